@@ -25,7 +25,7 @@ QString OwnerFamily(const TPITFormul* Formul, std::initializer_list<TRyco_2022> 
     if (!o) return {};
     const int kind = o->FormulName().Index;
     for (TRyco_2022 k : Known)
-        if (k == kind) return FormulNameRecord(k).Family;
+        if (k == kind) return EFilingName(k).Family;
     return {};
 }
 
@@ -903,7 +903,8 @@ void SSEAnnexSendName(TPITFormul* Formul, TFormulSendNameRecord& Record) {
         parent = o->GetAliasByPITSymbol(QStringLiteral("SSER"), QString(), true);
     Record.Symbol = Formul->FormulName().Symbol;
     Record.Caption = Formul->GetCaption();
-    Record.Alias = Formul->GetAliasByPITSymbol(Formul->FormulName().Family, parent, true);
+    Record.Alias =
+        Formul->GetAliasByPITSymbol(EFilingName(TRyco_2022(Formul->FormulName().Index)).Family, parent, true);
 }
 } // namespace rules_2022_annexes
 
@@ -1122,7 +1123,7 @@ TFormRules IdentRules(const char* Prefix) {
 // PIT/MIT, PIT/NZI, PIT/PM, PIT/IP: the owner's family as parent symbol.
 void SendNameUnder36(TPITFormul* Formul, TFormulSendNameRecord& Record) {
     const bool p36 = dynamic_cast<uRozliczenie::TPIT36*>(Formul->OwnerFormul()) != nullptr;
-    StandardSendName(Formul, Record, FormulNameRecord(p36 ? PIT36 : PIT36L).Family);
+    StandardSendName(Formul, Record, EFilingName(p36 ? PIT36 : PIT36L).Family);
 }
 } // namespace rules_2022_annexes
 

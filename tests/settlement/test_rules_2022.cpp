@@ -850,6 +850,85 @@ TEST_F(TRulesFixture, EveryBlockAClassCanNameHasItsResource) {
     EXPECT_GT(named.size(), 150);
 }
 
+// What the sending names each form by: the symbol and alias of its send-name record and the name of its
+// e-filing definition, over every form of the three kinds of settlement (the spouse's forms included).
+TEST_F(TRulesFixture, EveryFormIsSentUnderTheNamesOfItsDefinition) {
+    QSet<QString> seen;
+    for (TDataTransfer_RodzajRozliczenia kind : {rrPodatnika, rrMalzonkowRazem, rrMalzonkowOsobno}) {
+        TRozliczenie_2022 r(&Core, kind);
+        r.SetUndoRedoSaveEnabled(false);
+        AddEverything(r, kogo_podatnika);
+        if (kind == rrMalzonkowOsobno) AddEverything(r, kogo_malzonka);
+        for (TPITFormul* f : r.AllPITFormulList()) {
+            TFormulSendNameRecord send;
+            f->DoGetFormulSendNameRecord(send);
+            if (send.Symbol.isEmpty()) continue;
+            seen.insert(send.Symbol + u' ' + send.Alias +
+                        (f->OwnerFormul() ? QString() : u' ' + f->GetDIGXName()));
+        }
+    }
+    QStringList got(seen.begin(), seen.end());
+    got.sort();
+    // As the definitions and the sending have always named them.
+    const QStringList expected =
+        QStringLiteral(
+            "APAPZ_1C APAPZ,APAPZ_1C APAPZ_2,APAPZ_1C APAPZ_3,APAPZ_1C APAPZ_M,APAP_1C APAP_1C APAP_1C.digx,"
+            "APAP_1C APAP_1C_M APAP_1C.digx,DSF1_2 DSF1_2 DSF1_2.digx,DSF1_2 DSF1_2_M DSF1_2.digx,"
+            "N7B2_6 NIP7B2_5,N7B2_6 NIP7B2_5_2,N7B2_6 NIP7B2_5_3,N7B2_6 NIP7B2_5_M,N7C3_6 NIP7C3_5,"
+            "N7C3_6 NIP7C3_5_2,N7C3_6 NIP7C3_5_3,N7C3_6 NIP7C3_5_M,N7D2_6 NIP7D2_5,N7D2_6 NIP7D2_5_2,"
+            "N7D2_6 NIP7D2_5_3,N7D2_6 NIP7D2_5_M,N7_6 N7_6 N7_6.digx,N7_6 N7_6_M N7_6.digx,ORZU_3A "
+            "ORDZU#PIT16A,"
+            "ORZU_3A ORDZU#PIT28,ORZU_3A ORDZU#PIT36,ORZU_3A ORDZU#PIT36L,ORZU_3A ORDZU#PIT37,"
+            "ORZU_3A ORDZU#PIT38,ORZU_3A ORDZU#PIT39,ORZU_3A ORDZU#PITCFC,ORZU_3A ORDZU#PITCSR,"
+            "ORZU_3A ORDZU#PITRB,ORZU_3A ORDZU_M#PIT16A,ORZU_3A ORDZU_M#PIT28,ORZU_3A ORDZU_M#PIT36,"
+            "ORZU_3A ORDZU_M#PIT36L,ORZU_3A ORDZU_M#PIT37,ORZU_3A ORDZU_M#PIT38,ORZU_3A ORDZU_M#PIT39,"
+            "ORZU_3A ORDZU_M#PITCFC,ORZU_3A ORDZU_M#PITCSR,ORZU_3A ORDZU_M#PITRB,P16A_13 P16A_13 "
+            "P16A_13.digx,"
+            "P16A_13 P16A_13_M P16A_13.digx,P28B_19 PIT28B,P28B_19 PIT28B_2,P28B_19 PIT28B_3,P28B_19 "
+            "PIT28B_M,"
+            "P28S_25 P28S_25 P28S_25.digx,P28S_25 P28S_25_M P28S_25.digx,P28_25 P28_25 P28_25.digx,"
+            "P28_25 P28_25_M P28_25.digx,P2K_9 PIT2K,P2K_9 PIT2K_M,P36LS_19 P36LS_19 P36LS_19.digx,"
+            "P36LS_19 P36LS_19_M P36LS_19.digx,P36L_19 P36L_19 P36L_19.digx,P36L_19 P36L_19_M P36L_19.digx,"
+            "P36S_30 P36S_30 P36S_30.digx,P36S_30 P36S_30_M P36S_30.digx,P36_30 P36_30 P36_30.digx,"
+            "P36_30 P36_30_M P36_30.digx,P38_16 P38_16 P38_16.digx,P38_16 P38_16_M P38_16.digx,"
+            "P39_12 P39_12 P39_12.digx,P39_12 P39_12_M P39_12.digx,PBR_6 PITBR,PBR_6 PITBR_2,PBR_6 PITBR_3,"
+            "PBR_6 PITBR_M,PB_20 PITB,PB_20 PITB_2,PB_20 PITB_3,PB_20 PITB_M,PCFC_4 PCFC_4 PCFC_4.digx,"
+            "PCFC_4 PCFC_4_M PCFC_4.digx,PCFI_2 PITCFI,PCFI_2 PITCFI_2,PCFI_2 PITCFI_3,PCFI_2 PITCFI_M,"
+            "PCSR_1 PCSR_1 PCSRS_1.DigX,PCSR_1 PCSR_1_M PCSRS_1.DigX,PDS_6 PITDS,PDS_6 PITDS_2,PDS_6 PITDS_3,"
+            "PDS_6 PITDS_M,PDZZ_1 PDZZ_1,PDZZ_1 PDZZ_1_2,PDZZ_1 PDZZ_1_3,PDZZ_1 PDZZ_1_M,PDZ_1 PDZ_1 "
+            "PDZ_1.digx,"
+            "PDZ_1 PDZ_1_M PDZ_1.digx,PD_30A PITD,PD_30A PITD_M,PIP_4 PITIP#PIT36,PIP_4 PITIP#PIT36L,"
+            "PIP_4 PITIP_2#PIT36,PIP_4 PITIP_2#PIT36L,PIP_4 PITIP_3#PIT36,PIP_4 PITIP_3#PIT36L,"
+            "PIP_4 PITIP_M#PIT36,PIP_4 PITIP_M#PIT36L,PIT37_29 PIT37_29 PIT37_29.digx,"
+            "PIT37_29 PIT37_29_M PIT37_29.digx,PITO_27 PITO,PITO_27 PITO#PIT36,PITO_27 PITO#PIT36L,"
+            "PITO_27 PITO#PIT37,PITO_27 PITO_2,PITO_27 PITO_2#PIT36,PITO_27 PITO_2#PIT36L,PITO_27 "
+            "PITO_2#PIT37,"
+            "PITO_27 PITO_3,PITO_27 PITO_3#PIT36,PITO_27 PITO_3#PIT36L,PITO_27 PITO_3#PIT37,PITO_27 PITO_M,"
+            "PITO_27 PITO_M#PIT36,PITO_27 PITO_M#PIT36L,PITO_27 PITO_M#PIT37,PIWZ_2A PITWZ,PIWZ_2A PITWZ_2,"
+            "PIWZ_2A PITWZ_3,PIWZ_2A PITWZ_M,PMIT_2B PITMIT#PIT36,PMIT_2B PITMIT#PIT36L,PMIT_2B "
+            "PITMIT_2#PIT36L,"
+            "PMIT_2B PITMIT_3#PIT36L,PMIT_2B PITMIT_M#PIT36,PMIT_2B PITMIT_M#PIT36L,PM_9 PITM,PM_9 PITM_M,"
+            "PNZI_1C PITNZI#PIT36,PNZI_1C PITNZI#PIT36L,PNZI_1C PITNZI_2#PIT36L,PNZI_1C PITNZI_3#PIT36L,"
+            "PNZI_1C PITNZI_M#PIT36,PNZI_1C PITNZI_M#PIT36L,POP_2 POP_2 POP_2.digx,POP_2 POP_2_M POP_2.digx,"
+            "PPM_1C PITPM#PIT36,PPM_1C PITPM#PIT36L,PPM_1C PITPM_2#PIT36L,PPM_1C PITPM_3#PIT36L,"
+            "PPM_1C PITPM_M#PIT36,PPM_1C PITPM_M#PIT36L,PRBS_1 PRBS_1 PRBS_1.DigX,PRBS_1 PRBS_1_M "
+            "PRBS_1.DigX,"
+            "PSE_3 PITSE,PSE_3 PITSE_2,PSE_3 PITSE_3,PSE_3 PITSE_M,PWZR_2A PITWZR,PWZR_2A PITWZR_2,"
+            "PWZR_2A PITWZR_3,PWZR_2A PITWZR_M,PZG_7C PITZG#PIT36,PZG_7C PITZG#PIT36L,PZG_7C PITZG#PIT38,"
+            "PZG_7C PITZG#PIT39,PZG_7C PITZG_2#PIT36,PZG_7C PITZG_2#PIT36L,PZG_7C PITZG_2#PIT38,"
+            "PZG_7C PITZG_2#PIT39,PZG_7C PITZG_3#PIT36,PZG_7C PITZG_3#PIT36L,PZG_7C PITZG_3#PIT38,"
+            "PZG_7C PITZG_3#PIT39,PZG_7C PITZG_M#PIT36,PZG_7C PITZG_M#PIT36L,PZG_7C PITZG_M#PIT38,"
+            "PZG_7C PITZG_M#PIT39,PZ_11 PITZ,PZ_11 PITZ_M,SEA_2A SSEA_M_Z1#SSER_M_Z1,SEA_2A SSEA_Z1#SSER_Z1,"
+            "SEA_2A SSEA_Z1#SSER_Z2,SEA_2A SSEA_Z2#SSER_Z1,SEA_2A SSEA_Z3#SSER_Z1,SERA_3B "
+            "SSERA_M_Z1#SSER_M_Z1,"
+            "SERA_3B SSERA_Z1#SSER_Z1,SERA_3B SSERA_Z1#SSER_Z2,SERA_3B SSERA_Z2#SSER_Z1,SERA_3B "
+            "SSERA_Z3#SSER_Z1,"
+            "SER_5B SSER_M_Z1,SER_5B SSER_Z1,SER_5B SSER_Z2,SER_5B SSER_Z3,Z3_6 Z3_6 Z3_6.digx,"
+            "Z3_6 Z3_6_M Z3_6.digx,")
+            .split(u',', Qt::SkipEmptyParts);
+    EXPECT_EQ(got, expected) << got.join(u',').toStdString();
+}
+
 TEST_F(TRulesFixture, PIT28BDropsTheSecondSummandsUnderPIT28S) {
     for (const TRyco_2022 kind : {PIT28, PIT28S}) {
         TRozliczenie_2022 r(&Core, rrPodatnika);
@@ -943,7 +1022,7 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
               QStringLiteral("PITZG.PITZG_Panstwo.Tekst"));
     TFormulSendNameRecord send;
     zg->DoGetFormulSendNameRecord(send);
-    EXPECT_EQ(send.Symbol, zg->FormulName().FStdSymbol.section(u'|', 0, 0));
+    EXPECT_EQ(send.Symbol, QStringLiteral("PZG_7C")); // its e-filing definition's name
     EXPECT_TRUE(send.Alias.endsWith(QStringLiteral("#PIT36")));
     EXPECT_EQ(b1->GetListType(QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_"
                                              "ZagranicaDG[3].PITB_ppZagrKraj_koszty.Tekst")),
