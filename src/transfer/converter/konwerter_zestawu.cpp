@@ -566,6 +566,10 @@ TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczeni
         KonwertujFormularze();
         pugi::xml_document doc;
         KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, podatnicy, doc);
+        // The forms were made and calculated before the persons' data came: the next calculation hands these
+        // to the forms as for forms just added (a spouse kept through a one-person kind gets her address and
+        // option back on the joint return).
+        FTargetZestaw->Zestaw()->SetDodananoFormularz(true);
     } catch (...) {
         settings->SetKonwersjaZestawu(false);
         FTargetZestaw = nullptr;
