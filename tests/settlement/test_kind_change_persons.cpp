@@ -159,4 +159,21 @@ TEST_F(TZmianaRodzaju, AdresMalzonkaIUrzedyOsobWKazdymKierunku) {
         }
 }
 
+// The identification findings the user switched off stay off in the settlement of the new kind.
+TEST_F(TZmianaRodzaju, WylaczoneKomunikatyIdentyfikacyjnePozostajaWylaczone) {
+    for (const TDataTransfer_RodzajRozliczenia na : {rrMalzonkowOsobno, rrPodatnika}) {
+        SCOPED_TRACE(int(na));
+        TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+        Wspolne(r, true, true);
+        r.CustomDataTransferSet()->SetKomunikatyDanychIdentyfikacyjnychAktywne(false);
+        r.ConvertRodzajRozliczenia(na);
+        r.Calculate();
+        EXPECT_FALSE(r.CustomDataTransferSet()->GetKomunikatyDanychIdentyfikacyjnychAktywne());
+        QStringList bledy;
+        Bledy(Zwrot(r, kdPod), bledy);
+        EXPECT_FALSE(bledy.contains(QStringLiteral("Nie podano daty urodzenia.")))
+            << bledy.join(u'|').toStdString();
+    }
+}
+
 } // namespace test_kind_change_persons_cpp
