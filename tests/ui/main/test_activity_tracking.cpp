@@ -59,7 +59,8 @@ TEST_F(ActivityTrackingTest, ARunWithTheAboutWindowOpenedAndClosedIsInTheFileInI
                 aboutSeen = m->objectName() == QStringLiteral("Abaut_Form");
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Tab);
                 if (QWidget* f = QApplication::focusWidget()) focused = f->objectName();
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Escape);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m,
+                                Qt::Key_Escape);
             });
             uComponents::TMenuItem* about = w->MenuItem(QStringLiteral("miAbout"));
             ASSERT_TRUE(about);
@@ -93,7 +94,8 @@ TEST_F(ActivityTrackingTest, ARunWithTheAboutWindowOpenedAndClosedIsInTheFileInI
     EXPECT_EQ(QFileInfo(file).fileName(), QFileInfo(ProgramFilePath()).fileName() + u'.' +
                                               start.toString(QStringLiteral("yyyy-MM-dd hhmmss")) +
                                               QStringLiteral(".Tracking.txt"));
-    EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(dir.filePath(QStringLiteral("tmp"))).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(file).absolutePath(),
+              QFileInfo(dir.filePath(QStringLiteral("tmp"))).absoluteFilePath());
     EXPECT_EQ(read[read.size() - 2].Kind, QStringLiteral("AppExit"));
     EXPECT_EQ(read.back().Kind, QStringLiteral("Exception"));
     EXPECT_EQ(read.back().Rest, QStringLiteral("E: ERycoError; Message: Błąd testowy"));
@@ -119,7 +121,8 @@ TEST_F(ActivityTrackingTest, ARunWithTheAboutWindowOpenedAndClosedIsInTheFileInI
     // Only windows and controls are named; nothing else comes between the start and the exit.
     for (size_t i = 1; i + 2 < read.size(); ++i)
         EXPECT_TRUE(read[i].Kind == QStringLiteral("WindowActivated") ||
-                    read[i].Kind == QStringLiteral("ControlFocused") || read[i].Kind == QStringLiteral("Event"))
+                    read[i].Kind == QStringLiteral("ControlFocused") ||
+                    read[i].Kind == QStringLiteral("Event"))
             << qPrintable(lines[qsizetype(i)]);
     f.remove();
 }
