@@ -419,7 +419,9 @@ QString TRozliczenie_2022::GetXML() {
     std::ostringstream os;
     root.print(os, "", pugi::format_raw);
     const QString text = QString::fromStdString(os.str());
-    return FInUndoRedoState ? text : AddRozliczenieCRC(text);
+    // The modification reference is only ever compared with another one: the checksum, a digest of the
+    // rest, would tell nothing more and costs a pass over the whole text.
+    return FInUndoRedoState || InGettingModified() ? text : AddRozliczenieCRC(text);
 }
 
 void TRozliczenie_2022::SetXML(const QString& Value) {
