@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+struct TFormatSettings;
+
 // "." and "," become the decimal separator; spaces and no-break spaces go.
 QString NormalizeNumberText(const QString& Text);
 // Without spaces, and evaluated when it is an arithmetic expression; otherwise unchanged.
@@ -31,10 +33,16 @@ bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t
 // The same without the box's rounding.
 bool TryReadAmountText(const QString& Text, Currency& Value);
 // An amount or a number without arithmetic, for boxes that take no sums: either decimal separator,
-// spaces between thousands.
+// spaces between thousands; an amount may end in the currency ("12 zł"). The reader of amounts typed by
+// hand, imported or carried over from an earlier year.
 bool TryReadPlainAmountText(const QString& Text, Currency& Value);
 bool TryReadPlainNumberText(const QString& Text, long double& Value);
 bool TryReadPlainNumberText(const QString& Text, double& Value);
+// An amount as the program writes it (decimal comma, no spaces, no currency): the stored files and the texts
+// the program computes.
+bool TryReadStoredAmountText(const QString& Text, Currency& Value);
+// The same in the notation a file format or a peer fixes for itself (its decimal separator).
+bool TryReadStoredAmountText(const QString& Text, const TFormatSettings& Notation, Currency& Value);
 // A typed amount as a box of that output format takes it: true with Value for an amount of the program's
 // format as typed; otherwise false with Text what the typing evaluates to (spaces gone, either separator,
 // an expression), in the output format when that is a number.
