@@ -1,7 +1,8 @@
 #pragma once
 // Typed texts read as numbers, amounts and dates in the program's fixed format (decimal comma, spaces
-// between thousands, arithmetic expressions, "dd-MM-yyyy" dates that exist): the one place of those rules,
-// called by the settlement's boxes and by the windows.
+// between thousands, arithmetic expressions, "dd-MM-yyyy" dates that exist): the one place of those rules.
+// Every amount read from text above the framework comes through here (tools/check-amount-readers keeps it
+// so), so one text reads the same on screen, on import and on carry-over.
 
 #include "base/currency.h"
 
