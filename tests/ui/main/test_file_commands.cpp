@@ -58,6 +58,16 @@ struct FileCommandsTest : MainFormTest {
         });
     }
     QString Path(const QString& Name) const { return dir.filePath(Name); }
+    // The window's settlement as the year before wrote it, its PIT-37 in that year's form version.
+    static void WriteYearBefore(TMainForm* W, const QString& File) {
+        QString digested, crc;
+        ASSERT_TRUE(StripRozliczenieCRC(W->RozliczenieCore()->Rozliczenie()->GetXML(), digested, crc));
+        digested.replace(QStringLiteral("NAME=\"P37_29\""), QStringLiteral("NAME=\"P37_28\""));
+        QString error;
+        ASSERT_TRUE(WriteRozliczenieXMLFile(
+            File, WithYear(AddRozliczenieCRC(digested), QStringLiteral("2021")), false, error))
+            << qPrintable(error);
+    }
     TPITFormul* pit37 = nullptr;
 };
 
@@ -163,15 +173,8 @@ TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWith
     StartCore();
     TMainForm* w = ShownWithPIT37();
     Set(pit37, cNazwisko, QStringLiteral("KOWALSKI"));
-    // The year before wrote its PIT-37 in that year's form version.
-    QString digested, crc;
-    ASSERT_TRUE(StripRozliczenieCRC(w->RozliczenieCore()->Rozliczenie()->GetXML(), digested, crc));
-    digested.replace(QStringLiteral("NAME=\"P37_29\""), QStringLiteral("NAME=\"P37_28\""));
     const QString file = Path(QStringLiteral("r2021.Ryco2021Kvo"));
-    QString error;
-    ASSERT_TRUE(WriteRozliczenieXMLFile(file, WithYear(AddRozliczenieCRC(digested), QStringLiteral("2021")),
-                                        false, error))
-        << qPrintable(error);
+    ASSERT_NO_FATAL_FAILURE(WriteYearBefore(w, file));
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
     bool dialog = false;
     WhenModalMatching([](QWidget* m) { return m->objectName() == QLatin1String("ImportForm"); },
@@ -191,6 +194,37 @@ TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWith
     EXPECT_EQ(GetItemValueText(person->GetNazwisko().Get()), QStringLiteral("KOWALSKI"));
     EXPECT_TRUE(r->AllPITFormulList().empty());
     EXPECT_TRUE(w->CurrentFileName().isEmpty());
+}
+
+// The start area's "Rodzaj rozliczenia" popup goes when a settlement of an earlier year takes the window,
+// whether its own entry "import z poprzednich lat" or the button beside its arrow brought it.
+TEST_F(FileCommandsTest, TheKindsPopupClosesOverASettlementImportedFromAnEarlierYear) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString file = Path(QStringLiteral("r2021.Ryco2021Kvo"));
+    ASSERT_NO_FATAL_FAILURE(WriteYearBefore(w, file));
+    // The file beside the pictures, for trying the import by hand.
+    QFile::remove(OutDir() + QStringLiteral("/r2021.Ryco2021Kvo"));
+    QFile::copy(file, OutDir() + QStringLiteral("/r2021.Ryco2021Kvo"));
+    QWidget* popup = nullptr;
+    for (int road = 0; road < 2; ++road) {
+        SCOPED_TRACE(road == 0 ? "its entry" : "the button beside the arrow");
+        TMainForm* v = NewWindow();
+        popup = v->findChild<QWidget*>(QStringLiteral("NewRozliczenieCornerButtonPopup"));
+        ASSERT_TRUE(popup);
+        Click(v->CornerButton(8));
+        ASSERT_TRUE(popup->isVisible());
+        ChooseInNextFileDialog(file);
+        if (road == 0)
+            Click(v->findChild<uComponents::TSpeedButton*>(QStringLiteral("SpeedButton1")));
+        else
+            Click(v->CornerButton(7));
+        ASSERT_SOON(v->RozliczenieVisible());
+        EXPECT_FALSE(popup->isVisible());
+        v->grab().save(OutDir() + QStringLiteral("/kinds_popup_after_import_%1.png").arg(road));
+        v->RozliczenieCore()->Rozliczenie()->ResetModified();
+        delete v;
+    }
 }
 
 TEST_F(FileCommandsTest, XMLHandedOverAsTextOrFileNeedsAYearTheProgramHas) {

@@ -422,6 +422,23 @@ TEST_F(PrintTest, AFailingPageLeavesNoPDF) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// Where the file manager cannot show the written file, a message says where it went; the file is whole.
+TEST_F(PrintTest, APDFThatCannotBeShownInItsFolderIsNamedInAMessage) {
+    OpenPIT37WithPITO();
+    platform::ShellServices().ShowFileInFolder = [this](const QString& F) {
+        shown << F;
+        return false;
+    };
+    const QString pdf = Documents() + QStringLiteral("/r.PDF");
+    WithPrintWindow([&](TPrintForm* p) { QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton); });
+    EXPECT_EQ(shown, QStringList{pdf});
+    EXPECT_EQ(texts,
+              QStringList{QStringLiteral("Plik PDF zapisano jako:\n%1\n\nNie udało się otworzyć folderu z "
+                                         "tym plikiem w menedżerze plików.")
+                              .arg(pdf)});
+    EXPECT_EQ(ReadPdf(pdf).Pages, 11);
+}
+
 // A PIT-OP statement prints the organisation's name kept beside its KRS number.
 TEST_F(PrintTest, APITOPStatementPrintsTheOrganisationsName) {
     Open(1);
