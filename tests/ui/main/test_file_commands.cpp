@@ -213,13 +213,13 @@ TEST_F(FileCommandsTest, TheKindsPopupClosesOverASettlementImportedFromAnEarlier
         TMainForm* v = NewWindow();
         popup = v->findChild<QWidget*>(QStringLiteral("NewRozliczenieCornerButtonPopup"));
         ASSERT_TRUE(popup);
-        Click(v->CornerButton(8));
+        kit::Click(v->CornerButton(8));
         ASSERT_TRUE(popup->isVisible());
         ChooseInNextFileDialog(file);
         if (road == 0)
-            Click(v->findChild<uComponents::TSpeedButton*>(QStringLiteral("SpeedButton1")));
+            kit::Click(v->findChild<uComponents::TSpeedButton*>(QStringLiteral("SpeedButton1")));
         else
-            Click(v->CornerButton(7));
+            kit::Click(v->CornerButton(7));
         ASSERT_SOON(v->RozliczenieVisible());
         EXPECT_FALSE(popup->isVisible());
         v->grab().save(OutDir() + QStringLiteral("/kinds_popup_after_import_%1.png").arg(road));
