@@ -16,11 +16,6 @@
 
 namespace pitip_cpp {
 
-TUserMsg IpTekst(const QString& pTekst) {
-    TUserMsg m;
-    m.Def = pTekst;
-    return m;
-}
 void IpUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -80,7 +75,7 @@ public:
         if (b && b->Count() > 0) return;
         const QString o = PITBSlowoOsoby(this);
         AddErr(errMid,
-               IpTekst(QStringLiteral(
+               Komunikat(QStringLiteral(
                    "Na PIT/IP %s podano dochód z kwalifikowanych praw niepodlegający opodatkowaniu "
                    "stawką 5%%, o której mowa w art. 30ca ust. 1 ustawy, niekorzystający ze "
                    "zwolnienia na podstawie art. 44 ust. 7a ustawy, a do tego samego zeznania nie "
@@ -97,7 +92,7 @@ public:
         if (GetEmpty()) return;
         TPITSkala* r = PITBZeznanieSkala(this);
         if (!r || (ZeznaniePIT36(r) && r->GetSTypeFormul())) {
-            AddErr(errMid, IpTekst(QStringLiteral(
+            AddErr(errMid, Komunikat(QStringLiteral(
                                "Dochód z kwalifikowanych praw niepodlegają\u00ADcy opodatkowaniu "
                                "stawką 5%, o której mowa w art. 30ca ust. 1 ustawy, korzystający ze "
                                "zwolnienia na podstawie art. 44 ust. 7a ustawy podaje się tylko "
@@ -106,7 +101,7 @@ public:
         }
         if (!r->GetSTypeFormul() && ZeznaniePIT36(r) && IpFlagaRoku(this)) return;
         AddErr(errMid,
-               IpTekst(QStringLiteral(
+               Komunikat(QStringLiteral(
                    "Poz. %s i %s na PIT/IP wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat "
                    "w poz. %s - popraw wprowadzone dane.")),
                {NumerPola(), IpNumer(IpZal(this)->PITIP_DochKwNiePodlOpodZwArt44Ust7a),
@@ -128,8 +123,8 @@ public:
                 TFormularz* f = PITBZeznanie(this);
                 AddErr(
                     errMid,
-                    IpTekst(QStringLiteral("Poz. %s i %s na PIT/IP nie wypełniają podatnicy, którzy PIT/IP "
-                                           "załączają do %s - popraw dane.")),
+                    Komunikat(QStringLiteral("Poz. %s i %s na PIT/IP nie wypełniają podatnicy, którzy PIT/IP "
+                                             "załączają do %s - popraw dane.")),
                     {NumerPola(), b21->NumerPola(), f ? f->GetCaption() : QString()});
                 return;
             }
@@ -141,7 +136,7 @@ public:
         if (!r->GetSTypeFormul() && IpFlagaRoku(this)) return;
         if (!GetEmpty() && !NiePuste(b21))
             AddErr(errMid,
-                   IpTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Poz. %s i %s na PIT/IP wypełniają podatnicy, którzy zaznaczyli na PIT-36 "
                        "kwadrat w poz. %s - popraw wprowadzone dane.")),
                    {b21->NumerPola(), NumerPola(), IpNumer(PITBFlagaRokuZwolnienia(this))});
@@ -162,13 +157,13 @@ public:
         TPITIP* z = IpZal(this);
         if (GetEmpty()) {
             if (NiePuste(z->PITIP_KwObjZwolArt44Ust7a))
-                AddErr(errLow, IpTekst(QStringLiteral(
+                AddErr(errLow, Komunikat(QStringLiteral(
                                    "Nie podano roku podatkowego objętego zwolnieniem, o którym mowa "
                                    "w art. 44 ust. 7a ustawy, pomimo podania kwoty.")));
             return;
         }
         if (GetValue() < 2017 || GetValue() > 2021)
-            AddErr(errLow, IpTekst(QStringLiteral(
+            AddErr(errLow, Komunikat(QStringLiteral(
                                "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać "
                                "przez 5 lat następujących bezpośrednio po roku, w którym korzystano "
                                "ze zwolnienia.")));
@@ -177,7 +172,7 @@ public:
             dynamic_cast<TPFNumeryczne*>((!r || ZeznaniePIT36(r)) ? PITBRokZwolnienia(this) : nullptr);
         if (NiePuste(rok) && rok->GetValue() != GetValue())
             AddErr(errMid,
-                   IpTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Rok podatkowy objęty zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy "
                        "wpisany w poz. %s różni się od roku z poz. %s z zeznania głównego.")),
                    {NumerPola(), rok->NumerPola()});
@@ -190,7 +185,7 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         if (GetIsCheckAllErrors() && GetEmpty() && NiePuste(IpZal(this)->PITIP_RokObjZwolArt44Ust7a))
-            AddErr(errLow, IpTekst(QStringLiteral(
+            AddErr(errLow, Komunikat(QStringLiteral(
                                "Nie podano 20% kwoty dochodu wykazanego w załączniku PIT/IP "
                                "składanym za rok podatkowy objęty zwolnieniem, o którym mowa w art. "
                                "44 ust. 7a ustawy, pomimo podania roku.")));
@@ -238,8 +233,8 @@ public:
         if (pierwszy)
             pierwszy->AddErr(
                 errMid,
-                IpTekst(QStringLiteral("Kwoty w poz. %s-%s podaje się tylko wtedy, gdy PIT/IP jest "
-                                       "załącznikiem do PIT-36 lub PIT-36S.")),
+                Komunikat(QStringLiteral("Kwoty w poz. %s-%s podaje się tylko wtedy, gdy PIT/IP jest "
+                                         "załącznikiem do PIT-36 lub PIT-36S.")),
                 {z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a->NumerPola(), NumerPola()});
     }
 };
@@ -291,16 +286,16 @@ public:
         if (SumujPITWZ().WZExists)
             return new TError(
                 errHigh,
-                IpTekst(QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków "
-                                       "wymienionych na PIT/IP) kwota z załącznika PIT/WZ %s. Proszę "
-                                       "wypełnić odpowiednie pozycje w załączniku PIT/WZ %s.")),
+                Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków "
+                                         "wymienionych na PIT/IP) kwota z załącznika PIT/WZ %s. Proszę "
+                                         "wypełnić odpowiednie pozycje w załączniku PIT/WZ %s.")),
                 {NumerPola(), o, o});
         return new TError(
             errHigh,
-            IpTekst(QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
-                                   "(po uwzględnieniu warunków wymienionych na PIT/IP) kwota z załącznika "
-                                   "PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim odpowiednie "
-                                   "pozycje.")),
+            Komunikat(QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
+                                     "(po uwzględnieniu warunków wymienionych na PIT/IP) kwota z załącznika "
+                                     "PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim odpowiednie "
+                                     "pozycje.")),
             {o, NumerPola(), o, o});
     }
 
@@ -412,7 +407,7 @@ public:
         if (p38 < a->GetValue()) {
             SetValue(p38);
             a->AddErr(errInfo,
-                      IpTekst(QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
+                      Komunikat(QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
                       {z->PITIP_PodstOblPodatPoZwiekszZmniejsz->NumerPola()});
         } else {
             SetValue(a->GetValue());
@@ -468,10 +463,11 @@ protected:
             WartoscNiePustego(z->PITIP_DoliczenDoPodat) + WartoscNiePustego(z->PITIP_OblPodatArt30caUst1);
         if (Czesc->GetValue() > limit) {
             SetValue(limit);
-            Czesc->AddErr(errInfo,
-                          IpTekst(QStringLiteral("Odliczenia od podatku skorygowano do wysokości sumy kwot z "
-                                                 "poz. %s i %s.")),
-                          {z->PITIP_OblPodatArt30caUst1->NumerPola(), z->PITIP_DoliczenDoPodat->NumerPola()});
+            Czesc->AddErr(
+                errInfo,
+                Komunikat(QStringLiteral("Odliczenia od podatku skorygowano do wysokości sumy kwot z "
+                                         "poz. %s i %s.")),
+                {z->PITIP_OblPodatArt30caUst1->NumerPola(), z->PITIP_DoliczenDoPodat->NumerPola()});
         } else {
             SetValue(Czesc->GetValue());
         }
@@ -723,8 +719,8 @@ void TPITIP::DoCheckErrors() {
                               : PITIP_DochKwNiePodlOpodZwArt44Ust7a;
     pierwszy->AddErr(
         errMid,
-        IpTekst(QStringLiteral("Poz. %s i %s na PIT/IP wypełnia się tylko, jeśli jest on załącznikiem do "
-                               "PIT-36.")),
+        Komunikat(QStringLiteral("Poz. %s i %s na PIT/IP wypełnia się tylko, jeśli jest on załącznikiem do "
+                                 "PIT-36.")),
         {PITIP_KwDochPodlOpodZwArt44Ust7a->NumerPola(), PITIP_DochKwNiePodlOpodZwArt44Ust7a->NumerPola()});
 }
 

@@ -25,11 +25,6 @@
 
 namespace pitz_cpp {
 
-TUserMsg ZTekst(const QString& pTekst) {
-    TUserMsg m;
-    m.Def = pTekst;
-    return m;
-}
 void ZUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -130,8 +125,8 @@ protected:
     }
     TError* ValueNotEqualMessage() override {
         if (!Aktywny()) return TKwota2Nieujemna::ValueNotEqualMessage();
-        if (!ZJestPITB(this)) return new TError(errHigh, ZTekst(ZBrakPITB()), {NumerPola()});
-        return new TError(errHigh, ZTekst(ZTekstZrodla(Rodzaj())), {NumerPola()});
+        if (!ZJestPITB(this)) return new TError(errHigh, Komunikat(ZBrakPITB()), {NumerPola()});
+        return new TError(errHigh, Komunikat(ZTekstZrodla(Rodzaj())), {NumerPola()});
     }
 };
 
@@ -391,15 +386,16 @@ protected:
     TError* ValueNotEqualMessage() override {
         if (!PITIP())
             return new TError(errHigh,
-                              ZTekst(QStringLiteral(
+                              Komunikat(QStringLiteral(
                                   "Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota z "
                                   "załącznika PIT/IP - proszę załączyć PIT/IP i wypełnić na nim odpowiednie "
                                   "pozycje.")),
                               {NumerPola()});
-        return new TError(errHigh,
-                          ZTekst(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. "
-                                                "Proszę wypełnić załącznik PIT/IP.")),
-                          {NumerPola()});
+        return new TError(
+            errHigh,
+            Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. "
+                                     "Proszę wypełnić załącznik PIT/IP.")),
+            {NumerPola()});
     }
 };
 
@@ -478,7 +474,7 @@ protected:
         if (GetIsCheckAllErrors() && GetEmpty() && NiePuste(ZZal(this)->PITZ_RokObjetyZwolnieniem) &&
             ZFlaga5Lat(this))
             AddErr(errLow,
-                   ZTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Podano rok, w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. "
                        "7a ustawy, a nie podano 20% dochodu wykazanego w zeznaniu PIT-36 składanym za "
                        "rok podatkowy objęty tym zwolnieniem.")));
@@ -504,13 +500,13 @@ protected:
         if (!GetIsCheckAllErrors() || !ZFlaga5Lat(this)) return;
         if (GetEmpty()) {
             AddErr(errLow,
-                   ZTekst(QStringLiteral("Nie podano roku, w którym podatnik korzystał ze zwolnienia na "
-                                         "podstawie art. 44 ust. 7a ustawy.")));
+                   Komunikat(QStringLiteral("Nie podano roku, w którym podatnik korzystał ze zwolnienia na "
+                                            "podstawie art. 44 ust. 7a ustawy.")));
             return;
         }
         if (GetValue() < 2017 || GetValue() > 2021)
             AddErr(errLow,
-                   ZTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać przez 5 lat "
                        "następujących bezpośrednio po roku, w którym korzystano ze zwolnienia.")));
     }
@@ -554,7 +550,7 @@ protected:
         if (ZPrzypadek36(this) && ZFlagaRoku(this) && Przychod && (NiePuste(Przychod) || NiePuste(Koszty)) &&
             !NiePuste(Dochod) && !NiePuste(this))
             AddErr(errHigh,
-                   ZTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Podano przychód i/lub koszty uzyskania przychodu, a nie podano dochodu/straty.")));
     }
 };
@@ -589,12 +585,12 @@ protected:
             if (ZeznaniePIT36(r)) {
                 if (!NiePuste(s.P) && NiePuste(s.K))
                     s.P->AddErr(errLow,
-                                ZTekst(QStringLiteral(
+                                Komunikat(QStringLiteral(
                                     "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. "
                                     "Jeśli przychodu nie było, wpisz 0,00.")));
                 if (NiePuste(s.P) && !NiePuste(s.K))
                     s.K->AddErr(errLow,
-                                ZTekst(QStringLiteral(
+                                Komunikat(QStringLiteral(
                                     "Podano przychód, a nie podano kwoty kosztów uzyskania przychodu. "
                                     "Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00.")));
             }
@@ -602,9 +598,10 @@ protected:
             const QString t = QStringLiteral(
                 "Suma kwot z poz. %s i %s nie jest równa kwocie z poz. %s - popraw wprowadzone dane.");
             if (WartoscNiePustego(s.Suma) != WartoscNiePustego(s.Drugi) + WartoscNiePustego(s.P))
-                s.P->AddErr(errMid, ZTekst(t), {s.P->NumerPola(), s.Drugi->NumerPola(), s.Suma->NumerPola()});
+                s.P->AddErr(errMid, Komunikat(t),
+                            {s.P->NumerPola(), s.Drugi->NumerPola(), s.Suma->NumerPola()});
             if (WartoscNiePustego(s.SumaK) != WartoscNiePustego(s.DrugiK) + WartoscNiePustego(s.K))
-                s.K->AddErr(errMid, ZTekst(t),
+                s.K->AddErr(errMid, Komunikat(t),
                             {s.K->NumerPola(), s.DrugiK->NumerPola(), s.SumaK->NumerPola()});
         }
     }
@@ -996,8 +993,8 @@ void TPITZ::DoCalculate() {
         const QString symbol = l ? (s ? QStringLiteral("PIT-36LS") : QStringLiteral("PIT-36L"))
                                  : (s ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36"));
         c->AddErr(errMid,
-                  ZTekst(QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na ") +
-                         symbol + QStringLiteral(" kwadrat w poz. %s - popraw wprowadzone dane.")),
+                  Komunikat(QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na ") +
+                            symbol + QStringLiteral(" kwadrat w poz. %s - popraw wprowadzone dane.")),
                   {ZNumer(ZPole5Lat(this))});
     }
     TFormNode* b = ZPierwszyWypelniony({PITZ_ppKrajWszystkiePrzychody,
@@ -1028,15 +1025,15 @@ void TPITZ::DoCalculate() {
     if (!b) return;
     if (l)
         b->AddErr(errMid,
-                  ZTekst(QStringLiteral("Części B nie wypełniają podatnicy, którzy są opodatkowani na "
-                                        "zasadach określonych w art. 30c ustawy.")));
+                  Komunikat(QStringLiteral("Części B nie wypełniają podatnicy, którzy są opodatkowani na "
+                                           "zasadach określonych w art. 30c ustawy.")));
     else if (s)
         b->AddErr(errMid,
-                  ZTekst(QStringLiteral(
+                  Komunikat(QStringLiteral(
                       "Części B na PIT/Z nie wypełnia się, jeśli PIT/Z jest załącznikiem do PIT-36S.")));
     else if (!ZFlagaRoku(this))
         b->AddErr(errMid,
-                  ZTekst(QStringLiteral(
+                  Komunikat(QStringLiteral(
                       "Część B na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat w "
                       "poz. %s - popraw wprowadzone dane (np. zaznacz odpowiedni kwadrat).")),
                   {ZNumer(PITBFlagaRokuZwolnienia(this))});

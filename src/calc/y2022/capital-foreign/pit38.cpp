@@ -48,12 +48,6 @@ bool Wszystko(TFormNode* n) {
     return n->GlobalSettings()->CheckAllErrors();
 }
 
-TUserMsg Info(const QString& pTekst) {
-    TUserMsg m = Komunikat(pTekst);
-    m.MsgWeight = TUserMsgWeight::Info;
-    return m;
-}
-
 const QString kBrakPrzychoduZagr =
     QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo podania kwoty podatku.");
 const QString kKosztyBezPrzychodu = QStringLiteral(
@@ -473,10 +467,11 @@ public:
             SetValue(WartoscNiePustego(pp1));
         } else {
             SetValue(limit);
-            AddErr(
-                Info(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
-                                    "ust. 5a i 5b ustawy.")),
-                {NumerPola()});
+            AddErr(Komunikat(TUserMsgWeight::Info, false,
+                             QStringLiteral(
+                                 "Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
+                                 "ust. 5a i 5b ustawy.")),
+                   {NumerPola()});
         }
     }
 
@@ -707,9 +702,7 @@ public:
     using TPFTekst240::TPFTekst240;
     void DoCheckErrors() override {
         TPFTekst240::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 class TPIT38_ImieINazwiskoPelnomocnika : public TPFTekst240 {
@@ -953,10 +946,11 @@ private:
             SetValue(WartoscNiePustego(pp1));
         } else {
             SetValue(limit);
-            AddErr(
-                Info(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
-                                    "ust. 5e i 5f ustawy.")),
-                {NumerPola()});
+            AddErr(Komunikat(TUserMsgWeight::Info, false,
+                             QStringLiteral(
+                                 "Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
+                                 "ust. 5e i 5f ustawy.")),
+                   {NumerPola()});
         }
     }
 };

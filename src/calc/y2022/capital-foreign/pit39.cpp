@@ -341,9 +341,9 @@ public:
             SetValue(DoGroszy(WartoscNiePustego(pp1)));
         } else {
             SetValue(DoGroszy(limit));
-            TUserMsg m = Komunikat(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu "
+            TUserMsg m = Komunikat(TUserMsgWeight::Info, false,
+                                   QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu "
                                                   "wynikającego z art. 30e ust. 8 i 9 ustawy."));
-            m.MsgWeight = TUserMsgWeight::Info;
             AddErr(m, {NumerPola()});
         }
     }
@@ -535,9 +535,7 @@ public:
     using TPFTekst240::TPFTekst240;
     void DoCheckErrors() override {
         TPFTekst240::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 class TPIT39_ImieINazwiskoPelnomocnika : public TPFTekst240 {

@@ -8,14 +8,6 @@
 
 namespace Ex2022::uPIT11 {
 
-TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pSprawdzWszystko;
-    m.Def = pTekst;
-    return m;
-}
-
 bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola) {
     for (TPoleFormularza* p : pPola)
         if (NiePuste(p)) return true;

@@ -1760,9 +1760,7 @@ void Sprawdz_PIT36L_KorzystZeZwolnArt21Ust1Pkt63b(TPFLogiczne* p) {
             {p->NumerPola()});
 }
 void Sprawdz_PIT36L_PodpisPodatnika(TPFTekst* p) {
-    if (NiePuste(p))
-        p->AddErr(errMid, Komunikat(QStringLiteral(
-                              "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+    if (NiePuste(p)) p->AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
 }
 
 } // namespace Ex2022::uPIT36L::pit36l_calc

@@ -3,6 +3,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -10,6 +11,8 @@
 #include "calc/y2022/pit36-37/road_tax_months.h"
 #include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace road_tax_due_cpp {
 
@@ -158,7 +161,7 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
                    WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, p)) > Currency();
     }
     if (zaliczki && GetEmpty())
-        AddErr(RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")),
+        AddErr(Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")),
                {SkalaNumerPola(this)});
     if (!pelny) return;
     TDodatkoweInformacjePodatnika* d1 = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod);
@@ -171,7 +174,7 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
     const bool jest = WlaczoneNiePuste(pole(d1, najem)) || WlaczoneNiePuste(pole(d2, najem)) ||
                       WlaczoneNiePuste(pole(d1, sprz)) || WlaczoneNiePuste(pole(d2, sprz));
     if (jest && !RtWybrane(SumaWplacZalObliczSamodzielnie))
-        AddErr(RtKomunikat(
+        AddErr(Komunikat(
                    TUserMsgWeight::High, true,
                    QStringLiteral(
                        "Zaznaczono przynajmniej jeden z kwadratów w poz. %s-%s, a w poz. %s nie zaznaczono "
@@ -225,12 +228,12 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCheckErrors() {
     TPFKwotowe* art44 = r->PIT36_ZaplaconZalArt44Ust1MMalzonkow->KogoOsoby(k)->Razem();
     if (OpcjaN(r))
         AddErr(errInfo,
-               RtKomunikat(TUserMsgWeight::Info, false,
-                           QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s, %s i %s.")),
+               Komunikat(TUserMsgWeight::Info, false,
+                         QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s, %s i %s.")),
                {SkalaNumerPola(this), RtNumer(razem), RtNumer(dzieci), RtNumer(art30g)});
     else if (OpcjaW(r))
         AddErr(errInfo,
-               RtKomunikat(
+               Komunikat(
                    TUserMsgWeight::Info, false,
                    QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s (z wyłączeniem kwot z "
                                   "poz. %s i %s), %s, %s i %s.")),
@@ -255,8 +258,8 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
     const bool zwykly = ZeznaniePIT36Zaznaczone(this);
     const bool sprawdz = !GlobalSettings()->Calculation() && GetIsCheckAllErrors();
     const TUserMsg obliczono =
-        RtKomunikat(TUserMsgWeight::Info, true,
-                    QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s i %s."));
+        Komunikat(TUserMsgWeight::Info, true,
+                  QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s i %s."));
     if (zwykly) {
         SetIsResultField(true);
         RtUstaw(this, SumaWlaczonychNiePustych({ppSumaWplaconych(r, kdPod), ppSumaWplaconych(r, kdMal)}));
@@ -277,7 +280,7 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
     }
     if (!sprawdz) return;
     const TUserMsg mniejsza =
-        RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Kwota z poz. %s jest mniejsza od %s."));
+        Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Kwota z poz. %s jest mniejsza od %s."));
     if (zwykly) {
         if (WartoscWlaczonegoNiePustego(art30g1) + WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdMal)) >
             WartoscWlaczonegoNiePustego(this))
@@ -317,14 +320,14 @@ void TPIT36_SumaWplaconychZaliczek::DoCheckErrors() {
     if (art30g)
         cel->AddErr(
             errLow,
-            RtKomunikat(TUserMsgWeight::Low, true,
-                        QStringLiteral("Nie podano sumy wpłaconych zaliczek%s oraz wpłaconego podatku, o "
-                                       "którym mowa w art. 30g ustawy.")),
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Nie podano sumy wpłaconych zaliczek%s oraz wpłaconego podatku, o "
+                                     "którym mowa w art. 30g ustawy.")),
             {b});
     else if (zal)
         cel->AddErr(
             errLow,
-            RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano sumy wpłaconych zaliczek%s")),
+            Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano sumy wpłaconych zaliczek%s")),
             {a});
 }
 
@@ -507,16 +510,16 @@ TError* TPIT36_PodatekWykazWPITIP::ValueNotEqualMessage() {
     if (l && l->Count() > 0)
         return new TError(
             errHigh,
-            RtKomunikat(TUserMsgWeight::High, false,
-                        QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP %s. "
-                                       "Proszę wypełnić odpowiednie pozycje w załączniku PIT/IP %s.")),
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP %s. "
+                                     "Proszę wypełnić odpowiednie pozycje w załączniku PIT/IP %s.")),
             {SkalaNumerPola(this), w, w});
     return new TError(
         errHigh,
-        RtKomunikat(TUserMsgWeight::High, false,
-                    QStringLiteral("Nie załączono załącznika PIT/IP %s. Do poz. %s zostanie przeniesiona "
-                                   "kwota z załącznika PIT/IP %s - proszę załączyć PIT/IP %s i wypełnić "
-                                   "na nim odpowiednie pozycje.")),
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("Nie załączono załącznika PIT/IP %s. Do poz. %s zostanie przeniesiona "
+                                 "kwota z załącznika PIT/IP %s - proszę załączyć PIT/IP %s i wypełnić "
+                                 "na nim odpowiednie pozycje.")),
         {w, SkalaNumerPola(this), w, w});
 }
 

@@ -2,10 +2,13 @@
 // of business activity (DG), special branches (DSPR) and sales of processed products (SPRZ).
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+
+using Ex2022::Komunikat;
 
 namespace taxbase_base_cpp {
 
@@ -53,18 +56,20 @@ protected:
         if (!MaPITWZ())
             return new TError(
                 errHigh,
-                TbMsg(TUserMsgWeight::High, false,
-                      QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
-                                     "(po uwzględnieniu warunków wymienionych na zeznaniu) kwota z "
-                                     "załącznika PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim "
-                                     "odpowiednie pozycje.")),
+                Komunikat(
+                    TUserMsgWeight::High, false,
+                    QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
+                                   "(po uwzględnieniu warunków wymienionych na zeznaniu) kwota z "
+                                   "załącznika PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim "
+                                   "odpowiednie pozycje.")),
                 {w, SkalaNumerPola(this), w, w});
         return new TError(
             errHigh,
-            TbMsg(TUserMsgWeight::High, false,
-                  QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych "
-                                 "na zeznaniu) kwota z załącznika PIT/WZ %s. Proszę wypełnić odpowiednie "
-                                 "pozycje w załączniku PIT/WZ %s.")),
+            Komunikat(
+                TUserMsgWeight::High, false,
+                QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych "
+                               "na zeznaniu) kwota z załącznika PIT/WZ %s. Proszę wypełnić odpowiednie "
+                               "pozycje w załączniku PIT/WZ %s.")),
             {SkalaNumerPola(this), w, w});
     }
 };
@@ -88,11 +93,12 @@ protected:
         TPFKwotowe* dspr = Dspr("TPIT36_pp2PrzychDSPR");
         TPFKwotowe* suma = G()->PIT36_UtrataPrawDoOdliczen;
         if (NiePuste(suma) && (NiePuste(dg) || NiePuste(dspr)))
-            AddErr(errMid,
-                   TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral("Nie można jednocześnie wpisać kwot w poz. %s lub/i %s oraz %s.")),
-                   {dg ? SkalaNumerPola(dg) : QString(), dspr ? SkalaNumerPola(dspr) : QString(),
-                    SkalaNumerPola(suma)});
+            AddErr(
+                errMid,
+                Komunikat(TUserMsgWeight::Mid, false,
+                          QStringLiteral("Nie można jednocześnie wpisać kwot w poz. %s lub/i %s oraz %s.")),
+                {dg ? SkalaNumerPola(dg) : QString(), dspr ? SkalaNumerPola(dspr) : QString(),
+                 SkalaNumerPola(suma)});
     }
 };
 class TPIT36_pp2UtrataPrawDoOdliczen : public TPole {
@@ -592,8 +598,8 @@ protected:
         }
         SetValue(l);
         pp->AddErr(errInfo,
-                   TbMsg(TUserMsgWeight::Info, false,
-                         QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
+                   Komunikat(TUserMsgWeight::Info, false,
+                             QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
                    {SkalaNumerPola(podstawa)});
     }
 };

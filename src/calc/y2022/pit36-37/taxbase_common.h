@@ -49,6 +49,5 @@ inline Currency TbNieujemna(Currency v) {
 }
 
 // --- messages and limits ---
-TUserMsg TbMsg(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);
 QVariant TbKw(Currency v); // an amount as a message argument
 Currency TbLimit(const TFormNode* pNode, int pRodzaj);
