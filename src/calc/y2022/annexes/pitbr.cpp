@@ -32,9 +32,6 @@ void BrUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     else
         p->SetEmpty(true);
 }
-Currency BrSumaZero(std::initializer_list<TPFKwotowe*> pPola) {
-    return SumaNiePustych(pPola).value_or(Currency());
-}
 QString BrNr(TFormNode* p) {
     auto* b = dynamic_cast<TPoleFormularza*>(p);
     return b ? b->NumerPola() : QString();
@@ -544,13 +541,15 @@ Currency BrLimitOdliczen(TPITBR* z) {
            WartoscNiePustego(z->PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk);
 }
 Currency BrOdliczenia(TPITBR* z) {
-    return BrSumaZero({z->PITBR_OdliczZTytPracRozwoj, z->PITBR_OdliczZTytBadPodstaw,
-                       z->PITBR_OdliczZTytBadAplikac, z->PITBR_OdliczZTytPatenWzor});
+    return SumaNiePustych({z->PITBR_OdliczZTytPracRozwoj, z->PITBR_OdliczZTytBadPodstaw,
+                           z->PITBR_OdliczZTytBadAplikac, z->PITBR_OdliczZTytPatenWzor})
+        .value_or(Currency());
 }
 Currency BrOdliczeniaSpolki(TPITBR* z) {
     TPITBR_SpolkaKwOdliczen* s = z->PITBR_SpolkaKwOdliczen;
-    return BrSumaZero({s->PITBR_SpolkaKwOdliczZTytPracRozwoj, s->PITBR_SpolkaKwOdliczZTytBadPodstaw,
-                       s->PITBR_SpolkaKwOdliczZTytBadAplikac, s->PITBR_SpolkaKwOdliczZTytPatenWzor});
+    return SumaNiePustych({s->PITBR_SpolkaKwOdliczZTytPracRozwoj, s->PITBR_SpolkaKwOdliczZTytBadPodstaw,
+                           s->PITBR_SpolkaKwOdliczZTytBadAplikac, s->PITBR_SpolkaKwOdliczZTytPatenWzor})
+        .value_or(Currency());
 }
 QString BrTekstLimitu() {
     return QStringLiteral(

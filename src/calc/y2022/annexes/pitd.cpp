@@ -70,7 +70,7 @@ void Podziel(Currency pOgolem, TPFKwotowe* pUdzial1, TPFKwotowe* pUdzial2) {
             return;
         }
         const Currency r = DoGroszy(pOgolem - pWpisany->GetValue());
-        pDrugi->SetValue(r < Currency() ? Currency() : r);
+        pDrugi->SetValue(ZeroGdyUjemna(r));
     };
     if (pUdzial1->ShortLock() && !pUdzial2->ShortLock() && !pUdzial2->GetCalcLock())
         reszta(pUdzial1, pUdzial2);

@@ -22,9 +22,6 @@ void IpUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     else
         p->SetEmpty(true);
 }
-Currency IpMax0(Currency v) {
-    return v < Currency() ? Currency() : v;
-}
 TPITIP* IpZal(const TFormNode* p) {
     return p->GetContextClass<TPITIP>();
 }
@@ -201,8 +198,8 @@ public:
         if (!NiePuste(z->PITIP_StratZKwPrawWlasWBiezacRok) && !NiePuste(z->PITIP_KwObjZwolArt44Ust7a))
             SetEmpty(true);
         else
-            SetValue(IpMax0(WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok) -
-                            WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok) -
+                                   WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a)));
     }
 };
 class TPITIP_DochKwPrawPoDoliczArt44Ust7fI7l : public TKwota2Nieujemna {
@@ -213,8 +210,8 @@ public:
         if (!NiePuste(z->PITIP_StratZKwPrawWlasWBiezacRok) && !NiePuste(z->PITIP_KwObjZwolArt44Ust7a))
             SetEmpty(true);
         else
-            SetValue(IpMax0(WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a) -
-                            WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a) -
+                                   WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok)));
     }
 };
 
@@ -245,11 +242,11 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpMax0(WartoscNiePustego(z->PITIP_KwDochOblArt30caUst4) -
-                        WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt44Ust7a) +
-                        WartoscNiePustego(z->PITIP_DochKwPrawPoDoliczArt44Ust7fI7l) -
-                        WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a) -
-                        WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63b)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_KwDochOblArt30caUst4) -
+                               WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt44Ust7a) +
+                               WartoscNiePustego(z->PITIP_DochKwPrawPoDoliczArt44Ust7fI7l) -
+                               WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a) -
+                               WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63b)));
     }
 };
 
@@ -353,8 +350,8 @@ public:
         if (!NiePuste(z->PITIP_StrataPoZwieksz) && !NiePuste(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7))
             SetEmpty(true);
         else
-            SetValue(IpMax0(WartoscNiePustego(z->PITIP_StrataPoZwieksz) -
-                            WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_StrataPoZwieksz) -
+                                   WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7)));
     }
 };
 class TPITIP_KwDoliczenDoPodstOblPodat : public TPITIP_SumWZ {
@@ -365,8 +362,8 @@ public:
         if (!NiePuste(z->PITIP_StrataPoZwieksz) && !NiePuste(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7))
             SetEmpty(true);
         else
-            SetValue(IpMax0(WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7) -
-                            WartoscNiePustego(z->PITIP_StrataPoZwieksz)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7) -
+                                   WartoscNiePustego(z->PITIP_StrataPoZwieksz)));
     }
 };
 class TPITIP_PodstOblPodatCzescZwZm : public TPITIP_SumWZ {
@@ -383,9 +380,9 @@ public:
     using TPITIP_SumWZ::TPITIP_SumWZ;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpMax0(WartoscNiePustego(z->PITIP_PodstOblPodatCzescZwZm) +
-                        WartoscNiePustego(z->PITIP_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
-                        WartoscNiePustego(z->PITIP_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_PodstOblPodatCzescZwZm) +
+                               WartoscNiePustego(z->PITIP_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
+                               WartoscNiePustego(z->PITIP_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
     }
 };
 class TPITIP_ppNieodlWPoprzedLatZmniejszPodstOblPodat : public TKwota2Nieujemna {
@@ -478,9 +475,9 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpMax0(WartoscNiePustego(z->PITIP_DoliczenDoPodat) +
-                        WartoscNiePustego(z->PITIP_OblPodatArt30caUst1) -
-                        WartoscNiePustego(z->PITIP_OdliczenOdPodat)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_DoliczenDoPodat) +
+                               WartoscNiePustego(z->PITIP_OblPodatArt30caUst1) -
+                               WartoscNiePustego(z->PITIP_OdliczenOdPodat)));
     }
 };
 class TPITIP_DochodZKwalifPraw : public TKwota2Nieujemna {

@@ -161,7 +161,7 @@ public:
         const Currency p = NiePuste(Przychod) ? Przychod->GetValue() : Currency();
         const Currency k = NiePuste(Koszty) ? Koszty->GetValue() : Currency();
         const Currency w = Dochod ? p - k : k - p;
-        SetValue(w > Currency() ? w : Currency());
+        SetValue(ZeroGdyUjemna(w));
     }
 };
 class TPITSE_ZezwolDochodDG : public TSeWynikC {

@@ -31,14 +31,6 @@ void ZUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     else
         p->SetEmpty(true);
 }
-// The sum of two boxes as SumaNiePustych reads them.
-std::optional<Currency> ZSuma(TPFKwotowe* a, TPFKwotowe* b) {
-    if (!NiePuste(a) && !NiePuste(b)) return std::nullopt;
-    return WartoscNiePustego(a) + WartoscNiePustego(b);
-}
-Currency ZMax0(Currency v) {
-    return v < Currency() ? Currency() : v;
-}
 TPITZ* ZZal(const TFormNode* p) {
     return p->GetContextClass<TPITZ>();
 }
@@ -224,7 +216,7 @@ public:
     using TPitzWyliczane::TPitzWyliczane;
     TKwota2Nieujemna* Kraj = nullptr;
     TKwota2Nieujemna* Zagr = nullptr;
-    std::optional<Currency> Wylicz(TPITZ*) override { return ZSuma(Kraj, Zagr); }
+    std::optional<Currency> Wylicz(TPITZ*) override { return SumaNiePustych({Kraj, Zagr}); }
 };
 class TPITZ_WszystkiePrzychody : public TPitzSumaCzesci {
 public:
@@ -406,8 +398,8 @@ public:
         if (!NiePuste(z->PITZ_WszystkiePrzychody) && !NiePuste(z->PITZ_WszystkieKoszty) &&
             !NiePuste(z->PITZ_StratyZwolnione))
             return std::nullopt;
-        return ZMax0(WartoscNiePustego(z->PITZ_StratyZwolnione) -
-                     WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw));
+        return ZeroGdyUjemna(WartoscNiePustego(z->PITZ_StratyZwolnione) -
+                             WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw));
     }
 };
 class TPITZ_DochodPodlegDolicz : public TPitzWyliczane {
@@ -417,22 +409,22 @@ public:
         if (!NiePuste(z->PITZ_WszystkiePrzychody) && !NiePuste(z->PITZ_WszystkieKoszty) &&
             !NiePuste(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw))
             return std::nullopt;
-        return ZMax0(WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw) -
-                     WartoscNiePustego(z->PITZ_StratyZwolnione));
+        return ZeroGdyUjemna(WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw) -
+                             WartoscNiePustego(z->PITZ_StratyZwolnione));
     }
 };
 class TPITZ_DochodPoDolicz : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        return ZSuma(z->PITZ_DochodyZwolnione, z->PITZ_DochodPodlegDolicz);
+        return SumaNiePustych({z->PITZ_DochodyZwolnione, z->PITZ_DochodPodlegDolicz});
     }
 };
 class TPITZ_LacznaStrata : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        return ZSuma(z->PITZ_StratyNiezwolnione, z->PITZ_StrataPoZmniejsz);
+        return SumaNiePustych({z->PITZ_StratyNiezwolnione, z->PITZ_StrataPoZmniejsz});
     }
 };
 class TPITZ_StrataDGArt44Ust7f : public TPitzWyliczane {
@@ -441,8 +433,8 @@ public:
     std::optional<Currency> Wylicz(TPITZ* z) override {
         if (!NiePuste(z->PITZ_StrataZPITB) && !NiePuste(z->PITZ_KwotaSplatyKredytuPodatkowego))
             return std::nullopt;
-        return ZMax0(WartoscNiePustego(z->PITZ_StrataZPITB) -
-                     WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego));
+        return ZeroGdyUjemna(WartoscNiePustego(z->PITZ_StrataZPITB) -
+                             WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego));
     }
 };
 class TPITZ_DochPodlegajacyDolDoDGArt44ust7f : public TPitzWyliczane {
@@ -451,15 +443,15 @@ public:
     std::optional<Currency> Wylicz(TPITZ* z) override {
         if (!NiePuste(z->PITZ_StrataZPITB) && !NiePuste(z->PITZ_KwotaSplatyKredytuPodatkowego))
             return std::nullopt;
-        return ZMax0(WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego) -
-                     WartoscNiePustego(z->PITZ_StrataZPITB));
+        return ZeroGdyUjemna(WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego) -
+                             WartoscNiePustego(z->PITZ_StrataZPITB));
     }
 };
 class TPITZ_DochDGPoDoliczeniuArt44Ust7f : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        return ZSuma(z->PITZ_DochPodlegajacyDolDoDGArt44ust7f, z->PITZ_DochodZPITB);
+        return SumaNiePustych({z->PITZ_DochPodlegajacyDolDoDGArt44ust7f, z->PITZ_DochodZPITB});
     }
 };
 

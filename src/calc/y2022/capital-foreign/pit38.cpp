@@ -493,8 +493,8 @@ public:
         if (f->PodatekOdDochArt30bUst1->GetEmpty() && f->PodatekZaplZaGranicaArt30bUst5a5b->GetEmpty())
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), WartoscNiePustego(f->PodatekOdDochArt30bUst1) -
-                                              WartoscNiePustego(f->PodatekZaplZaGranicaArt30bUst5a5b)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(f->PodatekOdDochArt30bUst1) -
+                                   WartoscNiePustego(f->PodatekZaplZaGranicaArt30bUst5a5b)));
     }
 };
 
@@ -622,8 +622,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPIT38* f = Forma(this))
-            SetValue(std::max(Currency(), Zobowiazanie(f).value_or(Currency()) -
-                                              WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow)));
+            SetValue(ZeroGdyUjemna(Zobowiazanie(f).value_or(Currency()) -
+                                   WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow)));
     }
 };
 class TPIT38_Nadplata : public TKwota2Nieujemna {
@@ -637,8 +637,8 @@ public:
         if (!z && f->SumaZaliczekPrzekazPlatnikow->GetEmpty())
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(),
-                              WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow) - z.value_or(Currency())));
+            SetValue(
+                ZeroGdyUjemna(WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow) - z.value_or(Currency())));
     }
 };
 
@@ -830,7 +830,7 @@ public:
         if (!WalutyWypelnione(f))
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), WartoscNiePustego(f->PrzychWalutWirtual) - KosztyWalut(f)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(f->PrzychWalutWirtual) - KosztyWalut(f)));
     }
 };
 class TPIT38_KosztNiepotrWRokPodatWalutWirtual : public TKwota2Nieujemna {

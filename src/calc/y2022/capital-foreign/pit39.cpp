@@ -279,8 +279,8 @@ public:
         if (!NiePuste(f->Dochod) && !NiePuste(f->DochodZwolnionyArt21Ust1Pkt131))
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), WartoscNiePustego(f->Dochod) -
-                                              WartoscNiePustego(f->DochodZwolnionyArt21Ust1Pkt131)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(f->Dochod) -
+                                   WartoscNiePustego(f->DochodZwolnionyArt21Ust1Pkt131)));
     }
 };
 class TPIT39_PodatekOdDochArt30e : public TKwota2Nieujemna {
@@ -366,8 +366,8 @@ public:
         if (!NiePuste(f->PodatekOdDochArt30e) && !NiePuste(f->PodatekZaplZaGranicaArt30eUst8i9))
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), WartoscNiePustego(f->PodatekOdDochArt30e) -
-                                              WartoscNiePustego(f->PodatekZaplZaGranicaArt30eUst8i9)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(f->PodatekOdDochArt30e) -
+                                   WartoscNiePustego(f->PodatekZaplZaGranicaArt30eUst8i9)));
     }
 };
 

@@ -29,9 +29,6 @@ namespace pitcfc_cpp {
 TPITCFC* Forma(const TFormNode* n) {
     return n->GetContextClass<TPITCFC>();
 }
-Currency Nieujemna(Currency v) {
-    return v < Currency() ? Currency() : v;
-}
 bool WszystkieBledy(const TFormNode* n) {
     return n->GetIsCheckAllErrors();
 }
@@ -477,7 +474,7 @@ public:
             SetValue(pp->GetValue());
             return;
         }
-        SetValue(Nieujemna(limit));
+        SetValue(ZeroGdyUjemna(limit));
         if (WszystkieBledy(this))
             pp->AddErr(errInfo,
                        Komunikat(QStringLiteral(
@@ -507,9 +504,10 @@ public:
             SetEmpty(true);
             return;
         }
-        SetValue(Nieujemna(WartoscNiePustego(f->KwOdpowDochZJK) -
-                           (WartoscNiePustego(f->DochZOdplatZbycUdzia) +
-                            WartoscNiePustego(f->DywidOtrzymOdZJK) + WartoscNiePustego(f->KwArt30fUst6))));
+        SetValue(
+            ZeroGdyUjemna(WartoscNiePustego(f->KwOdpowDochZJK) -
+                          (WartoscNiePustego(f->DochZOdplatZbycUdzia) +
+                           WartoscNiePustego(f->DywidOtrzymOdZJK) + WartoscNiePustego(f->KwArt30fUst6))));
     }
 };
 class TPITCFC_KwDoOdliczWNastep5Lat : public TKwota2Nieujemna {
@@ -524,8 +522,9 @@ public:
             SetEmpty(true);
             return;
         }
-        SetValue(Nieujemna(WartoscNiePustego(f->DochZOdplatZbycUdzia) +
-                           WartoscNiePustego(f->DywidOtrzymOdZJK) - WartoscNiePustego(f->KwOdpowDochZJK)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(f->DochZOdplatZbycUdzia) +
+                               WartoscNiePustego(f->DywidOtrzymOdZJK) -
+                               WartoscNiePustego(f->KwOdpowDochZJK)));
     }
 };
 class TPITCFC_PodstObliczPodatk : public TKwotaCNieujemna {
@@ -574,7 +573,7 @@ public:
             SetEmpty(true);
             return;
         }
-        SetValue(DoZlotych(Nieujemna(
+        SetValue(DoZlotych(ZeroGdyUjemna(
             WartoscNiePustego(f->ObliczPodatArt30fUst1) -
             (WartoscNiePustego(f->PodatZaplacPrzezZJK) + WartoscNiePustego(f->PodatZaplacPrzezJednZalezn)))));
     }

@@ -152,7 +152,7 @@ public:
         const bool zrodlo = DochodDGOsobyZRozliczenia(f, f->GetKogoDane(), true, true, d);
         const bool tak = f->PITCSR_CzyObliczDochodPozarolnDG->Tak->GetValue();
         if (tak && zrodlo)
-            SetValue(d < Currency() ? Currency() : d);
+            SetValue(ZeroGdyUjemna(d));
         else if (GetLastUpdateBy() == lubCalculations)
             SetEmpty(true);
         SetIsResultField(tak && zrodlo);

@@ -263,7 +263,7 @@ public:
         const bool zrodlo = DochodDGOsobyZRozliczenia(f, f->GetKogoDane(), false, false, d);
         const bool tak = Tak(f->PITRB_CzyObliczDochodPozarolnDG);
         if (tak && zrodlo)
-            SetValue(d < Currency() ? Currency() : d);
+            SetValue(ZeroGdyUjemna(d));
         else if (GetLastUpdateBy() == lubCalculations)
             SetEmpty(true);
         SetIsResultField(tak && zrodlo);

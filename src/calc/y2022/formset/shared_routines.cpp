@@ -99,7 +99,7 @@ void ObliczKwotePoOdliczeniach(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKw
     const Currency m = std::max(WartoscNiePustego(pKosztyPoLimicie), WartoscNiePustego(pBilety));
     const Currency t = WartoscNiePustego(pPrzychod) + WartoscNiePustego(pPrzychod50) -
                        (WartoscNiePustego(pKosztyAutorskie) + m + WartoscNiePustego(pKoszty50));
-    pWynik->SetValue(t < Currency() ? Currency() : t);
+    pWynik->SetValue(ZeroGdyUjemna(t));
 }
 
 void ObliczDochod(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pDochod) {

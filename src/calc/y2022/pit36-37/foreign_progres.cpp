@@ -492,7 +492,7 @@ std::optional<Currency> PgRoznica(TPFKwotowe* pPrzychod, std::initializer_list<T
     std::optional<Currency> k = SumaNiePustych(pKoszty);
     if (!NiePuste(pPrzychod) && !k) return std::nullopt;
     const Currency r = WartoscNiePustego(pPrzychod) - k.value_or(Currency());
-    return r > Currency() ? r : Currency();
+    return ZeroGdyUjemna(r);
 }
 
 } // namespace foreign_progres_cpp
@@ -554,7 +554,7 @@ void TZgDochodZrodla::DoCalculate() {
         return;
     }
     const Currency r = WartoscNiePustego(FPrzychod) - k.value_or(Currency());
-    SetValue(r > Currency() ? r : Currency());
+    SetValue(ZeroGdyUjemna(r));
 }
 
 void TPIT36_ZagranicaDochodDGMetProgres::InitializeChilds() {

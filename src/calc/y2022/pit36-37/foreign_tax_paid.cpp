@@ -33,7 +33,7 @@ std::optional<Currency> TpRoznica(std::initializer_list<TPFKwotowe*> pPrzychody,
     const std::optional<Currency> p = SumaNiePustych(pPrzychody), k = SumaNiePustych(pKoszty);
     if (!p && !k) return std::nullopt;
     const Currency r = p.value_or(Currency()) - k.value_or(Currency());
-    return r > Currency() ? r : Currency();
+    return ZeroGdyUjemna(r);
 }
 
 TPIT36_PodatekZaplaconyZaGranica* TpPodatekOsoby(TFormNode* pWezel) {

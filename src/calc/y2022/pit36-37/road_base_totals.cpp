@@ -200,10 +200,6 @@ bool Indywidualnie(TPITSkala* z) {
            z->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->GetValue();
 }
 
-// Half of an amount in the four-decimal precision; the box rounds it when it is stored.
-Currency Polowa(Currency pKwota) {
-    return Currency::FromRaw(pKwota.Raw / 2);
-}
 } // namespace road_base_totals_cpp
 
 void TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc::DoCalculate() {
@@ -232,7 +228,7 @@ void TPIT36PIT37_PodstawaObliczeniaPodatku::DoCalculate() {
                 SetValue(WartoscNiePustego(dochod) - WartoscNiePustego(mieszk));
             return;
         }
-        SetValue(Polowa(WartoscNiePustego(dochod) - WartoscNiePustego(mieszk)));
+        SetValue(PolowaPrzedZaokragleniem(WartoscNiePustego(dochod) - WartoscNiePustego(mieszk)));
         return;
     }
     TObliczeniePodatku* op = z->ObliczeniePodatku;
@@ -241,5 +237,6 @@ void TPIT36PIT37_PodstawaObliczeniaPodatku::DoCalculate() {
         SetEmpty(true);
         return;
     }
-    SetValue(z->GetSTypeFormul() || Indywidualnie(z) ? przed->GetValue() : Polowa(przed->GetValue()));
+    SetValue(z->GetSTypeFormul() || Indywidualnie(z) ? przed->GetValue()
+                                                     : PolowaPrzedZaokragleniem(przed->GetValue()));
 }

@@ -37,9 +37,6 @@ TPFKwotowe* ppSumaWplaconych(TPITSkala* r, TKogoDane p) {
                ? RtKwotaKlasy(r->DodatkoweInformacje->Pozycja(p), "TPIT36_ppSumaWplaconychZaliczek")
                : nullptr;
 }
-Currency Calkowite(Currency v) {
-    return Currency::FromInt(RoundToWhole(rtNearest, v.ToDouble()));
-}
 
 bool OpcjaN(TPITSkala* r) {
     return RtWybrane(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek_DodatkDzialan
@@ -75,7 +72,7 @@ void TPIT36PIT37_PodatekNalezny::DoCalculate() {
         return;
     }
     const Currency v = WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(ulga);
-    SetValue(v > Currency() ? v : Currency());
+    SetValue(ZeroGdyUjemna(v));
 }
 
 QString TPIT36_SumaNaleznychZaliczek::OutputFormat() {
@@ -113,7 +110,7 @@ void TRtRoznicaPodatekZaliczki::DoCalculate() {
     const Currency d = FPodatekMinusZaliczki
                            ? WartoscWlaczonegoNiePustego(n) - WartoscWlaczonegoNiePustego(s)
                            : WartoscWlaczonegoNiePustego(s) - WartoscWlaczonegoNiePustego(n);
-    SetValue(d > Currency() ? d : Currency());
+    SetValue(ZeroGdyUjemna(d));
 }
 
 void TPIT36PIT37_RazemZal::DoCalculate() {
@@ -201,13 +198,13 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCalculate() {
     TPFKwotowe* art44 = r->PIT36_ZaplaconZalArt44Ust1MMalzonkow->KogoOsoby(k)->Razem();
     if (OpcjaN(r)) {
         SetIsResultField(true);
-        SetValue(Calkowite(WartoscWlaczonegoNiePustego(razem) + WartoscWlaczonegoNiePustego(dzieci) +
+        SetValue(DoZlotych(WartoscWlaczonegoNiePustego(razem) + WartoscWlaczonegoNiePustego(dzieci) +
                            WartoscWlaczonegoNiePustego(art30g)));
     } else if (OpcjaW(r)) {
         SetIsResultField(true);
         const Currency dg = WartoscWlaczonegoNiePustego(r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG);
         const Currency dspr = WartoscWlaczonegoNiePustego(r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR);
-        SetValue(Calkowite(WartoscWlaczonegoNiePustego(razem) - (dspr + dg) +
+        SetValue(DoZlotych(WartoscWlaczonegoNiePustego(razem) - (dspr + dg) +
                            WartoscWlaczonegoNiePustego(dzieci) + WartoscWlaczonegoNiePustego(art44) +
                            WartoscWlaczonegoNiePustego(art30g)));
     } else {
@@ -266,12 +263,12 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
     } else if (OpcjaN(r)) {
         TPFKwotowe* s = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
         SetIsResultField(true);
-        SetValue(Calkowite(WartoscWlaczonegoNiePustego(s) + WartoscWlaczonegoNiePustego(art30g1)));
+        SetValue(DoZlotych(WartoscWlaczonegoNiePustego(s) + WartoscWlaczonegoNiePustego(art30g1)));
         if (sprawdz) AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(s), RtNumer(art30g1)});
     } else if (OpcjaW(r)) {
         TPFKwotowe* art44 = ZaplaconeArt44(r, kdPod);
         SetIsResultField(true);
-        SetValue(Calkowite(WartoscWlaczonegoNiePustego(art44) + WartoscWlaczonegoNiePustego(art30g1)));
+        SetValue(DoZlotych(WartoscWlaczonegoNiePustego(art44) + WartoscWlaczonegoNiePustego(art30g1)));
         if (sprawdz) AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(art30g1), RtNumer(art44)});
     } else {
         // The computed sum stays as the start of the user's entry.
@@ -346,16 +343,16 @@ void TPIT36_RoznNaleznPodatArt30gAPodatkNalezn::DoCalculate() {
             SetEmpty(true);
             return;
         }
-        d = Calkowite(Calkowite(WartoscWlaczonegoNiePustego(r1)) - WartoscWlaczonegoNiePustego(pn));
+        d = DoZlotych(DoZlotych(WartoscWlaczonegoNiePustego(r1)) - WartoscWlaczonegoNiePustego(pn));
     } else {
         if (!SumaWlaczonychNiePustych({r1, r2, pn})) {
             SetEmpty(true);
             return;
         }
-        d = Calkowite(Calkowite(WartoscWlaczonegoNiePustego(r1)) + WartoscWlaczonegoNiePustego(r2) -
+        d = DoZlotych(DoZlotych(WartoscWlaczonegoNiePustego(r1)) + WartoscWlaczonegoNiePustego(r2) -
                       WartoscWlaczonegoNiePustego(pn));
     }
-    SetValue(d > Currency() ? d : Currency());
+    SetValue(ZeroGdyUjemna(d));
 }
 
 // ---------------------------------------------------------------- tax to pay and overpayment
@@ -388,7 +385,7 @@ void TRtSaldo::DoCalculate() {
         v -= WartoscWlaczonegoNiePustego(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek);
     }
     const Currency w = FDoZaplaty ? v : -v;
-    SetValue(w > Currency() ? w : Currency());
+    SetValue(ZeroGdyUjemna(w));
 }
 
 // ---------------------------------------------------------------- sections

@@ -382,7 +382,7 @@ Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::ZwrotRoznicyHPN(Currency pT, 
                                                                    bool& pUlgaNaDzieci) {
     const Currency r = pR.value_or(Currency()), m = pM.value_or(Currency());
     pUlgaNaDzieci = false;
-    if (r == Currency() && m == Currency()) return pT - pH > Currency() ? pT - pH : Currency();
+    if (r == Currency() && m == Currency()) return ZeroGdyUjemna(pT - pH);
     if (r == Currency()) {
         pUlgaNaDzieci = true;
         return pT + m;

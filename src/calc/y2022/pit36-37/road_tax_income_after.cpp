@@ -61,7 +61,7 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
         if (x)
             *x -= UlgaKlasySredniejWKopii(this, kdPod) +
                   (druga ? UlgaKlasySredniejWKopii(this, kdMal) : Currency());
-        RtUstaw(this, x ? std::optional<Currency>(*x > Currency() ? *x : Currency()) : std::nullopt);
+        RtUstaw(this, x ? std::optional<Currency>(ZeroGdyUjemna(*x)) : std::nullopt);
         return;
     }
     if (!r->CzyPIT36()) return;

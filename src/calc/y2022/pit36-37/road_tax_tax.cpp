@@ -170,7 +170,7 @@ void TPIT36_Podatek::DoCalculate() {
                  WartoscWlaczonegoNiePustego(RtDoliczenia(r)) -
                  WartoscWlaczonegoNiePustego(PodatekZagranica(r, kdPod));
     if (r->CzyPIT36() && !r->GetSTypeFormul()) v -= WartoscWlaczonegoNiePustego(PodatekZagranica(r, kdMal));
-    SetValue(v > Currency() ? v : Currency());
+    SetValue(ZeroGdyUjemna(v));
 }
 
 // ---------------------------------------------------------------- deductions from PIT/O

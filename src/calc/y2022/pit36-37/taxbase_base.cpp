@@ -358,8 +358,8 @@ protected:
         if (!NiePuste(po) && !NiePuste(zmn))
             SetEmpty(true);
         else
-            SetValue(TbNieujemna(Dodatnia ? WartoscNiePustego(po) - WartoscNiePustego(zmn)
-                                          : WartoscNiePustego(zmn) - WartoscNiePustego(po)));
+            SetValue(ZeroGdyUjemna(Dodatnia ? WartoscNiePustego(po) - WartoscNiePustego(zmn)
+                                            : WartoscNiePustego(zmn) - WartoscNiePustego(po)));
     }
 };
 
@@ -516,7 +516,7 @@ protected:
                            WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[0]) +
                            WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[1]) +
                            WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[2]);
-        SetValue(TbNieujemna(v));
+        SetValue(ZeroGdyUjemna(v));
     }
 };
 
@@ -557,9 +557,9 @@ protected:
         TPole::DoCalculate();
         if (!TbOsobaDozwolona(this) || !ZeznaniePIT36(this)) return;
         TGrupa* g = G();
-        SetValue(TbNieujemna(WartoscNiePustego(g->PIT36_PodstawObliczPodatkCzescZwZm) +
-                             WartoscNiePustego(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
-                             WartoscNiePustego(g->PIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(g->PIT36_PodstawObliczPodatkCzescZwZm) +
+                               WartoscNiePustego(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
+                               WartoscNiePustego(g->PIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
     }
 };
 

@@ -43,10 +43,6 @@ TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QStri
 
 // --- values ---
 void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
-// The value or 0 when negative.
-inline Currency TbNieujemna(Currency v) {
-    return v < Currency() ? Currency() : v;
-}
 
 // --- messages and limits ---
 QVariant TbKw(Currency v); // an amount as a message argument

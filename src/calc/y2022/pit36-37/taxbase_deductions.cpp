@@ -129,7 +129,7 @@ public:
             if (v > l)
                 return new TError(
                     errMid, msg,
-                    {p, SkalaNumerPola(this), t, TbKw(v - TbNieujemna(l)), SkalaNumerPola(this), p});
+                    {p, SkalaNumerPola(this), t, TbKw(v - ZeroGdyUjemna(l)), SkalaNumerPola(this), p});
             return nullptr;
         }
         auto* s = Straty(r, k);
@@ -191,7 +191,7 @@ protected:
             SetValue(o);
             return;
         }
-        SetValue(TbNieujemna(l));
+        SetValue(ZeroGdyUjemna(l));
         AddErr(errInfo, Komunikat(TUserMsgWeight::Info, false, tekst), arg);
     }
 };
@@ -336,7 +336,7 @@ protected:
         }
         auto* o = GetContextClass<TOdliczeniaOdDochoduOsoby>();
         TPFKwotowe* po = o ? o->PIT36PIT37_DochodPoOdliczeniach : nullptr;
-        const Currency l = TbNieujemna(WartoscNiePustego(po));
+        const Currency l = ZeroGdyUjemna(WartoscNiePustego(po));
         if (przed->GetValue() <= l) {
             SetValue(przed->GetValue());
             return;
@@ -405,7 +405,7 @@ protected:
         for (TKwota2Nieujemna* p : Odliczenia())
             l -= WartoscNiePustego(p);
         TPFKwotowe* limit = O()->PIT36_ppDodatkowaObnizkaDochod;
-        limit->SetValue(TbNieujemna(l));
+        limit->SetValue(ZeroGdyUjemna(l));
         if (InCheckPass() && GetValue() > limit->GetValue()) {
             QVariantList args{SkalaNumerPola(this),
                               CzescDochodu() ? SkalaNumerPola(CzescDochodu()) : QString()};
@@ -452,8 +452,8 @@ protected:
                            "z odliczenia dochodu zwolnionego i dodatkowej obniżki.")),
                    {SkalaNumerPola(this), SkalaNumerPola(o->PIT36_DodatkowaObnizkaDochod)});
         TPFKwotowe* limit = o->PIT36_ppDochodZwolnionyOdPodatku;
-        limit->SetValue(TbNieujemna(WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) -
-                                    WartoscNiePustego(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)));
+        limit->SetValue(ZeroGdyUjemna(WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) -
+                                      WartoscNiePustego(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)));
         if (!GetEmpty() && GetValue() > limit->GetValue())
             AddErr(errMid,
                    Komunikat(

@@ -218,7 +218,7 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
         const Currency wlasny = WartoscNiePustego(TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i])));
         const Currency oboje = WartoscNiePustego(
             TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i]) + QStringLiteral("PrawObojRodz")));
-        const Currency polowa = DoGroszy(Currency::FromRaw(oboje.Raw / 2));
+        const Currency polowa = DoGroszy(PolowaPrzedZaokragleniem(oboje));
         return wlasny + polowa;
     }
     static const TbZrodlo kZrodla[] = {
@@ -674,7 +674,7 @@ protected:
             SetValue(wpisana->GetValue());
             return;
         }
-        SetValue(TbNieujemna(l));
+        SetValue(ZeroGdyUjemna(l));
         wpisana->AddErr(
             errInfo,
             Komunikat(
@@ -815,7 +815,7 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
         SetValue(wpisana->GetValue());
         return;
     }
-    SetValue(TbNieujemna(limit));
+    SetValue(ZeroGdyUjemna(limit));
     wpisana->AddErr(errInfo, msg,
                     {TbSlowoOsoby(this), nrR + QStringLiteral(" i ") +
                                              (dzieci ? SkalaNumerPola(dzieci) : QString()) +

@@ -134,7 +134,7 @@ void TUlgaDzialalnosci::DoCalculate() {
     QString tekst;
     QVariantList argumenty;
     if (c > cap) {
-        wynik = TbNieujemna(cap);
+        wynik = ZeroGdyUjemna(cap);
         tekst = TekstCiecia(int(arg.size()) - 2);
         argumenty = arg;
     } else if (limitCzeka) {
