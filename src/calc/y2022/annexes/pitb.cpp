@@ -773,7 +773,7 @@ public:
         }
         const Currency s = WartoscNiePustego(z->PITB_LacznaStrataPrzedDolicz),
                        ip = WartoscNiePustego(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
-        SetValue(ip <= s ? s - ip : Currency());
+        SetValue(ZeroGdyUjemna(s - ip));
     }
 };
 class TPITB_DochodPodlegDolicz : public TKwota2Nieujemna {
@@ -787,7 +787,7 @@ public:
         }
         const Currency s = WartoscNiePustego(z->PITB_LacznaStrataPrzedDolicz),
                        ip = WartoscNiePustego(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
-        SetValue(ip < s ? Currency() : ip - s);
+        SetValue(ZeroGdyUjemna(ip - s));
     }
 };
 class TPITB_DochodPoDolicz : public TKwota2Nieujemna {

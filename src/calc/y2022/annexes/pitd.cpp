@@ -50,7 +50,7 @@ void CzescPoPIT28(TPFKwotowe* pWynik, TPFKwotowe* pOgolem, TPFKwotowe* pPIT28) {
     }
     const Currency ogolem = DoGroszy(WartoscNiePustego(pOgolem));
     const Currency pit28 = WartoscNiePustego(pPIT28);
-    pWynik->SetValue(ogolem < pit28 ? Currency() : ogolem - pit28);
+    pWynik->SetValue(ZeroGdyUjemna(ogolem - pit28));
 }
 
 void Suma(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) {

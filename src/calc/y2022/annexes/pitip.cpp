@@ -421,7 +421,7 @@ public:
         TPITIP* z = IpZal(this);
         const Currency p38 = WartoscNiePustego(z->PITIP_PodstOblPodatPoZwiekszZmniejsz);
         const Currency p39 = WartoscNiePustego(z->PITIP_NieodlWPoprzedLatZmniejszPodstOblPodat);
-        SetValue(p39 <= p38 ? p38 - p39 : Currency());
+        SetValue(ZeroGdyUjemna(p38 - p39));
     }
 };
 class TPITIP_OblPodatArt30caUst1 : public TKwotaCNieujemna {

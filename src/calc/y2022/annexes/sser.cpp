@@ -716,7 +716,7 @@ protected:
         }
         const Currency w = WartoscNiePustego(z->SSER_WartoscPomocyDoWykorzystania),
                        t1 = WartoscNiePustego(z->SSER_PodatekOdDochodu);
-        SetValue(t1 <= w ? w - t1 : Currency());
+        SetValue(ZeroGdyUjemna(w - t1));
     }
 };
 
@@ -734,7 +734,7 @@ protected:
         }
         const Currency w = WartoscNiePustego(z->SSER_WartoscPomocyDoWykorzystania),
                        t1 = WartoscNiePustego(z->SSER_PodatekOdDochodu);
-        SetValue(w <= t1 ? t1 - w : Currency());
+        SetValue(ZeroGdyUjemna(t1 - w));
     }
 };
 

@@ -57,7 +57,7 @@ void UstawRoznice(TPITCFI* z, TPFKwotowe* pWynik, TPFKwotowe* pOdjemna, TPFKwoto
         return;
     }
     const Currency a = WartoscNiePustego(pOdjemnik), b = WartoscNiePustego(pOdjemna);
-    pWynik->SetValue(a <= b ? b - a : Currency());
+    pWynik->SetValue(ZeroGdyUjemna(b - a));
 }
 
 // The rule of a box of one kind of entity: on the first annex, a filled box whose kind is not chosen.

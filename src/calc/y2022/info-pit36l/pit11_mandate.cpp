@@ -100,7 +100,7 @@ void TPIT11UmowaZlec::DoCalculate() {
     }
     const Currency r = WartoscNiePustego(PIT11_PrzychodUmowaZlec),
                    k = WartoscNiePustego(PIT11_KosztyUmowaZlec);
-    PIT11_DochodUmowaZlec->SetValue(k <= r ? r - k : Currency());
+    PIT11_DochodUmowaZlec->SetValue(ZeroGdyUjemna(r - k));
 }
 
 void TPIT11UmowaZlec::SprawdzZaliczke() {

@@ -314,7 +314,7 @@ void Oblicz_PIT36L_StrataDG(TPFKwotowe* p) {
         if (D > Currency())
             Ustaw(p, S > Currency() ? std::optional<Currency>(S) : std::nullopt);
         else if (S > Currency())
-            p->SetValue(U < S ? S - U : Currency());
+            p->SetValue(ZeroGdyUjemna(S - U));
         else
             p->SetValue(Currency());
         return;

@@ -264,7 +264,7 @@ public:
             return;
         }
         const Currency P = p.value_or(Currency()), Z = z.value_or(Currency());
-        SetValue(P >= Z ? P - Z : Currency());
+        SetValue(ZeroGdyUjemna(P - Z));
     }
 };
 

@@ -180,7 +180,7 @@ void TPIT36_ZagranicaDochodDzialOsobMetProporcjon::DoCalculate() {
     const Currency r = WartoscNiePustego(przych) + WartoscNiePustego(przychZl);
     const Currency c =
         WartoscNiePustego(capped[0]) + WartoscNiePustego(capped[1]) + WartoscNiePustego(capped[2]);
-    SetValue(r >= c ? r - c : Currency());
+    SetValue(ZeroGdyUjemna(r - c));
 }
 
 // ---------------------------------------------------------------- the proportion choice and its amounts

@@ -148,7 +148,7 @@ TPIT36_SprzPrzetProdRoslZwierzPakiet* Pakiet(TFormNode* pNode) {
 std::optional<Currency> RoznicaNieujemna(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty) {
     if (!NiePuste(pPrzychod) && !NiePuste(pKoszty)) return std::nullopt;
     const Currency p = WartoscNiePustego(pPrzychod), k = WartoscNiePustego(pKoszty);
-    return k <= p ? p - k : Currency();
+    return ZeroGdyUjemna(p - k);
 }
 
 } // namespace income_processed_cpp

@@ -236,7 +236,7 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
             if (w.D > Currency())
                 pPole->SetValue(w.D + P);
             else if (w.S > Currency())
-                pPole->SetValue(w.S <= P ? P - w.S : Currency());
+                pPole->SetValue(ZeroGdyUjemna(P - w.S));
             else
                 pPole->SetValue(pWpisane ? P : Currency());
         } else {
@@ -246,7 +246,7 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
                 else
                     pPole->SetEmpty(true);
             } else
-                pPole->SetValue(w.S > P ? w.S - P : Currency());
+                pPole->SetValue(ZeroGdyUjemna(w.S - P));
         }
         return;
     }

@@ -521,7 +521,7 @@ void TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy::DoCalculate() {
     }
     const Currency t = WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
     const Currency k = WartoscNiePustego(r->PIT36PIT37_PrzyslugKwRoznicy());
-    SetValue(k <= t ? t - k : Currency());
+    SetValue(ZeroGdyUjemna(t - k));
 }
 
 void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
@@ -535,7 +535,7 @@ void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
         return;
     }
     const Currency t = WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
-    SetValue(t <= n + k ? n + k - t : Currency());
+    SetValue(ZeroGdyUjemna(n + k - t));
 }
 
 void TPIT36PIT37_LacznaKwZwrotu::DoCheckErrors() {

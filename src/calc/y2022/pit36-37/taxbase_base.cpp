@@ -615,7 +615,7 @@ protected:
         TGrupa* g = G();
         const Currency w26 = WartoscNiePustego(g->PIT36_NieodlWPoprzedLatZmniejszPodstOblPodat);
         const Currency w25 = WartoscNiePustego(g->PIT36_PodstOblPodatPoZwiekszZmniejsz);
-        SetValue(w26 <= w25 ? w25 - w26 : Currency());
+        SetValue(ZeroGdyUjemna(w25 - w26));
     }
 };
 

@@ -284,7 +284,7 @@ void TPITO_ppUlgaNaDzieci::Obliczenia() {
                     jakiekolwiek = true;
                     const Currency s = c->PITO_MaxKwUlgiNaDzieckoZSekcji->GetValue();
                     const Currency inny = WartoscNiePustego(d->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci);
-                    d->SetValue(inny < s ? s - inny : Currency());
+                    d->SetValue(ZeroGdyUjemna(s - inny));
                 }
             if (jakiekolwiek)
                 UstawKwote3(this, SumaOdliczenOsoby(glowny, k));
