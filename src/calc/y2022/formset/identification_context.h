@@ -114,6 +114,13 @@ inline const QString kPodpisPapierowyPodatnika =
     QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.");
 inline const QString kPodpisPapierowyMalzonka =
     QStringLiteral("Na formularzu papierowym małżonek powinien złożyć własnoręczny podpis.");
+inline const QString kPodpisPapierowySkladajacego =
+    QStringLiteral("Na formularzu papierowym składający powinien złożyć własnoręczny podpis.");
+inline const QString kPodpisPapierowyReprezentujacego = QStringLiteral(
+    "Na formularzu papierowym osoba reprezentująca składającego powinna złożyć własnoręczny podpis.");
+inline const QString kPodpisPapierowySkladajacegoLubReprezentujacego =
+    QStringLiteral("Na formularzu papierowym składający / osoba reprezentująca składającego powinna złożyć "
+                   "własnoręczny podpis.");
 
 // The form set of a node (nullptr outside one).
 TZestawFormularzy* ZestawWezla(const TFormNode* pNode);
