@@ -2,15 +2,10 @@
 
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/annexes/pitb_context.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
-namespace annex_list_count_cpp {
-TUserMsg LzTekst(const QString& pTekst) {
-    TUserMsg m;
-    m.Def = pTekst;
-    return m;
-}
-} // namespace annex_list_count_cpp
+using Ex2022::Komunikat;
 
 TLiczbaZalacznikowListy::TLiczbaZalacznikowListy(TFormNode* AParent, const QString& ACaption, bool AEnabled,
                                                  const QString& pSymbol)
@@ -26,15 +21,14 @@ void TLiczbaZalacznikowListy::DoCalculate() {
 void TLiczbaZalacznikowListy::DoCheckErrors() {
     TPFNumeryczne::DoCheckErrors();
     if (GetEmpty() && GetIsCheckAllErrors())
-        AddErr(errLow, annex_list_count_cpp::LzTekst(QStringLiteral("Nie podano łącznej liczby składanych "
-                                                                    "załączników ") +
-                                                     FSymbol + u'.'));
+        AddErr(errLow, Komunikat(QStringLiteral("Nie podano łącznej liczby składanych "
+                                                "załączników ") +
+                                 FSymbol + u'.'));
 }
 
 TError* TLiczbaZalacznikowListy::ValueNotEqualMessage() {
     if (GetEmpty()) return nullptr;
-    return new TError(errHigh, annex_list_count_cpp::LzTekst(
-                                   QStringLiteral("Podano liczbę składanych załączników ") + FSymbol +
-                                   QStringLiteral(" niezgodną z ilością faktycznie "
-                                                  "załączonych.")));
+    return new TError(errHigh, Komunikat(QStringLiteral("Podano liczbę składanych załączników ") + FSymbol +
+                                         QStringLiteral(" niezgodną z ilością faktycznie "
+                                                        "załączonych.")));
 }

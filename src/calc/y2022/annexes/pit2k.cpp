@@ -5,6 +5,9 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/place_boxes.h"
 
+using Ex2022::kPodpisPapierowyMalzonka;
+using Ex2022::kPodpisPapierowyPodatnika;
+
 using Ex2022::Komunikat;
 using Ex2022::UPITClasses::TABSRok;
 
@@ -129,11 +132,9 @@ public:
         auto* osoba = GetContextClass<TPIT2K_PodpisOsobyFizycznej>();
         if (GetEmpty() || !osoba) return;
         if (osoba->GetKogoDane() == kdPod)
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
         else if (osoba->GetKogoDane() == kdMal)
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym małżonek powinien złożyć własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(kPodpisPapierowyMalzonka));
     }
 };
 

@@ -23,17 +23,6 @@ using Ex2022::UPITClasses::TIdDaneDoStopk;
 
 namespace pitb_cpp {
 
-TUserMsg PbMsg(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pSprawdzWszystko;
-    m.Def = pTekst;
-    return m;
-}
-TUserMsg PbTekst(const QString& pTekst) {
-    return PbMsg(TUserMsgWeight::Undefined, false, pTekst);
-}
-
 void PbUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -208,10 +197,11 @@ void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFK
         pPole->SetIsResultField(false);
         if (NiePuste(pA) && pPole->GetEmpty())
             pPole->AddErr(
-                PbMsg(TUserMsgWeight::Low, true,
-                      QStringLiteral("Podano przychód spółki w poz. %s, a nie podano przychodu podlegającego "
-                                     "opodatkowaniu przypadającego na podatnika w poz. %s. Jeśli przychodu "
-                                     "podlegającego opodatkowaniu nie było, wpisz 0,00.")),
+                Komunikat(
+                    TUserMsgWeight::Low, true,
+                    QStringLiteral("Podano przychód spółki w poz. %s, a nie podano przychodu podlegającego "
+                                   "opodatkowaniu przypadającego na podatnika w poz. %s. Jeśli przychodu "
+                                   "podlegającego opodatkowaniu nie było, wpisz 0,00.")),
                 {static_cast<TPoleFormularza*>(pA)->NumerPola(), pPole->NumerPola()});
         return;
     }
@@ -221,13 +211,14 @@ void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFK
     if (!baza) {
         pPole->SetEmpty(true);
         if (e > Currency())
-            pPole->AddErr(PbMsg(TUserMsgWeight::High, false,
-                                QStringLiteral(
-                                    "Nie podano przychodu spółki i/lub udziału podatnika, a podano przychody "
-                                    "zwolnione od podatku na podstawie art. 21 ust. 1 pkt 152-154 ustawy. "
-                                    "Program nie może obliczyć wartości w poz. %s - popraw / uzupełnij dane "
-                                    "wpływające na wynik tego pola.")),
-                          {pPole->NumerPola()});
+            pPole->AddErr(
+                Komunikat(
+                    TUserMsgWeight::High, false,
+                    QStringLiteral("Nie podano przychodu spółki i/lub udziału podatnika, a podano przychody "
+                                   "zwolnione od podatku na podstawie art. 21 ust. 1 pkt 152-154 ustawy. "
+                                   "Program nie może obliczyć wartości w poz. %s - popraw / uzupełnij dane "
+                                   "wpływające na wynik tego pola.")),
+                {pPole->NumerPola()});
         return;
     }
     if (PITBTypS(pPole)) {
@@ -235,9 +226,10 @@ void PbUdzialPrzychodu(TKwota2Nieujemna* pPole, TPFKwotowe* pA, const QList<TPFK
     } else if (*baza - e < Currency()) {
         pPole->SetValue(Currency());
         pPole->AddErr(
-            PbMsg(TUserMsgWeight::High, false,
-                  QStringLiteral("Wartość w poz. %s nie może być mniejsza od zera - popraw dane wpływające "
-                                 "na wynik tego pola.")),
+            Komunikat(
+                TUserMsgWeight::High, false,
+                QStringLiteral("Wartość w poz. %s nie może być mniejsza od zera - popraw dane wpływające "
+                               "na wynik tego pola.")),
             {pPole->NumerPola()});
     } else {
         pPole->SetValue(*baza - e);
@@ -251,7 +243,7 @@ void PbUdzialKosztow(TKwota2Nieujemna* pPole, TPFKwotowe* pA, bool pWiersz, bool
     if (s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty->GetValue()) {
         if (NiePuste(pA) && pPole->GetEmpty() && (pWiersz || PbSprawdzaj(pPole)))
             pPole->AddErr(errLow,
-                          PbTekst(QStringLiteral(
+                          Komunikat(QStringLiteral(
                               "Podano koszty uzyskania przychodu spółki w poz. %s, a nie podano kosztów "
                               "uzyskania przychodu przypadających na podatnika w poz. %s. Jeśli "
                               "kosztów uzyskania przychodu nie było, wpisz 0,00.")),
@@ -269,7 +261,7 @@ void PbUdzialKosztow(TKwota2Nieujemna* pPole, TPFKwotowe* pA, bool pWiersz, bool
 void PbBrakKwoty(TPoleFormularza* pPole, TPFKwotowe* pInne, const QString& pTekst,
                  bool pKolejnoscInnePierwsze = true) {
     if (!pPole->GetEmpty() || !NiePuste(pInne)) return;
-    pPole->AddErr(errLow, PbTekst(pTekst),
+    pPole->AddErr(errLow, Komunikat(pTekst),
                   pKolejnoscInnePierwsze
                       ? QVariantList{static_cast<TPoleFormularza*>(pInne)->NumerPola(), pPole->NumerPola()}
                       : QVariantList{pPole->NumerPola(), static_cast<TPoleFormularza*>(pInne)->NumerPola()});
@@ -281,18 +273,18 @@ void PbSprawdzKraj(TPFTekst* pKraj, bool pKwoty, const QString& pBrakKraju) {
     if (PbSprawdzaj(pKraj)) {
         if (pKwoty) {
             if (!wpisany)
-                pKraj->AddErr(errLow, PbTekst(pBrakKraju));
+                pKraj->AddErr(errLow, Komunikat(pBrakKraju));
             else if (!PITB_ZnajdzKraj(t))
-                pKraj->AddErr(errMid, PbTekst(kPbNieZnaleziono));
+                pKraj->AddErr(errMid, Komunikat(kPbNieZnaleziono));
         } else if (wpisany) {
-            pKraj->AddErr(errLow, PbTekst(kPbKrajBezKwot));
-            if (!PITB_ZnajdzKraj(t)) pKraj->AddErr(errMid, PbTekst(kPbNieZnaleziono));
+            pKraj->AddErr(errLow, Komunikat(kPbKrajBezKwot));
+            if (!PITB_ZnajdzKraj(t)) pKraj->AddErr(errMid, Komunikat(kPbNieZnaleziono));
         }
     }
     if (t.trimmed().toLower() == QLatin1String("polska"))
         pKraj->AddErr(errMid,
-                      PbTekst(QStringLiteral("Wpisano \"Polska\", a pole jest na nazwę kraju z zagranicy - "
-                                             "popraw wprowadzone dane.")));
+                      Komunikat(QStringLiteral("Wpisano \"Polska\", a pole jest na nazwę kraju z zagranicy - "
+                                               "popraw wprowadzone dane.")));
 }
 
 // Two country boxes of one group with the same text: the first filled one gets the finding.
@@ -310,15 +302,15 @@ void PbPowtorzoneKraje(const QList<TPFTekst*>& pKraje) {
     if (powtorzone)
         pierwszy->AddErr(
             errHigh,
-            PbTekst(QStringLiteral("W podpolach do poz. %s powtórzono taką samą nazwę kraju - popraw dane "
-                                   "(kwoty dotyczące tego samego kraju zsumuj w jednym podpolu).")),
+            Komunikat(QStringLiteral("W podpolach do poz. %s powtórzono taką samą nazwę kraju - popraw dane "
+                                     "(kwoty dotyczące tego samego kraju zsumuj w jednym podpolu).")),
             {pierwszy->NumerPola()});
 }
 
 void PbTylkoNaOstatnim(TPoleFormularza* pPole) {
     TPITB* z = PbZal(pPole);
     if (z && !z->Ostatni() && NiePuste(pPole))
-        pPole->AddErr(errLow, PbTekst(kPbTylkoOstatni), {pPole->NumerPola()});
+        pPole->AddErr(errLow, Komunikat(kPbTylkoOstatni), {pPole->NumerPola()});
 }
 
 bool PbSzkodliwy(TPFTekst* pKraj) {
@@ -752,15 +744,15 @@ public:
         if (ip && ip->Count() > 0)
             return new TError(
                 errHigh,
-                PbTekst(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. Proszę "
-                                       "wypełnić załącznik PIT/IP.")),
+                Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. Proszę "
+                                         "wypełnić załącznik PIT/IP.")),
                 {NumerPola()});
-        return new TError(
-            errHigh,
-            PbTekst(QStringLiteral("Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota "
-                                   "z załącznika PIT/IP - proszę załączyć PIT/IP i wypełnić na nim "
-                                   "odpowiednie pozycje.")),
-            {NumerPola()});
+        return new TError(errHigh,
+                          Komunikat(QStringLiteral(
+                              "Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota "
+                              "z załącznika PIT/IP - proszę załączyć PIT/IP i wypełnić na nim "
+                              "odpowiednie pozycje.")),
+                          {NumerPola()});
     }
 
 private:
@@ -781,7 +773,7 @@ public:
         }
         const Currency s = WartoscNiePustego(z->PITB_LacznaStrataPrzedDolicz),
                        ip = WartoscNiePustego(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
-        SetValue(ip <= s ? s - ip : Currency());
+        SetValue(ZeroGdyUjemna(s - ip));
     }
 };
 class TPITB_DochodPodlegDolicz : public TKwota2Nieujemna {
@@ -795,7 +787,7 @@ public:
         }
         const Currency s = WartoscNiePustego(z->PITB_LacznaStrataPrzedDolicz),
                        ip = WartoscNiePustego(z->PITB_DochZKwalifPrWlasIntelNiepodOpodArt30caUst1);
-        SetValue(ip < s ? Currency() : ip - s);
+        SetValue(ZeroGdyUjemna(ip - s));
     }
 };
 class TPITB_DochodPoDolicz : public TKwota2Nieujemna {
@@ -879,11 +871,11 @@ void PbNieWiecejNizSuma(TPoleFormularza* pPole, TPFKwotowe* pSuma, bool pErrMid)
     if (!(WartoscNiePustego(pSuma) < WartoscNiePustego(p))) return;
     const QVariantList a{pPole->NumerPola(), static_cast<TPoleFormularza*>(pSuma)->NumerPola()};
     if (pErrMid) {
-        if (PbSprawdzaj(pPole)) pPole->AddErr(errMid, PbTekst(z->Ostatni() ? kPbWyzsza : kPbNaOstatnim), a);
+        if (PbSprawdzaj(pPole)) pPole->AddErr(errMid, Komunikat(z->Ostatni() ? kPbWyzsza : kPbNaOstatnim), a);
     } else if (z->Ostatni()) {
-        pPole->AddErr(PbMsg(TUserMsgWeight::Mid, true, kPbWyzsza), a);
+        pPole->AddErr(Komunikat(TUserMsgWeight::Mid, true, kPbWyzsza), a);
     } else {
-        pPole->AddErr(PbMsg(TUserMsgWeight::Mid, false, kPbNaOstatnim), a);
+        pPole->AddErr(Komunikat(TUserMsgWeight::Mid, false, kPbNaOstatnim), a);
     }
 }
 class TPITB_NieodlOdDochSklSpoleczZaliczDoKUP : public TKwota2Nieujemna {
@@ -924,7 +916,7 @@ public:
             auto* inny = NodeCast<TPITB>(lista->GetItem(i));
             if (inny && inny != z && inny->PITB_OpisZawieszDG->GetValue().toUpper() == t) {
                 AddErr(errMid,
-                       PbTekst(QStringLiteral(
+                       Komunikat(QStringLiteral(
                            "W poz. %s na kilku PIT/B załączonych do %s wpisano identyczny tekst.")),
                        {NumerPola(), PITBSymbolZeznania(z)});
                 return;
@@ -1036,10 +1028,10 @@ void TPITB_DaneDotyczaceDzialalnosciGospodarczej::DoCalculate() {
             dane = dane || NiePuste(p);
         if (dane)
             PITB_StrataDG->AddErr(
-                errMid, PbTekst(QStringLiteral("Część B (tj. \"Przychody, koszty i dochody / straty z "
-                                               "pozarolniczej działalności gospodarczej\") wypełnia się "
-                                               "tylko na pierwszym załączniku PIT/B - patrz: przypisy na "
-                                               "formularzu.")));
+                errMid, Komunikat(QStringLiteral("Część B (tj. \"Przychody, koszty i dochody / straty z "
+                                                 "pozarolniczej działalności gospodarczej\") wypełnia się "
+                                                 "tylko na pierwszym załączniku PIT/B - patrz: przypisy na "
+                                                 "formularzu.")));
     }
     PbPowtorzoneKraje(PolaKrajow());
 }
@@ -1219,31 +1211,31 @@ void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::DoCheckErrors() {
     const bool nazwa = NiePuste(PITB_NazwaSpolki), udzial = NiePuste(PITB_Udzial), nip = NiePuste(PITB_NIPSP);
     if (all && !przych && !koszty && (nazwa || udzial || nip))
         PITB_PrzychSP->PITB_ppKrajPrzychSP->AddErr(
-            errLow, PbTekst(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu spółki.")));
+            errLow, Komunikat(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu spółki.")));
     if (all && !nazwa && (przych || koszty || udzial || nip))
-        PITB_NazwaSpolki->AddErr(errLow, PbTekst(QStringLiteral("Nie podano nazwy spółki.")));
+        PITB_NazwaSpolki->AddErr(errLow, Komunikat(QStringLiteral("Nie podano nazwy spółki.")));
     if (udzial) {
         const long double u = PITB_Udzial->GetValue();
         if (u < 0)
             PITB_Udzial->AddErr(errMid,
-                                PbTekst(QStringLiteral("Wpisany procent udziału nie może być ujemny.")));
+                                Komunikat(QStringLiteral("Wpisany procent udziału nie może być ujemny.")));
         else if (u > 100)
-            PITB_Udzial->AddErr(errMid, PbTekst(QStringLiteral("Wpisany procent udziału przekracza 100.")));
+            PITB_Udzial->AddErr(errMid, Komunikat(QStringLiteral("Wpisany procent udziału przekracza 100.")));
         else if (PbPonadSzescMiejsc(u))
             PITB_Udzial->AddErr(
-                PbMsg(TUserMsgWeight::Info, false,
-                      QStringLiteral("W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną "
-                                     "ilością miejsc po przecinku (w celu wykonania dokładnych "
-                                     "obliczeń), a wysyłka do systemu e-Deklaracje zaokrągla tę "
-                                     "wartość do sześciu miejsc po przecinku.")),
+                Komunikat(TUserMsgWeight::Info, false,
+                          QStringLiteral("W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną "
+                                         "ilością miejsc po przecinku (w celu wykonania dokładnych "
+                                         "obliczeń), a wysyłka do systemu e-Deklaracje zaokrągla tę "
+                                         "wartość do sześciu miejsc po przecinku.")),
                 {PITB_Udzial->NumerPola()});
     } else if (all && (nazwa || nip || przych || koszty)) {
-        PITB_Udzial->AddErr(errLow, PbTekst(QStringLiteral("Nie podano udziału (w %).")));
+        PITB_Udzial->AddErr(errLow, Komunikat(QStringLiteral("Nie podano udziału (w %).")));
     }
     if (nip && !CheckNIP(PITB_NIPSP->GetValue()))
-        PITB_NIPSP->AddErr(errMid, PbTekst(QStringLiteral("Wpisano błędny NIP.")));
+        PITB_NIPSP->AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
     else if (all && !nip && (nazwa || udzial || przych || koszty))
-        PITB_NIPSP->AddErr(errLow, PbTekst(QStringLiteral("Nie podano identyfikatora podatkowego NIP.")));
+        PITB_NIPSP->AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP.")));
     PbPowtorzoneKraje(PolaKrajow());
 }
 
@@ -1306,7 +1298,7 @@ namespace pitb_cpp {
 TError* PbTylkoNaOstatnimNiezgodna(TPFKwotowe* pPole, const std::function<TError*()>& pDomyslny) {
     TPITB* z = PbZal(pPole);
     if (pPole->GetEmpty() || !z || z->Ostatni()) return pDomyslny();
-    return new TError(errLow, PbTekst(kPbTylkoOstatni), {pPole->NumerPola()});
+    return new TError(errLow, Komunikat(kPbTylkoOstatni), {pPole->NumerPola()});
 }
 } // namespace pitb_cpp
 
@@ -1440,9 +1432,10 @@ void TPITB::DoCheckErrors() {
     if (TFormNode* p = FindFirstFilledField({FListaNieWypelnianychNaS}, numery))
         p->AddErr(
             errHigh,
-            PbTekst(PITBZeznanieSkala(this)
-                        ? QStringLiteral("Dołączono PIT/B do PIT-36S i wypełniono poz. %s - popraw dane.")
-                        : QStringLiteral("Dołączono PIT/B do PIT-36LS i wypełniono poz. %s - popraw dane.")),
+            Komunikat(
+                PITBZeznanieSkala(this)
+                    ? QStringLiteral("Dołączono PIT/B do PIT-36S i wypełniono poz. %s - popraw dane.")
+                    : QStringLiteral("Dołączono PIT/B do PIT-36LS i wypełniono poz. %s - popraw dane.")),
             {numery});
 }
 

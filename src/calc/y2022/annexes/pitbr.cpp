@@ -26,27 +26,11 @@ using Ex2022::UPITClasses::TPoleLogiczneTakNie;
 
 namespace pitbr_cpp {
 
-TUserMsg BrTekst(const QString& pTekst) {
-    TUserMsg m;
-    m.Def = pTekst;
-    return m;
-}
-// A message record of weight Low shown in check-all mode only.
-TUserMsg BrRekord(const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = TUserMsgWeight::Low;
-    m.CheckAllErrors = true;
-    m.Def = pTekst;
-    return m;
-}
 void BrUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
     else
         p->SetEmpty(true);
-}
-Currency BrSumaZero(std::initializer_list<TPFKwotowe*> pPola) {
-    return SumaNiePustych(pPola).value_or(Currency());
 }
 QString BrNr(TFormNode* p) {
     auto* b = dynamic_cast<TPoleFormularza*>(p);
@@ -185,8 +169,8 @@ public:
     TError* ValueNotEqualMessage() override {
         if (GetEmpty()) return nullptr;
         return new TError(errHigh,
-                          BrTekst(QStringLiteral("Podano liczbę składanych załączników PIT/BR niezgodną z "
-                                                 "ilością faktycznie załączonych.")));
+                          Komunikat(QStringLiteral("Podano liczbę składanych załączników PIT/BR niezgodną z "
+                                                   "ilością faktycznie załączonych.")));
     }
 
 protected:
@@ -199,11 +183,11 @@ protected:
         if (GetEmpty()) {
             if (GetIsCheckAllErrors() && l && l->IndexOf(z) == 0)
                 AddErr(errLow,
-                       BrTekst(QStringLiteral("Nie podano łącznej liczby składanych załączników PIT/BR.")));
+                       Komunikat(QStringLiteral("Nie podano łącznej liczby składanych załączników PIT/BR.")));
         } else if (GetValue() >= 100) {
             AddErr(errLow,
-                   BrTekst(QStringLiteral("W poz. ") + NumerPola() +
-                           QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
+                   Komunikat(QStringLiteral("W poz. ") + NumerPola() +
+                             QStringLiteral(" tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.")));
         }
     }
 };
@@ -215,7 +199,7 @@ public:
 protected:
     void Sprawdz() override {
         if (GetIsCheckAllErrors() && !BrOdpowiedz(this))
-            AddErr(errMid, BrTekst(QStringLiteral(
+            AddErr(errMid, Komunikat(QStringLiteral(
                                "Nie określono czy podatnik posiadał w roku podatkowym status centrum "
                                "badawczo-rozwojowego w rozumieniu art. 17 ustawy z dnia 30 maja 2008 r. o "
                                "niektórych formach wspierania działalności innowacyjnej.")));
@@ -236,18 +220,18 @@ protected:
         const QString slowo = Do() ? QStringLiteral("do") : QStringLiteral("od");
         if (BrTak(cbr) && GetEmpty())
             AddErr(errLow,
-                   BrTekst(QStringLiteral("Nie podano daty \"") + slowo +
-                           QStringLiteral("\" pomimo zaznaczenia \"tak\" w poz. %s.")),
+                   Komunikat(QStringLiteral("Nie podano daty \"") + slowo +
+                             QStringLiteral("\" pomimo zaznaczenia \"tak\" w poz. %s.")),
                    {cbr->NumerPola()});
         if (BrNie(cbr) && !GetEmpty())
             AddErr(errLow,
-                   BrTekst(QStringLiteral("Podano datę \"") + slowo +
-                           QStringLiteral("\" pomimo zaznaczenia \"nie\" w poz. %s.")),
+                   Komunikat(QStringLiteral("Podano datę \"") + slowo +
+                             QStringLiteral("\" pomimo zaznaczenia \"nie\" w poz. %s.")),
                    {cbr->NumerPola()});
         if (Do() && !GetEmpty() && !z->PITBR_PodatPosiadStatusCBROd->GetEmpty() &&
             static_cast<int64_t>(z->PITBR_PodatPosiadStatusCBROd->GetValue()) >
                 static_cast<int64_t>(GetValue()))
-            AddErr(errLow, BrTekst(QStringLiteral("Data \"do\" jest wcześniejsza od daty \"od\".")));
+            AddErr(errLow, Komunikat(QStringLiteral("Data \"do\" jest wcześniejsza od daty \"od\".")));
     }
 };
 class TPITBR_PodatPosiadStatusCBROd : public TBrDataCBR {
@@ -270,13 +254,13 @@ protected:
         if (!GetIsCheckAllErrors()) return;
         TPoleLogiczneTakNie* cbr = BrZal(this)->PITBR_PodatPosiadStatusCBR;
         if (BrTak(cbr) && !BrOdpowiedz(this))
-            AddErr(errMid, BrTekst(QStringLiteral(
+            AddErr(errMid, Komunikat(QStringLiteral(
                                "Nie określono czy podatnik był w roku podatkowym "
                                "mikroprzedsiębiorcą, małym lub średnim przedsiębiorcą w rozumieniu "
                                "odrębnych przepisów.")));
         if (BrNie(cbr) && BrOdpowiedz(this))
             AddErr(errLow,
-                   BrTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Podano czy podatnik był w roku podatkowym mikroprzedsiębiorcą, małym lub "
                        "średnim przedsiębiorcą w rozumieniu odrębnych przepisów pomimo "
                        "zaznaczenia \"nie\" w poz. %s.")),
@@ -292,7 +276,7 @@ public:
 
 protected:
     void Sprawdz() override {
-        if (GetIsCheckAllErrors() && !BrOdpowiedz(this)) AddErr(errLow, BrTekst(TekstBraku()));
+        if (GetIsCheckAllErrors() && !BrOdpowiedz(this)) AddErr(errLow, Komunikat(TekstBraku()));
     }
 };
 class TPITBR_BadaniaNaukowe : public TBrWymaganyWybor {
@@ -325,14 +309,14 @@ protected:
         const bool p = GetValue(), a = z->PITBR_RodzBadaniaAplikacyjne->GetValue();
         const bool wlasciwe = BrNie(cbr) && BrTak(z->PITBR_BadaniaNaukowe);
         if (wlasciwe && !p && !a)
-            AddErr(errLow, BrTekst(QStringLiteral("Nie określono rodzaju prowadzonych badań naukowych.")));
+            AddErr(errLow, Komunikat(QStringLiteral("Nie określono rodzaju prowadzonych badań naukowych.")));
         if ((p || a) && !wlasciwe)
             (p ? static_cast<TFormNode*>(this) : z->PITBR_RodzBadaniaAplikacyjne)
-                ->AddErr(
-                    errMid,
-                    BrTekst(QStringLiteral("Rodzaj badań naukowych określa się tylko w przypadku zaznaczenia "
-                                           "\"nie\" w poz. %s oraz \"tak\" w poz. %s - popraw zaznaczenia.")),
-                    {cbr->NumerPola(), z->PITBR_BadaniaNaukowe->NumerPola()});
+                ->AddErr(errMid,
+                         Komunikat(QStringLiteral(
+                             "Rodzaj badań naukowych określa się tylko w przypadku zaznaczenia "
+                             "\"nie\" w poz. %s oraz \"tak\" w poz. %s - popraw zaznaczenia.")),
+                         {cbr->NumerPola(), z->PITBR_BadaniaNaukowe->NumerPola()});
     }
 };
 
@@ -362,12 +346,12 @@ protected:
     void Sprawdz() override {
         TPoleLogiczneTakNie* cbr = BrZal(this)->PITBR_PodatPosiadStatusCBR;
         if (!GetEmpty() && BrNie(cbr))
-            AddErr(
-                errMid,
-                BrTekst(QStringLiteral("Podano koszty kwalifikowane przypadające na podatnika posiadającego "
-                                       "status centrum badawczo-rozwojowego, a w poz. %s zaznaczono "
-                                       "\"nie\".")),
-                {cbr->NumerPola()});
+            AddErr(errMid,
+                   Komunikat(
+                       QStringLiteral("Podano koszty kwalifikowane przypadające na podatnika posiadającego "
+                                      "status centrum badawczo-rozwojowego, a w poz. %s zaznaczono "
+                                      "\"nie\".")),
+                   {cbr->NumerPola()});
     }
 };
 class TPITBR_RazemDodatkOdlicz : public TBrSuma {
@@ -381,8 +365,8 @@ protected:
         if (BrTak(z->PITBR_PodatPosiadStatusCBR)) return;
         if (!z->PITBR_DaneSpolka->GetDeepEmpty() || !z->PITBR_SpolkaKwOdliczen->GetDeepEmpty()) return;
         AddErr(errMid,
-               BrTekst(QStringLiteral("Dodatkowe odliczenia podają podatnicy, którzy w poz. %s zaznaczyli "
-                                      "\"tak\" lub wypełnili część D - popraw dane.")),
+               Komunikat(QStringLiteral("Dodatkowe odliczenia podają podatnicy, którzy w poz. %s zaznaczyli "
+                                        "\"tak\" lub wypełnili część D - popraw dane.")),
                {z->PITBR_PodatPosiadStatusCBR->NumerPola()});
     }
 };
@@ -409,8 +393,8 @@ protected:
         const Currency limit = RoundCurrToDigit(rtDown, 0.01, WartoscNiePustego(k32));
         if (!GetEmpty() && GetValue() > limit)
             AddErr(errMid,
-                   BrTekst(QStringLiteral("Kwota odliczenia z poz. %s nie może przekroczyć 100%% kwoty "
-                                          "wykazanej w poz. %s (tj. kwoty %m zł).")),
+                   Komunikat(QStringLiteral("Kwota odliczenia z poz. %s nie może przekroczyć 100%% kwoty "
+                                            "wykazanej w poz. %s (tj. kwoty %m zł).")),
                    {NumerPola(), k32->NumerPola(), limit.ToDouble()});
     }
 };
@@ -434,8 +418,8 @@ protected:
         if (!GetEmpty() && GetValue() > suma)
             AddErr(
                 errMid,
-                BrTekst(QStringLiteral("Kwota odliczenia z poz. %s nie może przekroczyć 100%% sumy kosztów "
-                                       "z poz. %s, %s, %s, %s, %s, %s, %s i %s (tj. kwoty %m zł).")),
+                Komunikat(QStringLiteral("Kwota odliczenia z poz. %s nie może przekroczyć 100%% sumy kosztów "
+                                         "z poz. %s, %s, %s, %s, %s, %s, %s i %s (tj. kwoty %m zł).")),
                 args);
     }
 };
@@ -460,8 +444,8 @@ protected:
         }
         if (!ShortLock()) SetEmpty(true);
         AddErr(errHigh,
-               BrTekst(QStringLiteral("Nie załączono załącznika(-ów) PIT/B - proszę załączyć PIT/B i "
-                                      "wypełnić na nim odpowiednie pozycje.")));
+               Komunikat(QStringLiteral("Nie załączono załącznika(-ów) PIT/B - proszę załączyć PIT/B i "
+                                        "wypełnić na nim odpowiednie pozycje.")));
     }
     void Sprawdz() override {
         if (!JestPITB() && !ShortLock()) SetEmpty(true);
@@ -519,9 +503,10 @@ protected:
     void Sprawdz() override {
         TPITBR* z = BrZal(this);
         if (GetEmpty()) {
-            AddErr(BrRekord(QStringLiteral(
-                       "E-wysyłka wymaga wypełnienia poz. %s - jeśli nie ma kwoty przysługującej "
-                       "podatnikowi na podstawie art. 26ea ust. 1 i 2 ustawy, wpisz 0,00.")),
+            AddErr(Komunikat(TUserMsgWeight::Low, true,
+                             QStringLiteral(
+                                 "E-wysyłka wymaga wypełnienia poz. %s - jeśli nie ma kwoty przysługującej "
+                                 "podatnikowi na podstawie art. 26ea ust. 1 i 2 ustawy, wpisz 0,00.")),
                    {NumerPola()});
             return;
         }
@@ -531,17 +516,19 @@ protected:
         if (BrPIT36(this)) {
             const Currency max = WartoscNiePustego(z->PITBR_KwArt26eaUst1I2MaxPIT36);
             if (GetValue() != max)
-                AddErr(BrRekord(QStringLiteral(
-                           "W poz. %s wpisano kwotę różną od 0,00 i różną od %s%% różnicy kwot z "
-                           "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
+                AddErr(Komunikat(TUserMsgWeight::Low, true,
+                                 QStringLiteral(
+                                     "W poz. %s wpisano kwotę różną od 0,00 i różną od %s%% różnicy kwot z "
+                                     "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
                        {NumerPola(), QString::number(static_cast<double>(BrStawkaPIT36())), k42, k43,
                         max.ToDouble()});
         } else if (BrPIT36L(this)) {
             const Currency max = WartoscNiePustego(z->PITBR_KwArt26eaUst1I2MaxPIT36L);
             if (GetValue() != max)
-                AddErr(BrRekord(QStringLiteral(
-                           "W poz. %s wpisano kwotę różną od 0,00 i różną od 19%% różnicy kwot z "
-                           "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
+                AddErr(Komunikat(TUserMsgWeight::Low, true,
+                                 QStringLiteral(
+                                     "W poz. %s wpisano kwotę różną od 0,00 i różną od 19%% różnicy kwot z "
+                                     "poz. %s i %s (tj. kwoty %m) - popraw dane.")),
                        {NumerPola(), k42, k43, max.ToDouble()});
         }
     }
@@ -554,13 +541,15 @@ Currency BrLimitOdliczen(TPITBR* z) {
            WartoscNiePustego(z->PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk);
 }
 Currency BrOdliczenia(TPITBR* z) {
-    return BrSumaZero({z->PITBR_OdliczZTytPracRozwoj, z->PITBR_OdliczZTytBadPodstaw,
-                       z->PITBR_OdliczZTytBadAplikac, z->PITBR_OdliczZTytPatenWzor});
+    return SumaNiePustych({z->PITBR_OdliczZTytPracRozwoj, z->PITBR_OdliczZTytBadPodstaw,
+                           z->PITBR_OdliczZTytBadAplikac, z->PITBR_OdliczZTytPatenWzor})
+        .value_or(Currency());
 }
 Currency BrOdliczeniaSpolki(TPITBR* z) {
     TPITBR_SpolkaKwOdliczen* s = z->PITBR_SpolkaKwOdliczen;
-    return BrSumaZero({s->PITBR_SpolkaKwOdliczZTytPracRozwoj, s->PITBR_SpolkaKwOdliczZTytBadPodstaw,
-                       s->PITBR_SpolkaKwOdliczZTytBadAplikac, s->PITBR_SpolkaKwOdliczZTytPatenWzor});
+    return SumaNiePustych({s->PITBR_SpolkaKwOdliczZTytPracRozwoj, s->PITBR_SpolkaKwOdliczZTytBadPodstaw,
+                           s->PITBR_SpolkaKwOdliczZTytBadAplikac, s->PITBR_SpolkaKwOdliczZTytPatenWzor})
+        .value_or(Currency());
 }
 QString BrTekstLimitu() {
     return QStringLiteral(
@@ -577,7 +566,7 @@ protected:
         TPITBR* z = BrZal(this);
         const Currency t = BrOdliczenia(z);
         if (t > Currency() && BrLimitOdliczen(z) < t)
-            AddErr(errMid, BrTekst(BrTekstLimitu()),
+            AddErr(errMid, Komunikat(BrTekstLimitu()),
                    {z->PITBR_OdliczZTytPracRozwoj->NumerPola(), NumerPola(),
                     z->PITBR_RazemDodatkOdlicz->NumerPola(),
                     z->PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk->NumerPola(),
@@ -603,18 +592,18 @@ protected:
         const QString k41 = z->PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk->NumerPola();
         const QString k47 = z->PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk->NumerPola();
         if (sp > Currency() && limit < sp)
-            AddErr(errMid, BrTekst(BrTekstLimitu()),
+            AddErr(errMid, Komunikat(BrTekstLimitu()),
                    {s->PITBR_SpolkaKwOdliczZTytPracRozwoj->NumerPola(), NumerPola(), k37, k41, k47});
         if (sp > Currency() && t > Currency() && limit < t + sp)
             AddErr(errMid,
-                   BrTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "W przypadku wykazania kwot w poz. %s-%s oraz poz. %s-%s, ogólna kwota "
                        "odliczeń nie może przekroczyć sumy kwot z poz. %s i %s pomniejszonej o "
                        "kwotę z poz. %s.")),
                    {z->PITBR_OdliczZTytPracRozwoj->NumerPola(), z->PITBR_OdliczZTytPatenWzor->NumerPola(),
                     s->PITBR_SpolkaKwOdliczZTytPracRozwoj->NumerPola(), NumerPola(), k37, k41, k47});
         if (GetIsCheckAllErrors() && s->GetDeepEmpty() && BrSpolkaOpisana(z->PITBR_DaneSpolka))
-            AddErr(errLow, BrTekst(QStringLiteral(
+            AddErr(errLow, Komunikat(QStringLiteral(
                                "Nie podano kwot odliczeń według prowadzonych badań naukowych, prac "
                                "rozwojowych lub poniesionych wydatków, o których mowa w art. 26e "
                                "ust. 2 pkt 5 pomimo podania danych spółki.")));
@@ -634,12 +623,12 @@ protected:
             NiePuste(d->PITBR_IdPodatkNIP) || BrOdpowiedz(d->PITBR_SpolkaJestMikroMalySredniPrzeds);
         if (inne)
             AddErr(errLow,
-                   BrTekst(QStringLiteral("Nie podano nazwy pełnej pomimo podania innych danych spółki.")));
+                   Komunikat(QStringLiteral("Nie podano nazwy pełnej pomimo podania innych danych spółki.")));
         else if (!z->PITBR_SpolkaKwOdliczen->GetDeepEmpty())
-            AddErr(errLow,
-                   BrTekst(QStringLiteral("Podano kwoty odliczeń według prowadzonych badań naukowych, prac "
-                                          "rozwojowych lub poniesionych wydatków, o których mowa w art. 26e "
-                                          "ust. 2 pkt 5, a nie podano danych spółki.")));
+            AddErr(errLow, Komunikat(QStringLiteral(
+                               "Podano kwoty odliczeń według prowadzonych badań naukowych, prac "
+                               "rozwojowych lub poniesionych wydatków, o których mowa w art. 26e "
+                               "ust. 2 pkt 5, a nie podano danych spółki.")));
     }
 };
 
@@ -655,10 +644,10 @@ protected:
                 (NiePuste(d->PITBR_NazwaPelna) || BrOdpowiedz(d->PITBR_SpolkaJestMikroMalySredniPrzeds)))
                 AddErr(
                     errLow,
-                    BrTekst(QStringLiteral(
+                    Komunikat(QStringLiteral(
                         "Nie podano identyfikatora podatkowego NIP pomimo podania innych danych spółki.")));
         } else if (!CheckNIP(GetValue())) {
-            AddErr(errMid, BrTekst(QStringLiteral("Wpisano błędny NIP.")));
+            AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
         }
     }
 };
@@ -676,9 +665,9 @@ public:
         auto* d = GetContextClass<TPITBR_DaneSpolka>();
         if (NiePuste(d->PITBR_NazwaPelna) || NiePuste(d->PITBR_IdPodatkNIP))
             AddErr(errLow,
-                   BrTekst(QStringLiteral("Nie określono czy spółka jest mikroprzedsiębiorcą, małym lub "
-                                          "średnim przedsiębiorcą w rozumieniu odrębnych przepisów pomimo "
-                                          "podania innych danych spółki.")));
+                   Komunikat(QStringLiteral("Nie określono czy spółka jest mikroprzedsiębiorcą, małym lub "
+                                            "średnim przedsiębiorcą w rozumieniu odrębnych przepisów pomimo "
+                                            "podania innych danych spółki.")));
     }
 };
 
@@ -802,12 +791,12 @@ void TPITBR_AdresSiedzibyJednostkiNaukowej::DoCheckErrors() {
     if (pusty) {
         if (jednostka && NiePuste(jednostka->PITBR_NazwaPelnaJednostkiNaukowej))
             PITBR_Kraj->AddErr(errLow,
-                               BrTekst(QStringLiteral("Nie podano adresu siedziby jednostki naukowej.")));
+                               Komunikat(QStringLiteral("Nie podano adresu siedziby jednostki naukowej.")));
         return;
     }
     const bool polska = PITBR_Kraj->GetValue().toLower() == QStringLiteral("polska");
     auto brak = [](TPFTekst* p, const char* pTekst) {
-        if (p->GetEmpty()) p->AddErr(errLow, BrTekst(QString::fromUtf8(pTekst)));
+        if (p->GetEmpty()) p->AddErr(errLow, Komunikat(QString::fromUtf8(pTekst)));
     };
     brak(PITBR_Kraj, "Nie podano kraju.");
     if (polska) {
@@ -819,7 +808,7 @@ void TPITBR_AdresSiedzibyJednostkiNaukowej::DoCheckErrors() {
     brak(PITBR_Miejscowosc, "Nie podano miejscowości.");
     brak(PITBR_KodPocztowy, "Nie podano kodu pocztowego.");
     if (polska && !PITBR_KodPocztowy->GetEmpty() && !CheckKodPocztowy(PITBR_KodPocztowy->GetValue()))
-        PITBR_KodPocztowy->AddErr(errMid, BrTekst(QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
+        PITBR_KodPocztowy->AddErr(errMid, Komunikat(QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
 }
 
 void TPITBR_DaneJednostkiNaukowej::InitializeChilds() {
@@ -843,14 +832,14 @@ void TPITBR_DaneJednostkiNaukowej::DoCheckErrors() {
     if (!pierwszy) return;
     if (!BrBadaniaPodstawowe(this)) {
         pierwszy->AddErr(errLow,
-                         BrTekst(QStringLiteral("Nie wybrano \"badań podstawowych\" jako rodzaju badań "
-                                                "naukowych - w takim przypadku nie podaje się danych "
-                                                "jednostki(-ek) naukowej(-ych).")));
+                         Komunikat(QStringLiteral("Nie wybrano \"badań podstawowych\" jako rodzaju badań "
+                                                  "naukowych - w takim przypadku nie podaje się danych "
+                                                  "jednostki(-ek) naukowej(-ych).")));
         return;
     }
     if (GetIsCheckAllErrors() && PITBR_NazwaPelnaJednostkiNaukowej->GetEmpty())
         PITBR_NazwaPelnaJednostkiNaukowej->AddErr(errLow,
-                                                  BrTekst(QStringLiteral("Nie podano nazwy pełnej.")));
+                                                  Komunikat(QStringLiteral("Nie podano nazwy pełnej.")));
 }
 
 void TPITBR::InitializeChilds() {
@@ -1135,7 +1124,7 @@ void TPITBR::DoCheckErrors() {
             if (dynamic_cast<TPFEnum*>(p) || !NiePuste(p)) continue;
             p->AddErr(
                 errLow,
-                BrTekst(QStringLiteral("W kolejnych załącznikach PIT/BR nie należy wypełniać poz. %s.")),
+                Komunikat(QStringLiteral("W kolejnych załącznikach PIT/BR nie należy wypełniać poz. %s.")),
                 {BrNr(p)});
         }
     }
@@ -1147,8 +1136,8 @@ void TPITBR::DoCheckErrors() {
             CzyWykonywacObliczeniaIKomunikaty(PITBR_PodatPosiadStatusCBR) &&
             !BrTak(PITBR_PodatPosiadStatusCBR))
             p->AddErr(errMid,
-                      BrTekst(QStringLiteral("Poz. %s-%s wypełniają podatnicy, którzy w poz. %s zaznaczyli "
-                                             "\"tak\".")),
+                      Komunikat(QStringLiteral("Poz. %s-%s wypełniają podatnicy, którzy w poz. %s zaznaczyli "
+                                               "\"tak\".")),
                       {PITBR_OdliczZTytPracRozwoj->NumerPola(), PITBR_OdliczZTytPatenWzor->NumerPola(),
                        PITBR_PodatPosiadStatusCBR->NumerPola()});
         break;

@@ -50,7 +50,7 @@ void CzescPoPIT28(TPFKwotowe* pWynik, TPFKwotowe* pOgolem, TPFKwotowe* pPIT28) {
     }
     const Currency ogolem = DoGroszy(WartoscNiePustego(pOgolem));
     const Currency pit28 = WartoscNiePustego(pPIT28);
-    pWynik->SetValue(ogolem < pit28 ? Currency() : ogolem - pit28);
+    pWynik->SetValue(ZeroGdyUjemna(ogolem - pit28));
 }
 
 void Suma(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
@@ -70,7 +70,7 @@ void Podziel(Currency pOgolem, TPFKwotowe* pUdzial1, TPFKwotowe* pUdzial2) {
             return;
         }
         const Currency r = DoGroszy(pOgolem - pWpisany->GetValue());
-        pDrugi->SetValue(r < Currency() ? Currency() : r);
+        pDrugi->SetValue(ZeroGdyUjemna(r));
     };
     if (pUdzial1->ShortLock() && !pUdzial2->ShortLock() && !pUdzial2->GetCalcLock())
         reszta(pUdzial1, pUdzial2);

@@ -23,15 +23,6 @@ using Ex2022::UPITClasses::TIdDaneDoStopk;
 
 namespace pitds_cpp {
 
-TUserMsg DsMsg(TUserMsgWeight pWaga, const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.Def = pTekst;
-    return m;
-}
-TUserMsg DsTekst(const QString& pTekst) {
-    return DsMsg(TUserMsgWeight::Undefined, pTekst);
-}
 void DsUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -89,26 +80,27 @@ void DsSprawdzOpis(const TDsOpis& o, bool pInne) {
     const bool m = NiePuste(o.Miejsce), r = NiePuste(o.Rodzaj), n = NiePuste(o.Numer),
                s = NiePuste(o.Rozmiar);
     if (!m && (r || n || s || pInne))
-        o.Miejsce->AddErr(errLow, DsTekst(QStringLiteral("Nie podano miejsca prowadzenia działu (adresu).")));
+        o.Miejsce->AddErr(errLow,
+                          Komunikat(QStringLiteral("Nie podano miejsca prowadzenia działu (adresu).")));
     if (!r && (m || n || s || pInne))
-        o.Rodzaj->AddErr(errLow, DsTekst(QStringLiteral("Nie podano rodzaju produkcji.")));
+        o.Rodzaj->AddErr(errLow, Komunikat(QStringLiteral("Nie podano rodzaju produkcji.")));
     if (!n && (m || r || s || pInne))
-        o.Numer->AddErr(errLow, DsTekst(QStringLiteral("Nie podano numeru działu.")));
+        o.Numer->AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru działu.")));
     else if (n && !DsNumerZnany(o.Numer->GetValue()))
         o.Numer->AddErr(errLow,
-                        DsTekst(QStringLiteral(
+                        Komunikat(QStringLiteral(
                             "Wpisany numer działu nie jest zgodny z tablicą wyboru podpiętą do pola.")));
     if (!s && (m || r || n || pInne))
-        o.Rozmiar->AddErr(errLow, DsTekst(QStringLiteral("Nie podano rozmiaru.")));
+        o.Rozmiar->AddErr(errLow, Komunikat(QStringLiteral("Nie podano rozmiaru.")));
     else if (s && o.Rozmiar->GetValue() < 0)
-        o.Rozmiar->AddErr(errLow, DsTekst(QStringLiteral("W poz. %s wpisano ujemny rozmiar.")),
+        o.Rozmiar->AddErr(errLow, Komunikat(QStringLiteral("W poz. %s wpisano ujemny rozmiar.")),
                           {o.Rozmiar->NumerPola()});
 }
 
 // One of a pair of amounts empty while the other is filled.
 void DsBrakPary(TPFKwotowe* pPusty, TPFKwotowe* pWypelniony, const QString& pTekst) {
     if (!NiePuste(pPusty) && NiePuste(pWypelniony))
-        pPusty->AddErr(errLow, DsTekst(pTekst), {pWypelniony->NumerPola(), pPusty->NumerPola()});
+        pPusty->AddErr(errLow, Komunikat(pTekst), {pWypelniony->NumerPola(), pPusty->NumerPola()});
 }
 
 class TPITDS_Rok : public Ex2022::UPITClasses::TRok {
@@ -161,17 +153,17 @@ public:
         if (GetEmpty()) return;
         const long double u = GetValue();
         if (u < 0)
-            AddErr(errMid, DsTekst(QStringLiteral("Wpisany procent udziału nie może być ujemny.")));
+            AddErr(errMid, Komunikat(QStringLiteral("Wpisany procent udziału nie może być ujemny.")));
         else if (u > 100)
-            AddErr(errMid, DsTekst(QStringLiteral("Wpisany procent udziału przekracza 100.")));
+            AddErr(errMid, Komunikat(QStringLiteral("Wpisany procent udziału przekracza 100.")));
         if (DsPonadDwaMiejsca(u))
-            AddErr(
-                DsMsg(TUserMsgWeight::Info,
-                      QStringLiteral("W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną ilością "
-                                     "miejsc po przecinku (w celu wykonania dokładnych obliczeń), a wysyłka "
-                                     "do systemu e-Deklaracje zaokrągla tę wartość do dwóch miejsc po "
-                                     "przecinku.")),
-                {NumerPola()});
+            AddErr(Komunikat(TUserMsgWeight::Info, false,
+                             QStringLiteral(
+                                 "W poz. %s dopuszczono wprowadzenie udziału podatnika z dowolną ilością "
+                                 "miejsc po przecinku (w celu wykonania dokładnych obliczeń), a wysyłka "
+                                 "do systemu e-Deklaracje zaokrągla tę wartość do dwóch miejsc po "
+                                 "przecinku.")),
+                   {NumerPola()});
     }
 };
 
@@ -235,7 +227,7 @@ public:
         TKwota2Nieujemna::DoCheckErrors();
         TPITDS* z = DsZal(this);
         if (z && !z->Pierwszy() && NiePuste(this))
-            AddErr(errLow, DsTekst(QStringLiteral("Poz. %s wypełnia się tylko na pierwszym PIT/DS.")),
+            AddErr(errLow, Komunikat(QStringLiteral("Poz. %s wypełnia się tylko na pierwszym PIT/DS.")),
                    {NumerPola()});
     }
 
@@ -312,7 +304,7 @@ void TPITDS_DaneDotyczaceDSPRIndywid::DoCheckErrors() {
     const bool opis = NiePuste(o.Miejsce) || NiePuste(o.Rodzaj) || NiePuste(o.Numer) || NiePuste(o.Rozmiar);
     if (!p && !k && opis)
         PITDS_PrzychDSPRIndywid->AddErr(
-            errLow, DsTekst(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu.")));
+            errLow, Komunikat(QStringLiteral("Nie podano przychodu i kosztów uzyskania przychodu.")));
     DsSprawdzOpis(o, p || k);
     DsBrakPary(
         PITDS_PrzychDSPRIndywid, PITDS_KosztyDSPRIndywid,
@@ -357,12 +349,12 @@ void TPITDS_DaneDotyczaceDSPRWspolLubSp::DoCheckErrors() {
     const bool opis = NiePuste(o.Miejsce) || NiePuste(o.Rodzaj) || NiePuste(o.Numer) || NiePuste(o.Rozmiar);
     if (!p && !k && (opis || u))
         PITDS_PrzychDSPRWspolLubSp->AddErr(
-            errLow, DsTekst(QStringLiteral(
+            errLow, Komunikat(QStringLiteral(
                         "Nie podano przychodu i kosztów uzyskania przychodu wspólnych / spółki.")));
     DsSprawdzOpis(o, p || k || u);
     if (!u && (opis || p || k))
         PITDS_UdzialDSPRWspolLubSp->AddErr(errLow,
-                                           DsTekst(QStringLiteral("Nie podano udziału podatnika (w %).")));
+                                           Komunikat(QStringLiteral("Nie podano udziału podatnika (w %).")));
     DsBrakPary(
         PITDS_PrzychDSPRWspolLubSp, PITDS_KosztyDSPRWspolLubSp,
         QStringLiteral("Podano łączne koszty uzyskania przychodu (wspólne / spółki) w poz. %s, a nie podano "

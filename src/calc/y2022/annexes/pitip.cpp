@@ -16,19 +16,11 @@
 
 namespace pitip_cpp {
 
-TUserMsg IpTekst(const QString& pTekst) {
-    TUserMsg m;
-    m.Def = pTekst;
-    return m;
-}
 void IpUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
     else
         p->SetEmpty(true);
-}
-Currency IpMax0(Currency v) {
-    return v < Currency() ? Currency() : v;
 }
 TPITIP* IpZal(const TFormNode* p) {
     return p->GetContextClass<TPITIP>();
@@ -80,7 +72,7 @@ public:
         if (b && b->Count() > 0) return;
         const QString o = PITBSlowoOsoby(this);
         AddErr(errMid,
-               IpTekst(QStringLiteral(
+               Komunikat(QStringLiteral(
                    "Na PIT/IP %s podano dochód z kwalifikowanych praw niepodlegający opodatkowaniu "
                    "stawką 5%%, o której mowa w art. 30ca ust. 1 ustawy, niekorzystający ze "
                    "zwolnienia na podstawie art. 44 ust. 7a ustawy, a do tego samego zeznania nie "
@@ -97,7 +89,7 @@ public:
         if (GetEmpty()) return;
         TPITSkala* r = PITBZeznanieSkala(this);
         if (!r || (ZeznaniePIT36(r) && r->GetSTypeFormul())) {
-            AddErr(errMid, IpTekst(QStringLiteral(
+            AddErr(errMid, Komunikat(QStringLiteral(
                                "Dochód z kwalifikowanych praw niepodlegają\u00ADcy opodatkowaniu "
                                "stawką 5%, o której mowa w art. 30ca ust. 1 ustawy, korzystający ze "
                                "zwolnienia na podstawie art. 44 ust. 7a ustawy podaje się tylko "
@@ -106,7 +98,7 @@ public:
         }
         if (!r->GetSTypeFormul() && ZeznaniePIT36(r) && IpFlagaRoku(this)) return;
         AddErr(errMid,
-               IpTekst(QStringLiteral(
+               Komunikat(QStringLiteral(
                    "Poz. %s i %s na PIT/IP wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat "
                    "w poz. %s - popraw wprowadzone dane.")),
                {NumerPola(), IpNumer(IpZal(this)->PITIP_DochKwNiePodlOpodZwArt44Ust7a),
@@ -128,8 +120,8 @@ public:
                 TFormularz* f = PITBZeznanie(this);
                 AddErr(
                     errMid,
-                    IpTekst(QStringLiteral("Poz. %s i %s na PIT/IP nie wypełniają podatnicy, którzy PIT/IP "
-                                           "załączają do %s - popraw dane.")),
+                    Komunikat(QStringLiteral("Poz. %s i %s na PIT/IP nie wypełniają podatnicy, którzy PIT/IP "
+                                             "załączają do %s - popraw dane.")),
                     {NumerPola(), b21->NumerPola(), f ? f->GetCaption() : QString()});
                 return;
             }
@@ -141,7 +133,7 @@ public:
         if (!r->GetSTypeFormul() && IpFlagaRoku(this)) return;
         if (!GetEmpty() && !NiePuste(b21))
             AddErr(errMid,
-                   IpTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Poz. %s i %s na PIT/IP wypełniają podatnicy, którzy zaznaczyli na PIT-36 "
                        "kwadrat w poz. %s - popraw wprowadzone dane.")),
                    {b21->NumerPola(), NumerPola(), IpNumer(PITBFlagaRokuZwolnienia(this))});
@@ -162,13 +154,13 @@ public:
         TPITIP* z = IpZal(this);
         if (GetEmpty()) {
             if (NiePuste(z->PITIP_KwObjZwolArt44Ust7a))
-                AddErr(errLow, IpTekst(QStringLiteral(
+                AddErr(errLow, Komunikat(QStringLiteral(
                                    "Nie podano roku podatkowego objętego zwolnieniem, o którym mowa "
                                    "w art. 44 ust. 7a ustawy, pomimo podania kwoty.")));
             return;
         }
         if (GetValue() < 2017 || GetValue() > 2021)
-            AddErr(errLow, IpTekst(QStringLiteral(
+            AddErr(errLow, Komunikat(QStringLiteral(
                                "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać "
                                "przez 5 lat następujących bezpośrednio po roku, w którym korzystano "
                                "ze zwolnienia.")));
@@ -177,7 +169,7 @@ public:
             dynamic_cast<TPFNumeryczne*>((!r || ZeznaniePIT36(r)) ? PITBRokZwolnienia(this) : nullptr);
         if (NiePuste(rok) && rok->GetValue() != GetValue())
             AddErr(errMid,
-                   IpTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Rok podatkowy objęty zwolnieniem, o którym mowa w art. 44 ust. 7a ustawy "
                        "wpisany w poz. %s różni się od roku z poz. %s z zeznania głównego.")),
                    {NumerPola(), rok->NumerPola()});
@@ -190,7 +182,7 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         if (GetIsCheckAllErrors() && GetEmpty() && NiePuste(IpZal(this)->PITIP_RokObjZwolArt44Ust7a))
-            AddErr(errLow, IpTekst(QStringLiteral(
+            AddErr(errLow, Komunikat(QStringLiteral(
                                "Nie podano 20% kwoty dochodu wykazanego w załączniku PIT/IP "
                                "składanym za rok podatkowy objęty zwolnieniem, o którym mowa w art. "
                                "44 ust. 7a ustawy, pomimo podania roku.")));
@@ -206,8 +198,8 @@ public:
         if (!NiePuste(z->PITIP_StratZKwPrawWlasWBiezacRok) && !NiePuste(z->PITIP_KwObjZwolArt44Ust7a))
             SetEmpty(true);
         else
-            SetValue(IpMax0(WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok) -
-                            WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok) -
+                                   WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a)));
     }
 };
 class TPITIP_DochKwPrawPoDoliczArt44Ust7fI7l : public TKwota2Nieujemna {
@@ -218,8 +210,8 @@ public:
         if (!NiePuste(z->PITIP_StratZKwPrawWlasWBiezacRok) && !NiePuste(z->PITIP_KwObjZwolArt44Ust7a))
             SetEmpty(true);
         else
-            SetValue(IpMax0(WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a) -
-                            WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_KwObjZwolArt44Ust7a) -
+                                   WartoscNiePustego(z->PITIP_StratZKwPrawWlasWBiezacRok)));
     }
 };
 
@@ -238,8 +230,8 @@ public:
         if (pierwszy)
             pierwszy->AddErr(
                 errMid,
-                IpTekst(QStringLiteral("Kwoty w poz. %s-%s podaje się tylko wtedy, gdy PIT/IP jest "
-                                       "załącznikiem do PIT-36 lub PIT-36S.")),
+                Komunikat(QStringLiteral("Kwoty w poz. %s-%s podaje się tylko wtedy, gdy PIT/IP jest "
+                                         "załącznikiem do PIT-36 lub PIT-36S.")),
                 {z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a->NumerPola(), NumerPola()});
     }
 };
@@ -250,11 +242,11 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpMax0(WartoscNiePustego(z->PITIP_KwDochOblArt30caUst4) -
-                        WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt44Ust7a) +
-                        WartoscNiePustego(z->PITIP_DochKwPrawPoDoliczArt44Ust7fI7l) -
-                        WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a) -
-                        WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63b)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_KwDochOblArt30caUst4) -
+                               WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt44Ust7a) +
+                               WartoscNiePustego(z->PITIP_DochKwPrawPoDoliczArt44Ust7fI7l) -
+                               WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63a) -
+                               WartoscNiePustego(z->PITIP_KwDochPodlOpodZwArt21Ust1Pkt63b)));
     }
 };
 
@@ -291,16 +283,16 @@ public:
         if (SumujPITWZ().WZExists)
             return new TError(
                 errHigh,
-                IpTekst(QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków "
-                                       "wymienionych na PIT/IP) kwota z załącznika PIT/WZ %s. Proszę "
-                                       "wypełnić odpowiednie pozycje w załączniku PIT/WZ %s.")),
+                Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków "
+                                         "wymienionych na PIT/IP) kwota z załącznika PIT/WZ %s. Proszę "
+                                         "wypełnić odpowiednie pozycje w załączniku PIT/WZ %s.")),
                 {NumerPola(), o, o});
         return new TError(
             errHigh,
-            IpTekst(QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
-                                   "(po uwzględnieniu warunków wymienionych na PIT/IP) kwota z załącznika "
-                                   "PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim odpowiednie "
-                                   "pozycje.")),
+            Komunikat(QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
+                                     "(po uwzględnieniu warunków wymienionych na PIT/IP) kwota z załącznika "
+                                     "PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim odpowiednie "
+                                     "pozycje.")),
             {o, NumerPola(), o, o});
     }
 
@@ -358,8 +350,8 @@ public:
         if (!NiePuste(z->PITIP_StrataPoZwieksz) && !NiePuste(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7))
             SetEmpty(true);
         else
-            SetValue(IpMax0(WartoscNiePustego(z->PITIP_StrataPoZwieksz) -
-                            WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_StrataPoZwieksz) -
+                                   WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7)));
     }
 };
 class TPITIP_KwDoliczenDoPodstOblPodat : public TPITIP_SumWZ {
@@ -370,8 +362,8 @@ public:
         if (!NiePuste(z->PITIP_StrataPoZwieksz) && !NiePuste(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7))
             SetEmpty(true);
         else
-            SetValue(IpMax0(WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7) -
-                            WartoscNiePustego(z->PITIP_StrataPoZwieksz)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_ZmniejszStratArt26iUst2Pkt2Ust7) -
+                                   WartoscNiePustego(z->PITIP_StrataPoZwieksz)));
     }
 };
 class TPITIP_PodstOblPodatCzescZwZm : public TPITIP_SumWZ {
@@ -388,9 +380,9 @@ public:
     using TPITIP_SumWZ::TPITIP_SumWZ;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpMax0(WartoscNiePustego(z->PITIP_PodstOblPodatCzescZwZm) +
-                        WartoscNiePustego(z->PITIP_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
-                        WartoscNiePustego(z->PITIP_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_PodstOblPodatCzescZwZm) +
+                               WartoscNiePustego(z->PITIP_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
+                               WartoscNiePustego(z->PITIP_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
     }
 };
 class TPITIP_ppNieodlWPoprzedLatZmniejszPodstOblPodat : public TKwota2Nieujemna {
@@ -412,7 +404,7 @@ public:
         if (p38 < a->GetValue()) {
             SetValue(p38);
             a->AddErr(errInfo,
-                      IpTekst(QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
+                      Komunikat(QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
                       {z->PITIP_PodstOblPodatPoZwiekszZmniejsz->NumerPola()});
         } else {
             SetValue(a->GetValue());
@@ -429,7 +421,7 @@ public:
         TPITIP* z = IpZal(this);
         const Currency p38 = WartoscNiePustego(z->PITIP_PodstOblPodatPoZwiekszZmniejsz);
         const Currency p39 = WartoscNiePustego(z->PITIP_NieodlWPoprzedLatZmniejszPodstOblPodat);
-        SetValue(p39 <= p38 ? p38 - p39 : Currency());
+        SetValue(ZeroGdyUjemna(p38 - p39));
     }
 };
 class TPITIP_OblPodatArt30caUst1 : public TKwotaCNieujemna {
@@ -468,10 +460,11 @@ protected:
             WartoscNiePustego(z->PITIP_DoliczenDoPodat) + WartoscNiePustego(z->PITIP_OblPodatArt30caUst1);
         if (Czesc->GetValue() > limit) {
             SetValue(limit);
-            Czesc->AddErr(errInfo,
-                          IpTekst(QStringLiteral("Odliczenia od podatku skorygowano do wysokości sumy kwot z "
-                                                 "poz. %s i %s.")),
-                          {z->PITIP_OblPodatArt30caUst1->NumerPola(), z->PITIP_DoliczenDoPodat->NumerPola()});
+            Czesc->AddErr(
+                errInfo,
+                Komunikat(QStringLiteral("Odliczenia od podatku skorygowano do wysokości sumy kwot z "
+                                         "poz. %s i %s.")),
+                {z->PITIP_OblPodatArt30caUst1->NumerPola(), z->PITIP_DoliczenDoPodat->NumerPola()});
         } else {
             SetValue(Czesc->GetValue());
         }
@@ -482,9 +475,9 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        SetValue(IpMax0(WartoscNiePustego(z->PITIP_DoliczenDoPodat) +
-                        WartoscNiePustego(z->PITIP_OblPodatArt30caUst1) -
-                        WartoscNiePustego(z->PITIP_OdliczenOdPodat)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(z->PITIP_DoliczenDoPodat) +
+                               WartoscNiePustego(z->PITIP_OblPodatArt30caUst1) -
+                               WartoscNiePustego(z->PITIP_OdliczenOdPodat)));
     }
 };
 class TPITIP_DochodZKwalifPraw : public TKwota2Nieujemna {
@@ -723,8 +716,8 @@ void TPITIP::DoCheckErrors() {
                               : PITIP_DochKwNiePodlOpodZwArt44Ust7a;
     pierwszy->AddErr(
         errMid,
-        IpTekst(QStringLiteral("Poz. %s i %s na PIT/IP wypełnia się tylko, jeśli jest on załącznikiem do "
-                               "PIT-36.")),
+        Komunikat(QStringLiteral("Poz. %s i %s na PIT/IP wypełnia się tylko, jeśli jest on załącznikiem do "
+                                 "PIT-36.")),
         {PITIP_KwDochPodlOpodZwArt44Ust7a->NumerPola(), PITIP_DochKwNiePodlOpodZwArt44Ust7a->NumerPola()});
 }
 

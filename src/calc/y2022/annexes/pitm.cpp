@@ -113,10 +113,8 @@ public:
     }
     void DoCalculate() override {
         TBase::DoCalculate();
-        std::optional<Currency> suma;
-        for (TPFKwotowe* p : FSkladniki)
-            if (!p->GetEmpty()) suma = suma.value_or(Currency()) + p->GetValue();
-        if (FPolowa && suma) suma = Currency::FromRaw(suma->Raw / 2);
+        std::optional<Currency> suma = SumaNiePustych(FSkladniki);
+        if (FPolowa && suma) suma = PolowaPrzedZaokragleniem(*suma);
         if (!suma && FZawsze) suma = Currency();
         if (suma)
             this->SetValue(*suma);

@@ -20,12 +20,6 @@ using Ex2022::UPITClasses::TRok_NowaAnaliza;
 
 namespace pitmit_cpp {
 
-TUserMsg MitTekst(const QString& pTekst) {
-    TUserMsg m;
-    m.Def = pTekst;
-    return m;
-}
-
 class TPITMIT_LacznaLiczbaSkladZal : public TLiczbaZalacznikowListy {
 public:
     TPITMIT_LacznaLiczbaSkladZal(TFormNode* AParent, const QString& ACaption, bool AEnabled)
@@ -60,10 +54,10 @@ void TPITMIT_OkreslSrodkTrw::DoCheckErrors() {
     const bool nazwa = NiePuste(PITMIT_NazwSrodkTrw), liczba = NiePuste(PITMIT_Liczba);
     if (liczba && !nazwa)
         PITMIT_NazwSrodkTrw->AddErr(
-            errLow, MitTekst(QStringLiteral("Nie podano nazwy środka trwałego / środków trwałych pomimo "
-                                            "podania liczby.")));
+            errLow, Komunikat(QStringLiteral("Nie podano nazwy środka trwałego / środków trwałych pomimo "
+                                             "podania liczby.")));
     if (nazwa && !liczba)
-        PITMIT_Liczba->AddErr(errLow, MitTekst(QStringLiteral(
+        PITMIT_Liczba->AddErr(errLow, Komunikat(QStringLiteral(
                                           "Nie podano liczby pomimo podania nazwy środka trwałego / środków "
                                           "trwałych.")));
 }
@@ -85,12 +79,12 @@ void TPITMIT_PodstOpodatk::DoCheckErrors() {
         if (pierwszyWypelniony)
             pierwszyWypelniony->AddErr(
                 errLow,
-                MitTekst(QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/MIT, "
-                                        "podstawę opodatkowania podaje tylko na jednym załączniku - na "
-                                        "pierwszym (w programie komputerowym).")));
+                Komunikat(QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/MIT, "
+                                         "podstawę opodatkowania podaje tylko na jednym załączniku - na "
+                                         "pierwszym (w programie komputerowym).")));
     } else if (!pierwszyWypelniony && GetIsCheckAllErrors()) {
         PITMIT_PodstOpodatk[0]->AddErr(errLow,
-                                       MitTekst(QStringLiteral("Nie podano podstawy opodatkowania.")));
+                                       Komunikat(QStringLiteral("Nie podano podstawy opodatkowania.")));
     }
 }
 

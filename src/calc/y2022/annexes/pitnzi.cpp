@@ -9,8 +9,11 @@
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/place_boxes.h"
+
+using Ex2022::Komunikat;
 
 using Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej;
 using Ex2022::UPITClasses::TIdDaneDoStopk;
@@ -18,11 +21,6 @@ using Ex2022::UPITClasses::TRok_NowaAnaliza;
 
 namespace pitnzi_cpp {
 
-TUserMsg NziTekst(const QString& pTekst) {
-    TUserMsg m;
-    m.Def = pTekst;
-    return m;
-}
 bool NziWybrano(TPFEnum* p) {
     return p && !p->IsEmptyItems();
 }
@@ -42,12 +40,12 @@ public:
         TPFTekst::DoCheckErrors();
         if (!GetIsCheckAllErrors()) return;
         if (GetEmpty())
-            AddErr(errLow, NziTekst(QStringLiteral("Nie podano numeru formularza.")));
+            AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru formularza.")));
         else if (!PITNZI_NumerFormularzaPoprawny(GetValue()))
             AddErr(errMid,
-                   NziTekst(QStringLiteral("Nieprawidłowy format danych - należy podać kolejny numer "
-                                           "formularza w ogólnej liczbie wszystkich dołączonych przez "
-                                           "podatnika formularzy, tj. XX/YY.")));
+                   Komunikat(QStringLiteral("Nieprawidłowy format danych - należy podać kolejny numer "
+                                            "formularza w ogólnej liczbie wszystkich dołączonych przez "
+                                            "podatnika formularzy, tj. XX/YY.")));
     }
 };
 
@@ -69,22 +67,22 @@ public:
         if (GetEmpty()) {
             if (all)
                 AddErr(errLow,
-                       NziTekst(QStringLiteral("Nie podano kodu kraju, w którym określona została wartość "
-                                               "rynkowa składnika majątku.")));
+                       Komunikat(QStringLiteral("Nie podano kodu kraju, w którym określona została wartość "
+                                                "rynkowa składnika majątku.")));
             return;
         }
         const QString kod = GetValue().trimmed().toUpper();
         if (kod == QLatin1String("PL")) {
             if (all)
                 AddErr(errMid,
-                       NziTekst(QStringLiteral("Kod kraju, w którym określona została wartość rynkowa "
-                                               "składnika majątku, nie może być \"PL\" - popraw dane.")));
+                       Komunikat(QStringLiteral("Kod kraju, w którym określona została wartość rynkowa "
+                                                "składnika majątku, nie może być \"PL\" - popraw dane.")));
         } else if (NiePuste(z->PITNZI_Kraj)) {
             const TDMKraj* k = NziKrajUE(kod, true);
             if (!k || k->NazwaKraju.toUpper() != z->PITNZI_Kraj->GetValue().trimmed().toUpper())
                 AddErr(errMid,
-                       NziTekst(QStringLiteral("Brak spójności danych kod kraju i nazwa kraju - popraw "
-                                               "dane.")));
+                       Komunikat(QStringLiteral("Brak spójności danych kod kraju i nazwa kraju - popraw "
+                                                "dane.")));
         }
     }
 };
@@ -104,7 +102,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (GetEmpty() && GetIsCheckAllErrors())
-            AddErr(errLow, NziTekst(QStringLiteral("Nie podano kraju.")));
+            AddErr(errLow, Komunikat(QStringLiteral("Nie podano kraju.")));
     }
 };
 
@@ -207,35 +205,35 @@ void TPITNZI_DaneDotSklMajat::DoCheckErrors() {
     TPITNZI_PytanieTakNie* potw = PITNZI_WartRynkPotwOrgPanstw;
     if (NiePuste(metoda) && okr->Tak->GetValue())
         metoda->AddErr(errMid,
-                       NziTekst(QStringLiteral("Niepotrzebnie wskazano metodę przyjętą dla określenia "
-                                               "wartości rynkowej składnika majątku - nie podaje się, jeśli "
-                                               "wartość rynkowa została określona przez właściwy organ "
-                                               "państwa.")));
+                       Komunikat(QStringLiteral("Niepotrzebnie wskazano metodę przyjętą dla określenia "
+                                                "wartości rynkowej składnika majątku - nie podaje się, jeśli "
+                                                "wartość rynkowa została określona przez właściwy organ "
+                                                "państwa.")));
     if (!GetIsCheckAllErrors()) return;
     const bool r = NiePuste(rodzaj), w = NiePuste(wart), o = NziWybrano(okr), m = NiePuste(metoda),
                p = NziWybrano(potw);
     if (!r && (w || o || m || p))
         rodzaj->AddErr(errLow,
-                       NziTekst(QStringLiteral("Nie podano rodzaju składnika majątku, przeniesionego na "
-                                               "terytorium Rzeczypospolitej Polskiej.")));
+                       Komunikat(QStringLiteral("Nie podano rodzaju składnika majątku, przeniesionego na "
+                                                "terytorium Rzeczypospolitej Polskiej.")));
     if (!w && (r || o || m || p))
         wart->AddErr(errLow,
-                     NziTekst(QStringLiteral("Nie podano wartości rynkowej składnika majątku, o którym "
-                                             "mowa w art. 30dg ustawy.")));
+                     Komunikat(QStringLiteral("Nie podano wartości rynkowej składnika majątku, o którym "
+                                              "mowa w art. 30dg ustawy.")));
     if (!o && (r || w || m || p))
         for (TEnumItem* e : {okr->Tak, okr->Nie})
             e->AddErr(errLow,
-                      NziTekst(QStringLiteral("Nie podano, czy wartość rynkowa została określona przez "
-                                              "właściwy organ państwa.")));
+                      Komunikat(QStringLiteral("Nie podano, czy wartość rynkowa została określona przez "
+                                               "właściwy organ państwa.")));
     if (!p && (r || w || o || m))
         for (TEnumItem* e : {potw->Tak, potw->Nie})
             e->AddErr(errLow,
-                      NziTekst(QStringLiteral("Nie podano, czy wartość rynkowa została potwierdzona przez "
-                                              "właściwy organ państwa.")));
+                      Komunikat(QStringLiteral("Nie podano, czy wartość rynkowa została potwierdzona przez "
+                                               "właściwy organ państwa.")));
     if (!m && okr->Nie->GetValue())
         metoda->AddErr(errLow,
-                       NziTekst(QStringLiteral("Nie wskazano metody przyjętej dla określenia wartości "
-                                               "rynkowej składnika majątku.")));
+                       Komunikat(QStringLiteral("Nie wskazano metody przyjętej dla określenia wartości "
+                                                "rynkowej składnika majątku.")));
 }
 
 void TPITNZI::InitializeChilds() {

@@ -12,8 +12,11 @@
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/place_boxes.h"
+
+using Ex2022::Komunikat;
 
 using Ex2022::UPITClasses::TCustomCelZlozeniaFormularza;
 using Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej;
@@ -22,11 +25,6 @@ using Ex2022::UPITClasses::TRok_NowaAnaliza;
 
 namespace pitpm_cpp {
 
-TUserMsg PmTekst(const QString& pTekst) {
-    TUserMsg m;
-    m.Def = pTekst;
-    return m;
-}
 // The country of a code in the dictionary of countries, compared upper-cased.
 const TDMKraj* PmKrajKodu(const QString& pKod) {
     TDictionaryModule* m = GetDictionaryModule();
@@ -143,7 +141,7 @@ void TPITPM_SkladnikMajatku::DoCheckErrors() {
     };
     const bool piec = NiePuste(kraj) || NiePuste(kod) || NiePuste(rodzaj) || NiePuste(wyw) || NiePuste(wart);
     if (all && piec && !NiePuste(pow) && !NiePuste(term))
-        pow->AddErr(errLow, PmTekst(QStringLiteral(
+        pow->AddErr(errLow, Komunikat(QStringLiteral(
                                 "Nie podano daty przeniesienia składnika majątku z powrotem na terytorium "
                                 "Rzeczypospolitej Polskiej lub przewidywanego terminu przeniesienia z "
                                 "powrotem na terytorium Rzeczypospolitej Polskiej składnika majątku, "
@@ -151,62 +149,63 @@ void TPITPM_SkladnikMajatku::DoCheckErrors() {
                                 "terytorium Rzeczypospolitej Polskiej.")));
     if (all && NiePuste(pow) && NiePuste(term))
         pow->AddErr(errLow,
-                    PmTekst(QStringLiteral("Jednocześnie podano datę przeniesienia i przewidywany termin "
-                                           "przeniesienia składnika majątku z powrotem na terytorium "
-                                           "Rzeczypospolitej Polskiej.")));
+                    Komunikat(QStringLiteral("Jednocześnie podano datę przeniesienia i przewidywany termin "
+                                             "przeniesienia składnika majątku z powrotem na terytorium "
+                                             "Rzeczypospolitej Polskiej.")));
     if (all && NiePuste(pow) && NiePuste(wyw) && PmDzien(wyw) > PmDzien(pow))
-        pow->AddErr(errLow, PmTekst(QStringLiteral(
+        pow->AddErr(errLow, Komunikat(QStringLiteral(
                                 "Data przeniesienia składnika majątku z powrotem na terytorium "
                                 "Rzeczypospolitej Polskiej jest wcześniejsza od daty przeniesienia "
                                 "składnika majątku poza terytorium Rzeczypospolitej Polskiej.")));
     if (all && !NiePuste(wyw) && inne(wyw))
-        wyw->AddErr(errLow, PmTekst(QStringLiteral("Nie podano daty przeniesienia składnika majątku poza "
-                                                   "terytorium Rzeczypospolitej Polskiej.")));
+        wyw->AddErr(errLow, Komunikat(QStringLiteral("Nie podano daty przeniesienia składnika majątku poza "
+                                                     "terytorium Rzeczypospolitej Polskiej.")));
     const bool dane = NiePuste(kraj) || NiePuste(rodzaj) || NiePuste(wyw) || NiePuste(wart) ||
                       NiePuste(pow) || NiePuste(term);
     if (dane && NiePuste(kod) && NiePuste(kraj)) {
         const TDMKraj* k = PmKrajKodu(kod->GetValue());
         if (!k || k->NazwaKraju.toUpper() != kraj->GetValue().trimmed().toUpper())
-            kod->AddErr(errMid, PmTekst(QStringLiteral(
+            kod->AddErr(errMid, Komunikat(QStringLiteral(
                                     "Brak spójności danych kod kraju i nazwa kraju - popraw dane.")));
     }
-    if (all && dane && !NiePuste(kod)) kod->AddErr(errLow, PmTekst(QStringLiteral("Nie podano kodu kraju.")));
+    if (all && dane && !NiePuste(kod))
+        kod->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kodu kraju.")));
     if (NiePuste(kod) && kod->GetValue().trimmed().toUpper() == QLatin1String("PL"))
         kod->AddErr(errMid,
-                    PmTekst(QStringLiteral("Wpisano \"PL\" a pole jest na kod kraju z zagranicy - popraw "
-                                           "wprowadzone dane.")));
+                    Komunikat(QStringLiteral("Wpisano \"PL\" a pole jest na kod kraju z zagranicy - popraw "
+                                             "wprowadzone dane.")));
     if (all && !NiePuste(kraj) && inne(kraj))
         kraj->AddErr(errLow,
-                     PmTekst(QStringLiteral("Nie podano kraju, na terytorium którego przeniesiony został "
-                                            "składnik majątku, o którym mowa w art. 30dc ust. 1 ustawy.")));
+                     Komunikat(QStringLiteral("Nie podano kraju, na terytorium którego przeniesiony został "
+                                              "składnik majątku, o którym mowa w art. 30dc ust. 1 ustawy.")));
     if (NiePuste(kraj) && kraj->GetValue().trimmed().toUpper() == QStringLiteral("POLSKA"))
         kraj->AddErr(errMid,
-                     PmTekst(QStringLiteral("Wpisano \"Polska\" a pole jest na nazwę kraju z zagranicy - "
-                                            "popraw wprowadzone dane.")));
+                     Komunikat(QStringLiteral("Wpisano \"Polska\" a pole jest na nazwę kraju z zagranicy - "
+                                              "popraw wprowadzone dane.")));
     if (all && !NiePuste(rodzaj) && inne(rodzaj))
-        rodzaj->AddErr(errLow,
-                       PmTekst(QStringLiteral("Nie podano rodzaju składnika majątku, tymczasowo "
-                                              "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
+        rodzaj->AddErr(
+            errLow, Komunikat(QStringLiteral("Nie podano rodzaju składnika majątku, tymczasowo "
+                                             "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
     if (all && !NiePuste(wart) && inne(wart))
         wart->AddErr(errLow,
-                     PmTekst(QStringLiteral("Nie podano wartości rynkowej składnika majątku tymczasowo "
-                                            "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
+                     Komunikat(QStringLiteral("Nie podano wartości rynkowej składnika majątku tymczasowo "
+                                              "przeniesionego poza terytorium Rzeczypospolitej Polskiej.")));
     if (!all || !NiePuste(term)) return;
     if (NiePuste(wyw) && PmDzien(wyw) > PmDzien(term)) {
         term->AddErr(errLow,
-                     PmTekst(QStringLiteral("Przewidywany termin przeniesienia z powrotem na terytorium "
-                                            "Rzeczypospolitej Polskiej składnika majątku jest wcześniejszy "
-                                            "od daty przeniesienia składnika majątku poza terytorium "
-                                            "Rzeczypospolitej Polskiej.")));
+                     Komunikat(QStringLiteral("Przewidywany termin przeniesienia z powrotem na terytorium "
+                                              "Rzeczypospolitej Polskiej składnika majątku jest wcześniejszy "
+                                              "od daty przeniesienia składnika majątku poza terytorium "
+                                              "Rzeczypospolitej Polskiej.")));
         return;
     }
     if (!FCustomCelZlozeniaFormularza)
         FCustomCelZlozeniaFormularza = TCustomCelZlozeniaFormularza::FindCelZlozenia(PITBZeznanie(this));
     TCustomCelZlozeniaFormularza* cel = FCustomCelZlozeniaFormularza;
     if (cel && cel->ZlozenieZeznania->GetValue() && term->GetDate() < RycoToday())
-        term->AddErr(errLow,
-                     PmTekst(QStringLiteral("Wpisano przewidywany termin przeniesienia wcześniejszy od daty "
-                                            "dzisiejszej.")));
+        term->AddErr(
+            errLow, Komunikat(QStringLiteral("Wpisano przewidywany termin przeniesienia wcześniejszy od daty "
+                                             "dzisiejszej.")));
 }
 
 void TPITPM::InitializeChilds() {

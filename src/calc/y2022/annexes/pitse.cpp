@@ -9,25 +9,19 @@
 #include "calc/y2022/annexes/pitb_context.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/place_boxes.h"
 
 #include <optional>
+
+using Ex2022::Komunikat;
 
 using Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej;
 using Ex2022::UPITClasses::TIdDaneDoStopk;
 
 namespace pitse_cpp {
 
-TUserMsg SeMsg(TUserMsgWeight pWaga, const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.Def = pTekst;
-    return m;
-}
-TUserMsg SeTekst(const QString& pTekst) {
-    return SeMsg(TUserMsgWeight::Undefined, pTekst);
-}
 void SeDodaj(std::optional<Currency>& s, TPFKwotowe* p) {
     if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
 }
@@ -56,11 +50,11 @@ bool SeWymagane(TPoleFormularza* p, const QList<TPoleFormularza*>& pSekcja) {
     return false;
 }
 void SeBrak(TPoleFormularza* p, const QList<TPoleFormularza*>& pSekcja, const QString& pTekst) {
-    if (p->GetIsCheckAllErrors() && SeWymagane(p, pSekcja)) p->AddErr(errLow, SeTekst(pTekst));
+    if (p->GetIsCheckAllErrors() && SeWymagane(p, pSekcja)) p->AddErr(errLow, Komunikat(pTekst));
 }
 void SeNIP(TPFTekst* p, const QList<TPoleFormularza*>& pSekcja) {
     if (!SeWymagane(p, pSekcja) && NiePuste(p) && !CheckNIP(p->GetValue()))
-        p->AddErr(errMid, SeTekst(QStringLiteral("Wpisano błędny NIP.")));
+        p->AddErr(errMid, Komunikat(QStringLiteral("Wpisano błędny NIP.")));
 }
 
 // S1: the part-D income of every annex; S2: boxes 23 and 28 of every annex.
@@ -81,9 +75,9 @@ TSeSumy SeSumy(TPITSE* z) {
 TError* SeSumaZaDuza(TPITSE* z, TPoleFormularza* p36) {
     return new TError(
         errInfo,
-        SeTekst(QStringLiteral("Suma kwot z poz. \"Dochód podlegający zwolnieniu z podatku\" nie może "
-                               "przekroczyć sumy kwot z poz. %s i poz. %s - skorygowano wynik w poz. "
-                               "%s.")),
+        Komunikat(QStringLiteral("Suma kwot z poz. \"Dochód podlegający zwolnieniu z podatku\" nie może "
+                                 "przekroczyć sumy kwot z poz. %s i poz. %s - skorygowano wynik w poz. "
+                                 "%s.")),
         {z->PITSE_ZezwolDochodDG->NumerPola(), z->PITSE_DecyzDochodDG->NumerPola(), p36->NumerPola()});
 }
 
@@ -100,13 +94,13 @@ public:
     void DoCheckErrors() override {
         TABSLiczba::DoCheckErrors();
         if (GetEmpty() && GetIsCheckAllErrors())
-            AddErr(errLow, SeTekst(QStringLiteral("Nie podano numeru załącznika.")));
+            AddErr(errLow, Komunikat(QStringLiteral("Nie podano numeru załącznika.")));
     }
     TError* ValueNotEqualMessage() override {
         if (GetEmpty()) return TABSLiczba::ValueNotEqualMessage();
         return new TError(errHigh,
-                          SeTekst(QStringLiteral("Podano numer załącznika PIT/SE niezgodny z kolejnością "
-                                                 "faktycznie załączonych PIT/SE.")));
+                          Komunikat(QStringLiteral("Podano numer załącznika PIT/SE niezgodny z kolejnością "
+                                                   "faktycznie załączonych PIT/SE.")));
     }
 };
 
@@ -167,7 +161,7 @@ public:
         const Currency p = NiePuste(Przychod) ? Przychod->GetValue() : Currency();
         const Currency k = NiePuste(Koszty) ? Koszty->GetValue() : Currency();
         const Currency w = Dochod ? p - k : k - p;
-        SetValue(w > Currency() ? w : Currency());
+        SetValue(ZeroGdyUjemna(w));
     }
 };
 class TPITSE_ZezwolDochodDG : public TSeWynikC {
@@ -210,8 +204,8 @@ public:
         SetValue(limit);
         a->AddErr(
             errInfo,
-            SeTekst(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s z "
-                                   "pierwszego PIT/SE.")),
+            Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s z "
+                                     "pierwszego PIT/SE.")),
             {NumerPola(), z->PITSE_ZezwolDochodDG->NumerPola(), z->PITSE_DecyzDochodDG->NumerPola()});
     }
 };
@@ -238,9 +232,9 @@ public:
             return TKwota2Nieujemna::ValueNotEqualMessage();
         }
         if (!GetEmpty())
-            return new TError(errHigh,
-                              SeTekst(QStringLiteral("Poz. \"Razem dochód podlegający zwolnieniu z podatku\" "
-                                                     "wypełnia się tylko w pierwszym załączniku PIT/SE.")));
+            return new TError(
+                errHigh, Komunikat(QStringLiteral("Poz. \"Razem dochód podlegający zwolnieniu z podatku\" "
+                                                  "wypełnia się tylko w pierwszym załączniku PIT/SE.")));
         return TKwota2Nieujemna::ValueNotEqualMessage();
     }
 };
@@ -265,9 +259,9 @@ public:
         TPITSE* z = SeZal(this);
         if ((z && z->Ostatni()) || GetEmpty()) return TKwota2Nieujemna::ValueNotEqualMessage();
         return new TError(errHigh,
-                          SeTekst(QStringLiteral("Poz. \"Razem podatek podlegający doliczeniu do podatku "
-                                                 "zgodnie z art. 21 ust. 5c ustawy\" wypełnia się tylko w "
-                                                 "ostatnim załączniku PIT/SE.")));
+                          Komunikat(QStringLiteral("Poz. \"Razem podatek podlegający doliczeniu do podatku "
+                                                   "zgodnie z art. 21 ust. 5c ustawy\" wypełnia się tylko w "
+                                                   "ostatnim załączniku PIT/SE.")));
     }
 };
 
@@ -328,7 +322,7 @@ void TPITSE_DaneDotZezwDecOWspar::DoCheckErrors() {
         if (opis && !kwoty)
             Kwoty[0]->AddErr(
                 errLow,
-                SeTekst(QStringLiteral(
+                Komunikat(QStringLiteral(
                     "Nie podano kwot dotyczących ustalenia dopuszczalnej wartości pomocy publicznej.")));
     }
     SeBrak(PITSE_NrZezwolDecyzOWspar, f,
@@ -368,16 +362,17 @@ void TPITSE_DaneDotRozliczPomocPublicz::DoCheckErrors() {
                  PITSE_NrZezwDecyzOWspar, PITSE_DataWydZezwDecyzOWspar, PITSE_ppDochodPodlegZwolnienZPodatk,
                  PITSE_DochodPodlegZwolnienZPodatk, PITSE_NazwaSpolki, PITSE_IdPodNIP})
             if (NiePuste(p)) {
-                p->AddErr(SeMsg(TUserMsgWeight::Info,
-                                QStringLiteral(
-                                    "Przypis nr 9 na PIT/SE podaje \"Jeżeli podatnik składa więcej niż "
-                                    "jeden załącznik PIT/SE, część D wypełnia się tylko w załączniku nr 1 "
-                                    "wskazanym w poz. %s.\". W przypadku wypełnienia części D na "
-                                    "kolejnych załącznikach program komputerowy sumuje z nich kwoty do "
-                                    "poz. %s na pierwszym PIT/SE (analogicznie do schematu e-wysyłki). "
-                                    "Skontaktuj się ze swoim urzędem skarbowym w tej kwestii.")),
-                          {z->PITSE_NrZalacznika->NumerPola(),
-                           z->PITSE_RazemDochodPodlegZwolnienZPodatk->NumerPola()});
+                p->AddErr(
+                    Komunikat(
+                        TUserMsgWeight::Info, false,
+                        QStringLiteral("Przypis nr 9 na PIT/SE podaje \"Jeżeli podatnik składa więcej niż "
+                                       "jeden załącznik PIT/SE, część D wypełnia się tylko w załączniku nr 1 "
+                                       "wskazanym w poz. %s.\". W przypadku wypełnienia części D na "
+                                       "kolejnych załącznikach program komputerowy sumuje z nich kwoty do "
+                                       "poz. %s na pierwszym PIT/SE (analogicznie do schematu e-wysyłki). "
+                                       "Skontaktuj się ze swoim urzędem skarbowym w tej kwestii.")),
+                    {z->PITSE_NrZalacznika->NumerPola(),
+                     z->PITSE_RazemDochodPodlegZwolnienZPodatk->NumerPola()});
                 break;
             }
     const QList<TPoleFormularza*>& f = FFieldList;
@@ -388,7 +383,7 @@ void TPITSE_DaneDotRozliczPomocPublicz::DoCheckErrors() {
         (NiePuste(PITSE_NrZezwDecyzOWspar) || NiePuste(PITSE_DataWydZezwDecyzOWspar) ||
          NiePuste(PITSE_NazwaSpolki) || NiePuste(PITSE_IdPodNIP)))
         PITSE_ppDochodPodlegZwolnienZPodatk->AddErr(
-            errLow, SeTekst(QStringLiteral("Nie podano dochodu podlegającego zwolnieniu z podatku.")));
+            errLow, Komunikat(QStringLiteral("Nie podano dochodu podlegającego zwolnieniu z podatku.")));
     SeBrak(PITSE_NazwaSpolki, f, QStringLiteral("Nie podano nazwy spółki."));
     SeBrak(PITSE_IdPodNIP, f, QStringLiteral("Nie podano identyfikatora podatkowego NIP."));
     SeNIP(PITSE_IdPodNIP, f);
@@ -431,11 +426,11 @@ void TPITSE_DaneCofnZezwUchylDecOWspar::DoCheckErrors() {
                        NiePuste(PITSE_PodatekZaplCofnUchylUiszczWRozlicz);
     if (!NiePuste(PITSE_NrCofnZezwUchylDecOWspar) && (kwoty || NiePuste(PITSE_DataCofnZezwUchylDecOWspar)))
         PITSE_NrCofnZezwUchylDecOWspar->AddErr(
-            errLow, SeTekst(QStringLiteral(
+            errLow, Komunikat(QStringLiteral(
                         "Nie podano numeru cofniętego zezwolenia lub uchylonej decyzji o wsparciu.")));
     if (!NiePuste(PITSE_DataCofnZezwUchylDecOWspar) && (kwoty || NiePuste(PITSE_NrCofnZezwUchylDecOWspar)))
         PITSE_DataCofnZezwUchylDecOWspar->AddErr(
-            errLow, SeTekst(QStringLiteral(
+            errLow, Komunikat(QStringLiteral(
                         "Nie podano daty cofniętego zezwolenia lub uchylonej decyzji o wsparciu.")));
 }
 
@@ -548,15 +543,15 @@ void TPITSE::DoCheckErrors() {
     if (!NumerJeden())
         for (TKwota2Nieujemna* p : FFieldList)
             if (NiePuste(p)) {
-                p->AddErr(errMid,
-                          SeTekst(QStringLiteral("Jeżeli podatnik składa więcej niż jeden załącznik PIT/SE, "
-                                                 "część C wypełnia tylko w załączniku nr 1 - popraw dane.")));
+                p->AddErr(errMid, Komunikat(QStringLiteral(
+                                      "Jeżeli podatnik składa więcej niż jeden załącznik PIT/SE, "
+                                      "część C wypełnia tylko w załączniku nr 1 - popraw dane.")));
                 break;
             }
     if (GetIsCheckAllErrors() && NumerJeden()) {
         TFormulDataList* b = PITBListaOsoby(this, QStringLiteral("TPITB"));
         if (!b || b->GetCountWithoutCalcInvok() == 0)
-            AddErr(errMid, SeTekst(QStringLiteral(
+            AddErr(errMid, Komunikat(QStringLiteral(
                                "Do zeznania załączono PIT/SE bez PIT/B (e-wysyłka wymaga załączenia "
                                "PIT/B w przypadku załączenia PIT/SE) - popraw dane.")));
     }
@@ -573,10 +568,10 @@ void TPITSE::DoCheckErrors() {
         const QString k43 = pierwszy->PITSE_KoszKwalifikOdlicOdPodstUlgBR->NumerPola();
         const QString k44 = pierwszy->PITSE_NrZezwDecyzOWspPoniesKosztKwalifik->NumerPola();
         pierwszy->PITSE_KoszKwalifikOdlicOdPodstUlgBR->AddErr(
-            SeMsg(TUserMsgWeight::Mid,
-                  QStringLiteral(
-                      "Na kilku załącznikach PIT/SE wypełniono poz. %s i/lub %s. E-wysyłka pobiera dane "
-                      "tylko z pierwszej wypełnionej części z poz. %s i %s, tj. tylko z jednej części.")),
+            Komunikat(TUserMsgWeight::Mid, false,
+                      QStringLiteral(
+                          "Na kilku załącznikach PIT/SE wypełniono poz. %s i/lub %s. E-wysyłka pobiera dane "
+                          "tylko z pierwszej wypełnionej części z poz. %s i %s, tj. tylko z jednej części.")),
             {k43, k44, k43, k44});
     }
     if (GetIsCheckAllErrors()) {
@@ -584,12 +579,12 @@ void TPITSE::DoCheckErrors() {
         const bool k44 = NiePuste(PITSE_NrZezwDecyzOWspPoniesKosztKwalifik);
         if (k44 && !k43)
             PITSE_KoszKwalifikOdlicOdPodstUlgBR->AddErr(
-                errLow,
-                SeTekst(QStringLiteral("Nie podano kosztu kwalifikowanego odliczonego od podstawy obliczenia "
-                                       "podatku w ramach ulgi B+R.")));
+                errLow, Komunikat(QStringLiteral(
+                            "Nie podano kosztu kwalifikowanego odliczonego od podstawy obliczenia "
+                            "podatku w ramach ulgi B+R.")));
         if (k43 && !k44)
             PITSE_NrZezwDecyzOWspPoniesKosztKwalifik->AddErr(
-                errLow, SeTekst(QStringLiteral(
+                errLow, Komunikat(QStringLiteral(
                             "Nie podano numeru zezwolenia lub decyzji o wsparciu, w ramach których "
                             "zostały poniesione koszty kwalifikowane.")));
     }

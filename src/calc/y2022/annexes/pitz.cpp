@@ -25,24 +25,11 @@
 
 namespace pitz_cpp {
 
-TUserMsg ZTekst(const QString& pTekst) {
-    TUserMsg m;
-    m.Def = pTekst;
-    return m;
-}
 void ZUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
     else
         p->SetEmpty(true);
-}
-// The sum of two boxes as SumaNiePustych reads them.
-std::optional<Currency> ZSuma(TPFKwotowe* a, TPFKwotowe* b) {
-    if (!NiePuste(a) && !NiePuste(b)) return std::nullopt;
-    return WartoscNiePustego(a) + WartoscNiePustego(b);
-}
-Currency ZMax0(Currency v) {
-    return v < Currency() ? Currency() : v;
 }
 TPITZ* ZZal(const TFormNode* p) {
     return p->GetContextClass<TPITZ>();
@@ -130,8 +117,8 @@ protected:
     }
     TError* ValueNotEqualMessage() override {
         if (!Aktywny()) return TKwota2Nieujemna::ValueNotEqualMessage();
-        if (!ZJestPITB(this)) return new TError(errHigh, ZTekst(ZBrakPITB()), {NumerPola()});
-        return new TError(errHigh, ZTekst(ZTekstZrodla(Rodzaj())), {NumerPola()});
+        if (!ZJestPITB(this)) return new TError(errHigh, Komunikat(ZBrakPITB()), {NumerPola()});
+        return new TError(errHigh, Komunikat(ZTekstZrodla(Rodzaj())), {NumerPola()});
     }
 };
 
@@ -229,7 +216,7 @@ public:
     using TPitzWyliczane::TPitzWyliczane;
     TKwota2Nieujemna* Kraj = nullptr;
     TKwota2Nieujemna* Zagr = nullptr;
-    std::optional<Currency> Wylicz(TPITZ*) override { return ZSuma(Kraj, Zagr); }
+    std::optional<Currency> Wylicz(TPITZ*) override { return SumaNiePustych({Kraj, Zagr}); }
 };
 class TPITZ_WszystkiePrzychody : public TPitzSumaCzesci {
 public:
@@ -391,15 +378,16 @@ protected:
     TError* ValueNotEqualMessage() override {
         if (!PITIP())
             return new TError(errHigh,
-                              ZTekst(QStringLiteral(
+                              Komunikat(QStringLiteral(
                                   "Nie załączono załącznika PIT/IP. Do poz. %s zostanie przeniesiona kwota z "
                                   "załącznika PIT/IP - proszę załączyć PIT/IP i wypełnić na nim odpowiednie "
                                   "pozycje.")),
                               {NumerPola()});
-        return new TError(errHigh,
-                          ZTekst(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. "
-                                                "Proszę wypełnić załącznik PIT/IP.")),
-                          {NumerPola()});
+        return new TError(
+            errHigh,
+            Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP. "
+                                     "Proszę wypełnić załącznik PIT/IP.")),
+            {NumerPola()});
     }
 };
 
@@ -410,8 +398,8 @@ public:
         if (!NiePuste(z->PITZ_WszystkiePrzychody) && !NiePuste(z->PITZ_WszystkieKoszty) &&
             !NiePuste(z->PITZ_StratyZwolnione))
             return std::nullopt;
-        return ZMax0(WartoscNiePustego(z->PITZ_StratyZwolnione) -
-                     WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw));
+        return ZeroGdyUjemna(WartoscNiePustego(z->PITZ_StratyZwolnione) -
+                             WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw));
     }
 };
 class TPITZ_DochodPodlegDolicz : public TPitzWyliczane {
@@ -421,22 +409,22 @@ public:
         if (!NiePuste(z->PITZ_WszystkiePrzychody) && !NiePuste(z->PITZ_WszystkieKoszty) &&
             !NiePuste(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw))
             return std::nullopt;
-        return ZMax0(WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw) -
-                     WartoscNiePustego(z->PITZ_StratyZwolnione));
+        return ZeroGdyUjemna(WartoscNiePustego(z->PITZ_DochZKwalPrWlIntelNiepOpArt30caUst1DolDoZw) -
+                             WartoscNiePustego(z->PITZ_StratyZwolnione));
     }
 };
 class TPITZ_DochodPoDolicz : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        return ZSuma(z->PITZ_DochodyZwolnione, z->PITZ_DochodPodlegDolicz);
+        return SumaNiePustych({z->PITZ_DochodyZwolnione, z->PITZ_DochodPodlegDolicz});
     }
 };
 class TPITZ_LacznaStrata : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        return ZSuma(z->PITZ_StratyNiezwolnione, z->PITZ_StrataPoZmniejsz);
+        return SumaNiePustych({z->PITZ_StratyNiezwolnione, z->PITZ_StrataPoZmniejsz});
     }
 };
 class TPITZ_StrataDGArt44Ust7f : public TPitzWyliczane {
@@ -445,8 +433,8 @@ public:
     std::optional<Currency> Wylicz(TPITZ* z) override {
         if (!NiePuste(z->PITZ_StrataZPITB) && !NiePuste(z->PITZ_KwotaSplatyKredytuPodatkowego))
             return std::nullopt;
-        return ZMax0(WartoscNiePustego(z->PITZ_StrataZPITB) -
-                     WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego));
+        return ZeroGdyUjemna(WartoscNiePustego(z->PITZ_StrataZPITB) -
+                             WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego));
     }
 };
 class TPITZ_DochPodlegajacyDolDoDGArt44ust7f : public TPitzWyliczane {
@@ -455,15 +443,15 @@ public:
     std::optional<Currency> Wylicz(TPITZ* z) override {
         if (!NiePuste(z->PITZ_StrataZPITB) && !NiePuste(z->PITZ_KwotaSplatyKredytuPodatkowego))
             return std::nullopt;
-        return ZMax0(WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego) -
-                     WartoscNiePustego(z->PITZ_StrataZPITB));
+        return ZeroGdyUjemna(WartoscNiePustego(z->PITZ_KwotaSplatyKredytuPodatkowego) -
+                             WartoscNiePustego(z->PITZ_StrataZPITB));
     }
 };
 class TPITZ_DochDGPoDoliczeniuArt44Ust7f : public TPitzWyliczane {
 public:
     using TPitzWyliczane::TPitzWyliczane;
     std::optional<Currency> Wylicz(TPITZ* z) override {
-        return ZSuma(z->PITZ_DochPodlegajacyDolDoDGArt44ust7f, z->PITZ_DochodZPITB);
+        return SumaNiePustych({z->PITZ_DochPodlegajacyDolDoDGArt44ust7f, z->PITZ_DochodZPITB});
     }
 };
 
@@ -478,7 +466,7 @@ protected:
         if (GetIsCheckAllErrors() && GetEmpty() && NiePuste(ZZal(this)->PITZ_RokObjetyZwolnieniem) &&
             ZFlaga5Lat(this))
             AddErr(errLow,
-                   ZTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Podano rok, w którym podatnik korzystał ze zwolnienia na podstawie art. 44 ust. "
                        "7a ustawy, a nie podano 20% dochodu wykazanego w zeznaniu PIT-36 składanym za "
                        "rok podatkowy objęty tym zwolnieniem.")));
@@ -504,13 +492,13 @@ protected:
         if (!GetIsCheckAllErrors() || !ZFlaga5Lat(this)) return;
         if (GetEmpty()) {
             AddErr(errLow,
-                   ZTekst(QStringLiteral("Nie podano roku, w którym podatnik korzystał ze zwolnienia na "
-                                         "podstawie art. 44 ust. 7a ustawy.")));
+                   Komunikat(QStringLiteral("Nie podano roku, w którym podatnik korzystał ze zwolnienia na "
+                                            "podstawie art. 44 ust. 7a ustawy.")));
             return;
         }
         if (GetValue() < 2017 || GetValue() > 2021)
             AddErr(errLow,
-                   ZTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać przez 5 lat "
                        "następujących bezpośrednio po roku, w którym korzystano ze zwolnienia.")));
     }
@@ -554,7 +542,7 @@ protected:
         if (ZPrzypadek36(this) && ZFlagaRoku(this) && Przychod && (NiePuste(Przychod) || NiePuste(Koszty)) &&
             !NiePuste(Dochod) && !NiePuste(this))
             AddErr(errHigh,
-                   ZTekst(QStringLiteral(
+                   Komunikat(QStringLiteral(
                        "Podano przychód i/lub koszty uzyskania przychodu, a nie podano dochodu/straty.")));
     }
 };
@@ -589,12 +577,12 @@ protected:
             if (ZeznaniePIT36(r)) {
                 if (!NiePuste(s.P) && NiePuste(s.K))
                     s.P->AddErr(errLow,
-                                ZTekst(QStringLiteral(
+                                Komunikat(QStringLiteral(
                                     "Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. "
                                     "Jeśli przychodu nie było, wpisz 0,00.")));
                 if (NiePuste(s.P) && !NiePuste(s.K))
                     s.K->AddErr(errLow,
-                                ZTekst(QStringLiteral(
+                                Komunikat(QStringLiteral(
                                     "Podano przychód, a nie podano kwoty kosztów uzyskania przychodu. "
                                     "Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00.")));
             }
@@ -602,9 +590,10 @@ protected:
             const QString t = QStringLiteral(
                 "Suma kwot z poz. %s i %s nie jest równa kwocie z poz. %s - popraw wprowadzone dane.");
             if (WartoscNiePustego(s.Suma) != WartoscNiePustego(s.Drugi) + WartoscNiePustego(s.P))
-                s.P->AddErr(errMid, ZTekst(t), {s.P->NumerPola(), s.Drugi->NumerPola(), s.Suma->NumerPola()});
+                s.P->AddErr(errMid, Komunikat(t),
+                            {s.P->NumerPola(), s.Drugi->NumerPola(), s.Suma->NumerPola()});
             if (WartoscNiePustego(s.SumaK) != WartoscNiePustego(s.DrugiK) + WartoscNiePustego(s.K))
-                s.K->AddErr(errMid, ZTekst(t),
+                s.K->AddErr(errMid, Komunikat(t),
                             {s.K->NumerPola(), s.DrugiK->NumerPola(), s.SumaK->NumerPola()});
         }
     }
@@ -996,8 +985,8 @@ void TPITZ::DoCalculate() {
         const QString symbol = l ? (s ? QStringLiteral("PIT-36LS") : QStringLiteral("PIT-36L"))
                                  : (s ? QStringLiteral("PIT-36S") : QStringLiteral("PIT-36"));
         c->AddErr(errMid,
-                  ZTekst(QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na ") +
-                         symbol + QStringLiteral(" kwadrat w poz. %s - popraw wprowadzone dane.")),
+                  Komunikat(QStringLiteral("Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na ") +
+                            symbol + QStringLiteral(" kwadrat w poz. %s - popraw wprowadzone dane.")),
                   {ZNumer(ZPole5Lat(this))});
     }
     TFormNode* b = ZPierwszyWypelniony({PITZ_ppKrajWszystkiePrzychody,
@@ -1028,15 +1017,15 @@ void TPITZ::DoCalculate() {
     if (!b) return;
     if (l)
         b->AddErr(errMid,
-                  ZTekst(QStringLiteral("Części B nie wypełniają podatnicy, którzy są opodatkowani na "
-                                        "zasadach określonych w art. 30c ustawy.")));
+                  Komunikat(QStringLiteral("Części B nie wypełniają podatnicy, którzy są opodatkowani na "
+                                           "zasadach określonych w art. 30c ustawy.")));
     else if (s)
         b->AddErr(errMid,
-                  ZTekst(QStringLiteral(
+                  Komunikat(QStringLiteral(
                       "Części B na PIT/Z nie wypełnia się, jeśli PIT/Z jest załącznikiem do PIT-36S.")));
     else if (!ZFlagaRoku(this))
         b->AddErr(errMid,
-                  ZTekst(QStringLiteral(
+                  Komunikat(QStringLiteral(
                       "Część B na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36 kwadrat w "
                       "poz. %s - popraw wprowadzone dane (np. zaznacz odpowiedni kwadrat).")),
                   {ZNumer(PITBFlagaRokuZwolnienia(this))});

@@ -47,14 +47,6 @@ using namespace sser_cpp;
 
 namespace sser_cpp {
 
-bool Puste(std::initializer_list<TPFKwotowe*> pPola) {
-    for (TPFKwotowe* p : pPola)
-        if (!p->GetEmpty()) return false;
-    return true;
-}
-Currency Plus(Currency c) {
-    return c < Currency() ? Currency() : c;
-}
 Currency R2(long double zl) {
     return RoundToDigitCurr(rtNearest, 0.01, zl);
 }
@@ -284,7 +276,7 @@ protected:
         auto *p1 = z->SSER_LacznaWartoscPomocyWOkresieOdDo, *p2 = z->SSER_LacznaWartoscPomocyRokPodatkowy,
              *p3 = z->SSER_LacznaWartoscPomocyRokZlozeniaInformacji;
         const Currency k = WartoscNiePustego(z->SSER_LacznaWartoscKosztow);
-        if (Puste({p1, p2, p3}) || k <= Currency()) {
+        if (WszystkiePuste({p1, p2, p3}) || k <= Currency()) {
             SetValue(0);
             return;
         }
@@ -406,11 +398,11 @@ protected:
         auto* z = GetContextClass<TSSER>();
         auto *p1 = z->SSER_LacznaWartoscPomocyWOkresieOdDo, *p2 = z->SSER_LacznaWartoscPomocyRokPodatkowy,
              *p3 = z->SSER_LacznaWartoscPomocyRokZlozeniaInformacji;
-        if (Puste({z->SSER_MaxWartoscPomocy, p1, p2, p3}))
+        if (WszystkiePuste({z->SSER_MaxWartoscPomocy, p1, p2, p3}))
             SetEmpty(true);
         else
-            SetValue(Plus(WartoscNiePustego(z->SSER_MaxWartoscPomocy) -
-                          (WartoscNiePustego(p1) + WartoscNiePustego(p2) + WartoscNiePustego(p3))));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(z->SSER_MaxWartoscPomocy) -
+                                   (WartoscNiePustego(p1) + WartoscNiePustego(p2) + WartoscNiePustego(p3))));
     }
 };
 class TSSER_ppPoniesioneStratyNieodliczoneWSSER : public TKwota2Nieujemna {
@@ -426,7 +418,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe *y = z->SSER_DochodSSENaPodstZezwolenia, *x = z->SSER_DochodZwolniony;
-        if (z->SSER_InformacjaOPrzedsiebiorcy->GetItems(2)->GetValue() && !Puste({y, x}))
+        if (z->SSER_InformacjaOPrzedsiebiorcy->GetItems(2)->GetValue() && !WszystkiePuste({y, x}))
             SetValue(WartoscNiePustego(x) <= WartoscNiePustego(y)
                          ? WartoscNiePustego(y) - WartoscNiePustego(x)
                          : Currency());
@@ -491,7 +483,7 @@ protected:
         TKwota2Nieujemna::DoCheckErrors();
         auto* z = GetContextClass<TSSER>();
         if (GetIsCheckAllErrors() && !z->SSER_InnaPomoc->GetEmpty() &&
-            Puste({z->SSER_InnaPomocWOkresieOdDo, z->SSER_InnaPomocRokPodatkowy, this}))
+            WszystkiePuste({z->SSER_InnaPomocWOkresieOdDo, z->SSER_InnaPomocRokPodatkowy, this}))
             AddErr(
                 errLow,
                 Komunikat(QStringLiteral("Wymieniono inne formy pomocy, a nie podano kwot w poz. %s - %s.")),
@@ -508,8 +500,8 @@ protected:
         TPFTekst::DoCheckErrors();
         auto* z = GetContextClass<TSSER>();
         if (GetIsCheckAllErrors() && GetEmpty() &&
-            !Puste({z->SSER_InnaPomocWOkresieOdDo, z->SSER_InnaPomocRokPodatkowy,
-                    z->SSER_InnaPomocRokZlozeniaInformacji}))
+            !WszystkiePuste({z->SSER_InnaPomocWOkresieOdDo, z->SSER_InnaPomocRokPodatkowy,
+                             z->SSER_InnaPomocRokZlozeniaInformacji}))
             AddErr(errLow, Komunikat(QStringLiteral("Nie wymieniono innych form pomocy.")));
     }
 };
@@ -671,10 +663,10 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
         auto *y = z->SSER_DochodSSENaPodstZezwolenia, *st = z->SSER_PoniesioneStratyNieodliczoneWSSER;
-        if (Puste({y, st}))
+        if (WszystkiePuste({y, st}))
             SetEmpty(true);
         else
-            SetValue(Plus(WartoscNiePustego(y) - WartoscNiePustego(st)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(y) - WartoscNiePustego(st)));
     }
 };
 
@@ -697,7 +689,7 @@ protected:
         switch (FormaOpodatkowania(z->SSER_pp1PodatekOdDochodu)) {
         case 0:
             if (b <= l)
-                SetValue(Plus(R2(b * r1 / 100 - zm)));
+                SetValue(ZeroGdyUjemna(R2(b * r1 / 100 - zm)));
             else
                 SetValue(R2(l * r1 / 100 - zm) + Currency::FromDouble((b - l) * r2 / 100));
             break;
@@ -718,13 +710,13 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
-        if (Puste({z->SSER_WartoscPomocyDoWykorzystania, z->SSER_PodatekOdDochodu})) {
+        if (WszystkiePuste({z->SSER_WartoscPomocyDoWykorzystania, z->SSER_PodatekOdDochodu})) {
             SetEmpty(true);
             return;
         }
         const Currency w = WartoscNiePustego(z->SSER_WartoscPomocyDoWykorzystania),
                        t1 = WartoscNiePustego(z->SSER_PodatekOdDochodu);
-        SetValue(t1 <= w ? w - t1 : Currency());
+        SetValue(ZeroGdyUjemna(w - t1));
     }
 };
 
@@ -736,13 +728,13 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
-        if (Puste({z->SSER_WartoscPomocyDoWykorzystania, z->SSER_PodatekOdDochodu})) {
+        if (WszystkiePuste({z->SSER_WartoscPomocyDoWykorzystania, z->SSER_PodatekOdDochodu})) {
             SetEmpty(true);
             return;
         }
         const Currency w = WartoscNiePustego(z->SSER_WartoscPomocyDoWykorzystania),
                        t1 = WartoscNiePustego(z->SSER_PodatekOdDochodu);
-        SetValue(w <= t1 ? t1 - w : Currency());
+        SetValue(ZeroGdyUjemna(t1 - w));
     }
 };
 
@@ -754,7 +746,7 @@ protected:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
-        if (Puste({z->SSER_WartoscPomocyDoWykorzystania, z->SSER_PodatekOdDochodu})) {
+        if (WszystkiePuste({z->SSER_WartoscPomocyDoWykorzystania, z->SSER_PodatekOdDochodu})) {
             SetEmpty(true);
             return;
         }
@@ -867,10 +859,10 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe *u = z->SSER_DochodNieobjetyRozliczeniem, *v = z->SSER_DochodJakiBylbyMozliwyDoZwolnienia;
-        if (Puste({u, v}))
+        if (WszystkiePuste({u, v}))
             SetEmpty(true);
         else
-            SetValue(Plus(WartoscNiePustego(u) - WartoscNiePustego(v)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(u) - WartoscNiePustego(v)));
     }
 };
 
@@ -911,11 +903,11 @@ protected:
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe *q = z->SSER_DochodJakiNiePodlegalbyZwolnieniu, *di = z->SSER_DochodInnaDzialalnosc,
                    *n = z->SSER_StrataNiePrzypisanaDoDochodu, *si = z->SSER_StrataInnaDzialalnosc;
-        if (Puste({q, di, n, si}))
+        if (WszystkiePuste({q, di, n, si}))
             SetEmpty(true);
         else
-            SetValue(Plus((WartoscNiePustego(di) + WartoscNiePustego(q)) -
-                          (WartoscNiePustego(si) + WartoscNiePustego(n))));
+            SetValue(ZeroGdyUjemna((WartoscNiePustego(di) + WartoscNiePustego(q)) -
+                                   (WartoscNiePustego(si) + WartoscNiePustego(n))));
     }
 };
 
@@ -929,11 +921,11 @@ protected:
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe *q = z->SSER_DochodJakiNiePodlegalbyZwolnieniu, *di = z->SSER_DochodInnaDzialalnosc,
                    *n = z->SSER_StrataNiePrzypisanaDoDochodu, *si = z->SSER_StrataInnaDzialalnosc;
-        if (Puste({q, di, n, si}))
+        if (WszystkiePuste({q, di, n, si}))
             SetEmpty(true);
         else
-            SetValue(Plus((WartoscNiePustego(si) + WartoscNiePustego(n)) -
-                          (WartoscNiePustego(di) + WartoscNiePustego(q))));
+            SetValue(ZeroGdyUjemna((WartoscNiePustego(si) + WartoscNiePustego(n)) -
+                                   (WartoscNiePustego(di) + WartoscNiePustego(q))));
     }
 };
 
@@ -982,7 +974,7 @@ protected:
                        kz = WartoscNiePustego(z->SSER_KwotaZwiekszajacaPodstOpodatkowania),
                        sp = WartoscNiePustego(z->SSER_StrataPrzedZmniejszeniamiZwiekszeniami);
         if (dh > Currency())
-            SetValue(Plus(dh - g + kz));
+            SetValue(ZeroGdyUjemna(dh - g + kz));
         else if (dh == Currency() && sp <= kz && kz - (g + sp) >= Currency())
             SetValue(kz - (g + sp));
         else
@@ -1000,11 +992,11 @@ protected:
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe *sp = z->SSER_StrataPrzedZmniejszeniamiZwiekszeniami, *g = z->SSER_UlgaOdDochodu,
                    *dh = z->SSER_Dochod, *kz = z->SSER_KwotaZwiekszajacaPodstOpodatkowania;
-        if (Puste({sp, g, dh, kz}))
+        if (WszystkiePuste({sp, g, dh, kz}))
             SetEmpty(true);
         else
-            SetValue(Plus((WartoscNiePustego(sp) + WartoscNiePustego(g)) -
-                          (WartoscNiePustego(dh) + WartoscNiePustego(kz))));
+            SetValue(ZeroGdyUjemna((WartoscNiePustego(sp) + WartoscNiePustego(g)) -
+                                   (WartoscNiePustego(dh) + WartoscNiePustego(kz))));
     }
 };
 
@@ -1027,7 +1019,7 @@ protected:
         switch (FormaOpodatkowania(z->SSER_pp1Podatek)) {
         case 0:
             if (b <= l)
-                SetValue(Plus(R2(b * r1 / 100 - zm)));
+                SetValue(ZeroGdyUjemna(R2(b * r1 / 100 - zm)));
             else
                 SetValue(R2((b - l) * r2 / 100 + l * r1 / 100 - zm));
             break;
@@ -1083,7 +1075,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe *t3 = z->SSER_Podatek, *o = z->SSER_OdliczeniaOdPodatku;
-        if (Puste({t3, o}))
+        if (WszystkiePuste({t3, o}))
             SetEmpty(true);
         else
             SetValue(WartoscNiePustego(t3) - WartoscNiePustego(o));
@@ -1099,10 +1091,10 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         auto* z = GetContextClass<TSSER>();
         TPFKwotowe *np = z->SSER_NaleznyPodatek, *t4 = z->SSER_PodatekPrzyUwzglZwolnien;
-        if (Puste({np, t4}))
+        if (WszystkiePuste({np, t4}))
             SetEmpty(true);
         else
-            SetValue(Plus(WartoscNiePustego(np) - WartoscNiePustego(t4)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(np) - WartoscNiePustego(t4)));
     }
 };
 

@@ -12,6 +12,8 @@
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/place_boxes.h"
 
+using Ex2022::kPodpisPapierowyPodatnika;
+
 using Ex2022::Komunikat;
 
 namespace apap_cpp {
@@ -138,9 +140,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 

@@ -271,23 +271,27 @@ public:
                 UPIT38::KwotaKlasy(p, QStringLiteral("TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2")));
             if (h && *h > limit) {
                 SetValue(limit);
-                TUserMsg m = Komunikat(QStringLiteral(
-                    "Skorygowano kwotę w poz. %s do wysokości limitu %s zł - łączna wysokość składek na "
-                    "ubezpieczenie zdrowotne, o których mowa w art. 30c ust. 2 pkt 2 ustawy, zaliczonych do "
-                    "kosztów uzyskania przychodów lub odliczonych od dochodu nie może przekroczyć w roku "
-                    "podatkowym %s zł."));
-                m.MsgWeight = TUserMsgWeight::Info;
+                TUserMsg m = Komunikat(
+                    TUserMsgWeight::Info, false,
+                    QStringLiteral(
+                        "Skorygowano kwotę w poz. %s do wysokości limitu %s zł - łączna wysokość składek na "
+                        "ubezpieczenie zdrowotne, o których mowa w art. 30c ust. 2 pkt 2 ustawy, zaliczonych "
+                        "do "
+                        "kosztów uzyskania przychodów lub odliczonych od dochodu nie może przekroczyć w roku "
+                        "podatkowym %s zł."));
                 AddErr(m, {NumerPola(), limitTekst, limitTekst});
             } else {
                 Ustaw(this, h);
             }
         }
         if (!GetEmpty() && GetValue() > limit) {
-            TUserMsg m = Komunikat(QStringLiteral(
-                "Łączna wysokość składek na ubezpieczenie zdrowotne, o których mowa w art. 30c ust. 2 pkt 2 "
-                "ustawy, zaliczonych do kosztów uzyskania przychodów lub odliczonych od dochodu nie może "
-                "przekroczyć w roku podatkowym %s zł."));
-            m.MsgWeight = TUserMsgWeight::Mid;
+            TUserMsg m = Komunikat(
+                TUserMsgWeight::Mid, false,
+                QStringLiteral(
+                    "Łączna wysokość składek na ubezpieczenie zdrowotne, o których mowa w art. 30c ust. 2 "
+                    "pkt 2 "
+                    "ustawy, zaliczonych do kosztów uzyskania przychodów lub odliczonych od dochodu nie może "
+                    "przekroczyć w roku podatkowym %s zł."));
             AddErr(m, {limitTekst});
         }
     }
@@ -361,9 +365,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 
@@ -399,15 +401,13 @@ public:
         const bool ordzu = f && f->LiczbaORDZU() > 0;
         if (ordzu) KorektaZeznania->SetValue(true);
         if (GetEmpty()) {
-            TUserMsg m = Komunikat(QStringLiteral("Nie podano celu złożenia formularza."));
-            m.MsgWeight = TUserMsgWeight::Low;
-            m.CheckAllErrors = true;
+            TUserMsg m =
+                Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano celu złożenia formularza."));
             AddErr(m);
         } else if (!KorektaZeznania->GetValue() && ZlozenieZeznania->GetValue() && ordzu) {
             TUserMsg m = Komunikat(
+                TUserMsgWeight::Low, true,
                 QStringLiteral("Załączono ORD-ZU, a nie określono korekty jako celu złożenia formularza."));
-            m.MsgWeight = TUserMsgWeight::Low;
-            m.CheckAllErrors = true;
             AddErr(m);
         }
     }

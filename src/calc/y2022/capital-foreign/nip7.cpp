@@ -10,10 +10,15 @@
 #include "calc/y2022/capital-foreign/nip7_nested_lists.h"
 #include "calc/y2022/formset/address_groups.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
+
+using Ex2022::kPodpisPapierowyReprezentujacego;
+using Ex2022::kPodpisPapierowySkladajacego;
+using Ex2022::kPodpisPapierowySkladajacegoLubReprezentujacego;
 
 namespace nip7_cpp {
 
@@ -1189,15 +1194,9 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         TNIP7* f = N7Form(this);
-        ErrTekstVsTakNieMid(
-            this, f->NIP7_SkresleniePodpisSkladajacego, f->NIP7_SkresleniePodpisOsReprezentujSklad,
-            QStringLiteral(
-                "Na formularzu papierowym osoba reprezentująca składającego powinna złożyć własnoręczny "
-                "podpis."),
-            QStringLiteral("Na formularzu papierowym składający powinien złożyć własnoręczny podpis."),
-            QStringLiteral(
-                "Na formularzu papierowym składający / osoba reprezentująca składającego powinna złożyć "
-                "własnoręczny podpis."));
+        ErrTekstVsTakNieMid(this, f->NIP7_SkresleniePodpisSkladajacego,
+                            f->NIP7_SkresleniePodpisOsReprezentujSklad, kPodpisPapierowyReprezentujacego,
+                            kPodpisPapierowySkladajacego, kPodpisPapierowySkladajacegoLubReprezentujacego);
     }
 };
 class TNIP7_SkresleniePodpisSkladajacego : public TPFLogiczne {

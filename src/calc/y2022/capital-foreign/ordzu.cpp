@@ -64,22 +64,16 @@ void BladMid(TPoleFormularza* pBox, const QString& pTekst, const QVariantList& p
     pBox->AddErr(errMid, Komunikat(pTekst), pArgs);
 }
 
-TUserMsg Rekord(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
-    TUserMsg m = Komunikat(pTekst);
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pSprawdzWszystko;
-    return m;
-}
-
 // The REGON message: on a DSF-1 it names the return, on every other form "formularzy PIT".
 void DataIREGON(TORDZU_DataUrodzenia* pBox) {
     TFormularz* z = FormularzGlownyZalacznika(pBox);
     const QString gdzie =
         Ex2022::MaKlase(z, QStringLiteral("TDSF1")) ? z->GetCaption() : QStringLiteral("formularzy PIT");
     pBox->AddErr(
-        Rekord(TUserMsgWeight::Low, true,
-               QStringLiteral("Podano jednocześnie datę urodzenia i REGON. W przypadku ORD-ZU załączanego do "
-                              "%s nie podaje się numeru REGON (e-wysyłka nie przyjmuje numeru REGON).")),
+        Komunikat(
+            TUserMsgWeight::Low, true,
+            QStringLiteral("Podano jednocześnie datę urodzenia i REGON. W przypadku ORD-ZU załączanego do "
+                           "%s nie podaje się numeru REGON (e-wysyłka nie przyjmuje numeru REGON).")),
         {gdzie});
 }
 
@@ -288,7 +282,7 @@ void TORDZU_DataUrodzenia::DoCalculate() {
             return;
         }
         if (GetDate().year() > 2022)
-            AddErr(ordzu_cpp::Rekord(
+            AddErr(Komunikat(
                 TUserMsgWeight::Mid, false,
                 QStringLiteral("Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest "
                                "formularz.")));

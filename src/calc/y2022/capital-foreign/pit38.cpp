@@ -48,12 +48,6 @@ bool Wszystko(TFormNode* n) {
     return n->GlobalSettings()->CheckAllErrors();
 }
 
-TUserMsg Info(const QString& pTekst) {
-    TUserMsg m = Komunikat(pTekst);
-    m.MsgWeight = TUserMsgWeight::Info;
-    return m;
-}
-
 const QString kBrakPrzychoduZagr =
     QStringLiteral("Nie wykazano kwoty przychodu uzyskanego za granicą pomimo podania kwoty podatku.");
 const QString kKosztyBezPrzychodu = QStringLiteral(
@@ -473,10 +467,11 @@ public:
             SetValue(WartoscNiePustego(pp1));
         } else {
             SetValue(limit);
-            AddErr(
-                Info(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
-                                    "ust. 5a i 5b ustawy.")),
-                {NumerPola()});
+            AddErr(Komunikat(TUserMsgWeight::Info, false,
+                             QStringLiteral(
+                                 "Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
+                                 "ust. 5a i 5b ustawy.")),
+                   {NumerPola()});
         }
     }
 
@@ -498,8 +493,8 @@ public:
         if (f->PodatekOdDochArt30bUst1->GetEmpty() && f->PodatekZaplZaGranicaArt30bUst5a5b->GetEmpty())
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), WartoscNiePustego(f->PodatekOdDochArt30bUst1) -
-                                              WartoscNiePustego(f->PodatekZaplZaGranicaArt30bUst5a5b)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(f->PodatekOdDochArt30bUst1) -
+                                   WartoscNiePustego(f->PodatekZaplZaGranicaArt30bUst5a5b)));
     }
 };
 
@@ -627,8 +622,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPIT38* f = Forma(this))
-            SetValue(std::max(Currency(), Zobowiazanie(f).value_or(Currency()) -
-                                              WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow)));
+            SetValue(ZeroGdyUjemna(Zobowiazanie(f).value_or(Currency()) -
+                                   WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow)));
     }
 };
 class TPIT38_Nadplata : public TKwota2Nieujemna {
@@ -642,8 +637,8 @@ public:
         if (!z && f->SumaZaliczekPrzekazPlatnikow->GetEmpty())
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(),
-                              WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow) - z.value_or(Currency())));
+            SetValue(
+                ZeroGdyUjemna(WartoscNiePustego(f->SumaZaliczekPrzekazPlatnikow) - z.value_or(Currency())));
     }
 };
 
@@ -707,9 +702,7 @@ public:
     using TPFTekst240::TPFTekst240;
     void DoCheckErrors() override {
         TPFTekst240::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 class TPIT38_ImieINazwiskoPelnomocnika : public TPFTekst240 {
@@ -837,7 +830,7 @@ public:
         if (!WalutyWypelnione(f))
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), WartoscNiePustego(f->PrzychWalutWirtual) - KosztyWalut(f)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(f->PrzychWalutWirtual) - KosztyWalut(f)));
     }
 };
 class TPIT38_KosztNiepotrWRokPodatWalutWirtual : public TKwota2Nieujemna {
@@ -953,10 +946,11 @@ private:
             SetValue(WartoscNiePustego(pp1));
         } else {
             SetValue(limit);
-            AddErr(
-                Info(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
-                                    "ust. 5e i 5f ustawy.")),
-                {NumerPola()});
+            AddErr(Komunikat(TUserMsgWeight::Info, false,
+                             QStringLiteral(
+                                 "Kwotę w poz. %s skorygowano do wysokości limitu wynikającego z art. 30b "
+                                 "ust. 5e i 5f ustawy.")),
+                   {NumerPola()});
         }
     }
 };

@@ -279,8 +279,8 @@ public:
         if (!NiePuste(f->Dochod) && !NiePuste(f->DochodZwolnionyArt21Ust1Pkt131))
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), WartoscNiePustego(f->Dochod) -
-                                              WartoscNiePustego(f->DochodZwolnionyArt21Ust1Pkt131)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(f->Dochod) -
+                                   WartoscNiePustego(f->DochodZwolnionyArt21Ust1Pkt131)));
     }
 };
 class TPIT39_PodatekOdDochArt30e : public TKwota2Nieujemna {
@@ -341,9 +341,9 @@ public:
             SetValue(DoGroszy(WartoscNiePustego(pp1)));
         } else {
             SetValue(DoGroszy(limit));
-            TUserMsg m = Komunikat(QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu "
+            TUserMsg m = Komunikat(TUserMsgWeight::Info, false,
+                                   QStringLiteral("Kwotę w poz. %s skorygowano do wysokości limitu "
                                                   "wynikającego z art. 30e ust. 8 i 9 ustawy."));
-            m.MsgWeight = TUserMsgWeight::Info;
             AddErr(m, {NumerPola()});
         }
     }
@@ -366,8 +366,8 @@ public:
         if (!NiePuste(f->PodatekOdDochArt30e) && !NiePuste(f->PodatekZaplZaGranicaArt30eUst8i9))
             SetEmpty(true);
         else
-            SetValue(std::max(Currency(), WartoscNiePustego(f->PodatekOdDochArt30e) -
-                                              WartoscNiePustego(f->PodatekZaplZaGranicaArt30eUst8i9)));
+            SetValue(ZeroGdyUjemna(WartoscNiePustego(f->PodatekOdDochArt30e) -
+                                   WartoscNiePustego(f->PodatekZaplZaGranicaArt30eUst8i9)));
     }
 };
 
@@ -535,9 +535,7 @@ public:
     using TPFTekst240::TPFTekst240;
     void DoCheckErrors() override {
         TPFTekst240::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 class TPIT39_ImieINazwiskoPelnomocnika : public TPFTekst240 {

@@ -29,16 +29,6 @@ namespace pitcfc_cpp {
 TPITCFC* Forma(const TFormNode* n) {
     return n->GetContextClass<TPITCFC>();
 }
-Currency Nieujemna(Currency v) {
-    return v < Currency() ? Currency() : v;
-}
-// A message whose weight (and check-all flag) its record gives.
-TUserMsg Rekord(const QString& pTekst, TUserMsgWeight pWaga, bool pTylkoWszystkie) {
-    TUserMsg m = Komunikat(pTekst);
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pTylkoWszystkie;
-    return m;
-}
 bool WszystkieBledy(const TFormNode* n) {
     return n->GetIsCheckAllErrors();
 }
@@ -73,14 +63,14 @@ public:
     void DoCheckErrors() override {
         TPFData::DoCheckErrors();
         if (GetEmpty()) {
-            AddErr(Rekord(QStringLiteral("Nie podano daty \"Od\"."), TUserMsgWeight::Low, true));
+            AddErr(Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano daty \"Od\".")));
         } else if (GetDate() < QDate(2022, 1, 1)) {
-            AddErr(Rekord(QStringLiteral(
-                              "Formularz PIT-CFC w wersji 4 dotyczy dochodów z zagranicznej jednostki "
-                              "kontrolowanej, której rok podatkowy rozpoczął się po 31 grudnia 2021 r. "
-                              "W poz. %s wpisano datę wcześniejszą od 1 stycznia 2022 r. - należy "
-                              "wypełnić PIT-CFC na module za 2021 rok lub odpowiednio wcześniejszym."),
-                          TUserMsgWeight::High, false),
+            AddErr(Komunikat(TUserMsgWeight::High, false,
+                             QStringLiteral(
+                                 "Formularz PIT-CFC w wersji 4 dotyczy dochodów z zagranicznej jednostki "
+                                 "kontrolowanej, której rok podatkowy rozpoczął się po 31 grudnia 2021 r. "
+                                 "W poz. %s wpisano datę wcześniejszą od 1 stycznia 2022 r. - należy "
+                                 "wypełnić PIT-CFC na module za 2021 rok lub odpowiednio wcześniejszym.")),
                    {NumerPola()});
         }
     }
@@ -484,7 +474,7 @@ public:
             SetValue(pp->GetValue());
             return;
         }
-        SetValue(Nieujemna(limit));
+        SetValue(ZeroGdyUjemna(limit));
         if (WszystkieBledy(this))
             pp->AddErr(errInfo,
                        Komunikat(QStringLiteral(
@@ -514,9 +504,10 @@ public:
             SetEmpty(true);
             return;
         }
-        SetValue(Nieujemna(WartoscNiePustego(f->KwOdpowDochZJK) -
-                           (WartoscNiePustego(f->DochZOdplatZbycUdzia) +
-                            WartoscNiePustego(f->DywidOtrzymOdZJK) + WartoscNiePustego(f->KwArt30fUst6))));
+        SetValue(
+            ZeroGdyUjemna(WartoscNiePustego(f->KwOdpowDochZJK) -
+                          (WartoscNiePustego(f->DochZOdplatZbycUdzia) +
+                           WartoscNiePustego(f->DywidOtrzymOdZJK) + WartoscNiePustego(f->KwArt30fUst6))));
     }
 };
 class TPITCFC_KwDoOdliczWNastep5Lat : public TKwota2Nieujemna {
@@ -531,8 +522,9 @@ public:
             SetEmpty(true);
             return;
         }
-        SetValue(Nieujemna(WartoscNiePustego(f->DochZOdplatZbycUdzia) +
-                           WartoscNiePustego(f->DywidOtrzymOdZJK) - WartoscNiePustego(f->KwOdpowDochZJK)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(f->DochZOdplatZbycUdzia) +
+                               WartoscNiePustego(f->DywidOtrzymOdZJK) -
+                               WartoscNiePustego(f->KwOdpowDochZJK)));
     }
 };
 class TPITCFC_PodstObliczPodatk : public TKwotaCNieujemna {
@@ -581,7 +573,7 @@ public:
             SetEmpty(true);
             return;
         }
-        SetValue(DoZlotych(Nieujemna(
+        SetValue(DoZlotych(ZeroGdyUjemna(
             WartoscNiePustego(f->ObliczPodatArt30fUst1) -
             (WartoscNiePustego(f->PodatZaplacPrzezZJK) + WartoscNiePustego(f->PodatZaplacPrzezJednZalezn)))));
     }
@@ -598,9 +590,7 @@ public:
     using TPFTekst240::TPFTekst240;
     void DoCheckErrors() override {
         TPFTekst240::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 class TPITCFC_ImieNazwisPodpisUprawnZaPodatn : public TPFTekst3500 {

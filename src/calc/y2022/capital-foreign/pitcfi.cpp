@@ -28,12 +28,6 @@ constexpr int kLimitUdzialuPrzychodow = 66;
 TPITCFI* Zalacznik(const TFormNode* n) {
     return n->GetContextClass<TPITCFI>();
 }
-TUserMsg Rekord(const QString& pTekst, TUserMsgWeight pWaga, bool pTylkoWszystkie) {
-    TUserMsg m = Komunikat(pTekst);
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pTylkoWszystkie;
-    return m;
-}
 // The return's box 22 (the kind of entity).
 TPoleFormularza* Pole22(TPITCFC* f) {
     return f->ZagrJednKontrolowana->ZagrJednOKtorejMowaW;
@@ -63,7 +57,7 @@ void UstawRoznice(TPITCFI* z, TPFKwotowe* pWynik, TPFKwotowe* pOdjemna, TPFKwoto
         return;
     }
     const Currency a = WartoscNiePustego(pOdjemnik), b = WartoscNiePustego(pOdjemna);
-    pWynik->SetValue(a <= b ? b - a : Currency());
+    pWynik->SetValue(ZeroGdyUjemna(b - a));
 }
 
 // The rule of a box of one kind of entity: on the first annex, a filled box whose kind is not chosen.
@@ -92,11 +86,12 @@ void SprawdzRodzaj(TPoleFormularza* pPole, const TRegulaRodzaju& pRegula) {
     TPITCFI* z = Zalacznik(pPole);
     TPITCFC* f = z ? z->PITCFC() : nullptr;
     if (!f || !z->NrZalacznika01() || pPole->GetEmpty() || pRegula.Warunek(f)) return;
-    pPole->AddErr(Rekord(QStringLiteral(
-                             "Poz. %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s zaznaczyli kwadrat ") +
-                             QLatin1String(pRegula.Kwadraty) + QStringLiteral("."),
-                         TUserMsgWeight::High, false),
-                  {pPole->NumerPola(), Pole22(f)->NumerPola()});
+    pPole->AddErr(
+        Komunikat(
+            TUserMsgWeight::High, false,
+            QStringLiteral("Poz. %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s zaznaczyli kwadrat ") +
+                QLatin1String(pRegula.Kwadraty) + QStringLiteral(".")),
+        {pPole->NumerPola(), Pole22(f)->NumerPola()});
 }
 
 // A box of one kind of entity checked as a whole box.
@@ -134,12 +129,12 @@ public:
     void DoCheckErrors() override {
         TPFData::DoCheckErrors();
         if (!GetEmpty() && GetDate() < QDate(2022, 1, 1))
-            AddErr(Rekord(QStringLiteral(
-                              "Formularz PIT/CFI w wersji 2 dotyczy dochodów z zagranicznej jednostki "
-                              "kontrolowanej, której rok podatkowy rozpoczął się po 31 grudnia 2021 r. "
-                              "W poz. %s wpisano datę wcześniejszą od 1 stycznia 2022 r. - należy "
-                              "wypełnić PIT/CFI na module za 2021 rok lub odpowiednio wcześniejszym."),
-                          TUserMsgWeight::High, false),
+            AddErr(Komunikat(TUserMsgWeight::High, false,
+                             QStringLiteral(
+                                 "Formularz PIT/CFI w wersji 2 dotyczy dochodów z zagranicznej jednostki "
+                                 "kontrolowanej, której rok podatkowy rozpoczął się po 31 grudnia 2021 r. "
+                                 "W poz. %s wpisano datę wcześniejszą od 1 stycznia 2022 r. - należy "
+                                 "wypełnić PIT/CFI na module za 2021 rok lub odpowiednio wcześniejszym.")),
                    {NumerPola()});
     }
 };
@@ -210,18 +205,19 @@ public:
         if (!f || !z->NrZalacznika01() || GetEmpty()) return;
         const Currency limit = GlobalSettings()->LimitPodatkowy(kLimitUdzialuPrzychodow, 2022);
         if (GetValue() < limit.ToLongDouble())
-            AddErr(Rekord(QStringLiteral(
-                              "Udział przychodów zagranicznej jednostki ze źródeł, o których mowa w art. "
-                              "30f ust. 3 pkt 3 lit. b ustawy, w przychodach zagranicznej jednostki "
-                              "osiągniętych w roku podatkowym nie może być mniejszy niż %s%%."),
-                          TUserMsgWeight::High, true),
+            AddErr(Komunikat(TUserMsgWeight::High, true,
+                             QStringLiteral(
+                                 "Udział przychodów zagranicznej jednostki ze źródeł, o których mowa w art. "
+                                 "30f ust. 3 pkt 3 lit. b ustawy, w przychodach zagranicznej jednostki "
+                                 "osiągniętych w roku podatkowym nie może być mniejszy niż %s%%.")),
                    {GlobalSettings()->LimitPodatkowyAsText(kLimitUdzialuPrzychodow, 2022)});
         if (!f->Pkt(3))
-            AddErr(Rekord(QStringLiteral(
+            AddErr(
+                Komunikat(TUserMsgWeight::High, false,
+                          QStringLiteral(
                               "Poz. %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s zaznaczyli kwadrat "
-                              "nr 3."),
-                          TUserMsgWeight::High, false),
-                   {NumerPola(), Pole22(f)->NumerPola()});
+                              "nr 3.")),
+                {NumerPola(), Pole22(f)->NumerPola()});
     }
 };
 class TPITCFI_FaktyczZaplacPodatekArt30fUst3Pkt3Litc : public TKwota2Nieujemna {
@@ -271,9 +267,10 @@ public:
         TPITCFC* f = z ? z->PITCFC() : nullptr;
         if (!f || !z->NrZalacznika01() || !GetEmpty() || !NiePuste(z->DochZagrJednKontrol)) return;
         if (f->Pkt(1) || f->Pkt(2) || f->Pkt(3) || f->Pkt(5))
-            AddErr(Rekord(QStringLiteral(
-                              "Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej."),
-                          TUserMsgWeight::Low, true));
+            AddErr(Komunikat(
+                TUserMsgWeight::Low, true,
+                QStringLiteral(
+                    "Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej.")));
     }
 };
 class TPITCFI_DochZagrJednKontrolPrzypNa1Dzien : public TKwota2Nieujemna {
@@ -319,11 +316,11 @@ public:
         TPITCFI* z = Zalacznik(this);
         TPITCFC* f = z ? z->PITCFC() : nullptr;
         if (!f || !z->NrZalacznika01() || GetEmpty() || f->Pkt(1) || f->Pkt(2)) return;
-        AddErr(Rekord(QStringLiteral(
-                          "Poz. %s wypełniają tylko podatnicy uzyskujący dochody z zagranicznej jednostki "
-                          "kontrolowanej, o której mowa w art. 30f ust. 3 pkt 1 i pkt 2 ustawy - sprawdź "
-                          "dane (np. zaznaczenie kwadratu w poz. %s na PIT-CFC)."),
-                      TUserMsgWeight::Mid, true),
+        AddErr(Komunikat(TUserMsgWeight::Mid, true,
+                         QStringLiteral(
+                             "Poz. %s wypełniają tylko podatnicy uzyskujący dochody z zagranicznej jednostki "
+                             "kontrolowanej, o której mowa w art. 30f ust. 3 pkt 1 i pkt 2 ustawy - sprawdź "
+                             "dane (np. zaznaczenie kwadratu w poz. %s na PIT-CFC).")),
                {NumerPola(), Pole22(f)->NumerPola()});
     }
 };
@@ -489,9 +486,10 @@ public:
         TPITCFI* z = Zalacznik(this);
         TPITCFC* f = z ? z->PITCFC() : nullptr;
         if (f && z->NrZalacznika01() && f->Pkt(4) && NiePuste(z->DochodZagrJednArt30fUst7a) && GetEmpty())
-            AddErr(Rekord(QStringLiteral(
-                              "Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej."),
-                          TUserMsgWeight::Low, true));
+            AddErr(Komunikat(
+                TUserMsgWeight::Low, true,
+                QStringLiteral(
+                    "Nie podano ilości dni roku podatkowego zagranicznej jednostki kontrolowanej.")));
     }
 };
 class TPITCFI_DochodZagrJednArt30fUst7aNa1Dzien : public TKwota2Nieujemna {
@@ -729,12 +727,12 @@ void TPITCFI::DoCheckErrors() {
         if (!g.Warunek) continue;
         for (TPoleFormularza* p : g.Pola)
             if (NiePuste(p)) {
-                p->AddErr(
-                    Rekord(QStringLiteral("Poz. od %s do %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s "
-                                          "zaznaczyli kwadrat ") +
-                               QLatin1String(g.Kwadraty) + QStringLiteral("."),
-                           TUserMsgWeight::High, false),
-                    {g.Pola.first()->NumerPola(), g.Pola.last()->NumerPola(), Pole22(f)->NumerPola()});
+                p->AddErr(Komunikat(TUserMsgWeight::High, false,
+                                    QStringLiteral(
+                                        "Poz. od %s do %s wypełniają podatnicy, którzy w PIT-CFC w poz. %s "
+                                        "zaznaczyli kwadrat ") +
+                                        QLatin1String(g.Kwadraty) + QStringLiteral(".")),
+                          {g.Pola.first()->NumerPola(), g.Pola.last()->NumerPola(), Pole22(f)->NumerPola()});
                 break;
             }
     }

@@ -9,12 +9,15 @@
 #include "calc/y2022/capital-foreign/pittp_recreate.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
+
+using Ex2022::kPodpisPapierowyPodatnika;
 
 using Ex2022::Komunikat;
 using Ex2022::UPITClasses::TPoleLogiczneTakNie;
@@ -149,7 +152,7 @@ public:
         const bool zrodlo = DochodDGOsobyZRozliczenia(f, f->GetKogoDane(), true, true, d);
         const bool tak = f->PITCSR_CzyObliczDochodPozarolnDG->Tak->GetValue();
         if (tak && zrodlo)
-            SetValue(d < Currency() ? Currency() : d);
+            SetValue(ZeroGdyUjemna(d));
         else if (GetLastUpdateBy() == lubCalculations)
             SetEmpty(true);
         SetIsResultField(tak && zrodlo);
@@ -199,8 +202,7 @@ public:
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
         if (FormCSR(this)->SkresleniePITCSRS->GetValue() && !GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć "
-                                                    "własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 class TPITCSR_ImieNazwisPodpisUprawnZaPodatn : public TPFTekst {

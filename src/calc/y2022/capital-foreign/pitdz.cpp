@@ -9,10 +9,13 @@
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/capital-foreign/nip7_nested_lists.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/formset/shared_routines.h"
+
+using Ex2022::kPodpisPapierowyPodatnika;
 
 namespace pitdz_cpp {
 
@@ -20,12 +23,6 @@ using Ex2022::Komunikat;
 
 constexpr int kRokPodatkowy = 2022;
 
-TUserMsg DzRekord(TUserMsgWeight pWaga, bool pWszystkie, const QString& pTekst) {
-    TUserMsg m = Komunikat(pTekst);
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pWszystkie;
-    return m;
-}
 TPITDZ* FormaDZ(const TFormNode* p) {
     return p->GetContextClass<TPITDZ>();
 }
@@ -70,7 +67,7 @@ public:
     void DoCheckErrors() override {
         TPFNumeryczne::DoCheckErrors();
         if (GetEmpty())
-            AddErr(DzRekord(TUserMsgWeight::Low, true, QStringLiteral("Nie podano numeru informacji.")));
+            AddErr(Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano numeru informacji.")));
     }
 
 protected:
@@ -110,7 +107,7 @@ protected:
             }
             if (ZlozenieZeznania->GetValue() != jego->ZlozenieZeznania->GetValue() ||
                 KorektaZeznania->GetValue() != jego->KorektaZeznania->GetValue())
-                AddErr(DzRekord(
+                AddErr(Komunikat(
                     TUserMsgWeight::Mid, false,
                     QStringLiteral("Na załączniku wskazano inny cel złożenia informacji niż na pierwszym "
                                    "PIT-DZ - popraw dane.")));
@@ -128,10 +125,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(DzRekord(
-                TUserMsgWeight::Mid, false,
-                QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(Komunikat(TUserMsgWeight::Mid, false, kPodpisPapierowyPodatnika));
     }
 };
 
@@ -152,7 +146,7 @@ protected:
         const QString jego = p->PITDZ_ImieNazwisPodpisUprawnZaPodatn->GetValue();
         SetValue(jego);
         if (GetValue() != jego)
-            AddErr(DzRekord(
+            AddErr(Komunikat(
                 TUserMsgWeight::Mid, false,
                 QStringLiteral("Na załączniku wskazano inne imię i nazwisko osoby uprawnionej do "
                                "podpisania informacji w imieniu podatnika niż na pierwszym PIT-DZ - popraw "
@@ -172,10 +166,10 @@ public:
         TPITDZ_DaneIdentyfikacyjneDziecka* s = Sekcja(this);
         if (!GetEmpty() && !CheckPESEL(GetValue()))
             AddErr(
-                DzRekord(TUserMsgWeight::Mid, false, QStringLiteral("Wpisano błędny numer PESEL dziecka.")));
+                Komunikat(TUserMsgWeight::Mid, false, QStringLiteral("Wpisano błędny numer PESEL dziecka.")));
         if (!GetEmpty() && (NiePuste(s->PITDZ_ImieDziecka) || NiePuste(s->PITDZ_NazwiskoDziecka) ||
                             NiePuste(s->PITDZ_DataUrDziecka)))
-            AddErr(DzRekord(
+            AddErr(Komunikat(
                 TUserMsgWeight::Low, false,
                 QStringLiteral("W odniesieniu do danego dziecka należy podać jego numer PESEL. Jedynie w "
                                "przypadku dzieci urodzonych za granicą i nieposiadających numeru PESEL "
@@ -196,7 +190,7 @@ public:
                                    static_cast<TPoleFormularza*>(s->PITDZ_NazwiskoDziecka),
                                    static_cast<TPoleFormularza*>(s->PITDZ_DataUrDziecka)})
             if (p != this && NiePuste(p)) {
-                this->AddErr(DzRekord(TUserMsgWeight::Low, true, FBrak));
+                this->AddErr(Komunikat(TUserMsgWeight::Low, true, FBrak));
                 return;
             }
     }
@@ -223,7 +217,7 @@ public:
         TPITDZ_DaneIdentyfikacyjneDziecka* s = Sekcja(this);
         const QString pesel = s->PITDZ_PESELDziecka->GetValue();
         if (CheckPESEL(pesel) && !GetEmpty() && !PESELMatchesDate(pesel, GetDate()))
-            AddErr(DzRekord(
+            AddErr(Komunikat(
                        TUserMsgWeight::Low, true,
                        QStringLiteral("Data urodzenia dziecka i numer PESEL podany w poz. %s są niezgodne.")),
                    {s->PITDZ_PESELDziecka->NumerPola()});
@@ -241,7 +235,7 @@ public:
         TPoleFormularza* cel = NiePuste(s->PITDZ_DataUrDziecka)
                                    ? static_cast<TPoleFormularza*>(s->PITDZ_DataUrDziecka)
                                    : static_cast<TPoleFormularza*>(s->PITDZ_PESELDziecka);
-        cel->AddErr(DzRekord(
+        cel->AddErr(Komunikat(
             TUserMsgWeight::Mid, true,
             QStringLiteral("Rok urodzenia dziecka jest późniejszy od roku podatkowego, za który "
                            "dokonywane jest rozliczenie; ulga dla rodzin 4+ dotyczy dzieci urodzonych "
@@ -335,11 +329,10 @@ void TPITDZ_DaneIdentyfikacyjneDziecka::DodajKomunikatZeSiePowtarza() {
         if (NiePuste(p)) {
             TPITDZ* f = pitdz_cpp::FormaDZ(this);
             p->AddErr(
-                pitdz_cpp::DzRekord(
-                    TUserMsgWeight::High, false,
-                    QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi "
-                                   "wykazanymi w innej sekcji lub/i na innym PIT-DZ %s Popraw "
-                                   "wprowadzone dane!")),
+                Komunikat(TUserMsgWeight::High, false,
+                          QStringLiteral("Podane dane identyfikacyjne dziecka powielają się z danymi "
+                                         "wykazanymi w innej sekcji lub/i na innym PIT-DZ %s Popraw "
+                                         "wprowadzone dane!")),
                 {f && f->GetKogoDane() == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika")});
             return;
         }
@@ -465,7 +458,6 @@ void TPITDZ::SprawdzPowtorzenia() {
 
 void TPITDZ::DoCheckErrors() {
     TFormularzKogoData::DoCheckErrors();
-    using pitdz_cpp::DzRekord;
     bool zadne = true, nieCztery = false;
     for (auto* s : PITDZ_DaneIdentyfikacyjneDziecka) {
         const bool pusta = s->IsEmpty();
@@ -475,21 +467,21 @@ void TPITDZ::DoCheckErrors() {
     TPFTekst* cel = PITDZ_DaneIdentyfikacyjneDziecka[0]->PITDZ_PESELDziecka;
     if (PITDZ_NrInformacji->GetEmpty()) {
         if (zadne || nieCztery)
-            cel->AddErr(
-                DzRekord(TUserMsgWeight::Low, true,
-                         QStringLiteral("Nie podano informacji o czworgu dzieciach i jednocześnie nie podano "
-                                        "numeru informacji w poz. %s - patrz przypisy nr 1, 2 i 3.")),
-                {PITDZ_NrInformacji->NumerPola()});
+            cel->AddErr(Komunikat(TUserMsgWeight::Low, true,
+                                  QStringLiteral(
+                                      "Nie podano informacji o czworgu dzieciach i jednocześnie nie podano "
+                                      "numeru informacji w poz. %s - patrz przypisy nr 1, 2 i 3.")),
+                        {PITDZ_NrInformacji->NumerPola()});
         else
             SprawdzPowtorzenia();
     } else if (PITDZ_NrInformacji->GetValue() == 1) {
         if (zadne || nieCztery)
-            cel->AddErr(DzRekord(TUserMsgWeight::Low, true,
-                                 QStringLiteral("Nie podano informacji o czworgu dzieciach.")));
+            cel->AddErr(Komunikat(TUserMsgWeight::Low, true,
+                                  QStringLiteral("Nie podano informacji o czworgu dzieciach.")));
         SprawdzPowtorzenia();
     } else if (zadne) {
         cel->AddErr(
-            DzRekord(TUserMsgWeight::Low, true, QStringLiteral("Nie podano informacji o żadnym dziecku.")));
+            Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano informacji o żadnym dziecku.")));
     } else {
         SprawdzPowtorzenia();
     }
@@ -508,12 +500,12 @@ void TPITDZ::DoCheckErrors() {
     }
     if (zeznanie) {
         const QString kto = kogo == kdMal ? QStringLiteral("małżonek") : QStringLiteral("podatnik");
-        AddErr(DzRekord(TUserMsgWeight::Mid, false,
-                        QStringLiteral(
-                            "Obowiązku złożenia informacji PIT-DZ nie ma %s, który za rok podatkowy, w "
-                            "którym korzysta z ulgi dla rodzin 4+ złożył zeznanie podatkowe. W tym "
-                            "przypadku informację o dzieciach uprawniających do ulgi %s wykazuje wyłącznie "
-                            "w składanym zeznaniu.")),
+        AddErr(Komunikat(TUserMsgWeight::Mid, false,
+                         QStringLiteral(
+                             "Obowiązku złożenia informacji PIT-DZ nie ma %s, który za rok podatkowy, w "
+                             "którym korzysta z ulgi dla rodzin 4+ złożył zeznanie podatkowe. W tym "
+                             "przypadku informację o dzieciach uprawniających do ulgi %s wykazuje wyłącznie "
+                             "w składanym zeznaniu.")),
                {kto, kto});
     }
 }

@@ -7,6 +7,8 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_new.h"
 
+using Ex2022::kPodpisPapierowyPodatnika;
+
 namespace pitop_cpp {
 
 using Ex2022::Komunikat;
@@ -31,9 +33,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 

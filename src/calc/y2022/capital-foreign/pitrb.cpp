@@ -12,6 +12,7 @@
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/owner_account.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -21,6 +22,8 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+
+using Ex2022::kPodpisPapierowyPodatnika;
 
 using Ex2022::Komunikat;
 using Ex2022::UPITClasses::TPoleLogiczneTakNie;
@@ -260,7 +263,7 @@ public:
         const bool zrodlo = DochodDGOsobyZRozliczenia(f, f->GetKogoDane(), false, false, d);
         const bool tak = Tak(f->PITRB_CzyObliczDochodPozarolnDG);
         if (tak && zrodlo)
-            SetValue(d < Currency() ? Currency() : d);
+            SetValue(ZeroGdyUjemna(d));
         else if (GetLastUpdateBy() == lubCalculations)
             SetEmpty(true);
         SetIsResultField(tak && zrodlo);
@@ -432,8 +435,7 @@ public:
         TPFTekst::DoCheckErrors();
         TPITRB* f = FormRB(this);
         if (f->SkresleniePITRBS->GetValue() && !GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć "
-                                                    "własnoręczny podpis.")));
+            AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 class TPITRB_ImieNazwisPodpisUprawnZaPodatn : public TPFTekst {

@@ -119,7 +119,7 @@ void UstawRoznice(TKwota2Nieujemna* pWynik, TPFKwotowe* pPrzychod, TPFKwotowe* p
         return;
     }
     const Currency d = WartoscNiePustego(pPrzychod) - WartoscNiePustego(pKoszty);
-    pWynik->SetValue(d < Currency() ? Currency() : d);
+    pWynik->SetValue(ZeroGdyUjemna(d));
 }
 
 // The sum of the filled parts; empty when every part is empty.

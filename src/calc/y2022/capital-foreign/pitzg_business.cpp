@@ -109,11 +109,6 @@ bool RozneLiczby(TPFKwotowe* a, TPFKwotowe* b) {
     return Wartosc(a).value_or(Currency()) != Wartosc(b).value_or(Currency());
 }
 
-TUserMsg Tekst(const QString& t) {
-    TUserMsg m;
-    m.Def = t;
-    return m;
-}
 QString TekstPrzychodu() {
     return QStringLiteral(
         "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/B%s. Proszę wypełnić "
@@ -314,7 +309,7 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
     const QString s = Osoba(z);
     const QString tekst = przychod ? TekstPrzychodu() : TekstKosztow();
     if (zal.isEmpty()) {
-        pX->AddErr(errHigh, Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
+        pX->AddErr(errHigh, Komunikat(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
         return;
     }
     TKrajeWielkimi& kraje = KrajeWielkimi();
@@ -338,13 +333,13 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
         }
     const bool c = wiersz1 == 1 || dalsze;
     if (!c) {
-        pX->AddErr(errHigh, Tekst(tekst), {pX->NumerPola(), s, s});
+        pX->AddErr(errHigh, Komunikat(tekst), {pX->NumerPola(), s, s});
     } else if (zagranica) {
         Ustaw(pX, Wartosc(pK));
     } else if (Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota) && NiePuste(pX)) {
-        pX->AddErr(errHigh, Tekst(TekstBrakuKraju()), {pX->NumerPola()});
+        pX->AddErr(errHigh, Komunikat(TekstBrakuKraju()), {pX->NumerPola()});
     } else {
-        pX->AddErr(errHigh, Tekst(tekst), {pX->NumerPola(), s, s});
+        pX->AddErr(errHigh, Komunikat(tekst), {pX->NumerPola(), s, s});
     }
 }
 
@@ -368,7 +363,7 @@ void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZ
     const QList<TPITB*> zal = Zalaczniki(lista);
     const QString s = Osoba(z);
     if (zal.isEmpty()) {
-        pX->AddErr(Tekst(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
+        pX->AddErr(Komunikat(TekstBrakuPITB()), {s, pX->NumerPola(), s, s});
         return;
     }
     TKrajeWielkimi& kraje = KrajeWielkimi();
@@ -382,9 +377,9 @@ void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZ
             }
     if (polska && wypelniona) return;
     if (wypelniona && Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota))
-        pX->AddErr(Tekst(TekstBrakuKraju()), {pX->NumerPola()});
+        pX->AddErr(Komunikat(TekstBrakuKraju()), {pX->NumerPola()});
     else
-        pX->AddErr(Tekst(TekstPrzychodu()), {pX->NumerPola(), s, s});
+        pX->AddErr(Komunikat(TekstPrzychodu()), {pX->NumerPola(), s, s});
 }
 
 void TPITZGSumyPITB::Oblicz(TFormNode* pWezel, bool pLiniowy) {

@@ -16,18 +16,6 @@
 
 namespace pitzg_checks_cpp {
 
-TUserMsg Tekst(const QString& t) {
-    TUserMsg m;
-    m.Def = t;
-    return m;
-}
-TUserMsg Rekord(TUserMsgWeight pWaga, bool pWszystkie, const QString& t) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pWszystkie;
-    m.Def = t;
-    return m;
-}
 bool W(TFormNode* p) {
     if (!p) return false;
     if (auto* l = NodeCast<TPFLogiczne>(p)) return l->GetValue();
@@ -114,12 +102,12 @@ void TPITZG::SprawdzKraj(TFormularz* f, bool pWszystkie) {
                 const QString osoba = skala ? (inny->GetKogoDane() == kdMal ? QStringLiteral(" małżonka")
                                                                             : QStringLiteral(" podatnika"))
                                             : QString();
-                Panstwo->AddErr(
-                    errMid,
-                    Tekst(QStringLiteral("Istnieje już PIT/ZG%s załączony do %s z taką samą nazwą państwa "
-                                         "uzyskania dochodu - kwoty z jednego kraju należy podawać "
-                                         "łącznie.")),
-                    {osoba, SymbolZeznania(f)});
+                Panstwo->AddErr(errMid,
+                                Komunikat(QStringLiteral(
+                                    "Istnieje już PIT/ZG%s załączony do %s z taką samą nazwą państwa "
+                                    "uzyskania dochodu - kwoty z jednego kraju należy podawać "
+                                    "łącznie.")),
+                                {osoba, SymbolZeznania(f)});
                 break;
             }
         }
@@ -127,31 +115,31 @@ void TPITZG::SprawdzKraj(TFormularz* f, bool pWszystkie) {
             TPITZG_KrajRecord k;
             ZnajdzKraj(Panstwo->GetValue(), QString(), k);
             if (k.NazwaKraju.isEmpty())
-                Panstwo->AddErr(
-                    errMid, Tekst(QStringLiteral("Wpisana nazwa państwa nie została odnaleziona w tablicy "
-                                                 "wyboru dopiętej do pola - popraw dane.")));
+                Panstwo->AddErr(errMid, Komunikat(QStringLiteral(
+                                            "Wpisana nazwa państwa nie została odnaleziona w tablicy "
+                                            "wyboru dopiętej do pola - popraw dane.")));
             if (Panstwo->GetValue().toUpper() == QStringLiteral("POLSKA"))
-                Panstwo->AddErr(errMid,
-                                Tekst(QStringLiteral("Wpisano kraj \"Polska\", a PIT/ZG jest na dochody / "
+                Panstwo->AddErr(
+                    errMid, Komunikat(QStringLiteral("Wpisano kraj \"Polska\", a PIT/ZG jest na dochody / "
                                                      "przychody z zagranicy - popraw dane.")));
         }
     } else if (pWszystkie) {
-        Panstwo->AddErr(errLow, Tekst(QStringLiteral("Nie podano nazwy państwa uzyskania dochodu.")));
+        Panstwo->AddErr(errLow, Komunikat(QStringLiteral("Nie podano nazwy państwa uzyskania dochodu.")));
     }
     if (!pWszystkie) return;
     if (W(PITZG_KodKraju)) {
         TPITZG_KrajRecord k;
         ZnajdzKraj(QString(), PITZG_KodKraju->GetValue(), k);
         if (k.KodKraju.isEmpty())
-            PITZG_KodKraju->AddErr(errMid,
-                                   Tekst(QStringLiteral("Wpisany kod kraju nie został odnaleziony w tablicy "
-                                                        "wyboru dopiętej do pola - popraw dane.")));
+            PITZG_KodKraju->AddErr(
+                errMid, Komunikat(QStringLiteral("Wpisany kod kraju nie został odnaleziony w tablicy "
+                                                 "wyboru dopiętej do pola - popraw dane.")));
         else if (W(Panstwo) && k.NazwaKraju.toUpper() != Panstwo->GetValue().toUpper())
             PITZG_KodKraju->AddErr(
                 errMid,
-                Tekst(QStringLiteral("Brak spójności danych kod kraju i nazwa państwa - popraw dane.")));
+                Komunikat(QStringLiteral("Brak spójności danych kod kraju i nazwa państwa - popraw dane.")));
     } else {
-        PITZG_KodKraju->AddErr(errLow, Tekst(QStringLiteral("Nie podano kodu kraju.")));
+        PITZG_KodKraju->AddErr(errLow, Komunikat(QStringLiteral("Nie podano kodu kraju.")));
     }
 }
 
@@ -184,19 +172,20 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
                 QStringLiteral(", jeśli są to koszty uzyskania przychodów faktycznie poniesione.");
             if (wyp.size() == 2 && wyp[0] == a50 && wyp[1] == b50) {
                 b50->AddErr(errLow,
-                            Tekst(poczatek +
-                                  QStringLiteral("3 ustawy - wpisane kwoty mogą pozostać w poz. ") +
-                                  a50->NumerPola() + QStringLiteral(" i ") + b50->NumerPola() + koniec));
+                            Komunikat(poczatek +
+                                      QStringLiteral("3 ustawy - wpisane kwoty mogą pozostać w poz. ") +
+                                      a50->NumerPola() + QStringLiteral(" i ") + b50->NumerPola() + koniec));
             } else {
                 QStringList nr;
                 for (TKwota2Nieujemna* p : wyp)
                     nr << p->NumerPola();
                 const QString ostatni = nr.takeLast();
-                wyp.last()->AddErr(errLow, Tekst(poczatek +
-                                                 QStringLiteral("1-3 ustawy - wpisane kwoty mogą pozostać w "
-                                                                "poz. ") +
-                                                 nr.join(QStringLiteral(", ")) + QStringLiteral(" i ") +
-                                                 ostatni + koniec));
+                wyp.last()->AddErr(errLow,
+                                   Komunikat(poczatek +
+                                             QStringLiteral("1-3 ustawy - wpisane kwoty mogą pozostać w "
+                                                            "poz. ") +
+                                             nr.join(QStringLiteral(", ")) + QStringLiteral(" i ") + ostatni +
+                                             koniec));
             }
         }
     } else if (wyp.size() == 1 && wyp[0]->GetValue() > limit) {
@@ -204,12 +193,12 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
         const bool prawa = p == pa50 || p == pb50;
         p->AddErr(
             errLow,
-            Tekst(QStringLiteral("Przekroczono limit ") + limitTekst +
-                  QStringLiteral(" zł dla kosztów uzyskania przychodów, dla których można zastosować 50% "
-                                 "koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt ") +
-                  (prawa ? QStringLiteral("1-3") : QStringLiteral("3")) +
-                  QStringLiteral(" ustawy - wpisana kwota może pozostać w poz. ") + p->NumerPola() +
-                  QStringLiteral(", jeśli są to koszty uzyskania przychodów faktycznie poniesione.")));
+            Komunikat(QStringLiteral("Przekroczono limit ") + limitTekst +
+                      QStringLiteral(" zł dla kosztów uzyskania przychodów, dla których można zastosować 50% "
+                                     "koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt ") +
+                      (prawa ? QStringLiteral("1-3") : QStringLiteral("3")) +
+                      QStringLiteral(" ustawy - wpisana kwota może pozostać w poz. ") + p->NumerPola() +
+                      QStringLiteral(", jeśli są to koszty uzyskania przychodów faktycznie poniesione.")));
     }
 
     // Employment, both columns.
@@ -222,13 +211,13 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
                             d->ZWieluSP, d->BezDojazdu);
         if (W(d->ZDojazdem) && W(d->BylWyplDodatekZaRozlake))
             d->KosztySPInfoDojazd->AddErr(
-                errHigh,
-                Tekst(QStringLiteral("Ponieważ był wypłacany dodatek za rozłąkę, nie można zastosować "
-                                     "podwyższonych kosztów z tytułu dojazdów! Zmień zaznaczenie na \"bez "
-                                     "dojazdu\" z innej miejscowości (tj. program nie uwzględni dojazdu z "
-                                     "innej miejscowości) lub zaznacz kwadrat \"nie był wypłacany\" dodatek "
-                                     "za rozłąkę (jeśli chcesz skorzystać z podwyższenia limitu kosztów ze "
-                                     "względu na dojazd).")));
+                errHigh, Komunikat(QStringLiteral(
+                             "Ponieważ był wypłacany dodatek za rozłąkę, nie można zastosować "
+                             "podwyższonych kosztów z tytułu dojazdów! Zmień zaznaczenie na \"bez "
+                             "dojazdu\" z innej miejscowości (tj. program nie uwzględni dojazdu z "
+                             "innej miejscowości) lub zaznacz kwadrat \"nie był wypłacany\" dodatek "
+                             "za rozłąkę (jeśli chcesz skorzystać z podwyższenia limitu kosztów ze "
+                             "względu na dojazd).")));
         ErrIfEnumEmptyA(pWszystkie, kol->KosztySPKw, d->KosztySPIloscSP);
         ErrIfEnumEmptyB(pWszystkie, kol->KosztySPKw, d->KosztySPInfoDojazd);
         ErrIfEnumEmptyC(pWszystkie, kol->KosztySPKw, d->KosztySPDodatekZaRozlake, d->ZDojazdem);
@@ -254,34 +243,34 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
             {c->Prawa->PITZG_BDochodPrawa, c->Prawa->PITZG_BPodatekPrawa,
              c->Prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa}};
         for (const TZrodlo& z : zrodla) {
-            if (P(z.Dochod) && W(z.Podatek)) z.Przychod->AddErr(errLow, Tekst(M2994));
-            if (P(z.Podatek) && W(z.Dochod)) z.Podatek->AddErr(errLow, Tekst(M1748));
+            if (P(z.Dochod) && W(z.Podatek)) z.Przychod->AddErr(errLow, Komunikat(M2994));
+            if (P(z.Podatek) && W(z.Dochod)) z.Podatek->AddErr(errLow, Komunikat(M1748));
         }
         TPITZG_BDochodInneZrodlaIEmer* bi = c->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
         TPITZG_PodatekInneZrodlaIEmer* pi = c->InneZrodla->PITZG_PodatekInneZrodlaIEmer;
         if (P(pi->PITZG_pp1PodatekEmerytury) && W(bi->PITZG_pp1BPrzychEmer))
-            pi->PITZG_pp1PodatekEmerytury->AddErr(errLow, Tekst(M1748));
+            pi->PITZG_pp1PodatekEmerytury->AddErr(errLow, Komunikat(M1748));
         if (P(pi->PITZG_pp2PodatekOdplatneZbycie) &&
             Ktorys({bi->PITZG_pp5BInneZrodla, bi->PITZG_pp6BInneZrodla}))
-            pi->PITZG_pp2PodatekOdplatneZbycie->AddErr(errLow, Tekst(M1748));
+            pi->PITZG_pp2PodatekOdplatneZbycie->AddErr(errLow, Komunikat(M1748));
         if (P(pi->PITZG_pp3PodatekInneZrodla) && Ktorys({bi->PITZG_pp7BInneZrodla, bi->PITZG_pp8BInneZrodla}))
-            pi->PITZG_pp3PodatekInneZrodla->AddErr(errLow, Tekst(M1748));
+            pi->PITZG_pp3PodatekInneZrodla->AddErr(errLow, Komunikat(M1748));
         if (P(bi->PITZG_pp1BPrzychEmer) && W(pi->PITZG_pp1PodatekEmerytury))
-            bi->PITZG_pp1BPrzychEmer->AddErr(errLow, Tekst(M2994));
+            bi->PITZG_pp1BPrzychEmer->AddErr(errLow, Komunikat(M2994));
         if (!Ktorys({bi->PITZG_pp5BInneZrodla, bi->PITZG_pp6BInneZrodla}) &&
             W(pi->PITZG_pp2PodatekOdplatneZbycie))
-            bi->PITZG_pp5BInneZrodla->AddErr(errLow, Tekst(M2994));
+            bi->PITZG_pp5BInneZrodla->AddErr(errLow, Komunikat(M2994));
         if (!Ktorys({bi->PITZG_pp7BInneZrodla, bi->PITZG_pp8BInneZrodla,
                      bi->PITZG_ppBInneZrodlaPrakAbsStazUczn,
                      bi->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns}) &&
             W(pi->PITZG_pp3PodatekInneZrodla))
-            bi->PITZG_pp7BInneZrodla->AddErr(errLow, Tekst(M2994));
+            bi->PITZG_pp7BInneZrodla->AddErr(errLow, Komunikat(M2994));
         if (!Ktorys({bi->PITZG_pp9BInneZrodla, bi->PITZG_pp10BInneZrodla}) &&
             W(pi->PITZG_pp4PodatekDzialNierejestrArt20Ust1ba))
-            bi->PITZG_pp9BInneZrodla->AddErr(errLow, Tekst(M2994));
+            bi->PITZG_pp9BInneZrodla->AddErr(errLow, Komunikat(M2994));
         if (!Ktorys({bi->PITZG_ppBPrzychSprzPrzetProdRoslZwierz, bi->PITZG_ppBKUPSprzPrzetProdRoslZwierz}) &&
             W(pi->PITZG_pp5PodatekSprzPrzetProdRoslZwierz))
-            bi->PITZG_ppBPrzychSprzPrzetProdRoslZwierz->AddErr(errLow, Tekst(M2994));
+            bi->PITZG_ppBPrzychSprzPrzetProdRoslZwierz->AddErr(errLow, Komunikat(M2994));
     }
     if (pWszystkie && NodeCast<TPITSkala>(f)) {
         const QString t = QStringLiteral(
@@ -291,14 +280,14 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
             Ktorys({ai->PITZG_pp1APrzychEmer, ai->PITZG_ppAInneZrodlaPrakAbsStazUczn,
                     ai->PITZG_ppAInneZrodlaPrzychZZasilkuMacierzyns}))
             ai->PITZG_pp7AInneZrodla->AddErr(
-                Rekord(TUserMsgWeight::Low, true, t),
+                Komunikat(TUserMsgWeight::Low, true, t),
                 {ai->PITZG_pp7AInneZrodla->NumerPola(), ai->PITZG_pp6AInneZrodla->NumerPola()});
         TPITZG_BDochodInneZrodlaIEmer* bi = c->InneZrodla->PITZG_BDochodInneZrodlaIEmer;
         if (W(bi->PITZG_pp8BInneZrodla) && P(bi->PITZG_pp7BInneZrodla) &&
             Ktorys({bi->PITZG_pp1BPrzychEmer, bi->PITZG_ppBInneZrodlaPrakAbsStazUczn,
                     bi->PITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns}))
             bi->PITZG_pp8BInneZrodla->AddErr(
-                Rekord(TUserMsgWeight::Low, true, t),
+                Komunikat(TUserMsgWeight::Low, true, t),
                 {bi->PITZG_pp8BInneZrodla->NumerPola(), bi->PITZG_pp7BInneZrodla->NumerPola()});
     }
 
@@ -310,22 +299,23 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
                                          std::tuple{d->Art13Pkt9IloscPodm, d->Art13Pkt9Kw, 9}}) {
             const QString p = QString::number(pkt);
             if (pWszystkie && W(kwota) && P(wybor))
-                wybor->AddErr(errLow, Tekst(QStringLiteral(
-                                                "Nie określono ilości stosunków prawnych dotyczących kosztów "
-                                                "uzyskania przychodu z tytułu źródeł przychodów wymienionych "
-                                                "w art. 13 pkt ") +
-                                            p + QStringLiteral(" ustawy.")));
+                wybor->AddErr(
+                    errLow,
+                    Komunikat(QStringLiteral("Nie określono ilości stosunków prawnych dotyczących kosztów "
+                                             "uzyskania przychodu z tytułu źródeł przychodów wymienionych "
+                                             "w art. 13 pkt ") +
+                              p + QStringLiteral(" ustawy.")));
             if (!W(kwota)) continue;
             const bool kilka = wybor->EnumCount() > 1 && W(wybor->GetItems(1));
             const int rodzaj = kilka ? 3 : 2;
             if (kwota->GetValue() > g->LimitPodatkowy(rodzaj, 2022))
                 kwota->AddInfo(
-                    Tekst(QStringLiteral("Kwotę kosztów uzyskania przychodu ") +
-                          (kilka ? QStringLiteral("z kilku stosunków prawnych")
-                                 : QStringLiteral("z tytułu jednego stosunku prawnego")) +
-                          QStringLiteral(" art. 13 pkt ") + p +
-                          QStringLiteral(" ustawy (tj. kwotę %m) ograniczono do przysługującego limitu "
-                                         "kosztów w wysokości %s zł.")),
+                    Komunikat(QStringLiteral("Kwotę kosztów uzyskania przychodu ") +
+                              (kilka ? QStringLiteral("z kilku stosunków prawnych")
+                                     : QStringLiteral("z tytułu jednego stosunku prawnego")) +
+                              QStringLiteral(" art. 13 pkt ") + p +
+                              QStringLiteral(" ustawy (tj. kwotę %m) ograniczono do przysługującego limitu "
+                                             "kosztów w wysokości %s zł.")),
                     {kwota->GetValue().ToDouble(), g->LimitPodatkowyAsText(rodzaj, 2022)});
         }
     }
@@ -333,9 +323,9 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
     for (TKwota2Nieujemna* czesc : c->Prawa->CzesciUlgiAbolicyjnej()) {
         auto* rodzic = NodeCast<TPFKwotowe>(czesc->Parent());
         if (W(czesc) && czesc->GetValue() > WartoscNiePustego(rodzic))
-            czesc->AddErr(errMid,
-                          Tekst(QStringLiteral("Kwota z poz. %s nie może być wyższa od kwoty z poz. %s.")),
-                          {czesc->NumerPola(), Nr(rodzic)});
+            czesc->AddErr(
+                errMid, Komunikat(QStringLiteral("Kwota z poz. %s nie może być wyższa od kwoty z poz. %s.")),
+                {czesc->NumerPola(), Nr(rodzic)});
     }
 
     // Placement of part C.1 on another return.
@@ -344,13 +334,13 @@ void TPITZG::SprawdzCzescC1(TFormularz* f, bool pTrybPIT36, bool pWszystkie) {
     TKwota2Nieujemna* razem9 = c->PITZG_RazemPrzychArt27Ust9i9a;
     TKwota2Nieujemna* razemP = c->PITZG_RazemPodatekZaplaconyZaGranica;
     if (W(razemP))
-        razemP->AddErr(errHigh, Tekst(C1));
+        razemP->AddErr(errHigh, Komunikat(C1));
     else if (W(razem9))
-        razem9->AddErr(errHigh, Tekst(C1));
+        razem9->AddErr(errHigh, Komunikat(C1));
     else if (W(razem8))
-        razem8->AddErr(errHigh, Tekst(C1));
+        razem8->AddErr(errHigh, Komunikat(C1));
     if (!NodeCast<TPITSkala>(f) && P(razem8) && P(razem9) && P(razemP) && W(c->DG->PITZG_APrzychDGArt27Ust8))
-        c->DG->PITZG_APrzychDGArt27Ust8->AddErr(errHigh, Tekst(C1));
+        c->DG->PITZG_APrzychDGArt27Ust8->AddErr(errHigh, Komunikat(C1));
 }
 
 void TPITZG::SprawdzCzesciC2DoC4(TFormularz* f, bool pWszystkie) {
@@ -359,21 +349,22 @@ void TPITZG::SprawdzCzesciC2DoC4(TFormularz* f, bool pWszystkie) {
     TPITZG_PodatekDGLin* linP = PIT36L->PITZG_PodatekDGLin;
     const bool pit36L = NodeCast<IPIT36LZalaczniki>(f) != nullptr;
     if (pit36L) {
-        if (pWszystkie && P(linP)) linP->AddErr(errLow, Tekst(M1748));
+        if (pWszystkie && P(linP)) linP->AddErr(errLow, Komunikat(M1748));
     } else if (f) {
         if (TFormNode* p = PierwszyWyp({lin->PITZG_ppBPrzychDGLin, lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt152,
                                         lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt153,
                                         lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt154}))
-            p->AddErr(Rekord(TUserMsgWeight::High, false, C2));
+            p->AddErr(Komunikat(TUserMsgWeight::High, false, C2));
         const bool przychody =
             Ktorys({lin->PITZG_ppBPrzychDGLin, lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt152,
                     lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt153, lin->PITZG_ppBPrzychDGLinArt21Ust1Pkt154});
-        if (!przychody && W(lin->PITZG_ppBKosztyDGLin)) lin->PITZG_ppBKosztyDGLin->AddErr(errHigh, Tekst(C2));
+        if (!przychody && W(lin->PITZG_ppBKosztyDGLin))
+            lin->PITZG_ppBKosztyDGLin->AddErr(errHigh, Komunikat(C2));
         if (!przychody && P(lin->PITZG_ppBKosztyDGLin))
             if (TFormNode* p = PierwszyWyp({linP, linP->PITZG_ppPodatekDGLinArt21Ust1Pkt152,
                                             linP->PITZG_ppPodatekDGLinArt21Ust1Pkt153,
                                             linP->PITZG_ppPodatekDGLinArt21Ust1Pkt154}))
-                p->AddErr(errHigh, Tekst(C2));
+                p->AddErr(errHigh, Komunikat(C2));
     }
 
     // Part C.3.
@@ -389,20 +380,21 @@ void TPITZG::SprawdzCzesciC2DoC4(TFormularz* f, bool pWszystkie) {
     TKwota2Nieujemna* wt = c3->PITZG_PodatekWalutWirtual;
     if (JestPIT38(f)) {
         if (pWszystkie) {
-            if (P(pp) && Ktorys({pk, pt})) pp->AddErr(errLow, Tekst(M1765));
-            if (P(pk) && Ktorys({pp, pt})) pk->AddErr(errLow, Tekst(M3280));
-            if (P(pt) && Ktorys({pp, pk})) pt->AddErr(errLow, Tekst(M1748));
-            if (P(wp) && Ktorys({wk1, wk2, wt})) wp->AddErr(errLow, Tekst(M1765));
-            if (P(wk1) && P(wk2) && Ktorys({wp, wt})) wk1->AddErr(errLow, Tekst(M3280));
-            if (P(wt) && Ktorys({wp, wk1, wk2})) wt->AddErr(errLow, Tekst(M1748));
+            if (P(pp) && Ktorys({pk, pt})) pp->AddErr(errLow, Komunikat(M1765));
+            if (P(pk) && Ktorys({pp, pt})) pk->AddErr(errLow, Komunikat(M3280));
+            if (P(pt) && Ktorys({pp, pk})) pt->AddErr(errLow, Komunikat(M1748));
+            if (P(wp) && Ktorys({wk1, wk2, wt})) wp->AddErr(errLow, Komunikat(M1765));
+            if (P(wk1) && P(wk2) && Ktorys({wp, wt})) wk1->AddErr(errLow, Komunikat(M3280));
+            if (P(wt) && Ktorys({wp, wk1, wk2})) wt->AddErr(errLow, Komunikat(M1748));
             if (!Ktorys({pp, pk, pd, pt, wp, wk1, wk2, wd, wt}))
-                pp->AddErr(errLow,
-                           Tekst(QStringLiteral("Nie wypełniono części \"Dochody i podatek rozliczane w "
-                                                "zeznaniu podatkowym PIT-38\" pomimo załączenia PIT/ZG do "
-                                                "PIT-38.")));
+                pp->AddErr(errLow, Komunikat(QStringLiteral(
+                                       "Nie wypełniono części \"Dochody i podatek rozliczane w "
+                                       "zeznaniu podatkowym PIT-38\" pomimo załączenia PIT/ZG do "
+                                       "PIT-38.")));
         }
     } else if (f) {
-        if (TFormNode* p = PierwszyWyp({pp, pk, pd, pt, wp, wk1, wk2, wd, wt})) p->AddErr(errHigh, Tekst(C3));
+        if (TFormNode* p = PierwszyWyp({pp, pk, pd, pt, wp, wk1, wk2, wd, wt}))
+            p->AddErr(errHigh, Komunikat(C3));
     }
 
     // Part C.4.
@@ -413,15 +405,15 @@ void TPITZG::SprawdzCzesciC2DoC4(TFormularz* f, bool pWszystkie) {
     TKwota2Nieujemna* nt = PIT39->PITZG_PodatekNieruchomosci;
     if (JestPIT39(f)) {
         if (!pWszystkie) return;
-        if (P(np)) np->AddErr(errLow, Tekst(M1765));
-        if (P(nk)) nk->AddErr(errLow, Tekst(M3280));
+        if (P(np)) np->AddErr(errLow, Komunikat(M1765));
+        if (P(nk)) nk->AddErr(errLow, Komunikat(M3280));
         if (P(na))
-            na->AddErr(errLow,
-                       Tekst(QStringLiteral("Nie podano sumy odpisów amortyzacyjnych. Jeśli kwoty odpisów "
-                                            "amortyzacyjnych nie było, wpisz 0,00.")));
-        if (P(nt)) nt->AddErr(errLow, Tekst(M1748));
+            na->AddErr(errLow, Komunikat(QStringLiteral(
+                                   "Nie podano sumy odpisów amortyzacyjnych. Jeśli kwoty odpisów "
+                                   "amortyzacyjnych nie było, wpisz 0,00.")));
+        if (P(nt)) nt->AddErr(errLow, Komunikat(M1748));
     } else if (f) {
-        if (TFormNode* p = PierwszyWyp({np, nk, na, nt})) p->AddErr(errHigh, Tekst(C4));
+        if (TFormNode* p = PierwszyWyp({np, nk, na, nt})) p->AddErr(errHigh, Komunikat(C4));
     }
 }
 
@@ -434,19 +426,19 @@ void TPITZG::DoCheckErrors() {
         if (NodeCast<TPITSkala>(f))
             AddErrToFirstFilledField(
                 {FListaNieWypelnianychPolPITZGPIT36S},
-                Tekst(QStringLiteral("Dołączono PIT/ZG do PIT-36S i wypełniono poz. %s - popraw "
-                                     "dane.")));
+                Komunikat(QStringLiteral("Dołączono PIT/ZG do PIT-36S i wypełniono poz. %s - popraw "
+                                         "dane.")));
         else if (NodeCast<IPIT36LZalaczniki>(f))
             AddErrToFirstFilledField(
                 {FListaNieWypelnianychPolPITZGPIT36LS},
-                Tekst(QStringLiteral("Dołączono PIT/ZG do PIT-36LS i wypełniono poz. %s - popraw "
-                                     "dane.")));
+                Komunikat(QStringLiteral("Dołączono PIT/ZG do PIT-36LS i wypełniono poz. %s - popraw "
+                                         "dane.")));
     }
     if (!trybPIT36 && P(PIT36->PITZG_RazemPodatekZaplaconyZaGranica) &&
         P(PIT36->PITZG_RazemPrzychArt27Ust9i9a) && P(PIT36->PITZG_RazemPrzychArt27Ust8))
         for (TFormNode* p : FListKomunikatPITZGaPIT36Zwolnion)
             if (W(p)) {
-                p->AddErr(Rekord(
+                p->AddErr(Komunikat(
                     TUserMsgWeight::High, false,
                     QStringLiteral("Jeśli podano w części C.1 na PIT/ZG \"Przychody zwolnione\", załącznik "
                                    "PIT/ZG dołącza się do zeznania PIT-36.")));
@@ -456,7 +448,7 @@ void TPITZG::DoCheckErrors() {
     if (NodeCast<IPIT36LZalaczniki>(f) && !f->GetSTypeFormul() &&
         WartoscNiePustego(PIT36L->PITZG_DochodDGLin) == Currency() && W(linP) &&
         linP->GetValue() == Currency())
-        linP->AddErr(Rekord(
+        linP->AddErr(Komunikat(
             TUserMsgWeight::High, true,
             QStringLiteral("Uwaga: e-wysyłka nie przyjmuje \"zerowego\" PIT/ZG załączonego do PIT-36L. "
                            "W przypadku \"zerowego\" PIT/ZG proponujemy złożyć zeznanie papierowo w "

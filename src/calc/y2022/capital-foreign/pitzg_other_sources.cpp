@@ -143,7 +143,7 @@ namespace pitzg_cpp {
 // Revenue less costs of one pair, 0 when the costs exceed the revenue.
 Currency Para(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty) {
     const Currency d = WartoscNiePustego(pPrzychod) - WartoscNiePustego(pKoszty);
-    return d < Currency() ? Currency() : d;
+    return ZeroGdyUjemna(d);
 }
 
 void UstawDochodInne(TKwota2Nieujemna* pWynik, std::initializer_list<TPFKwotowe*> pWszystkie,

@@ -211,7 +211,7 @@ void TPITZG_DochodDzialOsob::DoCalculate() {
     const Currency d =
         WartoscNiePustego(PrzychDzialOsob) + WartoscNiePustego(PrzychDzialOsobUmZlecArt13Pkt8) -
         (WartoscNiePustego(KosztyDzialOsob) + WartoscNiePustego(KosztyDzialOsobUmZlecArt13Pkt8));
-    SetValue(d < Currency() ? Currency() : d);
+    SetValue(ZeroGdyUjemna(d));
 }
 
 void TPITZG_ADochodDzialOsob::InitializeChilds() {

@@ -253,7 +253,7 @@ void TPITZG_DochodWalutWirtual::DoCalculate() {
                      *k2 = PITZG_ppBKosztNiepotrWLatUbiegWalutWirtual;
     if (!NiePuste(p) && !NiePuste(k1) && !NiePuste(k2)) return SetEmpty(true);
     const Currency d = WartoscNiePustego(p) - (WartoscNiePustego(k1) + WartoscNiePustego(k2));
-    SetValue(d < Currency() ? Currency() : d);
+    SetValue(ZeroGdyUjemna(d));
 }
 
 void TPITZG_DochodNieruchomosci::DoCalculate() {
@@ -263,7 +263,7 @@ void TPITZG_DochodNieruchomosci::DoCalculate() {
                      *a = PITZG_ppBSumaOdpisowAmort;
     if (!NiePuste(p) && !NiePuste(k) && !NiePuste(a)) return SetEmpty(true);
     const Currency d = WartoscNiePustego(p) - WartoscNiePustego(k) + WartoscNiePustego(a);
-    SetValue(d < Currency() ? Currency() : d);
+    SetValue(ZeroGdyUjemna(d));
 }
 
 void TPITZG_PodatekDGLin::InitializeChilds() {

@@ -131,7 +131,7 @@ void UstawDochodPrawa(TKwota2Nieujemna* pWynik, TPFKwotowe* pPrzych, TPFKwotowe*
     }
     const Currency d = WartoscNiePustego(pPrzych) + WartoscNiePustego(pPrzych50) -
                        (WartoscNiePustego(pKoszty) + WartoscNiePustego(pKoszty50));
-    pWynik->SetValue(d < Currency() ? Currency() : d);
+    pWynik->SetValue(ZeroGdyUjemna(d));
 }
 } // namespace pitzg_cpp
 

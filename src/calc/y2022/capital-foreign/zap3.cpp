@@ -7,9 +7,14 @@
 #include "calc/framework/number_boxes.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
 #include "calc/y2022/formset/address_groups.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
+
+using Ex2022::kPodpisPapierowyReprezentujacego;
+using Ex2022::kPodpisPapierowySkladajacego;
+using Ex2022::kPodpisPapierowySkladajacegoLubReprezentujacego;
 
 namespace zap3_cpp {
 
@@ -301,15 +306,9 @@ public:
     void DoCheckErrors() override {
         TPFTekst240::DoCheckErrors();
         TZAP3* f = FormaZAP3(this);
-        ErrTekstVsTakNieMid(
-            this, f->ZAP3_SkresleniePodpisSkladajacego, f->ZAP3_SkresleniePodpisOsReprezentujSklad,
-            QStringLiteral(
-                "Na formularzu papierowym osoba reprezentująca składającego powinna złożyć własnoręczny "
-                "podpis."),
-            QStringLiteral("Na formularzu papierowym składający powinien złożyć własnoręczny podpis."),
-            QStringLiteral(
-                "Na formularzu papierowym składający / osoba reprezentująca składającego powinna złożyć "
-                "własnoręczny podpis."));
+        ErrTekstVsTakNieMid(this, f->ZAP3_SkresleniePodpisSkladajacego,
+                            f->ZAP3_SkresleniePodpisOsReprezentujSklad, kPodpisPapierowyReprezentujacego,
+                            kPodpisPapierowySkladajacego, kPodpisPapierowySkladajacegoLubReprezentujacego);
     }
 };
 class TZAP3_SkresleniePodpisSkladajacego : public TPFLogiczne {

@@ -2,7 +2,8 @@
 // Emptiness and sums of boxes that may be empty or disabled, one function per meaning. A disabled box
 // reads empty, except that a box holding rows of the user's sum is not empty even when disabled: the first
 // meaning takes such a box with its sum, the second leaves every disabled box out. A yes/no box is filled
-// when ticked in both. Callers name the meaning their rule asks.
+// when ticked in both. Beside them the money steps the rules share: rounding, not below zero, halves.
+// Callers name the meaning their rule asks. All of it is integer arithmetic on the amount's four decimals.
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_box.h"
@@ -39,6 +40,28 @@ inline Currency DoZlotych(Currency v) {
     return RoundCurrToDigit(rtNearest, 1, v);
 }
 
+// The amount, or 0 when it is below zero.
+inline Currency ZeroGdyUjemna(Currency v) {
+    return v < Currency() ? Currency() : v;
+}
+
+// Half of an amount, two meanings. Before rounding: the four-decimal half, cut toward zero, for a box
+// that rounds what it stores. To grosze: an odd last place goes to the larger half (away from zero), and
+// the half is rounded to grosze here, for a split whose two halves must add up.
+inline Currency PolowaPrzedZaokragleniem(Currency v) {
+    return Currency::FromRaw(v.Raw / 2);
+}
+inline Currency PolowaDoGroszy(Currency v) {
+    return DoGroszy(Currency::FromRaw(v.Raw / 2 + v.Raw % 2));
+}
+
+// The sum of two values that may be missing; missing when both are.
+inline std::optional<Currency> SumaObecnych(std::optional<Currency> a, std::optional<Currency> b) {
+    if (!a) return b;
+    if (!b) return a;
+    return *a + *b;
+}
+
 // Variant sums: a box outside the meaning adds nothing, and the sum is empty when every box is.
 template <class TBoxes> std::optional<Currency> SumaNiePustych(const TBoxes& pPola) {
     std::optional<Currency> s;
@@ -57,4 +80,11 @@ template <class TBoxes> std::optional<Currency> SumaWlaczonychNiePustych(const T
 }
 inline std::optional<Currency> SumaWlaczonychNiePustych(std::initializer_list<TPFKwotowe*> pPola) {
     return SumaWlaczonychNiePustych<std::initializer_list<TPFKwotowe*>>(pPola);
+}
+
+// No box of the list is NiePuste.
+inline bool WszystkiePuste(std::initializer_list<TFormNode*> pPola) {
+    for (TFormNode* p : pPola)
+        if (NiePuste(p)) return false;
+    return true;
 }

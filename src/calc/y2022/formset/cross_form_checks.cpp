@@ -160,13 +160,6 @@ void NajemMalzonkow85(TZestawFormularzy* z) {
             {z->GlobalSettings()->LimitPodatkowyAsText(54, 2022)});
 }
 
-TUserMsg KomunikatRodzin4Plus(const QString& pTekst) {
-    TUserMsg m = Komunikat(pTekst);
-    m.MsgWeight = TUserMsgWeight::Mid;
-    m.CheckAllErrors = true;
-    return m;
-}
-
 void Rodzin4PlusPozycji(TFormNode* pZeznanie, const QString& pSymbol, TKogoDane pPozycja) {
     auto* u = dynamic_cast<IUlgaDlaRodzin4Plus*>(pZeznanie);
     TPoleFormularza* znak = u ? u->UlgaDlaRodzin4PlusArt21Ust1Pkt153(pPozycja) : nullptr;
@@ -188,18 +181,18 @@ void Rodzin4PlusPozycji(TFormNode* pZeznanie, const QString& pSymbol, TKogoDane 
     }
     const bool zaznaczono = NiePuste(znak);
     if (zaznaczono && dzieci < 4 && cel1)
-        cel1->AddErr(
-            KomunikatRodzin4Plus(QStringLiteral("Zaznaczono kwadrat w poz. %s na zeznaniu ") + pSymbol +
-                                 QStringLiteral(" a na PIT/O w części E nie podano danych co najmniej "
-                                                "czworga dzieci uprawniających do ulgi dla rodzin 4+.")),
-            {znak->NumerPola()});
+        cel1->AddErr(Komunikat(TUserMsgWeight::Mid, true,
+                               QStringLiteral("Zaznaczono kwadrat w poz. %s na zeznaniu ") + pSymbol +
+                                   QStringLiteral(" a na PIT/O w części E nie podano danych co najmniej "
+                                                  "czworga dzieci uprawniających do ulgi dla rodzin 4+.")),
+                     {znak->NumerPola()});
     if (!zaznaczono && dzieci >= 4 && cel2)
-        cel2->AddErr(
-            KomunikatRodzin4Plus(QStringLiteral("Na PIT/O w części E podano dane co najmniej czworga "
-                                                "dzieci uprawniających do ulgi dla rodzin 4+ a na "
-                                                "zeznaniu ") +
-                                 pSymbol + QStringLiteral(" nie zaznaczono kwadratu w poz. %s.")),
-            {znak->NumerPola()});
+        cel2->AddErr(Komunikat(TUserMsgWeight::Mid, true,
+                               QStringLiteral("Na PIT/O w części E podano dane co najmniej czworga "
+                                              "dzieci uprawniających do ulgi dla rodzin 4+ a na "
+                                              "zeznaniu ") +
+                                   pSymbol + QStringLiteral(" nie zaznaczono kwadratu w poz. %s.")),
+                     {znak->NumerPola()});
 }
 
 void UlgaDlaRodzin4Plus(TZestawFormularzy* z) {

@@ -49,9 +49,8 @@ void TCelZlozeniaFormularza::DoCheckErrors() {
     if (!TrybWszystkichBledow(this)) return;
     if (!KorektaZeznania->GetValue() && ZlozenieZeznania->GetValue() && MaZalacznikORDZU()) {
         TUserMsg m = Komunikat(
+            TUserMsgWeight::Low, true,
             QStringLiteral("Załączono ORD-ZU, a nie określono korekty jako celu złożenia formularza."));
-        m.MsgWeight = TUserMsgWeight::Low;
-        m.CheckAllErrors = true;
         ZlozenieZeznania->AddErr(m);
         KorektaZeznania->AddErr(m);
     }

@@ -93,13 +93,34 @@ public:
     virtual QString IdNIP() = 0;
 };
 
-// A message record with its text (and the assistant's text when it differs).
-inline TUserMsg Komunikat(const QString& pDef, const QString& pAsy = QString()) {
+// A finding's record: its weight, whether it shows only when every error is checked, its text (and the
+// assistant's text when it differs). The one builder of a record; the short form has no weight of its own
+// and shows in every mode.
+inline TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pDef,
+                          const QString& pAsy = QString()) {
     TUserMsg m;
+    m.MsgWeight = pWaga;
+    m.CheckAllErrors = pSprawdzWszystko;
     m.Def = pDef;
     m.Asy = pAsy;
     return m;
 }
+inline TUserMsg Komunikat(const QString& pDef, const QString& pAsy = QString()) {
+    return Komunikat(TUserMsgWeight::Undefined, false, pDef, pAsy);
+}
+
+// The finding beside a signature typed into a box: a paper form is signed by hand.
+inline const QString kPodpisPapierowyPodatnika =
+    QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.");
+inline const QString kPodpisPapierowyMalzonka =
+    QStringLiteral("Na formularzu papierowym małżonek powinien złożyć własnoręczny podpis.");
+inline const QString kPodpisPapierowySkladajacego =
+    QStringLiteral("Na formularzu papierowym składający powinien złożyć własnoręczny podpis.");
+inline const QString kPodpisPapierowyReprezentujacego = QStringLiteral(
+    "Na formularzu papierowym osoba reprezentująca składającego powinna złożyć własnoręczny podpis.");
+inline const QString kPodpisPapierowySkladajacegoLubReprezentujacego =
+    QStringLiteral("Na formularzu papierowym składający / osoba reprezentująca składającego powinna złożyć "
+                   "własnoręczny podpis.");
 
 // The form set of a node (nullptr outside one).
 TZestawFormularzy* ZestawWezla(const TFormNode* pNode);

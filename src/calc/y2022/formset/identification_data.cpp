@@ -69,9 +69,10 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckDataUrodzenia() {
     if (DataUrodzenia->GetEmpty() || DataUrodzenia->GetDate().year() <= 2022) return;
     for (const char* k : {"TDSF1", "TPITCFI", "TNIP7", "TPITCFC", "TSSER", "TSSEA", "TSSERA", "TZAP3"})
         if (FormaKlasy(this, QLatin1String(k))) return;
-    TUserMsg m = Komunikat(QStringLiteral(
-        "Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest formularz."));
-    m.MsgWeight = TUserMsgWeight::Mid;
+    TUserMsg m = Komunikat(
+        TUserMsgWeight::Mid, false,
+        QStringLiteral(
+            "Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest formularz."));
     DataUrodzenia->AddErr(m);
 }
 

@@ -37,9 +37,6 @@ template <class T> void Przypisz(T*& pMember, TFormNode* pParent, int pIndex) {
     pMember =
         pParent && pIndex < pParent->ChildCount() ? dynamic_cast<T*>(pParent->GetChilds(pIndex)) : nullptr;
 }
-inline Currency Nieujemna(Currency v) {
-    return v < Currency() ? Currency() : v;
-}
 inline void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
     if (v)
         p->SetValue(*v);
@@ -319,7 +316,7 @@ public:
                 dochodowy = true;
             }
         } else if (wynik > c) {
-            wynik = c <= Currency() ? Currency() : c;
+            wynik = ZeroGdyUjemna(c);
             dochodowy = true;
         }
         if (dochodowy)

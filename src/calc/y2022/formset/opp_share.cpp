@@ -6,21 +6,16 @@
 #include "calc/framework/money.h"
 #include "calc/framework/opp.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/pit_global_settings.h"
 #include "calc/y2022/formset/result_boxes.h"
 
 #include <QRegularExpression>
 
-namespace opp_share_cpp {
+using Ex2022::Komunikat;
 
-TUserMsg OppMsg(const QString& pText) {
-    TUserMsg m;
-    m.MsgWeight = TUserMsgWeight::Low;
-    m.CheckAllErrors = true;
-    m.Def = pText;
-    return m;
-}
+namespace opp_share_cpp {
 
 const QString kBezPodatku = QStringLiteral("Podano dane dotyczące wniosku o przekazanie 1,5% podatku "
                                            "należnego na rzecz OPP pomimo niewystąpienia 1,5% "
@@ -223,21 +218,22 @@ void TKRSOPP::DoCheckErrors() {
     const Currency max = blok->MaxKwotaOPP();
     const QString krs = GetValue().trimmed();
     if (max <= Currency() && !blok->NaPITOP()) {
-        if (!krs.isEmpty()) AddErr(errLow, OppMsg(kBezPodatku));
+        if (!krs.isEmpty()) AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, kBezPodatku));
         return;
     }
     if (!krs.isEmpty()) {
         // The form always; the register only when there is one: a missing list is not the user's error.
         static const QRegularExpression dziesiecCyfr(QStringLiteral("^[0-9]{10}$"));
         if (!dziesiecCyfr.match(krs).hasMatch()) {
-            AddErr(errLow, OppMsg(kZlyNumerKRS));
+            AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, kZlyNumerKRS));
             return;
         }
         QString nazwa, miejscowosc;
         if (blok->WykazDostepny() && !blok->Wyszukaj(krs, nazwa, miejscowosc))
             AddErr(errLow,
-                   OppMsg(QStringLiteral("Wpisany numer KRS nie został odnaleziony w aktualnym wykazie "
-                                         "prowadzonym na podstawie odrębnych przepisów.")));
+                   Komunikat(TUserMsgWeight::Low, true,
+                             QStringLiteral("Wpisany numer KRS nie został odnaleziony w aktualnym wykazie "
+                                            "prowadzonym na podstawie odrębnych przepisów.")));
         return;
     }
     TppWnioskowanaKwotaOPPmax* pulap =
@@ -247,9 +243,10 @@ void TKRSOPP::DoCheckErrors() {
     if (!pulapZero && !blok->NaPITOP() && DzisNiePo(this) && ustawienia &&
         ustawienia->CzyKomunikatPrzekazanieDlaOPP())
         AddErr(errLow,
-               OppMsg(QStringLiteral(
-                   "Wykorzystaj prawo do wskazania organizacji pożytku publicznego, której Urząd "
-                   "Skarbowy przekaże 1,5%% podatku należnego! Dla OPP możesz przeznaczyć %s zł!")),
+               Komunikat(TUserMsgWeight::Low, true,
+                         QStringLiteral(
+                             "Wykorzystaj prawo do wskazania organizacji pożytku publicznego, której Urząd "
+                             "Skarbowy przekaże 1,5%% podatku należnego! Dla OPP możesz przeznaczyć %s zł!")),
                {Kwota(max)});
 }
 
@@ -272,7 +269,7 @@ void TWnioskowanaKwotaOPP::DoCalculate() {
     TppWnioskowanaKwotaOPPmax* pulap = ppWnioskowanaKwotaOPPmax;
     if (max <= Currency()) {
         if (InCheckPass() && krs.isEmpty() && NiePuste(pulap) && SprawdzajWszystko(this) && !blok->NaPITOP())
-            pulap->AddErr(errLow, OppMsg(kBezPodatku));
+            pulap->AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, kBezPodatku));
         return;
     }
     if (krs.isEmpty()) return;
@@ -282,13 +279,11 @@ void TWnioskowanaKwotaOPP::DoCalculate() {
     }
     SetValue(pulap->GetValue());
     if (InCheckPass() && SprawdzajWszystko(this)) {
-        TUserMsg m;
-        m.MsgWeight = TUserMsgWeight::Info;
-        m.CheckAllErrors = true;
-        m.Def =
-            QStringLiteral("Możesz przekazać dla organizacji pożytku publicznego kwotę %s, czyli większą niż "
-                           "wnioskowana!");
-        pulap->AddInfo(m, {Kwota(max)});
+        pulap->AddInfo(
+            Komunikat(TUserMsgWeight::Info, true,
+                      QStringLiteral("Możesz przekazać dla organizacji pożytku publicznego kwotę %s, "
+                                     "czyli większą niż wnioskowana!")),
+            {Kwota(max)});
     }
 }
 
@@ -298,8 +293,9 @@ void TppWnioskowanaKwotaOPPmax::DoCheckErrors() {
     if (!blok || !SprawdzajWszystko(this) || blok->MaxKwotaOPP() <= Currency()) return;
     if (!GetEmpty() && GetValue() != Currency() && blok->KRSOPP && blok->KRSOPP->GetEmpty())
         AddErr(errLow,
-               OppMsg(QStringLiteral("Wypełniono poz. %s, a nie wpisano numeru KRS organizacji pożytku "
-                                     "publicznego.")),
+               Komunikat(TUserMsgWeight::Low, true,
+                         QStringLiteral("Wypełniono poz. %s, a nie wpisano numeru KRS organizacji pożytku "
+                                        "publicznego.")),
                {NumerPola()});
 }
 
@@ -318,12 +314,15 @@ void TCelSzczegolowyOPP::DoCheckErrors() {
     if (blok->MaxKwotaOPP() <= Currency()) {
         TFormNode* pulap =
             blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
-        if (krs.isEmpty() && !NiePuste(pulap) && !blok->NaPITOP()) AddErr(errLow, OppMsg(kBezPodatku));
+        if (krs.isEmpty() && !NiePuste(pulap) && !blok->NaPITOP())
+            AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, kBezPodatku));
     } else if (krs.isEmpty()) {
-        AddErr(errLow,
-               OppMsg(QStringLiteral("Wpisano cel szczegółowy, a nie wpisano numeru KRS organizacji pożytku "
+        AddErr(
+            errLow,
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Wpisano cel szczegółowy, a nie wpisano numeru KRS organizacji pożytku "
                                      "publicznego w poz. %s.")),
-               {blok->KRSOPP ? blok->KRSOPP->NumerPola() : QString()});
+            {blok->KRSOPP ? blok->KRSOPP->NumerPola() : QString()});
     }
 }
 
@@ -336,10 +335,11 @@ void TPrzekazanieOPPDanych::DoCheckErrors() {
             blok->WnioskowanaKwotaOPP ? blok->WnioskowanaKwotaOPP->ppWnioskowanaKwotaOPPmax : nullptr;
         const bool celPusty = !NiePuste(blok->CelSzczegolowyOPP);
         if (KRSTekst(blok).isEmpty() && !NiePuste(pulap) && celPusty && !blok->NaPITOP())
-            AddErr(errLow, OppMsg(kBezPodatku));
+            AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, kBezPodatku));
     } else if (!NiePuste(blok->WnioskowanaKwotaOPP)) {
         AddErr(errLow,
-               OppMsg(QStringLiteral("Zaznaczono \"Wyrażam zgodę\" (na przekazanie OPP danych), a nie "
-                                     "wpisano wnioskowanej kwoty dla OPP.")));
+               Komunikat(TUserMsgWeight::Low, true,
+                         QStringLiteral("Zaznaczono \"Wyrażam zgodę\" (na przekazanie OPP danych), a nie "
+                                        "wpisano wnioskowanej kwoty dla OPP.")));
     }
 }

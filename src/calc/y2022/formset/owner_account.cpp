@@ -149,12 +149,14 @@ void TRozliczCzyje::DoCheckErrors() {
                 s = true;
     }
     if (s) {
-        TUserMsg m = Komunikat(QStringLiteral(
-            "Z wprowadzonych danych wynika, że jest to rozliczenie przedsiębiorstwa w spadku (utworzono "
-            "PIT-28S lub/i "
-            "PIT-36LS, lub/i PIT-36S, lub/i PIT-CSRS, lub/i PIT-RBS) - należy zmienić rodzaj rozliczenia na "
-            "\"Rozliczenie indywidualne\"."));
-        m.MsgWeight = TUserMsgWeight::Mid;
+        TUserMsg m = Komunikat(
+            TUserMsgWeight::Mid, false,
+            QStringLiteral(
+                "Z wprowadzonych danych wynika, że jest to rozliczenie przedsiębiorstwa w spadku (utworzono "
+                "PIT-28S lub/i "
+                "PIT-36LS, lub/i PIT-36S, lub/i PIT-CSRS, lub/i PIT-RBS) - należy zmienić rodzaj rozliczenia "
+                "na "
+                "\"Rozliczenie indywidualne\"."));
         z->AddErr(m);
     }
 }

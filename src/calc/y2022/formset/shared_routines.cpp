@@ -10,6 +10,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 
@@ -17,18 +18,9 @@
 #include <QMutexLocker>
 #include <functional>
 
-namespace shared_routines_cpp {
+using Ex2022::Komunikat;
 
-TUserMsg Msg(TUserMsgWeight pWeight, bool pCheckAll, const QString& pText) {
-    TUserMsg m;
-    m.MsgWeight = pWeight;
-    m.CheckAllErrors = pCheckAll;
-    m.Def = pText;
-    return m;
-}
-TUserMsg Plain(const QString& pText) {
-    return Msg(TUserMsgWeight::Undefined, false, pText);
-}
+namespace shared_routines_cpp {
 
 bool Selected(TEnumItem* p) {
     return p && p->GetValue();
@@ -107,7 +99,7 @@ void ObliczKwotePoOdliczeniach(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKw
     const Currency m = std::max(WartoscNiePustego(pKosztyPoLimicie), WartoscNiePustego(pBilety));
     const Currency t = WartoscNiePustego(pPrzychod) + WartoscNiePustego(pPrzychod50) -
                        (WartoscNiePustego(pKosztyAutorskie) + m + WartoscNiePustego(pKoszty50));
-    pWynik->SetValue(t < Currency() ? Currency() : t);
+    pWynik->SetValue(ZeroGdyUjemna(t));
 }
 
 void ObliczDochod(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pDochod) {
@@ -143,19 +135,19 @@ void ErrPrzychodyEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pPrzychod, TPFKwo
     if (!pSprawdz || !pPrzychod || !pPrzychod->GetEmpty()) return;
     if (NiePuste(pKoszty))
         pPrzychod->AddErr(errLow,
-                          Plain(QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
-                                               "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
+                          Komunikat(QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
+                                                   "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
     else if (pZaliczka && NiePuste(pZaliczka))
         pPrzychod->AddErr(
             errLow,
-            Plain(QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu "
-                                 "nie było, wpisz 0,00.")),
+            Komunikat(QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu "
+                                     "nie było, wpisz 0,00.")),
             {FrazaZaliczki(pPIT37)});
 }
 
 void ErrKosztyEmpty(bool pSprawdz, TPFKwotowe* pKoszty, TPFKwotowe* pPrzychod) {
     if (pSprawdz && pKoszty && pKoszty->GetEmpty() && NiePuste(pPrzychod))
-        pKoszty->AddErr(errLow, Plain(QStringLiteral(
+        pKoszty->AddErr(errLow, Komunikat(QStringLiteral(
                                     "Podano przychód, a nie podano kwoty kosztów uzyskania przychodu. Jeśli "
                                     "kosztów uzyskania przychodu nie było, wpisz 0,00.")));
 }
@@ -164,31 +156,34 @@ void ErrZaliczkaEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pZaliczka, TPFKwot
     if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && NiePuste(pPrzychod))
         pZaliczka->AddErr(
             errLow,
-            Plain(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+            Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
             {FrazaZaliczki(pPIT37), FrazaZaliczki(pPIT37)});
 }
 
 void ErrIfEnumEmptyA(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum) {
     if (pSprawdz && NiePuste(pKoszty) && pEnum && pEnum->GetEmpty())
-        pEnum->AddErr(errMid, Plain(QStringLiteral("Nie określono, czy koszty uzyskania przychodów dotyczyły "
-                                                   "jednego lub wielu stosunków pracy.")));
+        pEnum->AddErr(errMid,
+                      Komunikat(QStringLiteral("Nie określono, czy koszty uzyskania przychodów dotyczyły "
+                                               "jednego lub wielu stosunków pracy.")));
 }
 
 void ErrIfEnumEmptyB(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum) {
     if (pSprawdz && NiePuste(pKoszty) && pEnum && pEnum->GetEmpty())
-        pEnum->AddErr(errMid, Plain(QStringLiteral("Nie określono, czy był dojazd z innej miejscowości.")));
+        pEnum->AddErr(errMid,
+                      Komunikat(QStringLiteral("Nie określono, czy był dojazd z innej miejscowości.")));
 }
 
 void ErrIfEnumEmptyC(bool pSprawdz, TPFKwotowe* pKoszty, TPFEnum* pEnum, TEnumItem* pZDojazdem) {
     if (pSprawdz && NiePuste(pKoszty) && pEnum && pEnum->GetEmpty() && Selected(pZDojazdem))
-        pEnum->AddErr(errMid, Plain(QStringLiteral("Nie określono, czy był wypłacany dodatek za rozłąkę.")));
+        pEnum->AddErr(errMid,
+                      Komunikat(QStringLiteral("Nie określono, czy był wypłacany dodatek za rozłąkę.")));
 }
 
 void ErrBothKwotyFilled(TPFKwotowe* pKwota1, TPFKwotowe* pKwota2, TPoleFormularza* pPoleNumeru) {
     if (NiePuste(pKwota1) && NiePuste(pKwota2))
         pKwota2->AddErr(
             errLow,
-            Plain(QStringLiteral(
+            Komunikat(QStringLiteral(
                 "Należy wypełnić tylko jedną kwotę kosztów uzyskania przychodów z tytułu praw "
                 "autorskich w ramach stosunku pracy, tj. jedno z podpól w poz. %s, a nie dwa podpola "
                 "w poz. %s na koszty z praw autorskich.")),
@@ -224,10 +219,10 @@ void ErrKosztyPracyLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazde
                                               u"z jednego stosunku pracy z dojazdem",
                                               u"z wielu stosunków pracy", u"z jednego stosunku pracy"};
     pInformuj->AddInfo(
-        Plain(QStringLiteral("Kwotę kosztów uzyskania przychodu ograniczono do przysługującego "
-                             "limitu kosztów ") +
-              QString::fromUtf16(phrases[kind - 8]) + QStringLiteral(" w wysokości ") +
-              pSettings->LimitPodatkowyAsText(kind, 2022) + QStringLiteral(" zł.")));
+        Komunikat(QStringLiteral("Kwotę kosztów uzyskania przychodu ograniczono do przysługującego "
+                                 "limitu kosztów ") +
+                  QString::fromUtf16(phrases[kind - 8]) + QStringLiteral(" w wysokości ") +
+                  pSettings->LimitPodatkowyAsText(kind, 2022) + QStringLiteral(" zł.")));
 }
 
 bool KosztyPracyPrzekraczajaLimit(TPFEnum* pIlosc, TPFEnum* pDojazd, TEnumItem* pZDojazdem,
@@ -262,18 +257,18 @@ void ErrIfNumerOnList0010978(TPFTekst* pUrzad) {
     TDictionaryModule* slowniki = text.isEmpty() ? nullptr : GetDictionaryModule();
     if (slowniki && slowniki->IsExistsIn0010978(text))
         pUrzad->AddErr(
-            Msg(TUserMsgWeight::Mid, false,
-                QStringLiteral("Schemat e-wysyłki nie umożliwia wysłania formularza z tym wybranym "
-                               "urzędem skarbowym.")));
+            Komunikat(TUserMsgWeight::Mid, false,
+                      QStringLiteral("Schemat e-wysyłki nie umożliwia wysłania formularza z tym wybranym "
+                                     "urzędem skarbowym.")));
 }
 
 void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWyklucza,
                       const QString& pMsgZbedny, const QString& pMsgBrak) {
     if (!pTekst || !pTekst->GetIsCheckAllErrors()) return;
     if (pWyklucza && pWyklucza->GetValue() && NiePuste(pTekst))
-        pTekst->AddErr(errLow, Plain(pMsgZbedny));
+        pTekst->AddErr(errLow, Komunikat(pMsgZbedny));
     else if (pWymaga && pWymaga->GetValue() && !NiePuste(pTekst))
-        pTekst->AddErr(errLow, Plain(pMsgBrak));
+        pTekst->AddErr(errLow, Komunikat(pMsgBrak));
 }
 
 void ErrTekstVsTakNieMid(TPFTekst* pTekst, TPFLogiczne* pTak1, TPFLogiczne* pTak2, const QString& pMsg1,
@@ -281,11 +276,11 @@ void ErrTekstVsTakNieMid(TPFTekst* pTekst, TPFLogiczne* pTak1, TPFLogiczne* pTak
     if (!NiePuste(pTekst) || !pTak1 || !pTak2) return;
     const bool v1 = pTak1->GetValue();
     if (v1 == pTak2->GetValue())
-        pTekst->AddErr(errMid, Plain(pMsg1));
+        pTekst->AddErr(errMid, Komunikat(pMsg1));
     else if (v1)
-        pTekst->AddErr(errMid, Plain(pMsg2));
+        pTekst->AddErr(errMid, Komunikat(pMsg2));
     else
-        pTekst->AddErr(errMid, Plain(pMsg3));
+        pTekst->AddErr(errMid, Komunikat(pMsg3));
 }
 
 void ErrTakNiePair(TPFLogiczne* pPierwszy, TPFLogiczne* pDrugi, const QString& pMsgObaTak,
@@ -293,13 +288,13 @@ void ErrTakNiePair(TPFLogiczne* pPierwszy, TPFLogiczne* pDrugi, const QString& p
     if (!pPierwszy || !pDrugi || !pPierwszy->GetIsCheckAllErrors()) return;
     const bool a = pPierwszy->GetValue(), b = pDrugi->GetValue();
     if (a && b)
-        pPierwszy->AddErr(errLow, Plain(pMsgObaTak));
+        pPierwszy->AddErr(errLow, Komunikat(pMsgObaTak));
     else if (!a && !b)
-        pPierwszy->AddErr(errLow, Plain(pMsgObaNie));
+        pPierwszy->AddErr(errLow, Komunikat(pMsgObaNie));
 }
 
 void ErrIfDataEmpty(TPFData* pData, const QString& pMsg) {
-    if (pData && pData->GetIsCheckAllErrors() && pData->GetEmpty()) pData->AddErr(errLow, Plain(pMsg));
+    if (pData && pData->GetIsCheckAllErrors() && pData->GetEmpty()) pData->AddErr(errLow, Komunikat(pMsg));
 }
 
 namespace shared_routines_cpp {
@@ -340,34 +335,37 @@ void SprawdzNrId(TPFTekst* pNr, TPFLogiczne* pNIP, TPFLogiczne* pPESEL) {
     const bool obaPuste = pNIP->GetEmpty() && pPESEL->GetEmpty();
     if (IsNIPFormat(nr)) {
         if (obaPuste) {
-            if (!CheckNIP(nr)) pNr->AddErr(errMid, Plain(bladNIP));
+            if (!CheckNIP(nr)) pNr->AddErr(errMid, Komunikat(bladNIP));
         } else if (nip) {
-            pNr->AddErr(errMid,
-                        Plain(QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP.")),
-                        {pNr->NumerPola()});
+            pNr->AddErr(
+                errMid,
+                Komunikat(QStringLiteral("Przekreślono napis \"NIP\", mimo że w poz. %s wpisano NIP.")),
+                {pNr->NumerPola()});
         } else if (!CheckNIP(nr)) {
-            pNr->AddErr(errMid, Plain(bladNIP));
+            pNr->AddErr(errMid, Komunikat(bladNIP));
         }
     } else if (IsElevenDigitNumber(nr)) {
         if (obaPuste || !pesel) {
-            if (!CheckPESEL(nr)) pNr->AddErr(errMid, Plain(bladPESEL));
+            if (!CheckPESEL(nr)) pNr->AddErr(errMid, Komunikat(bladPESEL));
         } else {
-            pNr->AddErr(errMid,
-                        Plain(QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano "
-                                             "numer PESEL.")),
-                        {pNr->NumerPola()});
+            pNr->AddErr(
+                errMid,
+                Komunikat(QStringLiteral("Przekreślono napis \"numer PESEL\", mimo że w poz. %s wpisano "
+                                         "numer PESEL.")),
+                {pNr->NumerPola()});
         }
     } else if (!nip && !pesel) {
-        pNr->AddErr(errMid, Plain(QStringLiteral("Wpisany identyfikator podatkowy nie został rozpoznany jako "
-                                                 "NIP lub numer PESEL.")));
+        pNr->AddErr(errMid,
+                    Komunikat(QStringLiteral("Wpisany identyfikator podatkowy nie został rozpoznany jako "
+                                             "NIP lub numer PESEL.")));
     } else if (nip && pesel) {
         pNr->AddErr(errMid,
-                    Plain(QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie "
-                                         "\"NIP\" i \"numer PESEL\".")));
+                    Komunikat(QStringLiteral("Wpisano identyfikator podatkowy oraz skreślono jednocześnie "
+                                             "\"NIP\" i \"numer PESEL\".")));
     } else if (nip) {
-        pNr->AddErr(errMid, Plain(bladPESEL));
+        pNr->AddErr(errMid, Komunikat(bladPESEL));
     } else {
-        pNr->AddErr(errMid, Plain(bladNIP));
+        pNr->AddErr(errMid, Komunikat(bladNIP));
     }
 }
 
@@ -379,13 +377,13 @@ void ObliczISprawdzNrId(TPFTekst* pNrId, TPFLogiczne* pSkreslenieNIP, TPFLogiczn
     if (!pNrId || !pSkreslenieNIP || !pSkreslaniePESEL) return;
     const bool checkAll = pNrId->GetIsCheckAllErrors();
     if (pSkreslenieReprezentujacego && pSkreslenieReprezentujacego->GetValue()) {
-        if (checkAll && NiePuste(pNrId)) pNrId->AddErr(errLow, Plain(pMsgNumerNiepotrzebny));
+        if (checkAll && NiePuste(pNrId)) pNrId->AddErr(errLow, Komunikat(pMsgNumerNiepotrzebny));
         AutoSkreslenie(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
         CzyscSkreslenia(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
     } else if (pSkreslenieSkladajacego && pSkreslenieSkladajacego->GetValue()) {
         AutoSkreslenie(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
         CzyscSkreslenia(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
-        if (checkAll && pNrId->GetEmpty()) pNrId->AddErr(errLow, Plain(pMsgBrakNumeru));
+        if (checkAll && pNrId->GetEmpty()) pNrId->AddErr(errLow, Komunikat(pMsgBrakNumeru));
         SprawdzNrId(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
     } else {
         AutoSkreslenie(pNrId, pSkreslenieNIP, pSkreslaniePESEL);
@@ -446,7 +444,7 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
             }
         }
         const double limit = pLimit.ToDouble();
-        const TUserMsg mniej = Plain(QStringLiteral(
+        const TUserMsg mniej = Komunikat(QStringLiteral(
             "Na leki wydano w danym miesiącu mniej niż %f zł - odliczenie za dany miesiąc nie przysługuje."));
         if (n == 2 || n == 3) {
             if (pLimit > e && d > Currency())
@@ -454,22 +452,22 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
             else if (pLimit <= e && e - pLimit - d < Currency())
                 pDoOdliczenia->AddErr(
                     errMid,
-                    Plain(QStringLiteral("Suma kwot do odliczenia za dany miesiąc przekracza sumę "
-                                         "kwot wydaną na leki w danym miesiącu pomniejszoną o %f "
-                                         "zł.")),
+                    Komunikat(QStringLiteral("Suma kwot do odliczenia za dany miesiąc przekracza sumę "
+                                             "kwot wydaną na leki w danym miesiącu pomniejszoną o %f "
+                                             "zł.")),
                     {limit});
         } else if (pLimit > e) {
             // Less than the threshold spent: only a deduction is wrong.
             if (d > Currency()) pDoOdliczenia->AddErr(errMid, mniej, {limit});
         } else if (n == 1) {
             if (e < d)
-                pDoOdliczenia->AddErr(errMid,
-                                      Plain(QStringLiteral("Kwota do odliczenia za dany miesiąc przekracza "
-                                                           "kwotę wydaną na leki w danym miesiącu.")));
+                pDoOdliczenia->AddErr(
+                    errMid, Komunikat(QStringLiteral("Kwota do odliczenia za dany miesiąc przekracza "
+                                                     "kwotę wydaną na leki w danym miesiącu.")));
             else if (e - pLimit - d < Currency())
                 pDoOdliczenia->AddErr(
                     errMid,
-                    Plain(QStringLiteral(
+                    Komunikat(QStringLiteral(
                         "W danym miesiącu można odliczyć tylko nadwyżkę ponad %f zł - jeśli nie "
                         "odliczyłeś %f zł przy innym PIT/O załączonym do innego zeznania "
                         "głównego, to popraw kwotę.")),
@@ -478,14 +476,14 @@ void ObliczLekiDoOdliczenia(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia, TPFLog
     }
     Q_UNUSED(pFormularzGlowny);
     if (NiePuste(pLeki) && !NiePuste(pDoOdliczenia))
-        pDoOdliczenia->AddErr(
-            errLow,
-            Plain(QStringLiteral("Podano kwotę wydaną na leki, a nie podano kwoty do odliczenia za ten sam "
-                                 "miesiąc - jeśli kwoty nie chcesz odliczać, wpisz 0.")));
+        pDoOdliczenia->AddErr(errLow,
+                              Komunikat(QStringLiteral(
+                                  "Podano kwotę wydaną na leki, a nie podano kwoty do odliczenia za ten sam "
+                                  "miesiąc - jeśli kwoty nie chcesz odliczać, wpisz 0.")));
     else if (!NiePuste(pLeki) && NiePuste(pDoOdliczenia))
-        pLeki->AddErr(errLow,
-                      Plain(QStringLiteral("Podano kwotę do odliczenia, a nie podano kwoty wydanej na leki "
-                                           "za ten sam miesiąc.")));
+        pLeki->AddErr(
+            errLow, Komunikat(QStringLiteral("Podano kwotę do odliczenia, a nie podano kwoty wydanej na leki "
+                                             "za ten sam miesiąc.")));
 }
 
 // ---------------------------------------------------------------- deductions cut to the income of a return
@@ -639,7 +637,7 @@ void KomunikatSkorygowanoOdliczenie(bool pPomniejszony, TPoleFormularza* pOdlicz
     } else {
         text += u'.';
     }
-    pOdliczenie->AddInfo(Plain(text), args);
+    pOdliczenie->AddInfo(Komunikat(text), args);
 }
 
 void KomunikatSkorygowanoOdliczenieBezTekstu(bool pPomniejszony, TPoleFormularza* pOdliczenie,
@@ -707,7 +705,7 @@ void KomunikatSkorygowanoOdliczenieDo6Proc(bool pPomniejszony, TPoleFormularza* 
                           : QStringLiteral(" pomniejszonego o odliczenia z wierszy powyższych części B.");
     else
         text += u'.';
-    pOdliczenie->AddInfo(Plain(text), args);
+    pOdliczenie->AddInfo(Komunikat(text), args);
 }
 
 // ---------------------------------------------------------------- harmful tax jurisdictions
@@ -761,12 +759,13 @@ void DochodZPrzychoduIKosztow(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwo
 
 namespace shared_routines_cpp {
 TUserMsg BrakPrzychodu() {
-    return Msg(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu."));
+    return Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu."));
 }
 TUserMsg BrakZaliczki() {
-    return Msg(TUserMsgWeight::Low, true,
-               QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał "
-                              "zaliczki, wpisz 0."));
+    return Komunikat(
+        TUserMsgWeight::Low, true,
+        QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał "
+                       "zaliczki, wpisz 0."));
 }
 } // namespace shared_routines_cpp
 

@@ -8,14 +8,6 @@
 
 namespace Ex2022::uPIT11 {
 
-TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pSprawdzWszystko;
-    m.Def = pTekst;
-    return m;
-}
-
 bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola) {
     for (TPoleFormularza* p : pPola)
         if (NiePuste(p)) return true;
@@ -41,7 +33,7 @@ void DochodA(TPFKwotowe* pR, TPFKwotowe* pR50, TPFKwotowe* pK, TPFKwotowe* pK50,
     }
     const Currency przychod = WartoscNiePustego(pR) + WartoscNiePustego(pR50);
     const Currency koszty = WartoscNiePustego(pK) + WartoscNiePustego(pK50);
-    pD->SetValue(przychod >= koszty ? przychod - koszty : Currency());
+    pD->SetValue(ZeroGdyUjemna(przychod - koszty));
 }
 
 TUserMsg KomunikatBrakZaliczki() {
@@ -87,7 +79,7 @@ void Limit50Proc(std::initializer_list<TPFKwotowe*> pPrzychody, std::initializer
                  TPoleFormularza* pNaPolu, TPoleFormularza* pNazwanePole) {
     if (!pNaPolu || !pNazwanePole) return;
     const Currency podstawa = SumaWlaczonychNiePustych(pPrzychody).value_or(Currency());
-    const Currency limit = RoundToDigitCurr(rtNearest, 0.01, podstawa.ToLongDouble() / 2);
+    const Currency limit = DoGroszy(PolowaPrzedZaokragleniem(podstawa));
     if (SumaWlaczonychNiePustych(pKoszty).value_or(Currency()) > limit)
         pNaPolu->AddErr(Komunikat(TUserMsgWeight::Mid, true,
                                   QStringLiteral("Kwota kosztów uzyskania przychodów przekracza 50%% kwoty "

@@ -16,8 +16,6 @@ template <class T> T* Pole(TFormNode* pRodzic, const QString& pOpis = QString())
     return TFormNode::CreateObj<T>(pRodzic, pOpis, true);
 }
 
-TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);
-
 // Captions shared by the sections.
 inline const QString kPIT11Przychod = QStringLiteral("Przychód");
 inline const QString kPIT11Dochod = QStringLiteral("Dochód");
@@ -26,16 +24,6 @@ inline const QString kPIT11Zaliczka = QStringLiteral("Zaliczka pobrana przez pł
 inline const QString kPIT11Koszty = QStringLiteral("Koszty uzyskania przychodów");
 inline const QString kPIT11KosztyFaktyczne =
     QStringLiteral("Koszty uzyskania przychodów faktycznie poniesione");
-
-inline TUserMsg Niski(bool pSprawdzWszystko, const QString& t) {
-    return Komunikat(TUserMsgWeight::Low, pSprawdzWszystko, t);
-}
-inline TUserMsg Sredni(const QString& t) {
-    return Komunikat(TUserMsgWeight::Mid, false, t);
-}
-inline TUserMsg Wysoki(const QString& t) {
-    return Komunikat(TUserMsgWeight::High, false, t);
-}
 
 // Any of the boxes not empty (NiePuste).
 bool JakiesWyp(std::initializer_list<TPoleFormularza*> pPola);

@@ -206,9 +206,10 @@ public:
         if (f && TrybSprawdzania(this) && NiePuste(this) &&
             !NiePuste(f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148) &&
             !NiePuste(f->PIT11_PrzychodSPIInneArt21Ust1Pkt152Pkt153Pkt154))
-            AddErr(Niski(true, QStringLiteral(
-                                   "Nie wykazano przychodu w poz. %s lub/i w poz. %s pomimo podania kwoty "
-                                   "składek na ubezpieczenia społeczne.")),
+            AddErr(Komunikat(
+                       TUserMsgWeight::Low, true,
+                       QStringLiteral("Nie wykazano przychodu w poz. %s lub/i w poz. %s pomimo podania kwoty "
+                                      "składek na ubezpieczenia społeczne.")),
                    {f->PIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148->NumerPola(),
                     f->PIT11_PrzychodSPIInneArt21Ust1Pkt152Pkt153Pkt154->NumerPola()});
     }
@@ -229,10 +230,11 @@ public:
                        u->PIT11_PrzychodUmowaZlecKrajRodzina4Plus,
                        u->PIT11_PrzychodUmowaZlecKrajPowrotZZagr}))
             return;
-        AddErr(Niski(true, QStringLiteral(
-                               "Nie wykazano przychodu w poz. %s lub/i poz. %s lub/i poz. %s lub/i w poz. "
-                               "%s lub/i w poz. %s lub/i w poz. %s pomimo podania kwoty składek na "
-                               "ubezpieczenia społeczne.")),
+        AddErr(Komunikat(
+                   TUserMsgWeight::Low, true,
+                   QStringLiteral("Nie wykazano przychodu w poz. %s lub/i poz. %s lub/i poz. %s lub/i w poz. "
+                                  "%s lub/i w poz. %s lub/i w poz. %s pomimo podania kwoty składek na "
+                                  "ubezpieczenia społeczne.")),
                {k->PIT11_PrzychodSPKrajRodzina4Plus->NumerPola(),
                 k->PIT11_PrzychodSPKrajPowrotZZagr->NumerPola(),
                 k->PIT11_Przychod50ProcKosztySPKrajRodzina4Plus->NumerPola(),
@@ -255,9 +257,10 @@ public:
                        k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne,
                        u->PIT11_PrzychodUmowaZlecKrajOpodatkowane}))
             return;
-        AddErr(Niski(true,
-                     QStringLiteral("Nie wykazano przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s pomimo "
-                                    "podania kwoty składek na ubezpieczenia społeczne.")),
+        AddErr(Komunikat(
+                   TUserMsgWeight::Low, true,
+                   QStringLiteral("Nie wykazano przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s pomimo "
+                                  "podania kwoty składek na ubezpieczenia społeczne.")),
                {k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
                 k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
                 u->PIT11_PrzychodUmowaZlecKrajOpodatkowane->NumerPola()});
@@ -281,10 +284,11 @@ public:
                        ud->PIT11_PrzychodUmowaZlecKraj, pr->Przychod, w->PIT11_PrzychodSPWiekEmerytalnyKraj,
                        w->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKraj, uw->PIT11_PrzychodUmowaZlecKraj}))
             return;
-        AddErr(Niski(true, QStringLiteral(
-                               "Nie wykazano przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s lub/i w "
-                               "poz. %s lub/i w poz. %s lub/i w poz. %s lub/i w poz. %s pomimo podania "
-                               "kwoty składek na ubezpieczenia społeczne.")),
+        AddErr(Komunikat(
+                   TUserMsgWeight::Low, true,
+                   QStringLiteral("Nie wykazano przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s lub/i w "
+                                  "poz. %s lub/i w poz. %s lub/i w poz. %s lub/i w poz. %s pomimo podania "
+                                  "kwoty składek na ubezpieczenia społeczne.")),
                {dk->PIT11_PrzychodSPDo26LatKraj->NumerPola(),
                 dk->PIT11_Przychod50ProcKosztySPDo26LatKraj->NumerPola(),
                 w->PIT11_PrzychodSPWiekEmerytalnyKraj->NumerPola(),
@@ -300,7 +304,8 @@ public:
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
         if (TrybSprawdzania(this) && NiePuste(this) && GetValue() > Limit(this, 35))
-            AddErr(Niski(true, QStringLiteral("Kwota stypendium przekracza limit %m zł.")),
+            AddErr(Komunikat(TUserMsgWeight::Low, true,
+                             QStringLiteral("Kwota stypendium przekracza limit %m zł.")),
                    {QVariant::fromValue(Limit(this, 35))});
     }
 };
@@ -326,8 +331,10 @@ public:
                                             "załącznika PIT-R.")),
                    {NumerPola()});
         if (TrybSprawdzania(this) && !Wybrane(Tak) && !Wybrane(Nie))
-            AddErr(errLow, Niski(false, QStringLiteral("Nie określono zaznaczenia w poz. %s.")),
-                   {NumerPola()});
+            AddErr(
+                errLow,
+                Komunikat(TUserMsgWeight::Low, false, QStringLiteral("Nie określono zaznaczenia w poz. %s.")),
+                {NumerPola()});
         if (!Wybrane(Tak) && Wybrane(Nie) && sa)
             AddErr(errMid,
                    Komunikat(TUserMsgWeight::Mid, false,
@@ -365,20 +372,23 @@ public:
             if (NiePuste(this) && GetValue() > Limit(this, 57))
                 PierwszyDodatni({ryczalt, proc50, zlecenie, praktyki})
                     ->AddErr(errHigh,
-                             Wysoki(QStringLiteral(
-                                 "Suma kwot z poz. %s, poz. %s, poz. %s i poz. %s przekracza limit "
-                                 "%s zł. Popraw dane!")),
+                             Komunikat(TUserMsgWeight::High, false,
+                                       QStringLiteral(
+                                           "Suma kwot z poz. %s, poz. %s, poz. %s i poz. %s przekracza limit "
+                                           "%s zł. Popraw dane!")),
                              {ryczalt->NumerPola(), proc50->NumerPola(), zlecenie->NumerPola(),
                               praktyki->NumerPola(), LimitTekst(this, 57)});
         } else if (f->Wersja29()) {
             UstawSume(this, {f->PIT11_WTymPrzychodSPArt21Ust1Pkt148, zlecenie, praktyki, zasilek});
             if (NiePuste(this) && GetValue() > Limit(this, 57))
                 PierwszyDodatni({ryczalt, proc50, zlecenie, praktyki, zasilek})
-                    ->AddErr(errHigh,
-                             Wysoki(QStringLiteral("Suma kwot z poz. %s, poz. %s, poz. %s, poz. %s i poz. %s "
-                                                   "przekracza limit %s zł. Popraw dane!")),
-                             {ryczalt->NumerPola(), proc50->NumerPola(), zlecenie->NumerPola(),
-                              praktyki->NumerPola(), zasilek->NumerPola(), LimitTekst(this, 57)});
+                    ->AddErr(
+                        errHigh,
+                        Komunikat(TUserMsgWeight::High, false,
+                                  QStringLiteral("Suma kwot z poz. %s, poz. %s, poz. %s, poz. %s i poz. %s "
+                                                 "przekracza limit %s zł. Popraw dane!")),
+                        {ryczalt->NumerPola(), proc50->NumerPola(), zlecenie->NumerPola(),
+                         praktyki->NumerPola(), zasilek->NumerPola(), LimitTekst(this, 57)});
         } else {
             SetEmpty(true);
         }
@@ -392,8 +402,9 @@ public:
             WartoscNiePustego(this) + WartoscNiePustego(inne) > Limit(this, 61))
             (NiePuste(this) ? static_cast<TPoleFormularza*>(this) : inne)
                 ->AddErr(errHigh,
-                         Wysoki(QStringLiteral(
-                             "Suma kwot z poz. %s i poz. %s przekracza limit %s zł. Popraw dane!")),
+                         Komunikat(TUserMsgWeight::High, false,
+                                   QStringLiteral(
+                                       "Suma kwot z poz. %s i poz. %s przekracza limit %s zł. Popraw dane!")),
                          {NumerPola(), inne->NumerPola(), LimitTekst(this, 61)});
     }
 };
@@ -464,20 +475,23 @@ public:
                 if (WartoscNiePustego(ryczalt) + WartoscNiePustego(proc50) + WartoscNiePustego(zlecenie) >
                     limit)
                     PierwszyDodatni({ryczalt, proc50, zlecenie})
-                        ->AddErr(errHigh,
-                                 Wysoki(QStringLiteral(
-                                     "Suma kwot z poz. %s, poz. %s i poz. %s przekracza limit %s zł. "
-                                     "Popraw dane!")),
-                                 {ryczalt->NumerPola(), proc50->NumerPola(), zlecenie->NumerPola(),
-                                  LimitTekst(this, 58 + i)});
+                        ->AddErr(
+                            errHigh,
+                            Komunikat(TUserMsgWeight::High, false,
+                                      QStringLiteral(
+                                          "Suma kwot z poz. %s, poz. %s i poz. %s przekracza limit %s zł. "
+                                          "Popraw dane!")),
+                            {ryczalt->NumerPola(), proc50->NumerPola(), zlecenie->NumerPola(),
+                             LimitTekst(this, 58 + i)});
             } else if (WartoscNiePustego(ryczalt) + WartoscNiePustego(proc50) + WartoscNiePustego(zlecenie) +
                            WartoscNiePustego(zasilek) >
                        limit) {
                 PierwszyDodatni({ryczalt, proc50, zlecenie, zasilek})
                     ->AddErr(errHigh,
-                             Wysoki(QStringLiteral(
-                                 "Suma kwot z poz. %s, poz. %s, poz. %s i poz. %s przekracza limit "
-                                 "%s zł. Popraw dane!")),
+                             Komunikat(TUserMsgWeight::High, false,
+                                       QStringLiteral(
+                                           "Suma kwot z poz. %s, poz. %s, poz. %s i poz. %s przekracza limit "
+                                           "%s zł. Popraw dane!")),
                              {ryczalt->NumerPola(), proc50->NumerPola(), zlecenie->NumerPola(),
                               zasilek->NumerPola(), LimitTekst(this, 58 + i)});
             }
@@ -608,13 +622,15 @@ void TPIT11_InforPrzychodArt20Ust1::DoCheckErrors() {
     if (!Sprawdz()) return;
     if (NiePuste(PIT11_RodzajPrzychod) && !NiePuste(PIT11_KwPrzychodArt20Ust1))
         PIT11_KwPrzychodArt20Ust1->AddErr(
-            Niski(false,
-                  QStringLiteral("Nie podano kwoty przychodu pomimo podania rodzaju przychodu w poz. %s.")),
+            Komunikat(
+                TUserMsgWeight::Low, false,
+                QStringLiteral("Nie podano kwoty przychodu pomimo podania rodzaju przychodu w poz. %s.")),
             {PIT11_RodzajPrzychod->NumerPola()});
     if (!NiePuste(PIT11_RodzajPrzychod) && NiePuste(PIT11_KwPrzychodArt20Ust1))
         PIT11_RodzajPrzychod->AddErr(
-            Niski(false,
-                  QStringLiteral("Nie podano rodzaju przychodu pomimo podania kwoty przychodu w poz. %s.")),
+            Komunikat(
+                TUserMsgWeight::Low, false,
+                QStringLiteral("Nie podano rodzaju przychodu pomimo podania kwoty przychodu w poz. %s.")),
             {PIT11_KwPrzychodArt20Ust1->NumerPola()});
 }
 
@@ -643,28 +659,32 @@ void TPIT11_RodzajPrzychoduZwolnionego::DoCheckErrors() {
         const bool kwoty = v29 ? JakiesWyp({a, b, c, d}) : JakiesWyp({a, b, c});
         if (B->GetValue() && !kwoty) {
             if (v29)
-                B->AddErr(Niski(true, QStringLiteral(
-                                          "Zaznaczono kwadrat w poz. %s a nie podano przychodu zwolnionego "
-                                          "od podatku w poz. %s lub/i w poz. %s lub/i w poz. %s lub/i w "
-                                          "poz. %s.")),
+                B->AddErr(Komunikat(TUserMsgWeight::Low, true,
+                                    QStringLiteral(
+                                        "Zaznaczono kwadrat w poz. %s a nie podano przychodu zwolnionego "
+                                        "od podatku w poz. %s lub/i w poz. %s lub/i w poz. %s lub/i w "
+                                        "poz. %s.")),
                           {B->NumerPola(), a->NumerPola(), b->NumerPola(), c->NumerPola(), d->NumerPola()});
             else
-                B->AddErr(Niski(true, QStringLiteral(
-                                          "Zaznaczono kwadrat w poz. %s a nie podano przychodu zwolnionego "
-                                          "od podatku w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
+                B->AddErr(Komunikat(TUserMsgWeight::Low, true,
+                                    QStringLiteral(
+                                        "Zaznaczono kwadrat w poz. %s a nie podano przychodu zwolnionego "
+                                        "od podatku w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
                           {B->NumerPola(), a->NumerPola(), b->NumerPola(), c->NumerPola()});
         } else if (!B->GetValue() && kwoty) {
             if (v29)
-                B->AddErr(Niski(true, QStringLiteral(
-                                          "Podano przychód zwolniony od podatku w poz. %s lub/i w poz. %s "
-                                          "lub/i w poz. %s lub/i w poz. %s a nie zaznaczono kwadratu w "
-                                          "poz. %s.")),
-                          {a->NumerPola(), b->NumerPola(), c->NumerPola(), d->NumerPola(), B->NumerPola()});
+                B->AddErr(
+                    Komunikat(TUserMsgWeight::Low, true,
+                              QStringLiteral("Podano przychód zwolniony od podatku w poz. %s lub/i w poz. %s "
+                                             "lub/i w poz. %s lub/i w poz. %s a nie zaznaczono kwadratu w "
+                                             "poz. %s.")),
+                    {a->NumerPola(), b->NumerPola(), c->NumerPola(), d->NumerPola(), B->NumerPola()});
             else
-                B->AddErr(Niski(true, QStringLiteral(
-                                          "Podano przychód zwolniony od podatku w poz. %s lub/i w poz. %s "
-                                          "lub/i w poz. %s a nie zaznaczono kwadratu w poz. %s.")),
-                          {a->NumerPola(), b->NumerPola(), c->NumerPola(), B->NumerPola()});
+                B->AddErr(
+                    Komunikat(TUserMsgWeight::Low, true,
+                              QStringLiteral("Podano przychód zwolniony od podatku w poz. %s lub/i w poz. %s "
+                                             "lub/i w poz. %s a nie zaznaczono kwadratu w poz. %s.")),
+                    {a->NumerPola(), b->NumerPola(), c->NumerPola(), B->NumerPola()});
         }
     }
 }
@@ -916,19 +936,21 @@ void TPIT11::RegulyZakresuUproszczonego() {
     for (TPoleFormularza* p : {static_cast<TPoleFormularza*>(EmeryturaRentaZagr->DochodZwolnionyOdPodatku),
                                static_cast<TPoleFormularza*>(InneZrodla->DochodZwolnionyOdPodatku),
                                static_cast<TPoleFormularza*>(SP->DochodZwolnionyOdPodatku)})
-        if (NiePuste(p)) p->AddErr(errHigh, Wysoki(A));
+        if (NiePuste(p)) p->AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, A));
     for (TPoleFormularza* p :
          {static_cast<TPoleFormularza*>(EmeryturaRentaZagr->Przychod),
           static_cast<TPoleFormularza*>(EmeryturaRentaZagr->Dochod),
           static_cast<TPoleFormularza*>(EmeryturaRentaZagr->ZaliczkaPobranaPrzezPlatnika)})
         if (NiePuste(p)) {
-            p->AddErr(errHigh, Wysoki(B));
+            p->AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, B));
             break;
         }
     if (NiePuste(PIT11_SPDo26Lat->PIT11_DochodZwolnionySPDo26Lat))
-        PIT11_SPDo26Lat->PIT11_DochodZwolnionySPDo26Lat->AddErr(errHigh, Wysoki(A));
+        PIT11_SPDo26Lat->PIT11_DochodZwolnionySPDo26Lat->AddErr(errHigh,
+                                                                Komunikat(TUserMsgWeight::High, false, A));
     if (NiePuste(PIT11_SPWiekEmerytalny->PIT11_DochodZwolnionySPWiekEmerytalny))
-        PIT11_SPWiekEmerytalny->PIT11_DochodZwolnionySPWiekEmerytalny->AddErr(errHigh, Wysoki(A));
+        PIT11_SPWiekEmerytalny->PIT11_DochodZwolnionySPWiekEmerytalny->AddErr(
+            errHigh, Komunikat(TUserMsgWeight::High, false, A));
 }
 
 void TPIT11::RegulaDo26Lat() {
@@ -968,8 +990,9 @@ void TPIT11::RegulaDo26Lat() {
     if (pierwszy)
         pierwszy->AddErr(
             errHigh,
-            Wysoki(QStringLiteral("Wypełniono poz. %s, pomimo że dotyczy(-ą) ona(-e) tylko danych "
-                                  "podatników do ukończenia 26. roku życia - popraw dane.")),
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Wypełniono poz. %s, pomimo że dotyczy(-ą) ona(-e) tylko danych "
+                                     "podatników do ukończenia 26. roku życia - popraw dane.")),
             {numery.join(QStringLiteral(", "))});
 }
 

@@ -100,7 +100,7 @@ void TPIT11UmowaZlec::DoCalculate() {
     }
     const Currency r = WartoscNiePustego(PIT11_PrzychodUmowaZlec),
                    k = WartoscNiePustego(PIT11_KosztyUmowaZlec);
-    PIT11_DochodUmowaZlec->SetValue(k <= r ? r - k : Currency());
+    PIT11_DochodUmowaZlec->SetValue(ZeroGdyUjemna(r - k));
 }
 
 void TPIT11UmowaZlec::SprawdzZaliczke() {
@@ -112,8 +112,8 @@ void TPIT11UmowaZlec::SprawdzRodzajKosztow(std::initializer_list<TPFKwotowe*> pP
     for (TPFKwotowe* p : pPola)
         wyp = wyp || NiePuste(p);
     if (wyp && PIT11_RodzajStosKosztUmowaZlecKraj->GetEmpty())
-        PIT11_RodzajStosKosztUmowaZlecKraj->AddErr(Niski(
-            false,
+        PIT11_RodzajStosKosztUmowaZlecKraj->AddErr(Komunikat(
+            TUserMsgWeight::Low, false,
             QStringLiteral("Nie określono jakie koszty w ramach uzyskanych przychodów będą uwzględnione "
                            "w rozliczeniu rocznym (tj. 20% czy faktyczne).")));
 }
@@ -169,8 +169,9 @@ void TPIT11_UmowaZlecPonad26Lat::DoCheckErrors() {
                    PIT11_KosztyFaktyczneUmowaZlecKrajPowrotZZagr, PIT11_KosztyUmowaZlecKrajRodzina4Plus,
                    PIT11_KosztyUmowaZlecKrajPowrotZZagr, PIT11_KosztyFaktyczneUmowaZlecKrajRodzina4Plus}))
         PIT11_PrzychodUmowaZlecKraj->AddErr(
-            Niski(true,
-                  QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
+            Komunikat(
+                TUserMsgWeight::Low, true,
+                QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
             {PIT11_PrzychodUmowaZlecKraj->NumerPola(), PIT11_PrzychodUmowaZlecKrajRodzina4Plus->NumerPola(),
              PIT11_PrzychodUmowaZlecKrajPowrotZZagr->NumerPola()});
     SprawdzRodzajKosztow({PIT11_KosztyUmowaZlecKraj, PIT11_PrzychodUmowaZlecKraj,
@@ -210,7 +211,8 @@ void TPIT11_UmowaZlecDo26Lat::DoCheckErrors() {
     TPIT11UmowaZlecZOpodatkowanymi::DoCheckErrors();
     if (Sprawdz() && !NiePuste(PIT11_PrzychodUmowaZlec) &&
         JakiesWyp({PIT11_KosztyUmowaZlecKraj, PIT11_ZaliczkaUmowaZlec, PIT11_KosztyFaktyczneUmowaZlecKraj}))
-        PIT11_PrzychodUmowaZlecKraj->AddErr(Niski(true, QStringLiteral("Nie podano kwoty przychodu.")));
+        PIT11_PrzychodUmowaZlecKraj->AddErr(
+            Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu.")));
     SprawdzRodzajKosztow(
         {PIT11_KosztyUmowaZlecKraj, PIT11_PrzychodUmowaZlecKraj, PIT11_KosztyFaktyczneUmowaZlecKraj});
     SprawdzZaliczke();
@@ -228,7 +230,8 @@ void TPIT11_UmowaZlecWiekEmerytalny::DoCheckErrors() {
         JakiesWyp({PIT11_KosztyUmowaZlecKraj, PIT11_ZaliczkaUmowaZlec, PIT11_KosztyFaktyczneUmowaZlecKraj,
                    PIT11_KosztyUmowaZlecKrajOpodatkowane, PIT11_KosztyFaktyczneUmowaZlecKrajOpodatkowane}))
         PIT11_PrzychodUmowaZlecKrajOpodatkowane->AddErr(
-            Niski(true, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
             {PIT11_PrzychodUmowaZlecKrajOpodatkowane->NumerPola(), PIT11_PrzychodUmowaZlecKraj->NumerPola()});
     if (Uproszczony())
         SprawdzRodzajKosztow({PIT11_KosztyUmowaZlecKraj, PIT11_PrzychodUmowaZlecKraj,

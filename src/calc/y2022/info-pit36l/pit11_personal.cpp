@@ -12,7 +12,7 @@ namespace Ex2022::uPIT11 {
 namespace pit11_personal_cpp {
 
 TUserMsg BrakPrzychodu() {
-    return Niski(true, QStringLiteral("Nie podano kwoty przychodu."));
+    return Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu."));
 }
 
 class TPrzychodDzialOs : public TKwota2Nieujemna {
@@ -291,7 +291,8 @@ void TDzialOs::DoCheckErrors() {
     const bool kwoty = JakiesWyp(
         {PrzychodDzialOsKraj, KosztyFaktyczneDzialOsKraj, KosztyDzialOsKraj, PrzychodDzialOsZPITRKraj});
     if (Sprawdz() && kwoty && r->GetEmpty())
-        r->AddErr(Niski(false, QStringLiteral("Nie określono rodzaju uzyskanego przychodu.")));
+        r->AddErr(Komunikat(TUserMsgWeight::Low, false,
+                            QStringLiteral("Nie określono rodzaju uzyskanego przychodu.")));
     if (Sprawdz() && Uproszczony() && !NiePuste(Przychod) &&
         JakiesWyp({KosztyDzialOsKraj, ZaliczkaPobranaPrzezPlatnika, KosztyFaktyczneDzialOsKraj})) {
         const std::pair<TEnumItem*, const char*> punkty[] = {{r->Art13Pkt2, "art. 13 pkt 2 ustawy"},
@@ -307,10 +308,11 @@ void TDzialOs::DoCheckErrors() {
             }
         if (!tekst.isEmpty())
             PrzychodDzialOsKraj->AddErr(
-                Niski(false,
-                      QStringLiteral("W poz. %s zaznaczono kwadrat dotyczący kosztów uzyskania przychodów "
-                                     "poniesionych w ramach przychodów wymienionych w %s, a nie podano "
-                                     "przychodu w poz. %s.")),
+                Komunikat(
+                    TUserMsgWeight::Low, false,
+                    QStringLiteral("W poz. %s zaznaczono kwadrat dotyczący kosztów uzyskania przychodów "
+                                   "poniesionych w ramach przychodów wymienionych w %s, a nie podano "
+                                   "przychodu w poz. %s.")),
                 {r->NumerPola(), tekst, PrzychodDzialOsKraj->NumerPola()});
         else
             PrzychodDzialOsKraj->AddErr(BrakPrzychodu());
@@ -320,8 +322,8 @@ void TDzialOs::DoCheckErrors() {
                           Wybrane(r->Art13Pkt6) || Wybrane(r->Art13Pkt8);
     if (Sprawdz() && JakiesWyp({KosztyDzialOsKraj, PrzychodDzialOsKraj, PrzychodDzialOsZPITRKraj}) && pkt79 &&
         IloscStosPrawDzialOsKraj->GetEmpty())
-        IloscStosPrawDzialOsKraj->AddErr(
-            Niski(false, QStringLiteral("Nie określono ilości stosunków prawnych.")));
+        IloscStosPrawDzialOsKraj->AddErr(Komunikat(
+            TUserMsgWeight::Low, false, QStringLiteral("Nie określono ilości stosunków prawnych.")));
     if (NiePuste(KosztyFaktyczneDzialOsKraj) && pkt79)
         KosztyFaktyczneDzialOsKraj->AddErr(
             errMid,
@@ -330,8 +332,8 @@ void TDzialOs::DoCheckErrors() {
                                      "przychodów z dział. wykonywanej osobiście, o której mowa w art. 13 pkt "
                                      "2, 4–6 i 8 ustawy. Usuń wprowadzone dane.")));
     if (kwoty && pkt24568 && RodzajStosKosztDzialOsKraj->GetEmpty())
-        RodzajStosKosztDzialOsKraj->AddErr(Niski(
-            false,
+        RodzajStosKosztDzialOsKraj->AddErr(Komunikat(
+            TUserMsgWeight::Low, false,
             QStringLiteral("Nie określono jakie koszty w ramach uzyskanych przychodów będą uwzględnione "
                            "w rozliczeniu rocznym (tj. 20% czy faktyczne).")));
     if (!IloscStosPrawDzialOsKraj->GetEmpty() && pkt24568)
@@ -476,8 +478,9 @@ void TPIT11_ZasilkiMacierzynskie::UstalPrzychod() {
 void TPIT11_ZasilkiMacierzynskie::SprawdzBrakPrzychodu() {
     if (Sprawdz() && !NiePuste(Przychod) && NiePuste(ZaliczkaPobranaPrzezPlatnika))
         PIT11_PrzychodZasilkiMacierzynskiePozostale->AddErr(
-            Niski(true,
-                  QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
+            Komunikat(
+                TUserMsgWeight::Low, true,
+                QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
             {PIT11_PrzychodZasilkiMacierzynskiePozostale->NumerPola(),
              PIT11_PrzychodZasilkiMacierzynskieRodzina4Plus->NumerPola(),
              PIT11_PrzychodZasilkiMacierzynskiePowrotZZagr->NumerPola()});
@@ -509,7 +512,8 @@ void TPIT11_ZasilkiMacierzynskieWiekEmerytalny::UstalPrzychod() {
 void TPIT11_ZasilkiMacierzynskieWiekEmerytalny::SprawdzBrakPrzychodu() {
     if (Sprawdz() && !NiePuste(Przychod) && NiePuste(ZaliczkaPobranaPrzezPlatnika))
         PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->AddErr(
-            Niski(true, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
             {PIT11_PrzychodZasilkiMacierzynskieWiekEmerytOpodatkowane->NumerPola(),
              PIT11_PrzychodZasilkiMacierzynskieWiekEmerytZwolnione->NumerPola()});
 }

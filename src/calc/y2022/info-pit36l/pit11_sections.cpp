@@ -468,14 +468,15 @@ void TPIT11_SPKraj::DoCheckErrors() {
          KosztBiletySP, PIT11_KosztySPUstawoweKrajRodzina4Plus, PIT11_KosztyImienneBiletyKrajRodzina4Plus,
          PIT11_KosztySPUstawoweKrajPowrotZZagr, PIT11_KosztyImienneBiletyKrajPowrotZZagr});
     if (kwoty && IloscStosPracaSP->GetEmpty())
-        IloscStosPracaSP->AddErr(Niski(
-            true,
+        IloscStosPracaSP->AddErr(Komunikat(
+            TUserMsgWeight::Low, true,
             QStringLiteral("Nie określono informacji o kosztach uzyskania przychodów ze stosunku pracy.")));
     if (kwoty &&
         (Wybrane(IloscStosPracaSP->JedenZDojazdem) || Wybrane(IloscStosPracaSP->WiecejNizJedenZDojazdem)) &&
         KosztDodatekRozlakaSP->GetEmpty())
         KosztDodatekRozlakaSP->AddErr(
-            Niski(true, QStringLiteral("Nie określono czy był wypłacany dodatek za rozłąkę.")));
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Nie określono czy był wypłacany dodatek za rozłąkę.")));
     if (Uproszczony() && Sprawdz() &&
         JakiesWyp({Koszty50ProcSPKraj, PIT11_Koszty50ProcSPKrajPowrotZZagr,
                    PIT11_Koszty50ProcSPKrajRodzina4Plus})) {
@@ -550,9 +551,10 @@ void TSP::DoCheckErrors() {
         if (!NiePuste(PrzychodSP) && !NiePuste(Przychod50ProcKosztySP) && NiePuste(ZaliczkaSP) &&
             bezKosztow) {
             k->PrzychodSP->AddErr(
-                Niski(true,
-                      QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s "
-                                     "lub/i w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
+                Komunikat(
+                    TUserMsgWeight::Low, true,
+                    QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s "
+                                   "lub/i w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
                 {k->PrzychodSP->NumerPola(), k->PIT11_PrzychodSPKrajRodzina4Plus->NumerPola(),
                  k->PIT11_PrzychodSPKrajPowrotZZagr->NumerPola(), k->Przychod50ProcKosztySPKraj->NumerPola(),
                  k->PIT11_Przychod50ProcKosztySPKrajRodzina4Plus->NumerPola(),
@@ -565,17 +567,19 @@ void TSP::DoCheckErrors() {
                            k->PIT11_KosztyImienneBiletyKrajRodzina4Plus,
                            k->PIT11_KosztySPUstawoweKrajPowrotZZagr,
                            k->PIT11_KosztyImienneBiletyKrajPowrotZZagr}))
-                k->PrzychodSP->AddErr(Niski(true, trzy), {k->PrzychodSP->NumerPola(),
-                                                          k->PIT11_PrzychodSPKrajRodzina4Plus->NumerPola(),
-                                                          k->PIT11_PrzychodSPKrajPowrotZZagr->NumerPola()});
+                k->PrzychodSP->AddErr(Komunikat(TUserMsgWeight::Low, true, trzy),
+                                      {k->PrzychodSP->NumerPola(),
+                                       k->PIT11_PrzychodSPKrajRodzina4Plus->NumerPola(),
+                                       k->PIT11_PrzychodSPKrajPowrotZZagr->NumerPola()});
             if (!NiePuste(Przychod50ProcKosztySP) &&
                 JakiesWyp({k->Koszty50ProcSPKraj, k->KosztyFaktSPKraj, k->PIT11_KosztyFaktSPKrajPowrotZZagr,
                            k->PIT11_KosztyFaktSPKrajRodzina4Plus, k->PIT11_Koszty50ProcSPKrajRodzina4Plus,
                            k->PIT11_Koszty50ProcSPKrajPowrotZZagr}))
                 k->Przychod50ProcKosztySPKraj->AddErr(
-                    Niski(true, trzy), {k->Przychod50ProcKosztySPKraj->NumerPola(),
-                                        k->PIT11_Przychod50ProcKosztySPKrajRodzina4Plus->NumerPola(),
-                                        k->PIT11_Przychod50ProcKosztySPKrajPowrotZZagr->NumerPola()});
+                    Komunikat(TUserMsgWeight::Low, true, trzy),
+                    {k->Przychod50ProcKosztySPKraj->NumerPola(),
+                     k->PIT11_Przychod50ProcKosztySPKrajRodzina4Plus->NumerPola(),
+                     k->PIT11_Przychod50ProcKosztySPKrajPowrotZZagr->NumerPola()});
         }
     }
     const bool pola50 =
@@ -584,13 +588,15 @@ void TSP::DoCheckErrors() {
                    k->PIT11_KosztyFaktSPKrajRodzina4Plus, k->PIT11_Przychod50ProcKosztySPKrajPowrotZZagr,
                    k->PIT11_Koszty50ProcSPKrajPowrotZZagr, k->PIT11_KosztyFaktSPKrajPowrotZZagr});
     if (pola50 && RodzajStosKosztSP->GetEmpty())
-        RodzajStosKosztSP->AddErr(Niski(false, FormatUserMsgText(kBrakRodzaju50, {})));
+        RodzajStosKosztSP->AddErr(
+            Komunikat(TUserMsgWeight::Low, false, FormatUserMsgText(kBrakRodzaju50, {})));
     if (Sprawdz() && pola50 && Wybrane(RodzajStosKosztSP->Faktyczne) &&
         WierszPrzychodKosztyZKosztamiFaktSP->GetEmpty())
-        WierszPrzychodKosztyZKosztamiFaktSP->AddErr(Niski(false, kBrakWierszaPokrewne));
+        WierszPrzychodKosztyZKosztamiFaktSP->AddErr(
+            Komunikat(TUserMsgWeight::Low, false, kBrakWierszaPokrewne));
     if (!WierszPrzychodKosztyZKosztamiFaktSP->GetEmpty() && Wybrane(RodzajStosKosztSP->Procentowe))
         WierszPrzychodKosztyZKosztamiFaktSP->AddErr(
-            Sredni(kWierszPrzy50),
+            Komunikat(TUserMsgWeight::Mid, false, kWierszPrzy50),
             {WierszPrzychodKosztyZKosztamiFaktSP->NumerPola(), RodzajStosKosztSP->NumerPola()});
     RegulaZaliczki(Sprawdz(), {PrzychodSP, Przychod50ProcKosztySP}, ZaliczkaSP);
 }
@@ -666,29 +672,31 @@ void TPIT11_SPDo26Lat::DoCheckErrors() {
             !JakiesWyp({k->PIT11_Koszty50ProcSPDo26LatKraj, k->PIT11_KosztyFaktSPDo26LatKraj,
                         k->PIT11_KosztySPUstawoweDo26LatKraj, k->PIT11_KosztyImienneBiletyDo26LatKraj})) {
             k->PIT11_PrzychodSPDo26LatKraj->AddErr(
-                Niski(false, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
+                Komunikat(TUserMsgWeight::Low, false,
+                          QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
                 {k->PIT11_PrzychodSPDo26LatKraj->NumerPola(),
                  k->PIT11_Przychod50ProcKosztySPDo26LatKraj->NumerPola()});
         } else {
             if (!NiePuste(PIT11_PrzychodSPDo26Lat) &&
                 JakiesWyp({k->PIT11_KosztySPUstawoweDo26LatKraj, k->PIT11_KosztyImienneBiletyDo26LatKraj}))
-                k->PIT11_PrzychodSPDo26LatKraj->AddErr(Niski(false, jeden),
+                k->PIT11_PrzychodSPDo26LatKraj->AddErr(Komunikat(TUserMsgWeight::Low, false, jeden),
                                                        {k->PIT11_PrzychodSPDo26LatKraj->NumerPola()});
             if (!NiePuste(PIT11_Przychod50ProcKosztySPDo26Lat) &&
                 JakiesWyp({k->PIT11_Koszty50ProcSPDo26LatKraj, k->PIT11_KosztyFaktSPDo26LatKraj}))
                 k->PIT11_Przychod50ProcKosztySPDo26LatKraj->AddErr(
-                    Niski(false, jeden), {k->PIT11_Przychod50ProcKosztySPDo26LatKraj->NumerPola()});
+                    Komunikat(TUserMsgWeight::Low, false, jeden),
+                    {k->PIT11_Przychod50ProcKosztySPDo26LatKraj->NumerPola()});
         }
     }
     TRodzajKosztowFakt50Procent* rk = PIT11_RodzajStosKosztSPDo26Lat;
     TWierszNaFormKosztFakt* w = PIT11_WierszPrzychodKosztyZKosztamiFaktSPDo26Lat;
     const bool pola50 = JakiesWyp({k->PIT11_Przychod50ProcKosztySPDo26LatKraj,
                                    k->PIT11_Koszty50ProcSPDo26LatKraj, k->PIT11_KosztyFaktSPDo26LatKraj});
-    if (pola50 && rk->GetEmpty()) rk->AddErr(Niski(false, kBrakRodzaju50Pojedynczy));
+    if (pola50 && rk->GetEmpty()) rk->AddErr(Komunikat(TUserMsgWeight::Low, false, kBrakRodzaju50Pojedynczy));
     if (Sprawdz() && pola50 && Wybrane(rk->Faktyczne) && w->GetEmpty())
-        w->AddErr(Niski(true, kBrakWierszaPokrewne));
+        w->AddErr(Komunikat(TUserMsgWeight::Low, true, kBrakWierszaPokrewne));
     if (!w->GetEmpty() && Wybrane(rk->Procentowe))
-        w->AddErr(Sredni(kWierszPrzy50), {w->NumerPola(), rk->NumerPola()});
+        w->AddErr(Komunikat(TUserMsgWeight::Mid, false, kWierszPrzy50), {w->NumerPola(), rk->NumerPola()});
     RegulaZaliczki(Sprawdz(), {PIT11_PrzychodSPDo26Lat, PIT11_Przychod50ProcKosztySPDo26Lat},
                    PIT11_ZaliczkaSPDo26Lat);
 }
@@ -785,7 +793,8 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
                            k->PIT11_KosztyImienneBiletySPWiekEmerytalnyKrajOpodatkowane}) &&
                 komunikaty)
                 k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->AddErr(
-                    Niski(true, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
+                    Komunikat(TUserMsgWeight::Low, true,
+                              QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
                     {k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
                      k->PIT11_PrzychodSPWiekEmerytalnyKraj->NumerPola()});
             if (!NiePuste(R50) &&
@@ -794,7 +803,8 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
                            k->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane}) &&
                 komunikaty)
                 k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne->AddErr(
-                    Niski(true, QStringLiteral("Nie podano kwoty przychodu w poz %s lub/i w poz. %s.")),
+                    Komunikat(TUserMsgWeight::Low, true,
+                              QStringLiteral("Nie podano kwoty przychodu w poz %s lub/i w poz. %s.")),
                     {k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
                      k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKraj->NumerPola()});
         };
@@ -810,9 +820,10 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
         else if (NiePuste(PIT11_ZaliczkaSPWiekEmerytalny) && bezKosztow) {
             if (komunikaty)
                 k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->AddErr(
-                    Niski(true, QStringLiteral(
-                                    "Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s "
-                                    "lub/i w poz. %s .")),
+                    Komunikat(
+                        TUserMsgWeight::Low, true,
+                        QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s lub/i w poz. %s "
+                                       "lub/i w poz. %s .")),
                     {k->PIT11_PrzychodSPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
                      k->PIT11_PrzychodSPWiekEmerytalnyKraj->NumerPola(),
                      k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne->NumerPola(),
@@ -828,11 +839,12 @@ void TPIT11_SPWiekEmerytalny::DoCalculate() {
                    k->PIT11_Przychod50ProcKosztySPWiekEmerytalnyKrajOpodatkowne,
                    k->PIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane,
                    k->PIT11_KosztyFaktSPWiekEmerytalnyKrajOpodatkowane});
-    if (pola50 && rk->GetEmpty() && komunikaty) rk->AddErr(Niski(false, kBrakRodzaju50Pojedynczy));
+    if (pola50 && rk->GetEmpty() && komunikaty)
+        rk->AddErr(Komunikat(TUserMsgWeight::Low, false, kBrakRodzaju50Pojedynczy));
     if (pola50 && Wybrane(rk->Faktyczne) && w->GetEmpty() && komunikaty)
-        w->AddErr(Niski(true, kBrakWierszaPokrewne));
+        w->AddErr(Komunikat(TUserMsgWeight::Low, true, kBrakWierszaPokrewne));
     if (!w->GetEmpty() && Wybrane(rk->Procentowe) && komunikaty)
-        w->AddErr(Sredni(kWierszPrzy50), {w->NumerPola(), rk->NumerPola()});
+        w->AddErr(Komunikat(TUserMsgWeight::Mid, false, kWierszPrzy50), {w->NumerPola(), rk->NumerPola()});
     RegulaZaliczki(Sprawdz(), {R, R50}, PIT11_ZaliczkaSPWiekEmerytalny);
     DomyslnyWiersz(rk, rk->Faktyczne, rk->Procentowe, w);
 }
@@ -885,12 +897,13 @@ void TPrAutor::DoCheckErrors() {
         if (!NiePuste(PrzychodPrAutor) && !NiePuste(PrzychodZKoszt50ProcPrAutor) && Uproszczony() &&
             NiePuste(ZaliczkaPrAutor) && !JakiesWyp({Koszty50ProcPrAutorKraj, KosztyFaktPrAutorKraj}))
             PrzychodPrAutorKraj->AddErr(
-                Niski(false, QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
+                Komunikat(TUserMsgWeight::Low, false,
+                          QStringLiteral("Nie podano kwoty przychodu w poz. %s lub/i w poz. %s.")),
                 {PrzychodPrAutorKraj->NumerPola(), PrzychodZKoszt50ProcPrAutorKraj->NumerPola()});
         if (!NiePuste(PrzychodZKoszt50ProcPrAutor) &&
             JakiesWyp({Koszty50ProcPrAutorKraj, KosztyFaktPrAutorKraj}) &&
             !(!NiePuste(PrzychodPrAutor) && !Uproszczony()))
-            PrzychodZKoszt50ProcPrAutorKraj->AddErr(Niski(false, jeden),
+            PrzychodZKoszt50ProcPrAutorKraj->AddErr(Komunikat(TUserMsgWeight::Low, false, jeden),
                                                     {PrzychodZKoszt50ProcPrAutorKraj->NumerPola()});
     }
     if (Uproszczony() && Sprawdz() && NiePuste(Koszty50ProcPrAutorKraj))
@@ -900,13 +913,15 @@ void TPrAutor::DoCheckErrors() {
         JakiesWyp({PrzychodZKoszt50ProcPrAutorKraj, Koszty50ProcPrAutorKraj, KosztyFaktPrAutorKraj});
     TRodzajKosztowFakt50Procent* rk = RodzajStosKosztPrAutor;
     TWierszNaFormKosztFakt* w = WierszPrzychodKosztyZKosztamiFaktPrAutor;
-    if (pola50 && rk->GetEmpty()) rk->AddErr(Niski(false, FormatUserMsgText(kBrakRodzaju50, {})));
+    if (pola50 && rk->GetEmpty())
+        rk->AddErr(Komunikat(TUserMsgWeight::Low, false, FormatUserMsgText(kBrakRodzaju50, {})));
     if (Sprawdz() && pola50 && Wybrane(rk->Faktyczne) && w->GetEmpty())
-        w->AddErr(Niski(
-            false, QStringLiteral("Nie określono gdzie wpisać na zeznaniu kwotę przychodów i kosztów z praw "
-                                  "autorskich.")));
+        w->AddErr(Komunikat(
+            TUserMsgWeight::Low, false,
+            QStringLiteral("Nie określono gdzie wpisać na zeznaniu kwotę przychodów i kosztów z praw "
+                           "autorskich.")));
     if (!w->GetEmpty() && Wybrane(rk->Procentowe))
-        w->AddErr(Sredni(kWierszPrzy50), {w->NumerPola(), rk->NumerPola()});
+        w->AddErr(Komunikat(TUserMsgWeight::Mid, false, kWierszPrzy50), {w->NumerPola(), rk->NumerPola()});
     RegulaZaliczki(Sprawdz(), {PrzychodPrAutor, PrzychodZKoszt50ProcPrAutor}, ZaliczkaPrAutor);
 }
 

@@ -72,9 +72,8 @@ public:
         // The user's first filing holds against the calculation.
         if (ordzu && ZlozenieZeznania->GetValue() && !KorektaZeznania->GetValue()) {
             TUserMsg m = Komunikat(
+                TUserMsgWeight::Low, true,
                 QStringLiteral("Załączono ORD-ZU, a nie określono korekty jako celu złożenia formularza."));
-            m.MsgWeight = TUserMsgWeight::Low;
-            m.CheckAllErrors = true;
             AddErr(m);
         }
     }
@@ -121,9 +120,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (!GetEmpty())
-            AddErr(errMid, Komunikat(QStringLiteral(
-                               "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        if (!GetEmpty()) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 class TPIT16A_ImieNazwiskoPelnomocnika : public TPFTekst {

@@ -22,7 +22,6 @@
 namespace Ex2022::uPIT36L {
 
 using UBlokiRyczaltu::Kid;
-using UBlokiRyczaltu::Nieujemna;
 using UBlokiRyczaltu::Przypisz;
 using UBlokiRyczaltu::Ustaw;
 

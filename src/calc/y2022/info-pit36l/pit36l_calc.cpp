@@ -41,11 +41,6 @@ std::optional<Currency> Kl(TFormNode* pZal, const char* pKlasa) {
 Currency K0(TFormNode* pZal, const char* pKlasa) {
     return Kl(pZal, pKlasa).value_or(Currency());
 }
-std::optional<Currency> Plus(std::optional<Currency> a, std::optional<Currency> b) {
-    if (!a) return b;
-    if (!b) return a;
-    return *a + *b;
-}
 TError* Blad(TPoleFormularza* p, const QString& pTekst) {
     return new TError(errHigh, Komunikat(pTekst), {p->NumerPola()});
 }
@@ -72,7 +67,7 @@ int Wlaczone(TFormulDataList* l) {
 std::optional<Currency> SumaZListy(TFormulDataList* l, const char* pKlasa) {
     std::optional<Currency> s;
     for (int i = 0; l && i < l->Count(); ++i)
-        if (l->GetItem(i)->GetEnabled()) s = Plus(s, Kl(l->GetItem(i), pKlasa));
+        if (l->GetItem(i)->GetEnabled()) s = SumaObecnych(s, Kl(l->GetItem(i), pKlasa));
     return s;
 }
 // The PIT/O annex of the deductions: the first enabled numbered 1, else the last enabled.
@@ -193,7 +188,7 @@ std::optional<Currency> SumaZG(TPIT36L* f, const char* pKlasa) {
             auto* kraj = dynamic_cast<TPFTekst*>(PierwszyPotomekKlasy(zal, QStringLiteral("TPITZG_Panstwo")));
             if (kraj && IsPanstwoSzkodliwa(kraj->GetValue().trimmed(), 2022)) continue;
         }
-        s = Plus(s, Kl(zal, pKlasa));
+        s = SumaObecnych(s, Kl(zal, pKlasa));
     }
     return s;
 }
@@ -319,7 +314,7 @@ void Oblicz_PIT36L_StrataDG(TPFKwotowe* p) {
         if (D > Currency())
             Ustaw(p, S > Currency() ? std::optional<Currency>(S) : std::nullopt);
         else if (S > Currency())
-            p->SetValue(U < S ? S - U : Currency());
+            p->SetValue(ZeroGdyUjemna(S - U));
         else
             p->SetValue(Currency());
         return;
@@ -414,7 +409,7 @@ void Straty(TPFKwotowe* p, bool pKomunikat) {
     if (f->GetSTypeFormul()) {
         if (NiePuste(ld)) {
             if (ID < WartoscWlaczonegoNiePustego(ld)) {
-                v = ID <= Currency() ? Currency() : ID;
+                v = ZeroGdyUjemna(ID);
                 naKomunikat = ld;
                 kwota = WartoscWlaczonegoNiePustego(ld);
             } else
@@ -423,7 +418,7 @@ void Straty(TPFKwotowe* p, bool pKomunikat) {
     } else if (NiePuste(ld) || NiePuste(ls)) {
         const Currency T = WartoscWlaczonegoNiePustego(ld) + WartoscWlaczonegoNiePustego(ls), I = ID + IS;
         if (T > I) {
-            v = I <= Currency() ? Currency() : I;
+            v = ZeroGdyUjemna(I);
             naKomunikat = NiePuste(ld) ? ld : ls;
             kwota = T;
         } else
@@ -460,7 +455,7 @@ void StrataZmarlego(TPFKwotowe* p, bool pKomunikat) {
                  "do wysokości dochodu pomniejszonego o straty z lat ubiegłych."),
              {M(WartoscWlaczonegoNiePustego(q))});
     else
-        p->SetValue(m <= Currency() ? Currency() : m);
+        p->SetValue(ZeroGdyUjemna(m));
 }
 } // namespace pit36l_calc_cpp
 
@@ -524,7 +519,7 @@ void Oblicz_PIT36L_SkladkiZUS(TPFKwotowe* p) {
         p->SetValue(WartoscWlaczonegoNiePustego(e));
         return;
     }
-    p->SetValue(m > Currency() ? m : Currency());
+    p->SetValue(ZeroGdyUjemna(m));
     Info(e,
          QStringLiteral("Kwotę składek na ubezpieczenia społeczne (tj. kwotę %m zł) skorygowano do wysokości "
                         "dochodu pomniejszonego o straty z lat ubiegłych."),
@@ -541,7 +536,7 @@ void Oblicz_PIT36L_SkladkUbezpZdrowotnArt30cUst2Pkt2(TPFKwotowe* p) {
     Currency wynik = WartoscWlaczonegoNiePustego(e);
     bool dochodowy = false;
     if (wynik > c) {
-        wynik = c <= Currency() ? Currency() : c;
+        wynik = ZeroGdyUjemna(c);
         dochodowy = true;
     }
     const Currency limit = p->GlobalSettings()->LimitPodatkowy(69, 2022);
@@ -597,7 +592,7 @@ void Oblicz_PIT36L_OdliczenOdDochodZPITO(TPFKwotowe* p) {
             "z poz. %s, %s i %s.");
     }
     if (t.value_or(Currency()) > c) {
-        p->SetValue(wszystkiePuste ? Currency() : Nieujemna(c));
+        p->SetValue(wszystkiePuste ? Currency() : ZeroGdyUjemna(c));
         Info(p, tekst, arg);
     } else
         Ustaw(p, t);
@@ -696,7 +691,7 @@ void Ulga(TPFKwotowe* p, TUlga u) {
     bool przycieto = false;
     if (wynik > c) {
         przycieto = true;
-        wynik = krotki ? ID : (c <= Currency() ? Currency() : c);
+        wynik = krotki ? ID : ZeroGdyUjemna(c);
     }
     bool dodatkowy = false;
     if (u == u26ga) {
@@ -764,7 +759,7 @@ void Oblicz_PIT36L_DochodPoOdliczeniach(TPFKwotowe* p) {
         cos = cos || NiePuste(x);
         v -= WartoscWlaczonegoNiePustego(x);
     }
-    Ustaw(p, cos ? std::optional<Currency>(Nieujemna(v)) : std::nullopt);
+    Ustaw(p, cos ? std::optional<Currency>(ZeroGdyUjemna(v)) : std::nullopt);
 }
 
 // ---------------------------------------------------------------- lost deductions
@@ -845,7 +840,7 @@ std::optional<Currency> SumaWZ(TPFKwotowe* p, const char* a, const char* b) {
     std::optional<Currency> s;
     for (int i = 0; i < LiczbaWZ(f); ++i) {
         TFormNode* z = f->PIT36L_RycoWZ->GetItem(i);
-        s = Plus(s, Plus(Kl(z, a), Kl(z, b)));
+        s = SumaObecnych(s, SumaObecnych(Kl(z, a), Kl(z, b)));
     }
     return s;
 }
@@ -910,7 +905,7 @@ void Oblicz_PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG(TPFKwotowe* p) {
     TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG;
     Ustaw(p, NiePuste(po) || NiePuste(zm)
                  ? std::optional<Currency>(
-                       Nieujemna(WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(zm)))
+                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(zm)))
                  : std::nullopt);
 }
 void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDG(TPFKwotowe* p) {
@@ -919,7 +914,7 @@ void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDG(TPFKwotowe* p) {
     TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG;
     Ustaw(p, NiePuste(po) || NiePuste(zm)
                  ? std::optional<Currency>(
-                       Nieujemna(WartoscWlaczonegoNiePustego(zm) - WartoscWlaczonegoNiePustego(po)))
+                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(zm) - WartoscWlaczonegoNiePustego(po)))
                  : std::nullopt);
 }
 void Oblicz_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(TPFKwotowe* p) {
@@ -953,7 +948,7 @@ void Oblicz_PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR(TPFKwotowe* p) {
     TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR;
     Ustaw(p, NiePuste(po) || NiePuste(zm)
                  ? std::optional<Currency>(
-                       Nieujemna(WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(zm)))
+                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(zm)))
                  : std::nullopt);
 }
 void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDSPR(TPFKwotowe* p) {
@@ -963,7 +958,7 @@ void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDSPR(TPFKwotowe* p) {
     TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR;
     Ustaw(p, NiePuste(po) || NiePuste(zm)
                  ? std::optional<Currency>(
-                       Nieujemna(WartoscWlaczonegoNiePustego(zm) - WartoscWlaczonegoNiePustego(po)))
+                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(zm) - WartoscWlaczonegoNiePustego(po)))
                  : std::nullopt);
 }
 void Oblicz_PIT36L_PodstawObliczPodatkCzescZwZm(TPFKwotowe* p) {
@@ -1028,9 +1023,9 @@ void Oblicz_PIT36L_PodstOblPodatPoZwiekszZmniejsz(TPFKwotowe* p) {
     TPFKwotowe* b = f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7;
     TPFKwotowe* c = f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8;
     Ustaw(p, NiePuste(a) || NiePuste(b) || NiePuste(c)
-                 ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(a) +
-                                                     WartoscWlaczonegoNiePustego(b) -
-                                                     WartoscWlaczonegoNiePustego(c)))
+                 ? std::optional<Currency>(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(a) +
+                                                         WartoscWlaczonegoNiePustego(b) -
+                                                         WartoscWlaczonegoNiePustego(c)))
                  : std::nullopt);
 }
 void Oblicz_PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat(TPFKwotowe* p) {
@@ -1161,8 +1156,8 @@ void Oblicz_PIT36L_Podatek(TPFKwotowe* p) {
         p->SetEmpty(true);
         return;
     }
-    p->SetValue(Nieujemna(WartoscWlaczonegoNiePustego(o) + WartoscWlaczonegoNiePustego(d) -
-                          WartoscWlaczonegoNiePustego(z)));
+    p->SetValue(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(o) + WartoscWlaczonegoNiePustego(d) -
+                              WartoscWlaczonegoNiePustego(z)));
 }
 void Oblicz_PIT36L_OdliczenOdPodatkuZPITO(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -1186,9 +1181,10 @@ void Oblicz_PIT36L_PodatekPoOdliczeniu(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* t = f->PIT36L_Podatek;
     TPFKwotowe* o = f->PIT36L_OdliczenOdPodatkuZPITO;
-    Ustaw(p, NiePuste(t) || NiePuste(o) ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(t) -
-                                                                            WartoscWlaczonegoNiePustego(o)))
-                                        : std::nullopt);
+    Ustaw(p, NiePuste(t) || NiePuste(o)
+                 ? std::optional<Currency>(
+                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(t) - WartoscWlaczonegoNiePustego(o)))
+                 : std::nullopt);
 }
 void Oblicz_PIT36L_PodatekNalezny(TPFKwotowe* p) {
     const std::optional<Currency> v = KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodatekPoOdliczeniu);
@@ -1208,17 +1204,19 @@ void Oblicz_PIT36L_RoznicaPomPodatkiemNalASumaZaliczek(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* a = f->PIT36L_PodatekNalezny;
     TPFKwotowe* b = f->PIT36L_SumaNaleznychZaliczekZaRok;
-    Ustaw(p, NiePuste(a) || NiePuste(b) ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(a) -
-                                                                            WartoscWlaczonegoNiePustego(b)))
-                                        : std::nullopt);
+    Ustaw(p, NiePuste(a) || NiePuste(b)
+                 ? std::optional<Currency>(
+                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(a) - WartoscWlaczonegoNiePustego(b)))
+                 : std::nullopt);
 }
 void Oblicz_PIT36L_RoznicaPomSumaZaliczekAPodatkiemNal(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* a = f->PIT36L_PodatekNalezny;
     TPFKwotowe* b = f->PIT36L_SumaNaleznychZaliczekZaRok;
-    Ustaw(p, NiePuste(a) || NiePuste(b) ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(b) -
-                                                                            WartoscWlaczonegoNiePustego(a)))
-                                        : std::nullopt);
+    Ustaw(p, NiePuste(a) || NiePuste(b)
+                 ? std::optional<Currency>(
+                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(b) - WartoscWlaczonegoNiePustego(a)))
+                 : std::nullopt);
 }
 
 // ---------------------------------------------------------------- lump-sum taxes
@@ -1314,7 +1312,7 @@ namespace pit36l_calc_cpp {
 void SumaMiesiecy(TPFKwotowe* p, TPFKwotowe* const* pMiesiace) {
     std::optional<Currency> s;
     for (int m = 1; m <= 12; ++m)
-        s = Plus(s, KwotaWlaczonegoNiePustego(pMiesiace[m]));
+        s = SumaObecnych(s, KwotaWlaczonegoNiePustego(pMiesiace[m]));
     Ustaw(p, s);
 }
 Currency DoZaplatyMinusNadplata(TPIT36L* f) {
@@ -1357,9 +1355,10 @@ void Oblicz_PIT36L_RoznicaNalPodArt30gAPodatNalezn(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* a = f->PIT36L_NaleznPodatekArt30gRazem;
     TPFKwotowe* b = f->PIT36L_PodatekNalezny;
-    Ustaw(p, NiePuste(a) || NiePuste(b) ? std::optional<Currency>(Nieujemna(WartoscWlaczonegoNiePustego(a) -
-                                                                            WartoscWlaczonegoNiePustego(b)))
-                                        : std::nullopt);
+    Ustaw(p, NiePuste(a) || NiePuste(b)
+                 ? std::optional<Currency>(
+                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(a) - WartoscWlaczonegoNiePustego(b)))
+                 : std::nullopt);
 }
 void Oblicz_PIT36L_KwotaDoZaplaty(TPFKwotowe* p) {
     Wynik(p, true);
@@ -1565,7 +1564,7 @@ void CzescZwolniona(TPFKwotowe* p, int pPkt, bool pKraj) {
     for (int i = 0; i < l->Count(); ++i) {
         TFormNode* zal = l->GetItem(i);
         if (pKraj) {
-            s = Plus(s, Kl(zal, ("TPITB_ppKrajPrzychDGArt21Ust1Pkt" + pkt.toStdString()).c_str()));
+            s = SumaObecnych(s, Kl(zal, ("TPITB_ppKrajPrzychDGArt21Ust1Pkt" + pkt.toStdString()).c_str()));
             // The two partnership blocks carry their own part of the exempt revenue.
             const QString klasa = QStringLiteral("TPITB_ppKrajPrzychPodatnikaArt21Ust1Pkt") + pkt;
             QList<TFormNode*> stos = {zal};
@@ -1574,10 +1573,10 @@ void CzescZwolniona(TPFKwotowe* p, int pPkt, bool pKraj) {
                 for (int c = n->ChildCount() - 1; c >= 0; --c)
                     stos << n->GetChilds(c);
                 if (n->ClassName() == klasa)
-                    s = Plus(s, KwotaWlaczonegoNiePustego(dynamic_cast<TPFKwotowe*>(n)));
+                    s = SumaObecnych(s, KwotaWlaczonegoNiePustego(dynamic_cast<TPFKwotowe*>(n)));
             }
         } else
-            s = Plus(s, Kl(zal, ("TPITZG_ppBPrzychDGLinArt21Ust1Pkt" + pkt.toStdString()).c_str()));
+            s = SumaObecnych(s, Kl(zal, ("TPITZG_ppBPrzychDGLinArt21Ust1Pkt" + pkt.toStdString()).c_str()));
     }
     Ustaw(p, s);
 }
@@ -1760,9 +1759,7 @@ void Sprawdz_PIT36L_KorzystZeZwolnArt21Ust1Pkt63b(TPFLogiczne* p) {
             {p->NumerPola()});
 }
 void Sprawdz_PIT36L_PodpisPodatnika(TPFTekst* p) {
-    if (NiePuste(p))
-        p->AddErr(errMid, Komunikat(QStringLiteral(
-                              "Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+    if (NiePuste(p)) p->AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
 }
 
 } // namespace Ex2022::uPIT36L::pit36l_calc

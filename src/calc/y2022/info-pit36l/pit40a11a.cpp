@@ -26,23 +26,18 @@ TPIT40A11A* Formularz(const TFormNode* n) {
     return n->GetContextClass<TPIT40A11A>();
 }
 
-TUserMsg Rekord(const QString& pTekst) {
-    TUserMsg m = Komunikat(pTekst);
-    m.MsgWeight = TUserMsgWeight::Low;
-    m.CheckAllErrors = true;
-    return m;
-}
-
 const QString kBrakPrzychodu = QStringLiteral("Nie podano kwoty przychodu (dochodu).");
 const QString kBrakZaliczki = QStringLiteral(
     "Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał zaliczki, wpisz 0.");
 
 // Missing-revenue and missing-advance rules, attached by the box they concern.
 void BrakPrzychodu(TPoleFormularza* p, TPFKwotowe* pPrzychod, TPFKwotowe* pZaliczka) {
-    if (p == pPrzychod && !NiePuste(pPrzychod) && NiePuste(pZaliczka)) p->AddErr(Rekord(kBrakPrzychodu));
+    if (p == pPrzychod && !NiePuste(pPrzychod) && NiePuste(pZaliczka))
+        p->AddErr(Komunikat(TUserMsgWeight::Low, true, kBrakPrzychodu));
 }
 void BrakZaliczki(TPoleFormularza* p, TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
-    if (p == pZaliczka && !NiePuste(pZaliczka) && NiePuste(pPrzychod)) p->AddErr(Rekord(kBrakZaliczki));
+    if (p == pZaliczka && !NiePuste(pZaliczka) && NiePuste(pPrzychod))
+        p->AddErr(Komunikat(TUserMsgWeight::Low, true, kBrakZaliczki));
 }
 
 // A row a PIT-40A does not use: the finding goes to the first filled box of the list (pDomyslny when none
@@ -114,13 +109,17 @@ void SprawdzPole(TPoleFormularza* p) {
         BrakZaliczki(p, f->Poz39, f->Poz38);
         if (p == f->Poz40a && !NiePuste(f->Poz40) && NiePuste(f->Poz41))
             p->AddErr(
-                Rekord(QStringLiteral("Nie podano kwoty przychodu (dochodu) w poz. %s lub/i w poz. %s.")),
+                Komunikat(TUserMsgWeight::Low, true,
+                          QStringLiteral("Nie podano kwoty przychodu (dochodu) w poz. %s lub/i w poz. %s.")),
                 {f->Poz40a->NumerPola(), f->Poz40b->NumerPola()});
         BrakZaliczki(p, f->Poz41, f->Poz40);
         if (p == f->Poz42a && !NiePuste(f->Poz42) && NiePuste(f->Poz43))
-            p->AddErr(Rekord(QStringLiteral(
-                          "Nie podano kwoty przychodu (dochodu) w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
-                      {f->Poz42a->NumerPola(), f->Poz42b->NumerPola(), f->Poz42c->NumerPola()});
+            p->AddErr(
+                Komunikat(
+                    TUserMsgWeight::Low, true,
+                    QStringLiteral(
+                        "Nie podano kwoty przychodu (dochodu) w poz. %s lub/i w poz. %s lub/i w poz. %s.")),
+                {f->Poz42a->NumerPola(), f->Poz42b->NumerPola(), f->Poz42c->NumerPola()});
         BrakZaliczki(p, f->Poz43, f->Poz42);
         return;
     }
@@ -265,7 +264,7 @@ public:
             return;
         }
         const Currency P = p.value_or(Currency()), Z = z.value_or(Currency());
-        SetValue(P >= Z ? P - Z : Currency());
+        SetValue(ZeroGdyUjemna(P - Z));
     }
 };
 

@@ -119,7 +119,7 @@ public:
             return;
         }
         const Currency p = wyplacona.value_or(Currency()), w = wolna.value_or(Currency());
-        SetValue(w <= p ? p - w : Currency());
+        SetValue(ZeroGdyUjemna(p - w));
     }
 };
 

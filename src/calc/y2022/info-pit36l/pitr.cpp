@@ -2,6 +2,7 @@
 
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
 #include "calc/y2022/info-pit36l/pit11_common.h"
@@ -10,7 +11,7 @@ namespace Ex2022::uPITR {
 
 namespace pitr_cpp {
 
-using uPIT11::Komunikat;
+using Ex2022::Komunikat;
 using uPIT11::Pole;
 
 class TKwWyplaconaKraj : public TKwota2Nieujemna {

@@ -307,8 +307,8 @@ void PrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f, int pStawka) {
         pBox->SetEmpty(true);
         return;
     }
-    pBox->SetValue(Nieujemna(WartoscWlaczonegoNiePustego(przych) + WartoscWlaczonegoNiePustego(zw) -
-                             WartoscWlaczonegoNiePustego(zm)));
+    pBox->SetValue(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(przych) + WartoscWlaczonegoNiePustego(zw) -
+                                 WartoscWlaczonegoNiePustego(zm)));
 }
 
 void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f) {
@@ -342,8 +342,9 @@ void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f) {
             inst->SetEmpty(true);
             continue;
         }
-        const Currency x = Nieujemna(WartoscWlaczonegoNiePustego(z1) + WartoscWlaczonegoNiePustego(przych) -
-                                     WartoscWlaczonegoNiePustego(z2));
+        const Currency x =
+            ZeroGdyUjemna(WartoscWlaczonegoNiePustego(z1) + WartoscWlaczonegoNiePustego(przych) -
+                          WartoscWlaczonegoNiePustego(z2));
         inst->SetValue(x);
         suma = suma.value_or(Currency()) + x;
     }

@@ -108,10 +108,7 @@ public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
         TPFTekst::DoCheckErrors();
-        if (!GetEmpty() && !S28(this))
-            AddErr(errMid,
-                   Komunikat(QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny "
-                                            "podpis.")));
+        if (!GetEmpty() && !S28(this)) AddErr(errMid, Komunikat(kPodpisPapierowyPodatnika));
     }
 };
 

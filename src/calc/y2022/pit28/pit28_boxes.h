@@ -25,7 +25,6 @@ TPIT28* F28(const TFormNode* pNode);
 // The S variant of the node's form.
 bool S28(const TFormNode* pNode);
 using UBlokiRyczaltu::Kid;
-using UBlokiRyczaltu::Nieujemna;
 using UBlokiRyczaltu::Przypisz;
 using UBlokiRyczaltu::Ustaw;
 // The number of the first descendant of a class of an annex (nothing when it has none or it is empty).

@@ -104,7 +104,7 @@ namespace pit28_form_cpp {
 // A typed amount capped: the amount when it fits, else the cap (0 when the cap is not above 0).
 Currency Przytnij(Currency pKwota, Currency pLimit, bool& pPrzycieto) {
     pPrzycieto = pKwota > pLimit;
-    return pPrzycieto ? Nieujemna(pLimit) : pKwota;
+    return pPrzycieto ? ZeroGdyUjemna(pLimit) : pKwota;
 }
 Currency Art17BezDwoch(TPIT28* f) {
     return WartoscWlaczonegoNiePustego(f->PIT28_Przych30art17) +
@@ -311,7 +311,7 @@ void PrzychodPoOdliczeniach(TPFKwotowe* pBox, TPIT28* f) {
     }
     const Currency x = WszystkiePrzychody(f) - suma;
     przed->SetValue(x);
-    pBox->SetValue(Nieujemna(x));
+    pBox->SetValue(ZeroGdyUjemna(x));
     if (x < Currency())
         pBox->AddInfo(
             Komunikat(

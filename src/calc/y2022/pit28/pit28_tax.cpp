@@ -297,7 +297,7 @@ std::optional<Currency> RoznicaV(TPFKwotowe* a, std::initializer_list<TPFKwotowe
     return s;
 }
 void UstawNieujV(TPFKwotowe* p, const std::optional<Currency>& v) {
-    Ustaw(p, v ? std::optional<Currency>(Nieujemna(*v)) : std::nullopt);
+    Ustaw(p, v ? std::optional<Currency>(ZeroGdyUjemna(*v)) : std::nullopt);
 }
 bool SamodzielnieSp(TPFEnum* pSposob) {
     auto* s = dynamic_cast<TPIT28_SposobObliczenia*>(pSposob);
@@ -931,9 +931,9 @@ void RyczaltOdPrzychEwid(TPFKwotowe* pBox) {
         pBox->SetEmpty(true);
         return;
     }
-    pBox->SetValue(Nieujemna(WartoscWlaczonegoNiePustego(f->PIT28_Ryczalt) +
-                             WartoscWlaczonegoNiePustego(f->PIT28_DoliczeniaDoRyczaltu) -
-                             WartoscWlaczonegoNiePustego(f->PIT28_PodatekZaplaconyZaGranica)));
+    pBox->SetValue(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(f->PIT28_Ryczalt) +
+                                 WartoscWlaczonegoNiePustego(f->PIT28_DoliczeniaDoRyczaltu) -
+                                 WartoscWlaczonegoNiePustego(f->PIT28_PodatekZaplaconyZaGranica)));
 }
 
 void OdliczeniaRyczaltuPITO(TPFKwotowe* pBox) {
@@ -1208,10 +1208,10 @@ void DoZaplatyLubNadplata(TPFKwotowe* pBox, bool pNadplata) {
             pBox->SetEmpty(true);
             return;
         }
-        pBox->SetValue(Nieujemna(pNadplata ? s + x - n : n - x - s));
+        pBox->SetValue(ZeroGdyUjemna(pNadplata ? s + x - n : n - x - s));
         return;
     }
-    pBox->SetValue(Nieujemna(pNadplata ? s - (n + r) : n + r - s));
+    pBox->SetValue(ZeroGdyUjemna(pNadplata ? s - (n + r) : n + r - s));
 }
 
 void SprawdzZaliczke(TPFKwotowe* pBox) {

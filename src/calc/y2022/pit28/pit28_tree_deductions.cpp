@@ -215,8 +215,8 @@ public:
             SetEmpty(true);
             return;
         }
-        SetValue(Nieujemna(WartoscWlaczonegoNiePustego(f->PIT28_PrzychodPoOdliczeniach) -
-                           WartoscWlaczonegoNiePustego(f->PIT28_UlgaOdsetkowa)));
+        SetValue(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(f->PIT28_PrzychodPoOdliczeniach) -
+                               WartoscWlaczonegoNiePustego(f->PIT28_UlgaOdsetkowa)));
     }
 };
 

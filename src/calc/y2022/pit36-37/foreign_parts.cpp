@@ -5,12 +5,15 @@
 
 #include "calc/framework/field_label_hook.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+
+using Ex2022::Komunikat;
 
 TFormNode* ZgWezel(TFormNode* pZalacznik, const QStringList& pSciezka) {
     TFormNode* n = DochodyZnajdzKlase(pZalacznik, QStringLiteral("TDochodyZG_PIT36"));
@@ -63,22 +66,18 @@ QString ZgSlowo(TFormNode* pPole) {
     return ZgWlasna(pPole) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
 }
 
-TUserMsg ZgKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
-    return DochodyKomunikat(pWaga, pSprawdzWszystko, pTekst);
-}
-
 TError* ZgKomunikatTypowany(TPoleFormularza* pPole, TPITSkala* pZeznanie, const QString& pTekst) {
     const QString w = ZgSlowo(pPole);
     const QString nr = SkalaNumerPola(pPole);
     if (DochodyZalacznikiZG(pZeznanie, pPole->GetKogoPole()).isEmpty())
         return new TError(
             errHigh,
-            ZgKomunikat(TUserMsgWeight::High, false,
-                        QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
-                                       "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć PIT/ZG "
-                                       "%s i wypełnić na nim odpowiednie pozycje.")),
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
+                                     "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć PIT/ZG "
+                                     "%s i wypełnić na nim odpowiednie pozycje.")),
             {w, nr, w, w});
-    return new TError(errHigh, ZgKomunikat(TUserMsgWeight::High, false, pTekst), {nr, w, w});
+    return new TError(errHigh, Komunikat(TUserMsgWeight::High, false, pTekst), {nr, w, w});
 }
 
 namespace foreign_parts_cpp {
@@ -256,12 +255,12 @@ void SprawdzEmerytury(TCzescZagraniczna* pPole, TPITSkala* z) {
                 QStringLiteral("PITZG.PITZG_ADochodInneZrodlaIEmer.PITZG_pp1APrzychEmer.Kwota"));
             if (nrZG.isEmpty()) nrZG = p->NumerPola();
         }
-    pPole->AddErr(errMid,
-                  DochodyKomunikat(
-                      TUserMsgWeight::Mid, true,
-                      QStringLiteral("W poz. %s lub %s, lub poz. %s na PIT/ZG nie wpisano kwoty emerytury - "
-                                     "renty zagranicznej albo niepotrzebnie zaznaczono kwadrat w poz. %s.")),
-                  {SkalaNumerPola(pPole), SkalaNumerPola(e3), nrZG, SkalaNumerPola(flaga)});
+    pPole->AddErr(
+        errMid,
+        Komunikat(TUserMsgWeight::Mid, true,
+                  QStringLiteral("W poz. %s lub %s, lub poz. %s na PIT/ZG nie wpisano kwoty emerytury - "
+                                 "renty zagranicznej albo niepotrzebnie zaznaczono kwadrat w poz. %s.")),
+        {SkalaNumerPola(pPole), SkalaNumerPola(e3), nrZG, SkalaNumerPola(flaga)});
 }
 
 void SprawdzPITB(TCzescZagraniczna* pPole, TPITSkala* z, bool pPrzychod) {
@@ -283,7 +282,7 @@ void SprawdzPITB(TCzescZagraniczna* pPole, TPITSkala* z, bool pPrzychod) {
                   "Sumy kosztów uzyskania przychodów z zagranicy, o których mowa w art. 27 ust. 9 i 9a "
                   "ustawy wykazane na PIT/B %s i PIT/ZG %s nie są sobie równe - popraw wprowadzone dane. "
                   "Jeśli nie załączono PIT/ZG %s, to dołącz go.");
-    pPole->AddErr(errHigh, DochodyKomunikat(TUserMsgWeight::High, true, tekst), {w, w, w});
+    pPole->AddErr(errHigh, Komunikat(TUserMsgWeight::High, true, tekst), {w, w, w});
 }
 
 } // namespace foreign_parts_cpp

@@ -31,9 +31,6 @@ QString ZgSlowo(TFormNode* pPole);
 // The typed-value finding of a box filled from the annexes: without any PIT/ZG of the person the text that
 // asks for one, else pTekst ("Do poz. %s ..." with the box number and the person word twice).
 TError* ZgKomunikatTypowany(TPoleFormularza* pPole, TPITSkala* pZeznanie, const QString& pTekst);
-// A finding record of these boxes.
-TUserMsg ZgKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);
-
 // One foreign part; its row (1-25) gives its path, condition, pass and finding gate.
 class TCzescZagraniczna : public TKwota2Nieujemna {
 public:

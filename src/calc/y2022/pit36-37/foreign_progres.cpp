@@ -3,6 +3,7 @@
 // 13 cost limits, and the employment groups and art. 13 counts both methods share.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/foreign_income.h"
@@ -12,6 +13,8 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace foreign_progres_cpp {
 
@@ -165,7 +168,7 @@ void PgSprawdzNiezgodnosc(TPFEnum* pWybor, bool pProporcja, const char* pKlasaWy
             if (TEnumItem* o = zg->GetItems(i); o && JestKlasy(o, pKlasaOpcjiZG)) naZG = SkalaNumerPola(o);
         tutaj = SkalaNumerPola(pWybranaNaZeznaniu);
     }
-    pWybor->AddErr(errMid, ZgKomunikat(TUserMsgWeight::Mid, false, pTekst), {naZG, tutaj});
+    pWybor->AddErr(errMid, Komunikat(TUserMsgWeight::Mid, false, pTekst), {naZG, tutaj});
 }
 
 const QString PgkNiezgodnoscIlosc =
@@ -489,7 +492,7 @@ std::optional<Currency> PgRoznica(TPFKwotowe* pPrzychod, std::initializer_list<T
     std::optional<Currency> k = SumaNiePustych(pKoszty);
     if (!NiePuste(pPrzychod) && !k) return std::nullopt;
     const Currency r = WartoscNiePustego(pPrzychod) - k.value_or(Currency());
-    return r > Currency() ? r : Currency();
+    return ZeroGdyUjemna(r);
 }
 
 } // namespace foreign_progres_cpp
@@ -551,7 +554,7 @@ void TZgDochodZrodla::DoCalculate() {
         return;
     }
     const Currency r = WartoscNiePustego(FPrzychod) - k.value_or(Currency());
-    SetValue(r > Currency() ? r : Currency());
+    SetValue(ZeroGdyUjemna(r));
 }
 
 void TPIT36_ZagranicaDochodDGMetProgres::InitializeChilds() {
@@ -673,11 +676,11 @@ void TZgIloscPodm::DoCheckErrors() {
         if (TPoleFormularza* zg =
                 ZgPierwszyWybor(z, GetKogoPole(), PgSciezkaIlosciArt13(Proporcja(), Punkt()),
                                 QStringLiteral("TPITZG_ZKilkuStosunkowPrawnych")))
-            AddErr(errMid, ZgKomunikat(TUserMsgWeight::Mid, false, PgTekstNiezgodnosciArt13(Proporcja())),
+            AddErr(errMid, Komunikat(TUserMsgWeight::Mid, false, PgTekstNiezgodnosciArt13(Proporcja())),
                    {SkalaNumerPola(zg), SkalaNumerPola(this)});
     if (GetEmpty() && PgSprawdzWszystko(this)) {
         TFormNode* cel = Proporcja() ? static_cast<TFormNode*>(this) : ZgSekcjaOsoby(this);
-        if (cel) cel->AddErr(errLow, ZgKomunikat(TUserMsgWeight::Low, true, PgkBrakIlosciArt13.arg(Punkt())));
+        if (cel) cel->AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, PgkBrakIlosciArt13.arg(Punkt())));
     }
 }
 
@@ -769,7 +772,7 @@ void ZgOgraniczArt13(TKwota2Nieujemna* pCel, TPFKwotowe* pKoszty, TPIT36_IloscSt
               : QStringLiteral(
                     "Kwotę kosztów uzyskania przychodu z tytułu jednego stosunku prawnego art. 13 pkt %1 "
                     "ustawy (tj. kwotę %m) ograniczono do przysługującego limitu kosztów w wysokości %s zł.");
-    pInformuj->AddInfo(ZgKomunikat(TUserMsgWeight::Info, false, tekst.arg(pPunkt)),
+    pInformuj->AddInfo(Komunikat(TUserMsgWeight::Info, false, tekst.arg(pPunkt)),
                        {QVariant::fromValue(koszty), gs->LimitPodatkowyAsText(rodzaj, 2022)});
 }
 
@@ -820,12 +823,11 @@ TPoleFormularza* ZgPierwszaSuma(TPITSkala* pZeznanie, TKogoDane pKogo, const QSt
 void ZgSprawdzBrakMimoZG(TPoleFormularza* pPole, TPITSkala* pZeznanie, const QString& pKlasa) {
     if (!pPole->InCheckPass() || !pPole->GlobalSettings()->CheckAllErrors() || !pPole->GetEmpty()) return;
     if (TPoleFormularza* suma = ZgPierwszaSuma(pZeznanie, pPole->GetKogoPole(), pKlasa))
-        pPole->AddErr(
-            errLow,
-            ZgKomunikat(
-                TUserMsgWeight::Low, true,
-                QStringLiteral("Nie wypełniono poz. %s pomimo załączenia PIT/ZG z wypełnioną poz. %s.")),
-            {SkalaNumerPola(pPole), SkalaNumerPola(suma)});
+        pPole->AddErr(errLow,
+                      Komunikat(TUserMsgWeight::Low, true,
+                                QStringLiteral(
+                                    "Nie wypełniono poz. %s pomimo załączenia PIT/ZG z wypełnioną poz. %s.")),
+                      {SkalaNumerPola(pPole), SkalaNumerPola(suma)});
 }
 
 void ZgSprawdzBrakWyboru(TPFEnum* pWybor, TPITSkala* pZeznanie, const QString& pKlasa, TErrorWeight pWaga) {
@@ -833,8 +835,8 @@ void ZgSprawdzBrakWyboru(TPFEnum* pWybor, TPITSkala* pZeznanie, const QString& p
         !ZgPierwszaSuma(pZeznanie, pWybor->GetKogoPole(), pKlasa))
         return;
     pWybor->AddErr(pWaga,
-                   ZgKomunikat(pWaga == errMid ? TUserMsgWeight::Mid : TUserMsgWeight::Low, true,
-                               QStringLiteral("Nie dokonano wyboru w poz. %s.")),
+                   Komunikat(pWaga == errMid ? TUserMsgWeight::Mid : TUserMsgWeight::Low, true,
+                             QStringLiteral("Nie dokonano wyboru w poz. %s.")),
                    {SkalaNumerPola(pWybor)});
 }
 
@@ -845,7 +847,7 @@ void ZgSprawdzKilkaZG(TPoleFormularza* pMetoda, TPITSkala* pZeznanie, const QStr
     if (ile < 2 || !drugi) return;
     pMetoda->AddErr(
         errLow,
-        ZgKomunikat(
+        Komunikat(
             TUserMsgWeight::Low, false,
             QStringLiteral("Utworzono więcej niż jeden PIT/ZG dla danej osoby fizycznej z dokonanym "
                            "wyborem %1 w poz. %s - jeśli przedziały czasowe uzyskiwania tych przychodów "

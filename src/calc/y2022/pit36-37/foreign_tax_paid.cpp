@@ -4,6 +4,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
@@ -14,6 +15,8 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace foreign_tax_paid_cpp {
 
@@ -30,7 +33,7 @@ std::optional<Currency> TpRoznica(std::initializer_list<TPFKwotowe*> pPrzychody,
     const std::optional<Currency> p = SumaNiePustych(pPrzychody), k = SumaNiePustych(pKoszty);
     if (!p && !k) return std::nullopt;
     const Currency r = p.value_or(Currency()) - k.value_or(Currency());
-    return r > Currency() ? r : Currency();
+    return ZeroGdyUjemna(r);
 }
 
 TPIT36_PodatekZaplaconyZaGranica* TpPodatekOsoby(TFormNode* pWezel) {
@@ -177,7 +180,7 @@ void TPIT36_ZagranicaDochodDzialOsobMetProporcjon::DoCalculate() {
     const Currency r = WartoscNiePustego(przych) + WartoscNiePustego(przychZl);
     const Currency c =
         WartoscNiePustego(capped[0]) + WartoscNiePustego(capped[1]) + WartoscNiePustego(capped[2]);
-    SetValue(r >= c ? r - c : Currency());
+    SetValue(ZeroGdyUjemna(r - c));
 }
 
 // ---------------------------------------------------------------- the proportion choice and its amounts
@@ -380,9 +383,9 @@ void TPIT36_PodatekZaplaconyZaGranica::DoCalculate() {
         SetEmpty(true);
         if (PrzezProgram() && ZgWykazana(z, this))
             pp1->AddErr(errMid,
-                        ZgKomunikat(TUserMsgWeight::Mid, false,
-                                    QStringLiteral("Nie wykazano kwoty dochodu uzyskanego za granicą pomimo "
-                                                   "podania kwoty podatku.")));
+                        Komunikat(TUserMsgWeight::Mid, false,
+                                  QStringLiteral("Nie wykazano kwoty dochodu uzyskanego za granicą pomimo "
+                                                 "podania kwoty podatku.")));
         return;
     }
     Currency dochod;
@@ -401,9 +404,9 @@ void TPIT36_PodatekZaplaconyZaGranica::DoCalculate() {
         }
     }
     const TUserMsg korekta =
-        ZgKomunikat(TUserMsgWeight::Info, false,
-                    QStringLiteral("W poz. %s skorygowano kwotę podatku zapłaconego za granicą do "
-                                   "wysokości limitu wynikającego z przepisów."));
+        Komunikat(TUserMsgWeight::Info, false,
+                  QStringLiteral("W poz. %s skorygowano kwotę podatku zapłaconego za granicą do "
+                                 "wysokości limitu wynikającego z przepisów."));
     if (dochod <= Currency()) {
         SetValue(Currency());
         pp2->AddErr(errInfo, korekta, {SkalaNumerPola(this)});
@@ -460,14 +463,13 @@ void TPIT36_PodZaplaconyZaGranicaArt30aUst9::DoCalculate() {
         }
         suma += fv;
         if (TpSprawdzWszystko(this) && fk[k])
-            p[k]->AddErr(
-                errInfo,
-                ZgKomunikat(
-                    TUserMsgWeight::Info, true,
-                    QStringLiteral("Przy obliczaniu wartości w poz. %s skorygowano kwotę z poz. %s (tj. "
-                                   "kwotę %m) do wysokości kwoty z poz. %s (tj. kwoty %m).")),
-                {SkalaNumerPola(this), SkalaNumerPola(p[k]), QVariant::fromValue(pk), SkalaNumerPola(fk[k]),
-                 QVariant::fromValue(fv)});
+            p[k]->AddErr(errInfo,
+                         Komunikat(TUserMsgWeight::Info, true,
+                                   QStringLiteral(
+                                       "Przy obliczaniu wartości w poz. %s skorygowano kwotę z poz. %s (tj. "
+                                       "kwotę %m) do wysokości kwoty z poz. %s (tj. kwoty %m).")),
+                         {SkalaNumerPola(this), SkalaNumerPola(p[k]), QVariant::fromValue(pk),
+                          SkalaNumerPola(fk[k]), QVariant::fromValue(fv)});
     }
     SetValue(suma);
 }
@@ -508,8 +510,8 @@ void TPIT36_RoznicaPomZryczPodAPodZaplZaGranica::DoCheckErrors() {
         return;
     const Currency v = GetValue();
     if (v > Currency() && v.Raw % Currency::Scale != 0)
-        AddErr(errInfo, ZgKomunikat(TUserMsgWeight::Info, true,
-                                    QStringLiteral(
-                                        "Kwota została obliczona z uwzględnieniem przypisu 11) - szczegóły w "
+        AddErr(errInfo,
+               Komunikat(TUserMsgWeight::Info, true,
+                         QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu 11) - szczegóły w "
                                         "tekście pomocy dołączonym do pola.")));
 }

@@ -1,11 +1,14 @@
 // Business and special agricultural production rows of the scale-rate return (PIT-36 only).
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/ea_calc_records.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 #define INCOME_BIZ_LEAF(Klasa)                                                                               \
     class Klasa : public TKwota2Nieujemna {                                                                  \
@@ -116,9 +119,8 @@ void TPIT36_ZalDG::DoCheckErrors() {
         return;
     const QString w = DochodyWyrazZaliczki(this);
     AddErr(errLow,
-           DochodyKomunikat(
-               TUserMsgWeight::Low, true,
-               QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+           Komunikat(TUserMsgWeight::Low, true,
+                     QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
            {w, w});
 }
 

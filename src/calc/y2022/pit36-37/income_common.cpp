@@ -92,14 +92,6 @@ void TDochodyKwotaKrajZagr::DoCalculate() {
         DochodyUstawSume(this, {FKraj, FZagr});
 }
 
-TUserMsg DochodyKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pSprawdzWszystko;
-    m.Def = pTekst;
-    return m;
-}
-
 void DochodyWybierz(TEnumItem* pOpcja) {
     if (pOpcja && !pOpcja->GetValue()) pOpcja->SetValue(true);
 }

@@ -2,6 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
@@ -9,6 +10,8 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace income_employment_cpp {
 
@@ -81,9 +84,8 @@ void TDochodyStosunekPracy::DoCheckErrors() {
     const QString w = DochodyWyrazZaliczki(this);
     PIT36PIT37_ZalSP->AddErr(
         errLow,
-        DochodyKomunikat(
-            TUserMsgWeight::Low, true,
-            QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+        Komunikat(TUserMsgWeight::Low, true,
+                  QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
         {w, w});
 }
 
@@ -113,20 +115,18 @@ void TPIT36PIT37_PrzychSP::DoCheckErrors() {
         if (zaliczka)
             PIT36PIT37_ppPrzychSPKraj->AddErr(
                 errLow,
-                DochodyKomunikat(
-                    TUserMsgWeight::Low, false,
-                    QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu nie "
-                                   "było, wpisz 0,00.")),
+                Komunikat(TUserMsgWeight::Low, false,
+                          QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu nie "
+                                         "było, wpisz 0,00.")),
                 {DochodyWyrazZaliczki(this)});
         return;
     }
     TKwota2Nieujemna* cel = koszty
                                 ? PIT36PIT37_ppPrzychSPKraj
                                 : s->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj;
-    cel->AddErr(errLow,
-                DochodyKomunikat(TUserMsgWeight::Low, true,
-                                 QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
-                                                "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
+    cel->AddErr(errLow, Komunikat(TUserMsgWeight::Low, true,
+                                  QStringLiteral("Podano koszty uzyskania przychodu, a nie podano kwoty "
+                                                 "przychodu. Jeśli przychodu nie było, wpisz 0,00.")));
 }
 
 void TPIT36PIT37_PrzychSP50ProcKoszty::InitializeChilds() {
@@ -213,7 +213,7 @@ void TPIT36PIT37_KosztySP::DoCheckErrors() {
         dodatek->BylWyplDodatekZaRozlake->GetValue())
         dojazd->AddErr(
             errHigh,
-            DochodyKomunikat(
+            Komunikat(
                 TUserMsgWeight::High, false,
                 QStringLiteral("Ponieważ był wypłacany dodatek za rozłąkę, nie można zastosować "
                                "podwyższonych kosztów z tytułu dojazdów! Zmień zaznaczenie na \"bez "
@@ -225,15 +225,14 @@ void TPIT36PIT37_KosztySP::DoCheckErrors() {
         DochodyPrzychodZwolniony(this, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
     TDochodyStosunekPracy* s = Sekcja(this);
     if (NiePuste(zwolniony) && s && WartoscNiePustego(s->PIT36PIT37_PrzychSP) < WartoscNiePustego(this))
-        kraj->AddErr(
-            errHigh,
-            DochodyKomunikat(TUserMsgWeight::High, false,
-                             QStringLiteral("W przypadku zastosowania zwolnienia, o którym mowa w art. 21 "
-                                            "ust. 1 pkt 148, 152-154 ustawy, roczne zryczałtowane koszty "
-                                            "kwotowe oraz faktycznie poniesione stosuje się w wysokości "
-                                            "nieprzekraczającej kwoty przychodów ze stosunku pracy i "
-                                            "stosunków pokrewnych, która podlega opodatkowaniu - popraw "
-                                            "dane.")));
+        kraj->AddErr(errHigh,
+                     Komunikat(TUserMsgWeight::High, false,
+                               QStringLiteral("W przypadku zastosowania zwolnienia, o którym mowa w art. 21 "
+                                              "ust. 1 pkt 148, 152-154 ustawy, roczne zryczałtowane koszty "
+                                              "kwotowe oraz faktycznie poniesione stosuje się w wysokości "
+                                              "nieprzekraczającej kwoty przychodów ze stosunku pracy i "
+                                              "stosunków pokrewnych, która podlega opodatkowaniu - popraw "
+                                              "dane.")));
 }
 
 void TPIT36PIT37_KosztySP50Proc::InitializeChilds() {
@@ -264,7 +263,7 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
                     (PodatnikOnFormWezla(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"));
         PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
             errLow,
-            DochodyKomunikat(
+            Komunikat(
                 TUserMsgWeight::Low, false,
                 QStringLiteral("Należy wypełnić tylko jedną pozycję dot. kosztów uzyskania przychodów z "
                                "tytułu praw autorskich w ramach stosunku pracy, tj. podpole %s %s.")),
@@ -275,25 +274,23 @@ void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
     if (NiePuste(this) && prawaPuste && GetValue() > GlobalSettings()->LimitPodatkowy(7, 2022))
         PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
             errLow,
-            DochodyKomunikat(
-                TUserMsgWeight::Low, false,
-                QStringLiteral("Przekroczono limit %s zł dla kosztów uzyskania przychodów, dla których "
-                               "można zastosować 50%% koszty uzyskania przychodów na podstawie art. 22 "
-                               "ust. 9 pkt 3 ustawy - wpisana kwota może pozostać w poz. %s, jeśli są "
-                               "to koszty uzyskania przychodów faktycznie poniesione.")),
+            Komunikat(TUserMsgWeight::Low, false,
+                      QStringLiteral("Przekroczono limit %s zł dla kosztów uzyskania przychodów, dla których "
+                                     "można zastosować 50%% koszty uzyskania przychodów na podstawie art. 22 "
+                                     "ust. 9 pkt 3 ustawy - wpisana kwota może pozostać w poz. %s, jeśli są "
+                                     "to koszty uzyskania przychodów faktycznie poniesione.")),
             {GlobalSettings()->LimitPodatkowyAsText(7, 2022), SkalaNumerPola(this)});
     TPFKwotowe* zwolniony =
         DochodyPrzychodZwolniony(this, QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac"));
     if (NiePuste(zwolniony) &&
         WartoscNiePustego(s->PIT36PIT37_PrzychSP50ProcKoszty) < WartoscNiePustego(this))
         PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
-            errHigh,
-            DochodyKomunikat(
-                TUserMsgWeight::High, false,
-                QStringLiteral("Zastosowano zwolnienie, o którym mowa w art. 21 ust. 1 pkt 148, 152-154 "
-                               "ustawy i jednocześnie wpisano zbyt wysokie koszty uzyskania przychodów "
-                               "- popraw dane (opis poprawnego obliczenia kosztów uzyskania przychodów "
-                               "dostępny w dodatkowym pliku pomocy podłączonym do pola).")));
+            errHigh, Komunikat(TUserMsgWeight::High, false,
+                               QStringLiteral(
+                                   "Zastosowano zwolnienie, o którym mowa w art. 21 ust. 1 pkt 148, 152-154 "
+                                   "ustawy i jednocześnie wpisano zbyt wysokie koszty uzyskania przychodów "
+                                   "- popraw dane (opis poprawnego obliczenia kosztów uzyskania przychodów "
+                                   "dostępny w dodatkowym pliku pomocy podłączonym do pola).")));
 }
 
 // ---------------------------------------------------------------- cost options
@@ -363,7 +360,7 @@ void PorownajZG(TPFEnum* pPole, TEnumItem* pSprzeczna, const QString& pKlasaZG, 
     if (!z || z->CzyPIT37() || pPole->GetEmpty()) return;
     TPoleFormularza* zg = DochodyPierwszyZGZOpcja(z, pPole->GetKogoPole(), pKlasaZG, pOpcjaZG);
     if (zg && DochodyWybrane(pSprzeczna))
-        pPole->AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, false, pTekst),
+        pPole->AddErr(errMid, Komunikat(TUserMsgWeight::Mid, false, pTekst),
                       {SkalaNumerPola(zg), SkalaNumerPola(pPole)});
 }
 
@@ -535,31 +532,29 @@ void SprawdzIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
         if (blokada && DochodyWybrane(pPole->ZJednegoSP))
             pPole->AddErr(
                 errHigh,
-                DochodyKomunikat(TUserMsgWeight::High, false,
-                                 QStringLiteral("Wskazano, że koszty w ramach stosunku pracy dotyczą "
-                                                "\"jednego\" stosunku pracy, a przynajmniej na jednym PIT-11 "
-                                                "z wykazaną kwotą przychodu lub/i kosztów zaznaczono, że "
-                                                "koszty z tego źródła przysługują \"z więcej niż jednego "
-                                                "stosunku pracy\".")));
+                Komunikat(TUserMsgWeight::High, false,
+                          QStringLiteral("Wskazano, że koszty w ramach stosunku pracy dotyczą "
+                                         "\"jednego\" stosunku pracy, a przynajmniej na jednym PIT-11 "
+                                         "z wykazaną kwotą przychodu lub/i kosztów zaznaczono, że "
+                                         "koszty z tego źródła przysługują \"z więcej niż jednego "
+                                         "stosunku pracy\".")));
         else if (wszystko && blokada && pPole->GetEmpty() && !pPole->BrakWyboruPrzyKwocie())
             pPole->AddErr(
-                errLow,
-                DochodyKomunikat(TUserMsgWeight::Low, true,
-                                 QStringLiteral("Nie określono ilości stosunków pracy, a przynajmniej na "
-                                                "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów ze "
-                                                "stosunku pracy zaznaczono, że koszty z tego źródła "
-                                                "przysługują\" z więcej niż jednego stosunku pracy\".")));
+                errLow, Komunikat(TUserMsgWeight::Low, true,
+                                  QStringLiteral("Nie określono ilości stosunków pracy, a przynajmniej na "
+                                                 "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów ze "
+                                                 "stosunku pracy zaznaczono, że koszty z tego źródła "
+                                                 "przysługują\" z więcej niż jednego stosunku pracy\".")));
     } else if (wszystko && TPIT36PIT37_ppKosztySPIloscSP::PIT11ZJednymStosunkiem(pit11) &&
                !DochodyWybrane(pPole->ZJednegoSP)) {
         if (DochodyWybrane(pPole->ZWieluSP) && DochodyZewnetrzny(pPole)) return;
         if (blokada && pPole->GetEmpty() && !pPole->BrakWyboruPrzyKwocie2())
             pPole->AddErr(
-                errLow,
-                DochodyKomunikat(TUserMsgWeight::Low, true,
-                                 QStringLiteral("Nie określono ilości stosunków pracy, a przynajmniej na "
-                                                "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów ze "
-                                                "stosunku pracy wskazano, że koszty z tego źródła "
-                                                "przysługują z jednego stosunku pracy.")));
+                errLow, Komunikat(TUserMsgWeight::Low, true,
+                                  QStringLiteral("Nie określono ilości stosunków pracy, a przynajmniej na "
+                                                 "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów ze "
+                                                 "stosunku pracy wskazano, że koszty z tego źródła "
+                                                 "przysługują z jednego stosunku pracy.")));
     }
 }
 
@@ -614,16 +609,15 @@ void TPIT36PIT37_Emer::DoCheckErrors() {
     if (!zaliczka && przychod) {
         PIT36PIT37_ZalEmer->AddErr(
             errLow,
-            DochodyKomunikat(
-                TUserMsgWeight::Low, true,
-                QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
             {w, w});
         return;
     }
     if (!przychod && zaliczka)
         PIT36PIT37_PrzychEmer->AddErr(
             errLow,
-            DochodyKomunikat(
+            Komunikat(
                 TUserMsgWeight::Low, false,
                 QStringLiteral("Podano kwotę %s, a nie podano kwoty przychodu. Jeśli przychodu nie było, "
                                "wpisz 0,00.")),

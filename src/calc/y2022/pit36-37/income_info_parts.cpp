@@ -8,10 +8,13 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace income_info_parts_cpp {
 
@@ -58,11 +61,11 @@ void IpPodpisZaliczki(TPoleFormularza* pPole, const QString& pPrefiks = QString(
 
 // The errLow finding of an advance left empty beside a revenue.
 void IpBrakZaliczki(TPoleFormularza* pPole, const QString& pWyraz) {
-    pPole->AddErr(errLow,
-                  DochodyKomunikat(
-                      TUserMsgWeight::Low, true,
-                      QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
-                  {pWyraz, pWyraz});
+    pPole->AddErr(
+        errLow,
+        Komunikat(TUserMsgWeight::Low, true,
+                  QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+        {pWyraz, pWyraz});
 }
 
 bool IpSprawdz(TFormNode* pNode) {
@@ -593,14 +596,14 @@ void TPIT36PIT37_KosztyDzialOsobUmZlecArt13Pkt8::DoCheckErrors() {
     if (WartoscNiePustego(this) > przychod)
         FKraj->AddErr(
             errHigh,
-            DochodyKomunikat(TUserMsgWeight::High, false,
-                             QStringLiteral("W przypadku zastosowania w odniesieniu do przychodów z umów "
-                                            "zlecenia zwolnienia, o którym mowa w art. 21 ust. 1 pkt 148, "
-                                            "152-154 ustawy, koszty uzyskania przychodów z tych umów stosuje "
-                                            "się w wysokości nieprzekraczającej kwoty przychodów z umów "
-                                            "zlecenia, która podlega opodatkowaniu - popraw dane (opis "
-                                            "poprawnego obliczenia kosztów uzyskania przychodów dostępny w "
-                                            "dodatkowym pliku pomocy podłączonym do pola).")));
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("W przypadku zastosowania w odniesieniu do przychodów z umów "
+                                     "zlecenia zwolnienia, o którym mowa w art. 21 ust. 1 pkt 148, "
+                                     "152-154 ustawy, koszty uzyskania przychodów z tych umów stosuje "
+                                     "się w wysokości nieprzekraczającej kwoty przychodów z umów "
+                                     "zlecenia, która podlega opodatkowaniu - popraw dane (opis "
+                                     "poprawnego obliczenia kosztów uzyskania przychodów dostępny w "
+                                     "dodatkowym pliku pomocy podłączonym do pola).")));
 }
 
 void TPIT36PIT37_ppKrajPrzychDzialOsobUmZlecArt13Pkt8::DoCalculate() {
@@ -776,20 +779,20 @@ TError* IpKomunikatZagrUmZlec(TKwota2Nieujemna* pPole, bool pPrzychod) {
     TUserMsg m;
     QVariantList args;
     if (DochodyZalacznikiZG(z, pPole->GetKogoPole()).isEmpty()) {
-        m = DochodyKomunikat(
+        m = Komunikat(
             TUserMsgWeight::High, false,
             QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie przeniesiona "
                            "kwota z załącznika PIT/ZG %s - proszę załączyć PIT/ZG %s i wypełnić na nim "
                            "odpowiednie pozycje."));
         args = {w, nr, w, w};
     } else if (pPrzychod) {
-        m = DochodyKomunikat(
+        m = Komunikat(
             TUserMsgWeight::High, false,
             QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG "
                            "%s. Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/ZG %s."));
         args = {nr, w, w};
     } else {
-        m = DochodyKomunikat(
+        m = Komunikat(
             TUserMsgWeight::High, false,
             QStringLiteral("Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
                            "załącznika(-ów) PIT/ZG %s. Proszę wpisać kwotę kosztów uzyskania przychodu "
@@ -920,16 +923,16 @@ TError* TPIT36_ppZagrPrzychZZasilkuMacierzyns::ValueNotEqualMessage() {
     if (DochodyZalacznikiZG(z, GetKogoPole()).isEmpty())
         return new TError(
             errHigh,
-            DochodyKomunikat(TUserMsgWeight::High, false,
-                             QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
-                                            "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć "
-                                            "PIT/ZG %s i wypełnić na nim odpowiednie pozycje.")),
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
+                                     "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć "
+                                     "PIT/ZG %s i wypełnić na nim odpowiednie pozycje.")),
             {w, SkalaNumerPola(this), w, w});
     return new TError(
         errHigh,
-        DochodyKomunikat(TUserMsgWeight::High, false,
-                         QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z "
-                                        "załącznika(-ów) PIT/ZG %s. Proszę wypełnić odpowiednie pozycje w "
-                                        "załączniku(-ach) PIT/ZG %s.")),
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z "
+                                 "załącznika(-ów) PIT/ZG %s. Proszę wypełnić odpowiednie pozycje w "
+                                 "załączniku(-ach) PIT/ZG %s.")),
         {SkalaNumerPola(this), w, w});
 }

@@ -2,11 +2,14 @@
 
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 #define INCOME_OTHER_LEAF(Klasa)                                                                             \
     class Klasa : public TKwota2Nieujemna {                                                                  \
@@ -140,20 +143,20 @@ void TPIT36PIT37_KosztyPrawa50Proc::DoCheckErrors() {
         if (GetValue() > limit)
             PIT36PIT37_ppKrajKosztyPrawa50Proc->AddErr(
                 errLow,
-                DochodyKomunikat(
-                    TUserMsgWeight::Low, false,
-                    poczatek + QStringLiteral("wpisana kwota może pozostać w poz. %s, jeśli są to koszty "
-                                              "uzyskania przychodów faktycznie poniesione. Kwota "
-                                              "ponad limit: %s zł.")),
+                Komunikat(TUserMsgWeight::Low, false,
+                          poczatek +
+                              QStringLiteral("wpisana kwota może pozostać w poz. %s, jeśli są to koszty "
+                                             "uzyskania przychodów faktycznie poniesione. Kwota "
+                                             "ponad limit: %s zł.")),
                 {limitTekst, SkalaNumerPola(this), CurrencyToGeneralText(GetValue() - limit)});
     } else if (GetValue() + e->GetValue() > limit) {
         PIT36PIT37_ppKrajKosztyPrawa50Proc->AddErr(
             errLow,
-            DochodyKomunikat(
-                TUserMsgWeight::Low, false,
-                poczatek + QStringLiteral("wpisane kwoty mogą pozostać w poz. %s i %s, jeśli są to koszty "
-                                          "uzyskania przychodów faktycznie poniesione. Kwota ponad "
-                                          "limit: %s zł.")),
+            Komunikat(TUserMsgWeight::Low, false,
+                      poczatek +
+                          QStringLiteral("wpisane kwoty mogą pozostać w poz. %s i %s, jeśli są to koszty "
+                                         "uzyskania przychodów faktycznie poniesione. Kwota ponad "
+                                         "limit: %s zł.")),
             {limitTekst, SkalaNumerPola(this), SkalaNumerPola(e),
              CurrencyToGeneralText(GetValue() + e->GetValue() - limit)});
     }

@@ -3,6 +3,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/cost_kind_choices.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
@@ -10,6 +11,8 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 #define INCOME_ART13_LEAF(Klasa)                                                                             \
     class Klasa : public TKwota2Nieujemna {                                                                  \
@@ -62,10 +65,6 @@ bool PIT11Art13(const QList<TFormNode*>& pPIT11, int pPunkt,
         if (ilosc && pWarunek(ilosc)) return true;
     }
     return false;
-}
-
-TUserMsg Msg(TUserMsgWeight pWaga, bool pWszystko, const QString& pTekst) {
-    return DochodyKomunikat(pWaga, pWszystko, pTekst);
 }
 
 } // namespace income_personal_cpp
@@ -199,7 +198,7 @@ void TPIT36PIT37_KosztyDzialOsob::DoCalculate() {
                         "Kwotę kosztów uzyskania przychodu z tytułu jednego stosunku prawnego art. 13 pkt "
                         "%1 ustawy (tj. kwotę %m) ograniczono do przysługującego limitu kosztów w "
                         "wysokości %s zł.");
-        g->Kraj->AddInfo(Msg(TUserMsgWeight::Info, false, tekst.arg(punkt)),
+        g->Kraj->AddInfo(Komunikat(TUserMsgWeight::Info, false, tekst.arg(punkt)),
                          {QVariant::fromValue(WartoscNiePustego(g->Kraj) + WartoscNiePustego(g->Zagr)),
                           gs->LimitPodatkowyAsText(rodzaj, 2022)});
     }
@@ -261,12 +260,12 @@ void TDochodyIloscPodmArt13::SprawdzZG() {
     TPoleFormularza* zg = PierwszyZGZKilkomaStosunkami();
     if (zg)
         AddErr(errMid,
-               Msg(TUserMsgWeight::Mid, false,
-                   QStringLiteral(
-                       "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"Od więcej niż "
-                       "jednego podmiotu albo od tego samego podmiotu, ale z tytułu KILKU stosunków "
-                       "prawnych\", a w poz. %s zaznaczono \"Z JEDNEGO stosunku prawnego\" - popraw "
-                       "zaznaczenia.")),
+               Komunikat(TUserMsgWeight::Mid, false,
+                         QStringLiteral(
+                             "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"Od więcej niż "
+                             "jednego podmiotu albo od tego samego podmiotu, ale z tytułu KILKU stosunków "
+                             "prawnych\", a w poz. %s zaznaczono \"Z JEDNEGO stosunku prawnego\" - popraw "
+                             "zaznaczenia.")),
                {SkalaNumerPola(zg), SkalaNumerPola(this)});
 }
 
@@ -304,7 +303,8 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm::DoCheckErrors() {
         const bool wszystko = GlobalSettings()->CheckAllErrors();
         if (wszystko)
             AddErr(errLow,
-                   Msg(TUserMsgWeight::Low, true,
+                   Komunikat(
+                       TUserMsgWeight::Low, true,
                        QStringLiteral("Nie określono ilości stosunków prawnych dotyczących kosztów uzyskania "
                                       "przychodu z tytułu źródeł przychodów wymienionych w art. 13 pkt 7 "
                                       "ustawy.")));
@@ -320,11 +320,12 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm::DoCheckErrors() {
     if (NiePuste(KosztKraj()) || (ZeznaniePIT36(this) && NiePuste(KosztZagr()))) {
         if (GetEmpty()) {
             if (GlobalSettings()->CheckAllErrors())
-                AddErr(errLow, Msg(TUserMsgWeight::Low, true,
-                                   QStringLiteral(
-                                       "Nie określono ilości stosunków prawnych dotyczących kosztów "
-                                       "uzyskania przychodu z tytułu źródeł przychodów wymienionych w art. "
-                                       "13 pkt 9 ustawy.")));
+                AddErr(errLow,
+                       Komunikat(TUserMsgWeight::Low, true,
+                                 QStringLiteral(
+                                     "Nie określono ilości stosunków prawnych dotyczących kosztów "
+                                     "uzyskania przychodu z tytułu źródeł przychodów wymienionych w art. "
+                                     "13 pkt 9 ustawy.")));
         } else {
             SprawdzZG();
         }
@@ -363,32 +364,35 @@ void SprawdzIlosc(TDochodyIloscPodmArt13* pPole, bool pBrakKilku, bool pBrakJedn
     const bool blokada = pPole->DeepShortLock();
     if (pPole->PIT11ZKilkomaPodmiotami(pit11) && !DochodyWybrane(pPole->ZKilkuStosunkowPrawnych)) {
         if (blokada && DochodyWybrane(pPole->ZJednegoStosunkuPrawnego))
-            pPole->AddErr(errHigh,
-                          Msg(pWagaHigh, false,
-                              QStringLiteral("Wskazano, że koszty w ramach źródła z art. 13 pkt %1 ustawy "
-                                             "dotyczą \"jednego\" stosunku prawnego, a przynajmniej na "
-                                             "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów z tego "
-                                             "źródła określono \"kilka\".")
-                                  .arg(p)));
+            pPole->AddErr(
+                errHigh,
+                Komunikat(pWagaHigh, false,
+                          QStringLiteral("Wskazano, że koszty w ramach źródła z art. 13 pkt %1 ustawy "
+                                         "dotyczą \"jednego\" stosunku prawnego, a przynajmniej na "
+                                         "jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów z tego "
+                                         "źródła określono \"kilka\".")
+                              .arg(p)));
         else if (wszystko && blokada && pPole->GetEmpty() && !pBrakKilku)
-            pPole->AddErr(errLow,
-                          Msg(TUserMsgWeight::Low, true,
-                              QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
-                                             "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
-                                             "kwotą przychodu lub/i kosztów z tego źródła określono "
-                                             "\"kilka\".")
-                                  .arg(p)));
+            pPole->AddErr(
+                errLow,
+                Komunikat(TUserMsgWeight::Low, true,
+                          QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
+                                         "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
+                                         "kwotą przychodu lub/i kosztów z tego źródła określono "
+                                         "\"kilka\".")
+                              .arg(p)));
     } else if (wszystko && pPole->PIT11ZJednymPodmiotem(pit11) &&
                !DochodyWybrane(pPole->ZJednegoStosunkuPrawnego)) {
         if (DochodyWybrane(pPole->ZKilkuStosunkowPrawnych) && DochodyZewnetrzny(pPole)) return;
         if (blokada && pPole->GetEmpty() && !pBrakJednego)
-            pPole->AddErr(errLow,
-                          Msg(TUserMsgWeight::Low, true,
-                              QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
-                                             "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
-                                             "kwotą przychodu lub/i kosztów z tego źródła określono "
-                                             "\"jeden\".")
-                                  .arg(p)));
+            pPole->AddErr(
+                errLow,
+                Komunikat(TUserMsgWeight::Low, true,
+                          QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
+                                         "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
+                                         "kwotą przychodu lub/i kosztów z tego źródła określono "
+                                         "\"jeden\".")
+                              .arg(p)));
     }
 }
 

@@ -2,10 +2,13 @@
 // foreign ones brought over from the person's PIT/ZG annexes) and their foreign income by both methods.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/income_info_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace income_processed_cpp {
 
@@ -16,17 +19,17 @@ TError* KomunikatZG(TPoleFormularza* pPole, const QString& pWyraz) {
     if (DochodyZalacznikiZG(z, pPole->GetKogoPole()).isEmpty())
         return new TError(
             errHigh,
-            DochodyKomunikat(TUserMsgWeight::High, false,
-                             QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
-                                            "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć "
-                                            "PIT/ZG %s i wypełnić na nim odpowiednie pozycje.")),
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
+                                     "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć "
+                                     "PIT/ZG %s i wypełnić na nim odpowiednie pozycje.")),
             {pWyraz, nr, pWyraz, pWyraz});
     return new TError(
         errHigh,
-        DochodyKomunikat(TUserMsgWeight::High, false,
-                         QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z "
-                                        "załącznika(-ów) PIT/ZG %s. Proszę wypełnić odpowiednie pozycje "
-                                        "w załączniku(-ach) PIT/ZG %s.")),
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z "
+                                 "załącznika(-ów) PIT/ZG %s. Proszę wypełnić odpowiednie pozycje "
+                                 "w załączniku(-ach) PIT/ZG %s.")),
         {nr, pWyraz, pWyraz});
 }
 
@@ -145,7 +148,7 @@ TPIT36_SprzPrzetProdRoslZwierzPakiet* Pakiet(TFormNode* pNode) {
 std::optional<Currency> RoznicaNieujemna(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty) {
     if (!NiePuste(pPrzychod) && !NiePuste(pKoszty)) return std::nullopt;
     const Currency p = WartoscNiePustego(pPrzychod), k = WartoscNiePustego(pKoszty);
-    return k <= p ? p - k : Currency();
+    return ZeroGdyUjemna(p - k);
 }
 
 } // namespace income_processed_cpp

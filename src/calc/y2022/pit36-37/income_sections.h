@@ -44,8 +44,6 @@ std::optional<Currency> DochodySumaZG(TPITSkala* pZeznanie, TKogoDane pKogo, con
 // The first PIT/ZG annex box (of the part for PIT-36) whose option of a class is selected.
 TPoleFormularza* DochodyPierwszyZGZOpcja(TPITSkala* pZeznanie, TKogoDane pKogo, const QString& pKlasaWyboru,
                                          const QString& pKlasaOpcji);
-// A message record of the rows.
-TUserMsg DochodyKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);
 // Selects the option unless it is selected already.
 void DochodyWybierz(TEnumItem* pOpcja);
 // The person's exempt revenue box of a class in the additional information of the return.

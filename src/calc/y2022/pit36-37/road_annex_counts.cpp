@@ -2,12 +2,15 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 #include <vector>
+
+using Ex2022::Komunikat;
 
 namespace road_annex_counts_cpp {
 
@@ -145,7 +148,7 @@ bool Warunek(TPITSkala* r, TWarunek w) {
 
 TError* Blad(TErrorWeight pWaga, TUserMsgWeight pWagaKom, const QString& pTekst,
              const QVariantList& pArgs = {}) {
-    return new TError(pWaga, RtKomunikat(pWagaKom, false, pTekst), pArgs);
+    return new TError(pWaga, Komunikat(pWagaKom, false, pTekst), pArgs);
 }
 
 TError* KomunikatPITZ(TPITSkala* r, TRaLiczbaZalacznikow* pPole, int pLiczba) {
@@ -249,9 +252,9 @@ void TRaLiczbaZalacznikow::DoCheckErrors() {
     const bool dWypelnione = WlaczoneNiePuste(d);
     if (GetIsCheckAllErrors() && !dWypelnione && WlaczoneNiePuste(this))
         AddErr(errLow,
-               RtKomunikat(TUserMsgWeight::Low, true,
-                           QStringLiteral(
-                               "Nie podano liczby załączników PIT/D, a podano liczbę załączników PIT-2K.")));
+               Komunikat(TUserMsgWeight::Low, true,
+                         QStringLiteral(
+                             "Nie podano liczby załączników PIT/D, a podano liczbę załączników PIT-2K.")));
     if (!dWypelnione || !r->Ryco2K || r->Ryco2K->Count() > 0 || !r->OdliczeniaOdDochoduMalzonkow) return;
     auto odsetki = [r](TKogoDane p) {
         TOdliczeniaOdDochoduOsoby* o = r->OdliczeniaOdDochoduMalzonkow->GetDochody(p);
@@ -260,10 +263,10 @@ void TRaLiczbaZalacznikow::DoCheckErrors() {
     const bool wspolne = r->CzyPIT36() && RtWspolne(r);
     if (odsetki(kdPod) || (wspolne && odsetki(kdMal)))
         AddErr(errInfo,
-               RtKomunikat(TUserMsgWeight::Info, false,
-                           QStringLiteral(
-                               "Jeśli odliczenie wydatków na spłatę odsetek od kredytu (pożyczki) wystąpiło "
-                               "pierwszy raz, to do zeznania należy dołączyć informację PIT-2K i w poz. %s "
-                               "należy wpisać 1.")),
+               Komunikat(TUserMsgWeight::Info, false,
+                         QStringLiteral(
+                             "Jeśli odliczenie wydatków na spłatę odsetek od kredytu (pożyczki) wystąpiło "
+                             "pierwszy raz, to do zeznania należy dołączyć informację PIT-2K i w poz. %s "
+                             "należy wpisać 1.")),
                {SkalaNumerPola(this)});
 }

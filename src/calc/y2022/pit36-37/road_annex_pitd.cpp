@@ -1,10 +1,13 @@
 // Who attached the PIT/D and to which return: asked only while this return carries no PIT/D.
 
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace road_annex_pitd_cpp {
 
@@ -19,9 +22,9 @@ bool KtorakolwiekOpcja(std::initializer_list<TEnumItem*> pOpcje) {
 }
 const TUserMsg& BrakZaznaczenia() {
     static const TUserMsg m =
-        RtKomunikat(TUserMsgWeight::Low, true,
-                    QStringLiteral("W poz. %s zaznaczono jeden z kwadratów, a nie określono "
-                                   "zaznaczenia w poz. %s."));
+        Komunikat(TUserMsgWeight::Low, true,
+                  QStringLiteral("W poz. %s zaznaczono jeden z kwadratów, a nie określono "
+                                 "zaznaczenia w poz. %s."));
     return m;
 }
 

@@ -16,6 +16,8 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
+using Ex2022::Komunikat;
+
 namespace road_base_income_cpp {
 
 #define ROAD_BASE_LEAF(Klasa)                                                                                \
@@ -42,13 +44,6 @@ bool Obliczanie(const TFormNode* pNode) {
 
 QString SlowoOsoby(TFormNode* pPole) {
     return PodatnikOnFormWezla(pPole) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
-}
-
-TUserMsg Komunikat(const QString& pTekst, TUserMsgWeight pWaga = TUserMsgWeight::High) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.Def = pTekst;
-    return m;
 }
 
 // The box of a class path below a node (each class searched below the previous one).
@@ -156,7 +151,7 @@ TError* KomunikatKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
                       "Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona kwota z "
                       "załącznika PIT/B %s - proszę załączyć PIT/B %s i wypełnić na nim odpowiednie "
                       "pozycje.");
-        return new TError(errHigh, Komunikat(t), {o, nr, o, o});
+        return new TError(errHigh, Komunikat(TUserMsgWeight::High, false, t), {o, nr, o, o});
     }
     QString t;
     if (pPrzychod)
@@ -174,7 +169,7 @@ TError* KomunikatKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
                        "Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
                        "załącznika(-ów) PIT/B %s. Proszę wpisać kwotę kosztów uzyskania przychodu w "
                        "załączniku(-ach) PIT/B %s.");
-    return new TError(errHigh, Komunikat(t), {nr, o, o});
+    return new TError(errHigh, Komunikat(TUserMsgWeight::High, false, t), {nr, o, o});
 }
 
 // Income and loss of the annexes (D, S) as the business rows read them; nothing when the person has
@@ -241,7 +236,7 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
             if (w.D > Currency())
                 pPole->SetValue(w.D + P);
             else if (w.S > Currency())
-                pPole->SetValue(w.S <= P ? P - w.S : Currency());
+                pPole->SetValue(ZeroGdyUjemna(P - w.S));
             else
                 pPole->SetValue(pWpisane ? P : Currency());
         } else {
@@ -251,19 +246,22 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
                 else
                     pPole->SetEmpty(true);
             } else
-                pPole->SetValue(w.S > P ? w.S - P : Currency());
+                pPole->SetValue(ZeroGdyUjemna(w.S - P));
         }
         return;
     }
     if (w.BrakPITZ) {
         if (pDochod) {
             if (wypelnione && pPole->GetValue() != P) {
-                pPole->AddErr(errHigh, Komunikat(kBrakPITZ), {SkalaNumerPola(pPole)});
+                pPole->AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, kBrakPITZ),
+                              {SkalaNumerPola(pPole)});
                 pPole->SetValue(P);
             } else
                 DochodyUstaw(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
         } else {
-            if (wypelnione) pPole->AddErr(errHigh, Komunikat(kBrakPITZ), {SkalaNumerPola(pPole)});
+            if (wypelnione)
+                pPole->AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, kBrakPITZ),
+                              {SkalaNumerPola(pPole)});
             pPole->SetEmpty(true);
         }
         return;
@@ -271,10 +269,14 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
     if (pDochod) {
         const bool inna = wypelnione && pPole->GetValue() != P;
         DochodyUstaw(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
-        if (inna) pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
+        if (inna)
+            pPole->AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, kBrakPITB),
+                          {o, SkalaNumerPola(pPole), o, o});
         if (NiePuste(pPole) && pPole->GetValue() == Currency()) pPole->SetEmpty(true);
     } else {
-        if (wypelnione) pPole->AddErr(errHigh, Komunikat(kBrakPITB), {o, SkalaNumerPola(pPole), o, o});
+        if (wypelnione)
+            pPole->AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, kBrakPITB),
+                          {o, SkalaNumerPola(pPole), o, o});
         pPole->SetEmpty(true);
     }
 }
@@ -378,7 +380,8 @@ void TPIT36_pp2PrzychDG::DoCalculate() {
     auto* przychod = dynamic_cast<TPIT36_PrzychDG*>(Parent());
     if (!z || !przychod || !z->WarunekWypelnianiaMalzonka(this) || !z->CzyPIT36() || GetEmpty()) return;
     AddErr(
-        Komunikat(QStringLiteral("W broszurze ministerialnej do %s za 2022 r. nie ma informacji, aby "
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("W broszurze ministerialnej do %s za 2022 r. nie ma informacji, aby "
                                  "bezpośrednio w poz. %s wykazać kwoty zwiększające przychód z tytułu utraty "
                                  "prawa do ulg inwestycyjnych - upewnij się w swoim urzędzie skarbowym co do "
                                  "zasadności wypełnienia podpola %s.")),
@@ -413,12 +416,12 @@ void TPIT36_DochodDGZwol::DoCheckErrors() {
     if (!NiePuste(dg->PIT36_PrzychDG->PIT36_pp3PrzychDG) && !NiePuste(dg->PIT36_KosztyDG->PIT36_pp2KosztyDG))
         return;
     AddErr(errInfo,
-           Komunikat(QStringLiteral(
+           Komunikat(TUserMsgWeight::Info, false,
+                     QStringLiteral(
                          "W tej wersji program nie obsługuje przypadku korzystania ze zwolnienia na "
                          "podstawie art. 44 ust. 7a ustawy w stosunku do dochodów z zagranicy - przy "
                          "obliczaniu wartości w poz. %s, %s i %s program przyjmuje, że nie wystąpiła taka "
-                         "sytuacja."),
-                     TUserMsgWeight::Info),
+                         "sytuacja.")),
            {SkalaNumerPola(dg->PIT36_DochodDG), SkalaNumerPola(dg->PIT36_StrataDG), SkalaNumerPola(this)});
 }
 
@@ -429,13 +432,15 @@ TError* TPIT36_DochodDGZwol::ValueNotEqualMessage() {
     if (k.PITZ)
         return new TError(
             errHigh,
-            Komunikat(QStringLiteral("Do poz. %s zostanie przeniesiona kwota dochodu objętego "
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Do poz. %s zostanie przeniesiona kwota dochodu objętego "
                                      "zwolnieniem z załącznika PIT/Z %s - proszę załączyć PIT/Z %s i "
                                      "wypełnić na nim odpowiednie pozycje.")),
             {SkalaNumerPola(this), o, o});
     return new TError(
         errHigh,
-        Komunikat(QStringLiteral("Nie załączono załącznika PIT/Z %s. Do poz. %s zostanie przeniesiona "
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("Nie załączono załącznika PIT/Z %s. Do poz. %s zostanie przeniesiona "
                                  "kwota z załącznika PIT/Z %s - proszę załączyć PIT/Z %s i wypełnić na "
                                  "nim odpowiednie pozycje.")),
         {o, SkalaNumerPola(this), o, o});
@@ -460,6 +465,7 @@ TError* KomunikatDS(TPoleFormularza* pPole, bool pPrzychod) {
         return new TError(
             errHigh,
             Komunikat(
+                TUserMsgWeight::High, false,
                 pPrzychod
                     ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
                                      "PIT/DS %s. Proszę wypełnić odpowiednie pozycje w załączniku(-ach) "
@@ -470,7 +476,8 @@ TError* KomunikatDS(TPoleFormularza* pPole, bool pPrzychod) {
             {nr, o, o});
     return new TError(
         errHigh,
-        Komunikat(QStringLiteral("Nie załączono załącznika(-ów) PIT/DS %s. Do poz. %s zostanie "
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("Nie załączono załącznika(-ów) PIT/DS %s. Do poz. %s zostanie "
                                  "przeniesiona kwota z załącznika PIT/DS %s - proszę załączyć PIT/DS %s "
                                  "i wypełnić na nim odpowiednie pozycje.")),
         {o, nr, o, o});
@@ -505,8 +512,8 @@ void TPIT36_KosztyDSPR::DoCheckErrors() {
         WartoscNiePustego(s->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR) > Currency() &&
         WartoscNiePustego(s->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR) == Currency())
         AddErr(errMid,
-               Komunikat(QStringLiteral("Podatnicy nieprowadzący ksiąg nie wypełniają poz. %s."),
-                         TUserMsgWeight::Mid),
+               Komunikat(TUserMsgWeight::Mid, false,
+                         QStringLiteral("Podatnicy nieprowadzący ksiąg nie wypełniają poz. %s.")),
                {SkalaNumerPola(this)});
 }
 
@@ -667,14 +674,14 @@ void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCheckErrors() {
     if (!NiePuste(przychod) &&
         ((praktyki && NiePuste(praktyki->PIT36PIT37_PrzychPrakAbsStazUczn)) ||
          (macierzynski && NiePuste(macierzynski->PIT36PIT37_PrzychZZasilkuMacierzyns))))
-        AddErr(errMid, DochodyKomunikat(
-                           TUserMsgWeight::Mid, true,
-                           t + QStringLiteral("przychodów z tytułu praktyk absolwenckich, staży uczniowskich "
-                                              "i zasiłku macierzyńskiego. Popraw dane.")));
+        AddErr(errMid,
+               Komunikat(TUserMsgWeight::Mid, true,
+                         t + QStringLiteral("przychodów z tytułu praktyk absolwenckich, staży uczniowskich "
+                                            "i zasiłku macierzyńskiego. Popraw dane.")));
     if (z->CzyPIT36() && GetEmpty() && !NiePuste(przychod->PIT36_ppZagrPrzychInneZrodla) &&
         (NiePuste(przychod->PIT36_ppE1PrzychInneZrodla) || NiePuste(przychod->PIT36_ppE3PrzychInneZrodla)))
-        AddErr(errMid, DochodyKomunikat(TUserMsgWeight::Mid, true,
-                                        t + QStringLiteral("emerytury - renty z zagranicy. Popraw dane.")));
+        AddErr(errMid, Komunikat(TUserMsgWeight::Mid, true,
+                                 t + QStringLiteral("emerytury - renty z zagranicy. Popraw dane.")));
 }
 
 // ---------------------------------------------------------------- paid disposal of things

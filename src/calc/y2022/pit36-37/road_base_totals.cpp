@@ -5,11 +5,14 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_income.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace road_base_totals_cpp {
 
@@ -164,19 +167,22 @@ TError* TPIT36_ZalMaloletnichDzieci::ValueNotEqualMessage() {
         !(PodatnikOnFormWezla(this) || z->OpodatkowanieZMalzonkiem()))
         return nullptr;
     const QString o = PodatnikOnFormWezla(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
-    TUserMsg m;
-    m.MsgWeight = TUserMsgWeight::High;
     TPIT36_RycoM* l = ListaPITM(z, this);
-    if (l && l->Count() > 0) {
-        m.Def = QStringLiteral(
-            "Do poz. %s zostanie przeniesiona kwota należnej zaliczki z załącznika PIT/M %s. Proszę "
-            "wpisać kwotę należnej zaliczki w załączniku PIT/M %s.");
-        return new TError(errHigh, m, {SkalaNumerPola(this), o, o});
-    }
-    m.Def = QStringLiteral(
-        "Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z załącznika "
-        "PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie pozycje.");
-    return new TError(errHigh, m, {o, SkalaNumerPola(this), o, o});
+    if (l && l->Count() > 0)
+        return new TError(
+            errHigh,
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Do poz. %s zostanie przeniesiona kwota należnej zaliczki z "
+                                     "załącznika PIT/M %s. Proszę wpisać kwotę należnej zaliczki w "
+                                     "załączniku PIT/M %s.")),
+            {SkalaNumerPola(this), o, o});
+    return new TError(
+        errHigh,
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona "
+                                 "kwota z załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić "
+                                 "na nim odpowiednie pozycje.")),
+        {o, SkalaNumerPola(this), o, o});
 }
 
 // ---------------------------------------------------------------- tax base
@@ -194,10 +200,6 @@ bool Indywidualnie(TPITSkala* z) {
            z->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->GetValue();
 }
 
-// Half of an amount in the four-decimal precision; the box rounds it when it is stored.
-Currency Polowa(Currency pKwota) {
-    return Currency::FromRaw(pKwota.Raw / 2);
-}
 } // namespace road_base_totals_cpp
 
 void TPIT36_PodstawObliczPodatkPrzedDochZZagrDotStopProc::DoCalculate() {
@@ -226,7 +228,7 @@ void TPIT36PIT37_PodstawaObliczeniaPodatku::DoCalculate() {
                 SetValue(WartoscNiePustego(dochod) - WartoscNiePustego(mieszk));
             return;
         }
-        SetValue(Polowa(WartoscNiePustego(dochod) - WartoscNiePustego(mieszk)));
+        SetValue(PolowaPrzedZaokragleniem(WartoscNiePustego(dochod) - WartoscNiePustego(mieszk)));
         return;
     }
     TObliczeniePodatku* op = z->ObliczeniePodatku;
@@ -235,5 +237,6 @@ void TPIT36PIT37_PodstawaObliczeniaPodatku::DoCalculate() {
         SetEmpty(true);
         return;
     }
-    SetValue(z->GetSTypeFormul() || Indywidualnie(z) ? przed->GetValue() : Polowa(przed->GetValue()));
+    SetValue(z->GetSTypeFormul() || Indywidualnie(z) ? przed->GetValue()
+                                                     : PolowaPrzedZaokragleniem(przed->GetValue()));
 }

@@ -3,11 +3,14 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+
+using Ex2022::Komunikat;
 
 namespace road_ident_account_cpp {
 
@@ -44,10 +47,6 @@ bool Zagraniczny(TPITSkala* r) {
     const QString k =
         r->PIT36PIT37_KrajSiedzibyBankuOddz ? r->PIT36PIT37_KrajSiedzibyBankuOddz->GetValue() : QString();
     return !k.isEmpty() && !Polska(k);
-}
-
-TUserMsg Msg(TUserMsgWeight w, const QString& t, bool pWszystko = false) {
-    return TbMsg(w, pWszystko, t);
 }
 
 } // namespace road_ident_account_cpp
@@ -88,18 +87,19 @@ void TPIT36PIT37_OsobaZglaszajacaRachunek::DoCheckErrors() {
     if (ZwrotNalezny(r) && dane && !ZglaszajacyWybrany(r)) {
         if (SprawdzWszystko(this))
             PIT36PIT37_PodatnikZglaszajRachunek->AddErr(
-                errLow,
-                Msg(TUserMsgWeight::Low, QStringLiteral("Nie określono osoby zgłaszającej rachunek."), true));
+                errLow, Komunikat(TUserMsgWeight::Low, true,
+                                  QStringLiteral("Nie określono osoby zgłaszającej rachunek.")));
         return;
     }
     if (PIT36PIT37_MalzonekZglaszajRachunek->GetValue() && !WspolnieZZyjacym(r))
         PIT36PIT37_MalzonekZglaszajRachunek->AddErr(
-            errMid, Msg(TUserMsgWeight::Mid,
-                        QStringLiteral(
-                            "Wskazanie rachunku, którego posiadaczem (współposiadaczem) nie jest podatnik, a "
-                            "jest nim małżonek, jest możliwe jedynie w przypadku wybrania jako sposób "
-                            "rozliczenia podatku \"wspólnie z małżonkiem, zgodnie z wnioskiem, o którym "
-                            "mowa w art. 6 ust. 2 ustawy\" - popraw dane.")));
+            errMid,
+            Komunikat(TUserMsgWeight::Mid, false,
+                      QStringLiteral(
+                          "Wskazanie rachunku, którego posiadaczem (współposiadaczem) nie jest podatnik, a "
+                          "jest nim małżonek, jest możliwe jedynie w przypadku wybrania jako sposób "
+                          "rozliczenia podatku \"wspólnie z małżonkiem, zgodnie z wnioskiem, o którym "
+                          "mowa w art. 6 ust. 2 ustawy\" - popraw dane.")));
 }
 
 // ---------------------------------------------------------------- holder
@@ -144,7 +144,8 @@ void TPIT36PIT37_PosiadaczRachunku::DoCheckErrors() {
     if (!r || !SprawdzWszystko(this) || r->GetSTypeFormul() || !ZwrotNalezny(r) || !GetEmpty()) return;
     if (ZglaszajacyWybrany(r) || NiePuste(r->PIT36PIT37_KrajSiedzibyBankuOddz) ||
         NiePuste(r->PIT36PIT37_WalutaProwadzonRachun) || NiePuste(Swift(r)) || NiePuste(Iban(r)))
-        AddErr(errLow, Msg(TUserMsgWeight::Low, QStringLiteral("Nie podano posiadacza rachunku."), true));
+        AddErr(errLow,
+               Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano posiadacza rachunku.")));
 }
 
 // ---------------------------------------------------------------- bank country, SWIFT, IBAN
@@ -155,16 +156,16 @@ void TPIT36PIT37_KrajSiedzibyBankuOddz::DoCheckErrors() {
     if (!r || !SprawdzWszystko(this)) return;
     if (!r->GetSTypeFormul() && Polska(GetValue()))
         AddErr(errLow,
-               Msg(TUserMsgWeight::Low,
+               Komunikat(
+                   TUserMsgWeight::Low, true,
                    QStringLiteral("Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy wskazano rachunek "
-                                  "zagraniczny."),
-                   true));
+                                  "zagraniczny.")));
     if (NiePuste(Swift(r)) && GetEmpty())
         AddErr(errLow,
-               Msg(TUserMsgWeight::Low,
+               Komunikat(
+                   TUserMsgWeight::Low, true,
                    QStringLiteral("Nie podano kraju siedziby banku (oddziału) pomimo podania kodu SWIFT (dla "
-                                  "rachunku zagranicznego)."),
-                   true));
+                                  "rachunku zagranicznego).")));
 }
 
 void TPIT36PIT37_KodSWIFT::DoCheckErrors() {
@@ -174,14 +175,14 @@ void TPIT36PIT37_KodSWIFT::DoCheckErrors() {
     const qsizetype dl = GetValue().trimmed().size();
     if (GetEmpty())
         AddErr(errLow,
-               Msg(TUserMsgWeight::Low,
-                   QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT."), true));
+               Komunikat(TUserMsgWeight::Low, true,
+                         QStringLiteral("W przypadku rachunku zagranicznego należy podać kod SWIFT.")));
     else if (dl < 8 || dl > 11)
         AddErr(errLow,
-               Msg(TUserMsgWeight::Low,
+               Komunikat(
+                   TUserMsgWeight::Low, true,
                    QStringLiteral("Kod SWIFT powinien mieć od 8 do 11 znaków (wymaganie e-wysyłki) - popraw "
-                                  "dane."),
-                   true));
+                                  "dane.")));
 }
 
 void TPIT36PIT37_NumerIBAN::SetValue(const QString& v) {
@@ -198,20 +199,21 @@ void TPIT36PIT37_NumerIBAN::DoCheckErrors() {
             if (ZwrotNalezny(r) && (ZglaszajacyWybrany(r) || NiePuste(r->PIT36PIT37_PosiadaczRachunku) ||
                                     NiePuste(r->PIT36PIT37_KrajSiedzibyBankuOddz) ||
                                     NiePuste(r->PIT36PIT37_WalutaProwadzonRachun) || NiePuste(Swift(r))))
-                AddErr(errLow, Msg(TUserMsgWeight::Low, QStringLiteral("Nie podano numeru IBAN."), true));
+                AddErr(errLow,
+                       Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano numeru IBAN.")));
         } else {
             auto litera = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
             if (nr.size() < 3 || !litera(nr[0]) || !litera(nr[1]))
                 AddErr(errLow,
-                       Msg(TUserMsgWeight::Low,
+                       Komunikat(
+                           TUserMsgWeight::Low, true,
                            QStringLiteral("W przypadku wysyłki elektronicznej numer rachunku IBAN powinien "
-                                          "zaczynać się od dwuliterowego kodu kraju."),
-                           true));
+                                          "zaczynać się od dwuliterowego kodu kraju.")));
         }
     }
     if (!nr.isEmpty() && !Zagraniczny(r) && CheckIBANCode(nr) != 0)
-        AddErr(errMid,
-               Msg(TUserMsgWeight::Mid, QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
+        AddErr(errMid, Komunikat(TUserMsgWeight::Mid, false,
+                                 QStringLiteral("Pełny numer rachunku wydaje się niepoprawny.")));
 }
 
 void TPIT36PIT37_PelnyNumerRach::InitializeChilds() {
@@ -235,7 +237,8 @@ void TPIT36PIT37_PosiadaWaznKDR::DoCheckErrors() {
         return;
     PIT36PIT37_MalzonekPosiadaWaznKDR->AddErr(
         errLow,
-        Msg(TUserMsgWeight::Low,
+        Komunikat(
+            TUserMsgWeight::Low, false,
             QStringLiteral(
                 "W poz. %s można zaznaczyć kwadrat \"małżonek\" wyłącznie w przypadku zaznaczenia w poz. %s "
                 "kwadratu nr 2.")),

@@ -3,19 +3,20 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
+using Ex2022::Komunikat;
+using Ex2022::kPodpisPapierowyMalzonka;
+using Ex2022::kPodpisPapierowyPodatnika;
+
 namespace road_ident_checks_cpp {
 
 bool IcWszystko(TFormNode* n) {
     return n->GlobalSettings()->CheckAllErrors();
-}
-
-TUserMsg IcMsg(TUserMsgWeight w, const QString& t, bool pWszystko = false) {
-    return TbMsg(w, pWszystko, t);
 }
 
 template <class T> bool IcWybrano(TPITSkala* r, T* TPIT36PIT37_SposOpodatkowania::*pOpcja) {
@@ -47,9 +48,9 @@ void IcBrakLubNiepotrzebnie(TPFTekst* pPole, const QString& pBrak, const QString
     if (!r || !IcWszystko(pPole) || r->GetSTypeFormul()) return;
     const bool m = IcMalzonekDolacza(r);
     if (m && pPole->GetEmpty())
-        pPole->AddErr(errLow, IcMsg(TUserMsgWeight::Low, pBrak, true));
+        pPole->AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, pBrak));
     else if (!m && NiePuste(pPole))
-        pPole->AddErr(errLow, IcMsg(TUserMsgWeight::Low, pNiepotrzebnie, true));
+        pPole->AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, pNiepotrzebnie));
 }
 
 } // namespace road_ident_checks_cpp
@@ -69,18 +70,13 @@ void TPITSkala_PodpisOsoby::DoCheckErrors() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || r->GetSTypeFormul() || !NiePuste(PIT36PIT37_Podpis)) return;
     if (PodatnikOnForm()) {
-        PIT36PIT37_Podpis->AddErr(
-            errMid,
-            IcMsg(TUserMsgWeight::Mid,
-                  QStringLiteral("Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.")));
+        PIT36PIT37_Podpis->AddErr(errMid, Komunikat(TUserMsgWeight::Mid, false, kPodpisPapierowyPodatnika));
     } else if (IcWybrano(r, &TPIT36PIT37_SposOpodatkowania::OpodatkowWspolnieZMalzonkiemZyjacym)) {
-        PIT36PIT37_Podpis->AddErr(
-            errMid,
-            IcMsg(TUserMsgWeight::Mid,
-                  QStringLiteral("Na formularzu papierowym małżonek powinien złożyć własnoręczny podpis.")));
+        PIT36PIT37_Podpis->AddErr(errMid, Komunikat(TUserMsgWeight::Mid, false, kPodpisPapierowyMalzonka));
     } else if (IcWybrano(r, &TPIT36PIT37_SposOpodatkowania::OpodatkowWspolnieZMalzonkiemZmarlym)) {
         PIT36PIT37_Podpis->AddErr(
-            errMid, IcMsg(TUserMsgWeight::Mid, QStringLiteral("Nie należy wypełniać tej poz. %s.")),
+            errMid,
+            Komunikat(TUserMsgWeight::Mid, false, QStringLiteral("Nie należy wypełniać tej poz. %s.")),
             {SkalaNumerPola(PIT36PIT37_Podpis)});
     }
 }
@@ -107,11 +103,12 @@ void TPIT36PIT37_CertyfikatRezydencji::DoCheckErrors() {
     const int n = GetEmpty() ? 0 : static_cast<int>(GetValue());
     if (n > 0) {
         if (IcWspolnie(r) && w1->GetValue() && w2->GetValue() && n == 1)
-            AddErr(errLow,
-                   IcMsg(TUserMsgWeight::Low,
-                         QStringLiteral(
-                             "Zaznaczono poz. %s i %s, a wpisano tylko 1 certyfikat rezydencji w poz. %s.")),
-                   {SkalaNumerPola(w1), SkalaNumerPola(w2), SkalaNumerPola(this)});
+            AddErr(
+                errLow,
+                Komunikat(TUserMsgWeight::Low, false,
+                          QStringLiteral(
+                              "Zaznaczono poz. %s i %s, a wpisano tylko 1 certyfikat rezydencji w poz. %s.")),
+                {SkalaNumerPola(w1), SkalaNumerPola(w2), SkalaNumerPola(this)});
         return;
     }
     if (!IcWszystko(this) || !(w1->GetValue() || w2->GetValue())) return;
@@ -122,12 +119,11 @@ void TPIT36PIT37_CertyfikatRezydencji::DoCheckErrors() {
                             ? SkalaNumerPola(w1) + QStringLiteral(" i/lub ") + SkalaNumerPola(w2)
                             : SkalaNumerPola(w1);
     AddErr(errLow,
-           IcMsg(TUserMsgWeight::Low,
-                 QStringLiteral(
-                     "Obowiązek złożenia certyfikatu rezydencji ciąży na podatnikach mających miejsce "
-                     "zamieszkania w innym niż RP państwie UE lub państwie należącym do EOG, lub "
-                     "Konfederacji Szwajcarskiej (lub niepotrzebnie zaznaczono kwadrat w poz. %s)."),
-                 true),
+           Komunikat(TUserMsgWeight::Low, true,
+                     QStringLiteral(
+                         "Obowiązek złożenia certyfikatu rezydencji ciąży na podatnikach mających miejsce "
+                         "zamieszkania w innym niż RP państwie UE lub państwie należącym do EOG, lub "
+                         "Konfederacji Szwajcarskiej (lub niepotrzebnie zaznaczono kwadrat w poz. %s).")),
            {poz});
 }
 
@@ -153,10 +149,11 @@ void TPIT36PIT37_NumerIDMalzonka::DoCheckErrors() {
     const QString id = GetValue();
     if (!id.isEmpty() && !CheckPESEL(id) && !CheckNIP(id))
         AddErr(errLow,
-               IcMsg(TUserMsgWeight::Low,
-                     QStringLiteral(
-                         "Identyfikator podatkowy wpisany w poz. %s nie został rozpoznany jako NIP lub numer "
-                         "PESEL.")),
+               Komunikat(
+                   TUserMsgWeight::Low, false,
+                   QStringLiteral(
+                       "Identyfikator podatkowy wpisany w poz. %s nie został rozpoznany jako NIP lub numer "
+                       "PESEL.")),
                {SkalaNumerPola(this)});
     IcBrakLubNiepotrzebnie(this, QStringLiteral("Nie podano identyfikatora podatkowego małżonka."),
                            QStringLiteral("Niepotrzebnie podano identyfikator podatkowy małżonka."));

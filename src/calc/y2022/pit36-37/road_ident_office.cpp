@@ -10,6 +10,8 @@
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
+using Ex2022::Komunikat;
+
 namespace road_ident_office_cpp {
 
 Ex2022::UPITClasses::TUrzadSkarbowyPodatnika* UoUrzadOsoby(ICalcPodatnik* pOsoba) {
@@ -59,8 +61,8 @@ void TPITSkalaUrzadSkarbowy::DoCheckErrors() {
     auto* z = GetContextClass<TZestawFormularzy>();
     if (GetEmpty() && GlobalSettings()->CheckAllErrors() && z &&
         z->GetKomunikatyDanychIdentyfikacyjnychAktywne())
-        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true,
-                             QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.")));
+        AddErr(errLow, Komunikat(TUserMsgWeight::Low, true,
+                                 QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.")));
     ErrIfNumerOnList0010978(this);
 }
 

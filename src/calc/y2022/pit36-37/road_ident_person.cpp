@@ -3,10 +3,13 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/y2022/formset/identification_boxes.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+
+using Ex2022::Komunikat;
 
 namespace road_ident_person_cpp {
 
@@ -61,15 +64,16 @@ void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckError
     // A deceased spouse's address is only tested for an invalid Polish postal code.
     if (drugaZmarla && wszystko && a->Kraj->GetValue().toUpper() == QStringLiteral("POLSKA") &&
         NiePuste(a->KodPocztowy) && !CheckKodPocztowy(a->KodPocztowy->GetValue()))
-        a->KodPocztowy->AddErr(
-            errMid, TbMsg(TUserMsgWeight::Mid, true, QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
+        a->KodPocztowy->AddErr(errMid, Komunikat(TUserMsgWeight::Mid, true,
+                                                 QStringLiteral("Wpisano niepoprawny kod pocztowy.")));
     auto* id = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
     if (wszystko && r->GetSTypeFormul() && CheckPESEL(id->GetValue()))
-        id->AddErr(errMid,
-                   TbMsg(TUserMsgWeight::Mid, true,
-                         QStringLiteral(
-                             "W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, "
-                             "należy wpisać identyfikator podatkowy NIP zmarłego przedsiębiorcy.")));
+        id->AddErr(
+            errMid,
+            Komunikat(
+                TUserMsgWeight::Mid, true,
+                QStringLiteral("W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, "
+                               "należy wpisać identyfikator podatkowy NIP zmarłego przedsiębiorcy.")));
 }
 
 QString TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::CaptionOsoby(int pPozycja) const {

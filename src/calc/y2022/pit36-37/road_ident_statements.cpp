@@ -2,9 +2,12 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+
+using Ex2022::Komunikat;
 
 namespace road_ident_statements_cpp {
 
@@ -101,17 +104,17 @@ void TPIT36_InfDodat_PrzychWylacznieZEmerZagr::DoCheckErrors() {
     const bool inne = InnePrzychodyOsoby(r, k);
     if (inne && GetValue())
         AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, false,
-                     QStringLiteral(
-                         "Niepotrzebnie zaznaczono kwadrat w poz. %s %s. Przychody z emerytury - renty "
-                         "zagr. nie są jedynymi uzyskanymi przychodami.")),
+               Komunikat(TUserMsgWeight::Low, false,
+                         QStringLiteral(
+                             "Niepotrzebnie zaznaczono kwadrat w poz. %s %s. Przychody z emerytury - renty "
+                             "zagr. nie są jedynymi uzyskanymi przychodami.")),
                {SkalaNumerPola(this), p});
     else if (!inne && !GetValue() && GlobalSettings()->CheckAllErrors() && EmeryturaZagrOsoby(r, k))
         AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, true,
-                     QStringLiteral(
-                         "Nie zaznaczono kwadratu w poz. %s %s, chociaż wpisana kwota emerytury - renty "
-                         "zagr. jest jedynym przychodem.")),
+               Komunikat(TUserMsgWeight::Low, true,
+                         QStringLiteral(
+                             "Nie zaznaczono kwadratu w poz. %s %s, chociaż wpisana kwota emerytury - renty "
+                             "zagr. jest jedynym przychodem.")),
                {SkalaNumerPola(this), p});
 }
 
@@ -149,18 +152,18 @@ void TPIT36_InfDodat_5LatZwolnienieArt44Ust7a::DoCheckErrors() {
     if (!d || r->CzyPIT37()) return;
     auto* rok = d->PIT36_InfDodat_RokZwolnienieArt44Ust7a;
     if (r->CzyPIT36() && !r->GetSTypeFormul() && rok->GetValue() && GetValue()) {
-        AddErr(
-            errMid,
-            TbMsg(TUserMsgWeight::Mid, false,
-                  QStringLiteral("Zaznaczono kwadraty w poz. %s i %s. Można zaznaczyć tylko jeden z nich.")),
-            {SkalaNumerPola(rok), SkalaNumerPola(this)});
+        AddErr(errMid,
+               Komunikat(
+                   TUserMsgWeight::Mid, false,
+                   QStringLiteral("Zaznaczono kwadraty w poz. %s i %s. Można zaznaczyć tylko jeden z nich.")),
+               {SkalaNumerPola(rok), SkalaNumerPola(this)});
         return;
     }
     if (NiePuste(d->PIT36_RokZwolnieniaArt44Ust7a) && !GetValue())
         AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, false,
-                     QStringLiteral(
-                         "Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok w poz. %s.")),
+               Komunikat(TUserMsgWeight::Low, false,
+                         QStringLiteral(
+                             "Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok w poz. %s.")),
                {SkalaNumerPola(this), SkalaNumerPola(d->PIT36_RokZwolnieniaArt44Ust7a)});
 }
 
@@ -173,7 +176,7 @@ void TPIT36_RezygnZeStosUstalRoznKursArt14bUst2::DoCheckErrors() {
     if (!r || !d || r->CzyPIT37()) return;
     if (NiePuste(d->PIT36_WybMetUstalRoznKursArt14bUst2) && !GetEmpty())
         AddErr(errMid,
-               TbMsg(TUserMsgWeight::Mid, false, QStringLiteral("Zaznaczono jednocześnie poz. %s i %s.")),
+               Komunikat(TUserMsgWeight::Mid, false, QStringLiteral("Zaznaczono jednocześnie poz. %s i %s.")),
                {SkalaNumerPola(d->PIT36_WybMetUstalRoznKursArt14bUst2), SkalaNumerPola(this)});
 }
 
@@ -183,11 +186,11 @@ void TPIT36_WybWplacZalFormUproszczonArt44Ust6b::DoCheckErrors() {
     TDodatkoweInformacjePodatnika* d = IsInfo(this);
     if (!r || !d || r->CzyPIT37() || r->GetSTypeFormul()) return;
     if (NiePuste(d->PIT36_WybrKwartSposWplacZalArt44Ust3g) && !GetEmpty())
-        AddErr(
-            errMid,
-            TbMsg(TUserMsgWeight::Mid, false,
-                  QStringLiteral("E-wysyłka nie pozwala wypełnić jednocześnie poz. %s i %s - popraw dane.")),
-            {SkalaNumerPola(d->PIT36_WybrKwartSposWplacZalArt44Ust3g), SkalaNumerPola(this)});
+        AddErr(errMid,
+               Komunikat(
+                   TUserMsgWeight::Mid, false,
+                   QStringLiteral("E-wysyłka nie pozwala wypełnić jednocześnie poz. %s i %s - popraw dane.")),
+               {SkalaNumerPola(d->PIT36_WybrKwartSposWplacZalArt44Ust3g), SkalaNumerPola(this)});
 }
 
 void TPIT36_WybProwadzKsiagRachArt24aUst5::DoCheckErrors() {
@@ -205,7 +208,7 @@ void TPIT36_WybProwadzKsiagRachArt24aUst5::DoCheckErrors() {
     }
     if (!brak.isEmpty())
         AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, true,
-                     QStringLiteral("Zaznaczono kwadrat w poz. %s, a do zeznania %s.")),
+               Komunikat(TUserMsgWeight::Low, true,
+                         QStringLiteral("Zaznaczono kwadrat w poz. %s, a do zeznania %s.")),
                {SkalaNumerPola(this), brak});
 }

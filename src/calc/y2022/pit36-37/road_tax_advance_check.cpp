@@ -1,6 +1,7 @@
 #include "calc/y2022/pit36-37/road_tax_advance_check.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
@@ -9,6 +10,8 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 #include <cmath>
+
+using Ex2022::Komunikat;
 
 namespace road_tax_advance_check_cpp {
 
@@ -64,8 +67,8 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
     const bool stop = StopMiesiecy(t);
     const QString kto = wlasna ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     const TUserMsg f1 =
-        RtKomunikat(TUserMsgWeight::Mid, true, QStringLiteral("Kwota z poz. %s różni się od %s."));
-    const TUserMsg f2 = RtKomunikat(
+        Komunikat(TUserMsgWeight::Mid, true, QStringLiteral("Kwota z poz. %s różni się od %s."));
+    const TUserMsg f2 = Komunikat(
         TUserMsgWeight::Low, true,
         QStringLiteral(
             "Nie podano należnych zaliczek miesięcznych / kwartalnych z działalności gospodarczej."));
@@ -80,9 +83,9 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
             if (zalDG->GetValue() > Currency()) Dodaj(pCel, styczen, errLow, f2);
         } else if (WlaczoneNiePuste(razem)) {
             Dodaj(pCel, razem, errMid,
-                  RtKomunikat(TUserMsgWeight::Mid, true,
-                              QStringLiteral("Wykazano należne zaliczki podatnika w poz. %s, a nie podano "
-                                             "kwoty w poz. %s.")),
+                  Komunikat(TUserMsgWeight::Mid, true,
+                            QStringLiteral("Wykazano należne zaliczki podatnika w poz. %s, a nie podano "
+                                           "kwoty w poz. %s.")),
                   {SkalaNumerPola(razem), SkalaNumerPola(zalDG)});
         }
         return;
@@ -92,17 +95,16 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
     const bool tylkoDSPR = WlaczoneNiePuste(zalDSPR) && pp3Dodatni && !WlaczoneNiePuste(pp1);
     if (!WlaczoneNiePuste(zalDG) && !tylkoDSPR) {
         if (WlaczoneNiePuste(razem) && !y && !WlaczoneNiePuste(zalDSPR))
-            Dodaj(
-                pCel, razem, errMid,
-                RtKomunikat(TUserMsgWeight::Mid, true,
+            Dodaj(pCel, razem, errMid,
+                  Komunikat(TUserMsgWeight::Mid, true,
                             QStringLiteral("Wykazano należne zaliczki %s w poz. %s, a nie podano kwoty w "
                                            "poz. %s lub/i poz. %s. Natomiast podatnicy, którzy dokonali "
                                            "wpłat ryczałtu od przychodów ewidencjonowanych od przychodów "
                                            "osiągniętych w 2022 r. z tzw. najmu prywatnego lub ze sprzedaży "
                                            "przetworzonych produktów roślinnych i zwierzęcych, wykazują te "
                                            "wpłaty WYŁĄCZNIE w poz. %s.")),
-                {kto, SkalaNumerPola(razem), SkalaNumerPola(zalDG), SkalaNumerPola(zalDSPR),
-                 RtNumer(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek)});
+                  {kto, SkalaNumerPola(razem), SkalaNumerPola(zalDG), SkalaNumerPola(zalDSPR),
+                   RtNumer(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek)});
         return;
     }
     const Currency zalDGZl = ZlParzyste(WartoscWlaczonegoNiePustego(zalDG));
@@ -110,8 +112,8 @@ void RtSprawdzNalezneZaliczkiArt44(TPIT36_NaleznZalArt44Ust1M* t, TFormNode* pCe
         if (!y && razem->GetValue() != zalDGZl &&
             (WartoscWlaczonegoNiePustego(strataDG) <= Currency() || !stop))
             Dodaj(pCel, styczen, errMid,
-                  RtKomunikat(TUserMsgWeight::Mid, true,
-                              QStringLiteral("Kwota z poz. %s różni się od kwoty wykazanej w poz. %s.")),
+                  Komunikat(TUserMsgWeight::Mid, true,
+                            QStringLiteral("Kwota z poz. %s różni się od kwoty wykazanej w poz. %s.")),
                   {SkalaNumerPola(razem), SkalaNumerPola(zalDG)});
     } else if (WlaczoneNiePuste(razem)) {
         const Currency v = zalDGZl + WartoscWlaczonegoNiePustego(zalDSPR);

@@ -15,14 +15,6 @@ void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
         pCel->SetEmpty(true);
 }
 
-TUserMsg RtKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pSprawdzWszystko;
-    m.Def = pTekst;
-    return m;
-}
-
 QString RtNumer(TPoleFormularza* pPole) {
     return pPole ? SkalaNumerPola(pPole) : QString();
 }

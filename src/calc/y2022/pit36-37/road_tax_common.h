@@ -17,7 +17,6 @@ constexpr int kRtRok = 2022;
 
 // Stores a value or empties the box.
 void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc);
-TUserMsg RtKomunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);
 QString RtNumer(TPoleFormularza* pPole);
 bool RtWybrane(TEnumItem* pOpcja);
 

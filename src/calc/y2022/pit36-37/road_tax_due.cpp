@@ -3,6 +3,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -10,6 +11,8 @@
 #include "calc/y2022/pit36-37/road_tax_months.h"
 #include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace road_tax_due_cpp {
 
@@ -33,9 +36,6 @@ TPFKwotowe* ppSumaWplaconych(TPITSkala* r, TKogoDane p) {
     return r->DodatkoweInformacje
                ? RtKwotaKlasy(r->DodatkoweInformacje->Pozycja(p), "TPIT36_ppSumaWplaconychZaliczek")
                : nullptr;
-}
-Currency Calkowite(Currency v) {
-    return Currency::FromInt(RoundToWhole(rtNearest, v.ToDouble()));
 }
 
 bool OpcjaN(TPITSkala* r) {
@@ -72,7 +72,7 @@ void TPIT36PIT37_PodatekNalezny::DoCalculate() {
         return;
     }
     const Currency v = WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(ulga);
-    SetValue(v > Currency() ? v : Currency());
+    SetValue(ZeroGdyUjemna(v));
 }
 
 QString TPIT36_SumaNaleznychZaliczek::OutputFormat() {
@@ -110,7 +110,7 @@ void TRtRoznicaPodatekZaliczki::DoCalculate() {
     const Currency d = FPodatekMinusZaliczki
                            ? WartoscWlaczonegoNiePustego(n) - WartoscWlaczonegoNiePustego(s)
                            : WartoscWlaczonegoNiePustego(s) - WartoscWlaczonegoNiePustego(n);
-    SetValue(d > Currency() ? d : Currency());
+    SetValue(ZeroGdyUjemna(d));
 }
 
 void TPIT36PIT37_RazemZal::DoCalculate() {
@@ -158,7 +158,7 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
                    WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, p)) > Currency();
     }
     if (zaliczki && GetEmpty())
-        AddErr(RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")),
+        AddErr(Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")),
                {SkalaNumerPola(this)});
     if (!pelny) return;
     TDodatkoweInformacjePodatnika* d1 = r->DodatkoweInformacje->GetDodatkoweInformacje(kdPod);
@@ -171,7 +171,7 @@ void TPIT36_SumaWplaconychZaliczek_DodatkDzialan::DoCheckErrors() {
     const bool jest = WlaczoneNiePuste(pole(d1, najem)) || WlaczoneNiePuste(pole(d2, najem)) ||
                       WlaczoneNiePuste(pole(d1, sprz)) || WlaczoneNiePuste(pole(d2, sprz));
     if (jest && !RtWybrane(SumaWplacZalObliczSamodzielnie))
-        AddErr(RtKomunikat(
+        AddErr(Komunikat(
                    TUserMsgWeight::High, true,
                    QStringLiteral(
                        "Zaznaczono przynajmniej jeden z kwadratów w poz. %s-%s, a w poz. %s nie zaznaczono "
@@ -198,13 +198,13 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCalculate() {
     TPFKwotowe* art44 = r->PIT36_ZaplaconZalArt44Ust1MMalzonkow->KogoOsoby(k)->Razem();
     if (OpcjaN(r)) {
         SetIsResultField(true);
-        SetValue(Calkowite(WartoscWlaczonegoNiePustego(razem) + WartoscWlaczonegoNiePustego(dzieci) +
+        SetValue(DoZlotych(WartoscWlaczonegoNiePustego(razem) + WartoscWlaczonegoNiePustego(dzieci) +
                            WartoscWlaczonegoNiePustego(art30g)));
     } else if (OpcjaW(r)) {
         SetIsResultField(true);
         const Currency dg = WartoscWlaczonegoNiePustego(r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG);
         const Currency dspr = WartoscWlaczonegoNiePustego(r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR);
-        SetValue(Calkowite(WartoscWlaczonegoNiePustego(razem) - (dspr + dg) +
+        SetValue(DoZlotych(WartoscWlaczonegoNiePustego(razem) - (dspr + dg) +
                            WartoscWlaczonegoNiePustego(dzieci) + WartoscWlaczonegoNiePustego(art44) +
                            WartoscWlaczonegoNiePustego(art30g)));
     } else {
@@ -225,12 +225,12 @@ void TPIT36_ppSumaWplaconychZaliczek::DoCheckErrors() {
     TPFKwotowe* art44 = r->PIT36_ZaplaconZalArt44Ust1MMalzonkow->KogoOsoby(k)->Razem();
     if (OpcjaN(r))
         AddErr(errInfo,
-               RtKomunikat(TUserMsgWeight::Info, false,
-                           QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s, %s i %s.")),
+               Komunikat(TUserMsgWeight::Info, false,
+                         QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s, %s i %s.")),
                {SkalaNumerPola(this), RtNumer(razem), RtNumer(dzieci), RtNumer(art30g)});
     else if (OpcjaW(r))
         AddErr(errInfo,
-               RtKomunikat(
+               Komunikat(
                    TUserMsgWeight::Info, false,
                    QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s (z wyłączeniem kwot z "
                                   "poz. %s i %s), %s, %s i %s.")),
@@ -255,20 +255,20 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
     const bool zwykly = ZeznaniePIT36Zaznaczone(this);
     const bool sprawdz = !GlobalSettings()->Calculation() && GetIsCheckAllErrors();
     const TUserMsg obliczono =
-        RtKomunikat(TUserMsgWeight::Info, true,
-                    QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s i %s."));
+        Komunikat(TUserMsgWeight::Info, true,
+                  QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s i %s."));
     if (zwykly) {
         SetIsResultField(true);
         RtUstaw(this, SumaWlaczonychNiePustych({ppSumaWplaconych(r, kdPod), ppSumaWplaconych(r, kdMal)}));
     } else if (OpcjaN(r)) {
         TPFKwotowe* s = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
         SetIsResultField(true);
-        SetValue(Calkowite(WartoscWlaczonegoNiePustego(s) + WartoscWlaczonegoNiePustego(art30g1)));
+        SetValue(DoZlotych(WartoscWlaczonegoNiePustego(s) + WartoscWlaczonegoNiePustego(art30g1)));
         if (sprawdz) AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(s), RtNumer(art30g1)});
     } else if (OpcjaW(r)) {
         TPFKwotowe* art44 = ZaplaconeArt44(r, kdPod);
         SetIsResultField(true);
-        SetValue(Calkowite(WartoscWlaczonegoNiePustego(art44) + WartoscWlaczonegoNiePustego(art30g1)));
+        SetValue(DoZlotych(WartoscWlaczonegoNiePustego(art44) + WartoscWlaczonegoNiePustego(art30g1)));
         if (sprawdz) AddErr(errInfo, obliczono, {SkalaNumerPola(this), RtNumer(art30g1), RtNumer(art44)});
     } else {
         // The computed sum stays as the start of the user's entry.
@@ -277,7 +277,7 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
     }
     if (!sprawdz) return;
     const TUserMsg mniejsza =
-        RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Kwota z poz. %s jest mniejsza od %s."));
+        Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Kwota z poz. %s jest mniejsza od %s."));
     if (zwykly) {
         if (WartoscWlaczonegoNiePustego(art30g1) + WartoscWlaczonegoNiePustego(ZaplaconyArt30g(r, kdMal)) >
             WartoscWlaczonegoNiePustego(this))
@@ -317,14 +317,14 @@ void TPIT36_SumaWplaconychZaliczek::DoCheckErrors() {
     if (art30g)
         cel->AddErr(
             errLow,
-            RtKomunikat(TUserMsgWeight::Low, true,
-                        QStringLiteral("Nie podano sumy wpłaconych zaliczek%s oraz wpłaconego podatku, o "
-                                       "którym mowa w art. 30g ustawy.")),
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Nie podano sumy wpłaconych zaliczek%s oraz wpłaconego podatku, o "
+                                     "którym mowa w art. 30g ustawy.")),
             {b});
     else if (zal)
         cel->AddErr(
             errLow,
-            RtKomunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano sumy wpłaconych zaliczek%s")),
+            Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano sumy wpłaconych zaliczek%s")),
             {a});
 }
 
@@ -343,16 +343,16 @@ void TPIT36_RoznNaleznPodatArt30gAPodatkNalezn::DoCalculate() {
             SetEmpty(true);
             return;
         }
-        d = Calkowite(Calkowite(WartoscWlaczonegoNiePustego(r1)) - WartoscWlaczonegoNiePustego(pn));
+        d = DoZlotych(DoZlotych(WartoscWlaczonegoNiePustego(r1)) - WartoscWlaczonegoNiePustego(pn));
     } else {
         if (!SumaWlaczonychNiePustych({r1, r2, pn})) {
             SetEmpty(true);
             return;
         }
-        d = Calkowite(Calkowite(WartoscWlaczonegoNiePustego(r1)) + WartoscWlaczonegoNiePustego(r2) -
+        d = DoZlotych(DoZlotych(WartoscWlaczonegoNiePustego(r1)) + WartoscWlaczonegoNiePustego(r2) -
                       WartoscWlaczonegoNiePustego(pn));
     }
-    SetValue(d > Currency() ? d : Currency());
+    SetValue(ZeroGdyUjemna(d));
 }
 
 // ---------------------------------------------------------------- tax to pay and overpayment
@@ -385,7 +385,7 @@ void TRtSaldo::DoCalculate() {
         v -= WartoscWlaczonegoNiePustego(r->KwDoZaplaty->PIT36_SumaWplaconychZaliczek);
     }
     const Currency w = FDoZaplaty ? v : -v;
-    SetValue(w > Currency() ? w : Currency());
+    SetValue(ZeroGdyUjemna(w));
 }
 
 // ---------------------------------------------------------------- sections
@@ -507,16 +507,16 @@ TError* TPIT36_PodatekWykazWPITIP::ValueNotEqualMessage() {
     if (l && l->Count() > 0)
         return new TError(
             errHigh,
-            RtKomunikat(TUserMsgWeight::High, false,
-                        QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP %s. "
-                                       "Proszę wypełnić odpowiednie pozycje w załączniku PIT/IP %s.")),
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Do poz. %s zostanie przeniesiona kwota z załącznika PIT/IP %s. "
+                                     "Proszę wypełnić odpowiednie pozycje w załączniku PIT/IP %s.")),
             {SkalaNumerPola(this), w, w});
     return new TError(
         errHigh,
-        RtKomunikat(TUserMsgWeight::High, false,
-                    QStringLiteral("Nie załączono załącznika PIT/IP %s. Do poz. %s zostanie przeniesiona "
-                                   "kwota z załącznika PIT/IP %s - proszę załączyć PIT/IP %s i wypełnić "
-                                   "na nim odpowiednie pozycje.")),
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("Nie załączono załącznika PIT/IP %s. Do poz. %s zostanie przeniesiona "
+                                 "kwota z załącznika PIT/IP %s - proszę załączyć PIT/IP %s i wypełnić "
+                                 "na nim odpowiednie pozycje.")),
         {w, SkalaNumerPola(this), w, w});
 }
 

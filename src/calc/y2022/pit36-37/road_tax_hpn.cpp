@@ -9,6 +9,7 @@
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/pit_global_settings.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -18,6 +19,8 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 #include <pugixml.hpp>
+
+using Ex2022::Komunikat;
 
 // ---------------------------------------------------------------- boxes
 
@@ -73,13 +76,9 @@ QString Kwota(Currency v) {
     return CurrToStrF(v, ffFixed, 2, CalcFormatSettings());
 }
 
-TUserMsg KomunikatBledu(const QString& pPowod) {
-    return RtKomunikat(
-        TUserMsgWeight::High, false,
-        QStringLiteral(
-            "Nie udało się obliczyć ulgi dla klasy średniej (hipotetycznego podatku należnego): ") +
-            pPowod);
-}
+// Followed by the calculator's reason.
+const QString kBladKalkulatoraHPN =
+    QStringLiteral("Nie udało się obliczyć ulgi dla klasy średniej (hipotetycznego podatku należnego): ");
 
 } // namespace road_tax_hpn_cpp
 
@@ -111,7 +110,9 @@ void TPIT36_ObliczenieZobowiazaniaPodatkowego::DoCalculate() {
 void TPIT36PIT37_WynikHPNKwota::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     auto* o = dynamic_cast<TPIT36_ObliczenieZobowiazaniaPodatkowego*>(Parent());
-    if (o && !o->BladKalkulatoraHPN().isEmpty()) AddErr(errHigh, KomunikatBledu(o->BladKalkulatoraHPN()));
+    if (o && !o->BladKalkulatoraHPN().isEmpty())
+        AddErr(errHigh,
+               Komunikat(TUserMsgWeight::High, false, kBladKalkulatoraHPN + o->BladKalkulatoraHPN()));
 }
 
 bool TPIT36_ObliczenieZobowiazaniaPodatkowego::PrzychodWPrzedzialeHPN(Currency pKwota) {
@@ -381,7 +382,7 @@ Currency TPIT36_ObliczenieZobowiazaniaPodatkowego::ZwrotRoznicyHPN(Currency pT, 
                                                                    bool& pUlgaNaDzieci) {
     const Currency r = pR.value_or(Currency()), m = pM.value_or(Currency());
     pUlgaNaDzieci = false;
-    if (r == Currency() && m == Currency()) return pT - pH > Currency() ? pT - pH : Currency();
+    if (r == Currency() && m == Currency()) return ZeroGdyUjemna(pT - pH);
     if (r == Currency()) {
         pUlgaNaDzieci = true;
         return pT + m;

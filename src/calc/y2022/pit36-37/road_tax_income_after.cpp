@@ -2,12 +2,15 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/road_tax_hpn.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+
+using Ex2022::Komunikat;
 
 // The middle-class relief is deducted only inside the calculator's copy of the settlement; in every other
 // form set it counts as 0.
@@ -58,7 +61,7 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
         if (x)
             *x -= UlgaKlasySredniejWKopii(this, kdPod) +
                   (druga ? UlgaKlasySredniejWKopii(this, kdMal) : Currency());
-        RtUstaw(this, x ? std::optional<Currency>(*x > Currency() ? *x : Currency()) : std::nullopt);
+        RtUstaw(this, x ? std::optional<Currency>(ZeroGdyUjemna(*x)) : std::nullopt);
         return;
     }
     if (!r->CzyPIT36()) return;
@@ -88,8 +91,7 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
     }
     if (x && *x < Currency()) {
         SetValue(Currency());
-        AddErr(errInfo,
-               RtKomunikat(TUserMsgWeight::Info, false, QStringLiteral("Obliczono dochód w poz. %s.")),
+        AddErr(errInfo, Komunikat(TUserMsgWeight::Info, false, QStringLiteral("Obliczono dochód w poz. %s.")),
                {SkalaNumerPola(this) +
                 QStringLiteral(" korygując kwotę odliczeń do wysokości dochodu z poz. ") + RtNumer(od)});
         return;
@@ -122,16 +124,15 @@ void TPIT36_DochodPoOdliczenCzesc::DoCalculate() {
     if (x) *x -= UlgaKlasySredniejOsobyWKopii(this, k);
     if (x && *x < Currency()) {
         SetValue(Currency());
-        AddErr(
-            errInfo,
-            RtKomunikat(TUserMsgWeight::Info, false,
-                        QStringLiteral("W poz. %s skorygowano sumę odliczeń %s z poz. %s do wysokości sumy "
-                                       "dochodów z poz. %s i %s.")),
-            {SkalaNumerPola(this),
-             RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"),
-             RtNumer(s->PIT36_StratyZLatUbieglych) + QStringLiteral(" i ") +
-                 RtNumer(s->PIT36PIT37_SkladkaZUS),
-             RtNumer(razem), RtNumer(dzieci)});
+        AddErr(errInfo,
+               Komunikat(TUserMsgWeight::Info, false,
+                         QStringLiteral("W poz. %s skorygowano sumę odliczeń %s z poz. %s do wysokości sumy "
+                                        "dochodów z poz. %s i %s.")),
+               {SkalaNumerPola(this),
+                RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka"),
+                RtNumer(s->PIT36_StratyZLatUbieglych) + QStringLiteral(" i ") +
+                    RtNumer(s->PIT36PIT37_SkladkaZUS),
+                RtNumer(razem), RtNumer(dzieci)});
         return;
     }
     RtUstaw(this, x);

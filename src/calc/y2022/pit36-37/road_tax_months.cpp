@@ -2,11 +2,14 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_advance_check.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace road_tax_months_cpp {
 const char* const kZwykle[12] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
@@ -75,13 +78,12 @@ void TRtMiesiacZaplacony::DoCalculate() {
                  : static_cast<TRtMiesiace*>(r->PIT36_NaleznZalArt44Ust1MMalzonkow->KogoOsoby(k));
     TPFKwotowe* zrodlo = nalezne ? nalezne->GetKwotyWMiesiacach(tablica->Miesiac(this)) : nullptr;
     CopyKwotaWhenOptionSelected(tablica->Pytanie(), zrodlo, this, [](TPoleFormularza* pPole) {
-        return new TError(
-            errHigh,
-            RtKomunikat(TUserMsgWeight::High, false,
-                        QStringLiteral("W poz. %s wartość niezgodna z obliczoną - patrz dokonane "
-                                       "zaznaczenie w podpolu z kolumny \"I\" dla analogicznego "
-                                       "tytułu zapłaconych kwot.")),
-            {SkalaNumerPola(pPole)});
+        return new TError(errHigh,
+                          Komunikat(TUserMsgWeight::High, false,
+                                    QStringLiteral("W poz. %s wartość niezgodna z obliczoną - patrz dokonane "
+                                                   "zaznaczenie w podpolu z kolumny \"I\" dla analogicznego "
+                                                   "tytułu zapłaconych kwot.")),
+                          {SkalaNumerPola(pPole)});
     });
 }
 
@@ -148,11 +150,11 @@ void TPIT36_NaleznZalArt44Ust1M::DoCheckErrors() {
     if ((WlaczoneNiePuste(n) || WlaczoneNiePuste(z)) && (!mit || mit->Count() == 0)) {
         const QString kto = RtOsobaWlasna(this) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
         (WlaczoneNiePuste(n) ? n : z)
-            ->AddErr(errLow,
-                     RtKomunikat(
-                         TUserMsgWeight::Low, true,
-                         QStringLiteral("Podano dla %s kwoty należnego i/lub zapłaconego podatku, o którym "
-                                        "mowa w art. 30g ustawy, a nie załączono PIT/MIT %s.")),
-                     {kto, kto});
+            ->AddErr(
+                errLow,
+                Komunikat(TUserMsgWeight::Low, true,
+                          QStringLiteral("Podano dla %s kwoty należnego i/lub zapłaconego podatku, o którym "
+                                         "mowa w art. 30g ustawy, a nie załączono PIT/MIT %s.")),
+                {kto, kto});
     }
 }

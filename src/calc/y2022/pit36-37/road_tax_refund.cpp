@@ -10,11 +10,14 @@
 #include "calc/framework/branch_index.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/road_variant_form.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+
+using Ex2022::Komunikat;
 
 namespace road_tax_refund_cpp {
 
@@ -259,9 +262,9 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCalculate() {
     }
     if (sigma <= Currency() || (!NiePuste(Skladki(r, kdPod)) && !NiePuste(Skladki(r, kdMal)))) return;
     const TUserMsg msg =
-        TbMsg(TUserMsgWeight::Low, true,
-              QStringLiteral("Nie podano kwoty %s - różnicy między kwotą przysługującego odliczenia a "
-                             "kwotą odliczoną w zeznaniu podatkowym."));
+        Komunikat(TUserMsgWeight::Low, true,
+                  QStringLiteral("Nie podano kwoty %s - różnicy między kwotą przysługującego odliczenia a "
+                                 "kwotą odliczoną w zeznaniu podatkowym."));
     const QList<TFormNode*> wszystkie = WszystkieZalaczniki(r);
     auto* d1 = Roznica(r, kdPod);
     if (Nalezna(r->ZalacznikiPITO(), kdPod) - Odliczona(wszystkie, kdPod) > Currency() && d1->GetEmpty())
@@ -281,11 +284,12 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
     if (!r || !InCheckPass() || !GetIsCheckAllErrors() || r->GetSTypeFormul() || TbOsobaWlasna(this) ||
         TbWspolneOpodatkowanie(r) || GetEmpty())
         return;
-    AddErr(errMid,
-           TbMsg(TUserMsgWeight::Mid, false,
-                 QStringLiteral(
-                     "Poz. %s wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków.")),
-           {SkalaNumerPola(this)});
+    AddErr(
+        errMid,
+        Komunikat(TUserMsgWeight::Mid, false,
+                  QStringLiteral(
+                      "Poz. %s wypełnia się jedynie w przypadku łącznego opodatkowania dochodów małżonków.")),
+        {SkalaNumerPola(this)});
 }
 
 void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::InitializeChilds() {
@@ -325,7 +329,7 @@ void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCheckErrors() {
         return;
     if (GetIsCheckAllErrors() && !KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->GetValue() &&
         !KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue())
-        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")),
+        AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie dokonano wyboru w poz. %s.")),
                {SkalaNumerPola(this)});
 }
 
@@ -357,9 +361,9 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
         } else if (r1 + r2 > s1 + s2) {
             SetValue(s1 + s2);
             AddErr(errInfo,
-                   TbMsg(TUserMsgWeight::Info, false,
-                         QStringLiteral(
-                             "W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s.")),
+                   Komunikat(TUserMsgWeight::Info, false,
+                             QStringLiteral(
+                                 "W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s.")),
                    {SkalaNumerPola(this), Nr(s1p), Nr(s2p)});
         } else {
             SetValue(r1 + r2);
@@ -374,41 +378,42 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
             const Currency limit = s1 + s2 - p;
             if (r1 + r2 > limit && limit < Currency()) {
                 SetValue(Currency());
-                AddErr(
-                    errInfo,
-                    TbMsg(TUserMsgWeight::Info, false,
-                          QStringLiteral(
-                              "W poz. %s skorygowano kwotę do 0,00 - suma kwot z poz. %s PIT-36 i poz. %s "
-                              "PIT-37 każdego z małżonków nie może przekroczyć sumy kwot z poz. %s i %s.")),
-                    {SkalaNumerPola(this),
-                     NrZwrotuNa("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this),
-                     NrZwrotuNa("PIT37.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this), Nr(s1p),
-                     Nr(s2p)});
+                AddErr(errInfo,
+                       Komunikat(
+                           TUserMsgWeight::Info, false,
+                           QStringLiteral(
+                               "W poz. %s skorygowano kwotę do 0,00 - suma kwot z poz. %s PIT-36 i poz. %s "
+                               "PIT-37 każdego z małżonków nie może przekroczyć sumy kwot z poz. %s i %s.")),
+                       {SkalaNumerPola(this),
+                        NrZwrotuNa("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this),
+                        NrZwrotuNa("PIT37.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota", this), Nr(s1p),
+                        Nr(s2p)});
             } else if (r1 + r2 > limit) {
                 SetValue(limit);
                 const QString sufiks = podatnika && dwa ? QString()
                                                         : QStringLiteral(" pomniejszoną o kwotę z poz. ") +
                                                               Nr(PIT36PIT37_ppPrzyslugKwRoznicy);
-                AddErr(
-                    errInfo,
-                    TbMsg(TUserMsgWeight::Info, false,
-                          QStringLiteral(
-                              "W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s%s.")),
-                    {SkalaNumerPola(this), Nr(s1p), Nr(s2p), sufiks});
+                AddErr(errInfo,
+                       Komunikat(
+                           TUserMsgWeight::Info, false,
+                           QStringLiteral(
+                               "W poz. %s skorygowano przysługującą różnicę do sumy kwot z poz. %s i %s%s.")),
+                       {SkalaNumerPola(this), Nr(s1p), Nr(s2p), sufiks});
             } else {
                 SetValue(r1 + r2);
             }
         }
     } else if (InCheckPass() && GetIsCheckAllErrors() &&
                (NiePuste(Roznica(r, kdPod)) || NiePuste(Roznica(r, kdMal))) && GetEmpty()) {
-        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie podano przysługującej różnicy.")),
+        AddErr(errLow,
+               Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano przysługującej różnicy.")),
                {});
     }
     SetIsResultField(program);
     if (Samodzielnie(r) && WartoscNiePustego(this) > s1 + s2)
         AddErr(errMid,
-               TbMsg(TUserMsgWeight::Mid, false,
-                     QStringLiteral("Kwota z poz. %s przekracza sumę kwot z poz. %s i %s.")),
+               Komunikat(TUserMsgWeight::Mid, false,
+                         QStringLiteral("Kwota z poz. %s przekracza sumę kwot z poz. %s i %s.")),
                {SkalaNumerPola(this), Nr(s1p), Nr(s2p)});
 }
 
@@ -460,12 +465,13 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
     if (!r || !InCheckPass() || r->GetSTypeFormul()) return;
     if (TbWspolneOpodatkowanie(r)) {
         if (!GetEmpty())
-            AddErr(errMid,
-                   TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral(
-                             "Poz. %s nie wypełnia się w przypadku wybrania łącznego opodatkowania dochodów "
-                             "małżonków.")),
-                   {SkalaNumerPola(this)});
+            AddErr(
+                errMid,
+                Komunikat(TUserMsgWeight::Mid, false,
+                          QStringLiteral(
+                              "Poz. %s nie wypełnia się w przypadku wybrania łącznego opodatkowania dochodów "
+                              "małżonków.")),
+                {SkalaNumerPola(this)});
         return;
     }
     if (GetIsCheckAllErrors() && PrzezProgram(r) && !WszystkieZnane(r) &&
@@ -478,28 +484,30 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
             if (z && !z->PITSkalaWKtorymPodatnikWykazujeSwojeDane(inna))
                 AddErr(
                     errLow,
-                    TbMsg(TUserMsgWeight::Low, true,
-                          QStringLiteral(
-                              "Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
-                              "małżonek nie ma takiej kwoty, wpisz 0,00.")),
+                    Komunikat(
+                        TUserMsgWeight::Low, true,
+                        QStringLiteral(
+                            "Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
+                            "małżonek nie ma takiej kwoty, wpisz 0,00.")),
                     {});
         } else if (!BezMalzonka(r)) {
-            AddErr(errLow,
-                   TbMsg(TUserMsgWeight::Low, true,
-                         QStringLiteral(
-                             "Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
-                             "wskazanej kwoty nie ma, wpisz 0,00.")),
-                   {});
+            AddErr(
+                errLow,
+                Komunikat(TUserMsgWeight::Low, true,
+                          QStringLiteral(
+                              "Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka. Jeśli "
+                              "wskazanej kwoty nie ma, wpisz 0,00.")),
+                {});
         }
     }
     if (Samodzielnie(r) && !GetEmpty())
-        AddErr(
-            errLow,
-            TbMsg(TUserMsgWeight::Low, false,
-                  QStringLiteral(
-                      "Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu \"samodzielnie / "
-                      "nie będą obliczane\".")),
-            {SkalaNumerPola(this), Nr(Wybor(r))});
+        AddErr(errLow,
+               Komunikat(
+                   TUserMsgWeight::Low, false,
+                   QStringLiteral(
+                       "Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu \"samodzielnie / "
+                       "nie będą obliczane\".")),
+               {SkalaNumerPola(this), Nr(Wybor(r))});
 }
 
 // ---------------------------------------------------------------- amounts payable
@@ -513,7 +521,7 @@ void TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy::DoCalculate() {
     }
     const Currency t = WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
     const Currency k = WartoscNiePustego(r->PIT36PIT37_PrzyslugKwRoznicy());
-    SetValue(k <= t ? t - k : Currency());
+    SetValue(ZeroGdyUjemna(t - k));
 }
 
 void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
@@ -527,7 +535,7 @@ void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
         return;
     }
     const Currency t = WartoscNiePustego(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
-    SetValue(t <= n + k ? n + k - t : Currency());
+    SetValue(ZeroGdyUjemna(n + k - t));
 }
 
 void TPIT36PIT37_LacznaKwZwrotu::DoCheckErrors() {
@@ -536,16 +544,17 @@ void TPIT36PIT37_LacznaKwZwrotu::DoCheckErrors() {
     if (!r || !InCheckPass() || r->GetSTypeFormul()) return;
     if (WartoscNiePustego(this) > Currency() &&
         WartoscNiePustego(r->PIT36PIT37_PrzyslugKwRoznicy()) > Currency())
-        AddErr(errInfo,
-               TbMsg(TUserMsgWeight::Info, false,
-                     QStringLiteral(
-                         "Uwaga: na zeznaniu wykazano łączny zwrot, który urząd zwróci podatnikowi - część "
-                         "tej kwoty dla celów społecznych uznana zostaje za dochód. Upewnij się, czy - "
-                         "wykazując wszystkie dane w części E na PIT/O - nie utracisz prawa do całości lub "
-                         "części zasiłku rodzinnego, dodatku do zasiłku rodzinnego itd. (ustawa z dnia 28 "
-                         "listopada 2003 r. o świadczeniach rodzinnych; Dz. U. z 2022 r. poz. 615, z późn. "
-                         "zm.).")),
-               {});
+        AddErr(
+            errInfo,
+            Komunikat(TUserMsgWeight::Info, false,
+                      QStringLiteral(
+                          "Uwaga: na zeznaniu wykazano łączny zwrot, który urząd zwróci podatnikowi - część "
+                          "tej kwoty dla celów społecznych uznana zostaje za dochód. Upewnij się, czy - "
+                          "wykazując wszystkie dane w części E na PIT/O - nie utracisz prawa do całości lub "
+                          "części zasiłku rodzinnego, dodatku do zasiłku rodzinnego itd. (ustawa z dnia 28 "
+                          "listopada 2003 r. o świadczeniach rodzinnych; Dz. U. z 2022 r. poz. 615, z późn. "
+                          "zm.).")),
+            {});
 }
 
 // ---------------------------------------------------------------- contributions
@@ -627,7 +636,7 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
                 : !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
                     ? static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
                     : nullptr;
-            TUserMsg msg = TbMsg(TUserMsgWeight::Low, true, tekst);
+            TUserMsg msg = Komunikat(TUserMsgWeight::Low, true, tekst);
             msg.Asy = asystent;
             if (cel) cel->AddErr(errLow, msg, {});
         }
@@ -637,12 +646,13 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
         if (GetEmpty() && !NiePuste(czesc)) return;
         auto* bm = NodeCast<TPoleFormularza>(TbZnajdzKlase(r, QStringLiteral("TPodatnBezMalzonk")));
         TPoleFormularza* cel = !GetEmpty() ? static_cast<TPoleFormularza*>(this) : czesc;
-        cel->AddErr(errMid,
-                    TbMsg(TUserMsgWeight::Mid, false,
-                          QStringLiteral(
-                              "Zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" (poz. %s) i "
-                              "jednocześnie wypełniono pozycje małżonka (poz. %s i/lub %s) - popraw dane.")),
-                    {QStringLiteral("2022"), Nr(bm), SkalaNumerPola(this), Nr(czesc)});
+        cel->AddErr(
+            errMid,
+            Komunikat(
+                TUserMsgWeight::Mid, false,
+                QStringLiteral("Zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" (poz. %s) i "
+                               "jednocześnie wypełniono pozycje małżonka (poz. %s i/lub %s) - popraw dane.")),
+            {QStringLiteral("2022"), Nr(bm), SkalaNumerPola(this), Nr(czesc)});
     }
     (void)z;
 }
@@ -664,11 +674,11 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCalculate() {
         if (p && p->GetValue() && InCheckPass())
             p->AddErr(
                 errMid,
-                TbMsg(TUserMsgWeight::Mid, false,
-                      QStringLiteral(
-                          "Nie można zaznaczyć kwadratu w poz. %s w przypadku wyboru sposobu rozliczenia "
-                          "\"indywidualnie\" / \"w sposób przewidziany dla osób samotnie wychowujących "
-                          "dzieci\".")),
+                Komunikat(TUserMsgWeight::Mid, false,
+                          QStringLiteral(
+                              "Nie można zaznaczyć kwadratu w poz. %s w przypadku wyboru sposobu rozliczenia "
+                              "\"indywidualnie\" / \"w sposób przewidziany dla osób samotnie wychowujących "
+                              "dzieci\".")),
                 {SkalaNumerPola(p)});
         return;
     }
@@ -683,9 +693,9 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
     TPITSkala* r = TbZeznanie(this);
     if (!r || !InCheckPass() || !GetIsCheckAllErrors() || r->GetSTypeFormul() || !JestZwrot(r)) return;
     const TUserMsg wlasny =
-        TbMsg(TUserMsgWeight::Mid, true,
-              QStringLiteral("Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
-                             "ubezpieczenia społeczne z poz. %s - popraw dane."));
+        Komunikat(TUserMsgWeight::Mid, true,
+                  QStringLiteral("Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
+                                 "ubezpieczenia społeczne z poz. %s - popraw dane."));
     const Currency v = WartoscNiePustego(this);
     if (TbOsobaWlasna(this)) {
         if (WartoscNiePustego(ZUS(r, kdPod)) > v)
@@ -703,14 +713,15 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a::DoCheckErrors() {
         if (f->GetKogoDane() == druga) {
             if (WartoscNiePustego(ZUS(f, kdPod)) > v)
                 AddErr(errMid,
-                       TbMsg(TUserMsgWeight::Mid, true,
-                             QStringLiteral(
-                                 "Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
-                                 "ubezpieczenia społeczne z podpola \"Składki na ubezpieczenia społeczne, "
-                                 "których podstawę wymiaru stanowi dochód / przychód podlegający "
-                                 "opodatkowaniu\" z PIT-36 / PIT-37 ") +
-                                 (druga == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika")) +
-                                 QStringLiteral(" - popraw dane.")),
+                       Komunikat(
+                           TUserMsgWeight::Mid, true,
+                           QStringLiteral(
+                               "Składki na ubezpieczenia społeczne z poz. %s są mniejsze od składek na "
+                               "ubezpieczenia społeczne z podpola \"Składki na ubezpieczenia społeczne, "
+                               "których podstawę wymiaru stanowi dochód / przychód podlegający "
+                               "opodatkowaniu\" z PIT-36 / PIT-37 ") +
+                               (druga == kdMal ? QStringLiteral("małżonka") : QStringLiteral("podatnika")) +
+                               QStringLiteral(" - popraw dane.")),
                        {SkalaNumerPola(this)});
             return;
         }

@@ -33,7 +33,7 @@ Currency RtPodatekWgSkali(TGlobalSettings* s, Currency pKwota, bool pProgresja) 
     const long double t = pKwota <= prog ? x * r1 / 100 - k : p * r1 / 100 - k + (x - p) * r2 / 100;
     const Currency wynik = pProgresja ? Currency::FromDouble(RoundToDigitExt(rtNearest, 0.01, t))
                                       : RoundToDigitCurr(rtNearest, 0.01, t);
-    return wynik > Currency() ? wynik : Currency();
+    return ZeroGdyUjemna(wynik);
 }
 
 Currency RtPodatekObliczony(TGlobalSettings* s, const RtDanePodatku& d) {

@@ -3,6 +3,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -11,6 +12,8 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace road_tax_tax_cpp {
 
@@ -109,11 +112,11 @@ void TPIT36PIT37_DoliczeniaDoPodatku::DoCheckErrors() {
     if (!r || r->CzyPIT37() || !r->GetSTypeFormul()) return;
     TPFTekst* tytul = Tekst(OsobaOdliczen(r, kdPod), "TPIT36PIT37_TytulDoliczeniaDoPodatku");
     if (NiePuste(tytul) && GetEmpty())
-        AddErr(errLow,
-               RtKomunikat(
-                   TUserMsgWeight::Low, false,
-                   QStringLiteral("Dla %s nie podano kwoty doliczenia do podatku pomimo podania tytułu.")),
-               {QStringLiteral("podatnika")});
+        AddErr(
+            errLow,
+            Komunikat(TUserMsgWeight::Low, false,
+                      QStringLiteral("Dla %s nie podano kwoty doliczenia do podatku pomimo podania tytułu.")),
+            {QStringLiteral("podatnika")});
 }
 
 void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCalculate() {
@@ -146,11 +149,11 @@ void TPIT36PIT37_TytulDoliczeniaDoPodatku::DoCheckErrors() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || r->CzyPIT37() || !r->GetSTypeFormul()) return;
     if (WlaczoneNiePuste(RtDoliczenia(r)) && GetEmpty())
-        AddErr(errLow,
-               RtKomunikat(
-                   TUserMsgWeight::Low, false,
-                   QStringLiteral("Dla %s nie podano tytułu pomimo podania kwoty doliczenia do podatku.")),
-               {QStringLiteral("podatnika")});
+        AddErr(
+            errLow,
+            Komunikat(TUserMsgWeight::Low, false,
+                      QStringLiteral("Dla %s nie podano tytułu pomimo podania kwoty doliczenia do podatku.")),
+            {QStringLiteral("podatnika")});
 }
 
 // ---------------------------------------------------------------- tax after the tax paid abroad
@@ -167,7 +170,7 @@ void TPIT36_Podatek::DoCalculate() {
                  WartoscWlaczonegoNiePustego(RtDoliczenia(r)) -
                  WartoscWlaczonegoNiePustego(PodatekZagranica(r, kdPod));
     if (r->CzyPIT36() && !r->GetSTypeFormul()) v -= WartoscWlaczonegoNiePustego(PodatekZagranica(r, kdMal));
-    SetValue(v > Currency() ? v : Currency());
+    SetValue(ZeroGdyUjemna(v));
 }
 
 // ---------------------------------------------------------------- deductions from PIT/O
@@ -207,7 +210,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
         arg << RtNumer(RtPodatek(r));
     }
     if (!wlasna) arg << RtNumer(RtOdliczenia(r, kdPod));
-    AddErr(errInfo, RtKomunikat(TUserMsgWeight::Info, false, tekst), arg);
+    AddErr(errInfo, Komunikat(TUserMsgWeight::Info, false, tekst), arg);
 }
 
 void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
@@ -222,17 +225,17 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
                                WartoscWlaczonegoNiePustego(RtDoliczenia(r));
             if (suma > t)
                 AddErr(errMid,
-                       RtKomunikat(TUserMsgWeight::Mid, false,
-                                   QStringLiteral(
-                                       "Suma odliczeń z poz. %s i %s jest większa od sumy kwot z poz. %s i "
-                                       "%s o %m zł! Należy skorygować kwoty odliczeń.")),
+                       Komunikat(TUserMsgWeight::Mid, false,
+                                 QStringLiteral(
+                                     "Suma odliczeń z poz. %s i %s jest większa od sumy kwot z poz. %s i "
+                                     "%s o %m zł! Należy skorygować kwoty odliczeń.")),
                        {RtNumer(o1), SkalaNumerPola(this), RtNumer(RtObliczonyPodatek(r)),
                         RtNumer(RtDoliczenia(r)), QVariant::fromValue((suma - t).ToDouble())});
         } else {
             const Currency t = WartoscWlaczonegoNiePustego(RtPodatek(r));
             if (suma > t)
                 AddErr(errMid,
-                       RtKomunikat(
+                       Komunikat(
                            TUserMsgWeight::Mid, false,
                            QStringLiteral("Suma odliczeń z poz. %s i %s jest większa od kwoty podatku z poz. "
                                           "%s o %m zł! Należy skorygować kwoty odliczeń.")),
@@ -241,21 +244,19 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
         }
     }
     if (RtWspolne(this) && GetLastUpdateBy() == lubExternal && !GetEmpty())
-        AddErr(errHigh,
-               RtKomunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
+        AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
                {SkalaNumerPola(this)});
 }
 
 TError* TPIT36PIT37_OdliczeniaOdPodatku::ValueNotEqualMessage() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (r && InCheckPass() && !GetEmpty()) {
-        AddErr(errHigh,
-               RtKomunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
+        AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
                {SkalaNumerPola(this)});
         SprawdzOdliczeniaPodatnika(r);
     }
     return new TError(errHigh,
-                      RtKomunikat(TUserMsgWeight::High, false, RtPITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
+                      Komunikat(TUserMsgWeight::High, false, RtPITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
                       {SkalaNumerPola(this)});
 }
 
@@ -270,24 +271,22 @@ void TPIT36PIT37_OdliczeniaOdPodatku::SprawdzOdliczeniaPodatnika(TPITSkala* r) {
         const Currency t =
             WartoscWlaczonegoNiePustego(RtObliczonyPodatek(r)) + WartoscWlaczonegoNiePustego(RtDoliczenia(r));
         if (odliczenia > t)
-            AddErr(
-                errMid,
-                RtKomunikat(TUserMsgWeight::Mid, false,
-                            QStringLiteral("Kwota odliczeń podatnika z poz. %s jest większa od sumy kwot z "
-                                           "poz. %s i %s o %m zł! Należy skorygować kwotę odliczeń "
-                                           "podatnika.")),
-                {RtNumer(o1), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
-                 QVariant::fromValue((odliczenia - t).ToDouble())});
+            AddErr(errMid,
+                   Komunikat(TUserMsgWeight::Mid, false,
+                             QStringLiteral("Kwota odliczeń podatnika z poz. %s jest większa od sumy kwot z "
+                                            "poz. %s i %s o %m zł! Należy skorygować kwotę odliczeń "
+                                            "podatnika.")),
+                   {RtNumer(o1), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
+                    QVariant::fromValue((odliczenia - t).ToDouble())});
         return;
     }
     const Currency t = WartoscWlaczonegoNiePustego(RtPodatek(r));
     if (odliczenia > t)
-        AddErr(
-            errMid,
-            RtKomunikat(TUserMsgWeight::Mid, false,
-                        QStringLiteral("Kwota odliczeń podatnika z poz. %s jest większa od kwoty podatku z "
-                                       "poz. %s o %m zł! Należy skorygować kwotę odliczeń podatnika.")),
-            {RtNumer(o1), RtNumer(RtPodatek(r)), QVariant::fromValue((odliczenia - t).ToDouble())});
+        AddErr(errMid,
+               Komunikat(TUserMsgWeight::Mid, false,
+                         QStringLiteral("Kwota odliczeń podatnika z poz. %s jest większa od kwoty podatku z "
+                                        "poz. %s o %m zł! Należy skorygować kwotę odliczeń podatnika.")),
+               {RtNumer(o1), RtNumer(RtPodatek(r)), QVariant::fromValue((odliczenia - t).ToDouble())});
 }
 
 // ---------------------------------------------------------------- tax after deductions, housing relief
@@ -337,11 +336,10 @@ void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::DoCalculate() {
     if (WartoscWlaczonegoNiePustego(a) < m->GetValue()) {
         SetValue(WartoscWlaczonegoNiePustego(a));
         if (GetIsCheckAllErrors())
-            m->AddErr(
-                errInfo,
-                RtKomunikat(TUserMsgWeight::Info, true,
-                            QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
-                {SkalaNumerPola(this), RtNumer(a)});
+            m->AddErr(errInfo,
+                      Komunikat(TUserMsgWeight::Info, true,
+                                QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
+                      {SkalaNumerPola(this), RtNumer(a)});
     } else {
         SetValue(m->GetValue());
     }

@@ -1,9 +1,12 @@
 #include "calc/y2022/pit36-37/road_variant_generator.h"
 
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+
+using Ex2022::Komunikat;
 
 namespace road_variant_generator_cpp {
 
@@ -44,10 +47,10 @@ void TPITSkala_GeneratorCalcs::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     if (GetLastUpdateBy() != lubExternal || GetEmpty()) return;
     if (PITDDlaZeznania(TbZeznanie(this)))
-        AddErr(
-            errHigh,
-            TbMsg(TUserMsgWeight::High, false,
-                  QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/D. Proszę "
-                                 "wypełnić odpowiednie pozycje w załączniku PIT/D.")),
-            {NumerPola()});
+        AddErr(errHigh,
+               Komunikat(TUserMsgWeight::High, false,
+                         QStringLiteral(
+                             "Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/D. Proszę "
+                             "wypełnić odpowiednie pozycje w załączniku PIT/D.")),
+               {NumerPola()});
 }

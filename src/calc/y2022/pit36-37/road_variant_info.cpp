@@ -62,9 +62,7 @@ void TPITSkala_InneInformacje::DoCalculate() {
             TKwota2Nieujemna* k = o ? o->PIT36_RoznicaPomZryczPodAPodZaplZaGranica : nullptr;
             if (!NiePuste(k)) continue;
             const Currency v = k->GetValue();
-            if (v > Currency() &&
-                v != Currency::FromDouble(static_cast<double>(RoundToWhole(rtNearest, v.ToDouble()))))
-                numery << SkalaNumerPola(k);
+            if (v > Currency() && v != DoZlotych(v)) numery << SkalaNumerPola(k);
         }
         const QString zdanie = ZdanieOPrzypisie11(numery);
         if (!zdanie.isEmpty()) t = Przytnij(t + QStringLiteral(" ") + zdanie);

@@ -2,6 +2,7 @@
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -11,15 +12,9 @@
 
 #include <pugixml.hpp>
 
-namespace skala_checks_cpp {
+using Ex2022::Komunikat;
 
-TUserMsg Komunikat(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pSprawdzWszystko;
-    m.Def = pTekst;
-    return m;
-}
+namespace skala_checks_cpp {
 
 TFormNode* ZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
     return FirstDescendantOfClass(pNode, pKlasa);
@@ -40,12 +35,12 @@ void KomunikatPolaWypelnionegoPrzezUzytkownika(TPITSkala* pZeznanie, TPoleFormul
     const QString sposob = pZeznanie->PIT36PIT37_SposOpodatkowania
                                ? SkalaNumerPola(pZeznanie->PIT36PIT37_SposOpodatkowania)
                                : QString();
-    pPole->AddErr(errMid,
-                  skala_checks_cpp::Komunikat(
-                      TUserMsgWeight::Undefined, false,
-                      QStringLiteral("Wpisano dane małżonka w poz. %s. Należy zmienić sposób rozliczenia (na "
-                                     "rozliczenie małżonków razem) lub usunąć dane małżonka.")),
-                  {SkalaNumerPola(pPole), sposob});
+    pPole->AddErr(
+        errMid,
+        Komunikat(TUserMsgWeight::Undefined, false,
+                  QStringLiteral("Wpisano dane małżonka w poz. %s. Należy zmienić sposób rozliczenia (na "
+                                 "rozliczenie małżonków razem) lub usunąć dane małżonka.")),
+        {SkalaNumerPola(pPole), sposob});
 }
 
 void TPITSkala::AddMessages(TFormNode* pFormNode) {
@@ -216,7 +211,7 @@ void KontrolaSumyPrzychoduZwolnionego(TPITSkala* pZeznanie, TKwota2Nieujemna* pK
     if (pRazem->GetLastUpdateBy() == lubExternal && NiePuste(pRazem)) {
         pRazem->SetIsResultField(false);
         if (czesci && pRazem->GetValue() != suma)
-            pRazem->AddErr(skala_checks_cpp::Komunikat(
+            pRazem->AddErr(Komunikat(
                 TUserMsgWeight::High, true,
                 QStringLiteral(
                     "Suma kwot krajowych i zagranicznych nie jest równa kwocie ogółem - popraw dane.")));

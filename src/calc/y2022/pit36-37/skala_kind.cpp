@@ -2,9 +2,12 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/pit_global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 // ---------------------------------------------------------------- return kind
 
@@ -116,12 +119,12 @@ void TPIT36PIT37_SposOpodatkowania::DoCheckErrors() {
     if (!r || r->GetSTypeFormul() || !zestaw) return;
     if (zestaw->_IsRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko) &&
         OpodatkowIndywidualne->GetValue()) {
-        TUserMsg m;
-        m.MsgWeight = TUserMsgWeight::High;
-        m.Def = QStringLiteral(
-            "Kwadrat \"1. indywidualnie\" w poz. %s można zaznaczyć tylko w przypadku wybrania "
-            "rozliczenia indywidualnego - zmień rodzaj rozliczenia na \"Rozliczenie "
-            "indywidualne\".");
-        OpodatkowIndywidualne->AddErr(m, {SkalaNumerPola(this)});
+        OpodatkowIndywidualne->AddErr(
+            Komunikat(
+                TUserMsgWeight::High, false,
+                QStringLiteral("Kwadrat \"1. indywidualnie\" w poz. %s można zaznaczyć tylko w przypadku "
+                               "wybrania rozliczenia indywidualnego - zmień rodzaj rozliczenia na "
+                               "\"Rozliczenie indywidualne\".")),
+            {SkalaNumerPola(this)});
     }
 }

@@ -2,10 +2,13 @@
 // of business activity (DG), special branches (DSPR) and sales of processed products (SPRZ).
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+
+using Ex2022::Komunikat;
 
 namespace taxbase_base_cpp {
 
@@ -53,18 +56,20 @@ protected:
         if (!MaPITWZ())
             return new TError(
                 errHigh,
-                TbMsg(TUserMsgWeight::High, false,
-                      QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
-                                     "(po uwzględnieniu warunków wymienionych na zeznaniu) kwota z "
-                                     "załącznika PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim "
-                                     "odpowiednie pozycje.")),
+                Komunikat(
+                    TUserMsgWeight::High, false,
+                    QStringLiteral("Nie załączono załącznika PIT/WZ %s. Do poz. %s zostanie przeniesiona "
+                                   "(po uwzględnieniu warunków wymienionych na zeznaniu) kwota z "
+                                   "załącznika PIT/WZ %s - proszę załączyć PIT/WZ %s i wypełnić na nim "
+                                   "odpowiednie pozycje.")),
                 {w, SkalaNumerPola(this), w, w});
         return new TError(
             errHigh,
-            TbMsg(TUserMsgWeight::High, false,
-                  QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych "
-                                 "na zeznaniu) kwota z załącznika PIT/WZ %s. Proszę wypełnić odpowiednie "
-                                 "pozycje w załączniku PIT/WZ %s.")),
+            Komunikat(
+                TUserMsgWeight::High, false,
+                QStringLiteral("Do poz. %s zostanie przeniesiona (po uwzględnieniu warunków wymienionych "
+                               "na zeznaniu) kwota z załącznika PIT/WZ %s. Proszę wypełnić odpowiednie "
+                               "pozycje w załączniku PIT/WZ %s.")),
             {SkalaNumerPola(this), w, w});
     }
 };
@@ -88,11 +93,12 @@ protected:
         TPFKwotowe* dspr = Dspr("TPIT36_pp2PrzychDSPR");
         TPFKwotowe* suma = G()->PIT36_UtrataPrawDoOdliczen;
         if (NiePuste(suma) && (NiePuste(dg) || NiePuste(dspr)))
-            AddErr(errMid,
-                   TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral("Nie można jednocześnie wpisać kwot w poz. %s lub/i %s oraz %s.")),
-                   {dg ? SkalaNumerPola(dg) : QString(), dspr ? SkalaNumerPola(dspr) : QString(),
-                    SkalaNumerPola(suma)});
+            AddErr(
+                errMid,
+                Komunikat(TUserMsgWeight::Mid, false,
+                          QStringLiteral("Nie można jednocześnie wpisać kwot w poz. %s lub/i %s oraz %s.")),
+                {dg ? SkalaNumerPola(dg) : QString(), dspr ? SkalaNumerPola(dspr) : QString(),
+                 SkalaNumerPola(suma)});
     }
 };
 class TPIT36_pp2UtrataPrawDoOdliczen : public TPole {
@@ -352,8 +358,8 @@ protected:
         if (!NiePuste(po) && !NiePuste(zmn))
             SetEmpty(true);
         else
-            SetValue(TbNieujemna(Dodatnia ? WartoscNiePustego(po) - WartoscNiePustego(zmn)
-                                          : WartoscNiePustego(zmn) - WartoscNiePustego(po)));
+            SetValue(ZeroGdyUjemna(Dodatnia ? WartoscNiePustego(po) - WartoscNiePustego(zmn)
+                                            : WartoscNiePustego(zmn) - WartoscNiePustego(po)));
     }
 };
 
@@ -510,7 +516,7 @@ protected:
                            WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[0]) +
                            WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[1]) +
                            WartoscNiePustego(g->KwDoliczenDoPodstOblPodat[2]);
-        SetValue(TbNieujemna(v));
+        SetValue(ZeroGdyUjemna(v));
     }
 };
 
@@ -551,9 +557,9 @@ protected:
         TPole::DoCalculate();
         if (!TbOsobaDozwolona(this) || !ZeznaniePIT36(this)) return;
         TGrupa* g = G();
-        SetValue(TbNieujemna(WartoscNiePustego(g->PIT36_PodstawObliczPodatkCzescZwZm) +
-                             WartoscNiePustego(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
-                             WartoscNiePustego(g->PIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
+        SetValue(ZeroGdyUjemna(WartoscNiePustego(g->PIT36_PodstawObliczPodatkCzescZwZm) +
+                               WartoscNiePustego(g->PIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7) -
+                               WartoscNiePustego(g->PIT36_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8)));
     }
 };
 
@@ -592,8 +598,8 @@ protected:
         }
         SetValue(l);
         pp->AddErr(errInfo,
-                   TbMsg(TUserMsgWeight::Info, false,
-                         QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
+                   Komunikat(TUserMsgWeight::Info, false,
+                             QStringLiteral("Kwotę odliczenia skorygowano do wysokości kwoty z poz. %s.")),
                    {SkalaNumerPola(podstawa)});
     }
 };
@@ -609,7 +615,7 @@ protected:
         TGrupa* g = G();
         const Currency w26 = WartoscNiePustego(g->PIT36_NieodlWPoprzedLatZmniejszPodstOblPodat);
         const Currency w25 = WartoscNiePustego(g->PIT36_PodstOblPodatPoZwiekszZmniejsz);
-        SetValue(w26 <= w25 ? w25 - w26 : Currency());
+        SetValue(ZeroGdyUjemna(w25 - w26));
     }
 };
 

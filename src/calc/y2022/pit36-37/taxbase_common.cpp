@@ -145,14 +145,6 @@ void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
         pPole->SetEmpty(true);
 }
 
-TUserMsg TbMsg(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst) {
-    TUserMsg m;
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pSprawdzWszystko;
-    m.Def = pTekst;
-    return m;
-}
-
 QVariant TbKw(Currency v) {
     return QVariant::fromValue(v);
 }

@@ -43,12 +43,7 @@ TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QStri
 
 // --- values ---
 void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
-// The value or 0 when negative.
-inline Currency TbNieujemna(Currency v) {
-    return v < Currency() ? Currency() : v;
-}
 
 // --- messages and limits ---
-TUserMsg TbMsg(TUserMsgWeight pWaga, bool pSprawdzWszystko, const QString& pTekst);
 QVariant TbKw(Currency v); // an amount as a message argument
 Currency TbLimit(const TFormNode* pNode, int pRodzaj);

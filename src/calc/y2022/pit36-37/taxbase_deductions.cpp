@@ -1,6 +1,7 @@
 // Deductions from income, the additional reduction and the exempt special-zone income.
 
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_totals.h"
@@ -12,6 +13,8 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_reliefs.h"
+
+using Ex2022::Komunikat;
 
 #define RYCO_TB_PLAIN(Klasa)                                                                                 \
     class Klasa : public TKwota2Nieujemna {                                                                  \
@@ -68,13 +71,14 @@ void PrzypomnienieOPITD(TPoleFormularza* pPole, const QString& pCo) {
     auto* dol = r->PIT36PIT37_ZalacznikPITDDolacza;
     if (!r->ZalacznikiPITD().isEmpty() || (dol && (dol->Podatnik->GetValue() || dol->Malzonek->GetValue())))
         return;
-    pPole->AddErr(errMid,
-                  TbMsg(TUserMsgWeight::Mid, false,
-                        QStringLiteral(
-                            "Kwotę %s wpisuje się na załączniku PIT/D. Proszę dołączyć i wypełnić PIT/D, o "
-                            "ile nie zrobił tego podatnik lub małżonek w osobnym zeznaniu. W takim przypadku "
-                            "należy zaznaczyć kwadrat w poz. %s.")),
-                  {pCo, Nr(dol)});
+    pPole->AddErr(
+        errMid,
+        Komunikat(
+            TUserMsgWeight::Mid, false,
+            QStringLiteral("Kwotę %s wpisuje się na załączniku PIT/D. Proszę dołączyć i wypełnić PIT/D, o "
+                           "ile nie zrobił tego podatnik lub małżonek w osobnym zeznaniu. W takim przypadku "
+                           "należy zaznaczyć kwadrat w poz. %s.")),
+        {pCo, Nr(dol)});
 }
 
 } // namespace taxbase_deductions_cpp
@@ -90,7 +94,7 @@ public:
         if (!r || !r->WarunekWypelnianiaMalzonka(this)) return nullptr;
         AddErr(
             errHigh,
-            TbMsg(
+            Komunikat(
                 TUserMsgWeight::High, false,
                 RtMaPITO(r)
                     ? QStringLiteral("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
@@ -107,25 +111,25 @@ public:
             if (v > l)
                 return new TError(
                     errMid,
-                    TbMsg(TUserMsgWeight::Mid, false,
-                          QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z "
-                                         "poz. %s pomniejszonego o kwotę z poz. %s o %f zł! W poz. %s "
-                                         "należy skorygować kwotę odliczeń %s.")),
+                    Komunikat(TUserMsgWeight::Mid, false,
+                              QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z "
+                                             "poz. %s pomniejszonego o kwotę z poz. %s o %f zł! W poz. %s "
+                                             "należy skorygować kwotę odliczeń %s.")),
                     {p, SkalaNumerPola(this), Nr(RazemDochod(r, k)), Nr(SkladkaZUS(r, k)), TbKw(v - l),
                      SkalaNumerPola(this), p});
             return nullptr;
         }
         const TUserMsg msg =
-            TbMsg(TUserMsgWeight::Mid, false,
-                  QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z poz. %s o "
-                                 "%m zł! W poz. %s należy skorygować kwotę odliczeń %s."));
+            Komunikat(TUserMsgWeight::Mid, false,
+                      QStringLiteral("Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z poz. %s o "
+                                     "%m zł! W poz. %s należy skorygować kwotę odliczeń %s."));
         if (r->GetSTypeFormul()) {
             QString t;
             const Currency l = LimitS(r, t);
             if (v > l)
                 return new TError(
                     errMid, msg,
-                    {p, SkalaNumerPola(this), t, TbKw(v - TbNieujemna(l)), SkalaNumerPola(this), p});
+                    {p, SkalaNumerPola(this), t, TbKw(v - ZeroGdyUjemna(l)), SkalaNumerPola(this), p});
             return nullptr;
         }
         auto* s = Straty(r, k);
@@ -187,8 +191,8 @@ protected:
             SetValue(o);
             return;
         }
-        SetValue(TbNieujemna(l));
-        AddErr(errInfo, TbMsg(TUserMsgWeight::Info, false, tekst), arg);
+        SetValue(ZeroGdyUjemna(l));
+        AddErr(errInfo, Komunikat(TUserMsgWeight::Info, false, tekst), arg);
     }
 };
 
@@ -229,7 +233,7 @@ protected:
                         Nr(o1->PIT36PIT37_OdliczeniaOdDochodu),
                         Nr(o2->PIT36PIT37_OdliczeniaOdDochodu),
                         TbKw(v - l)};
-            return TbMsg(
+            return Komunikat(
                 TUserMsgWeight::Mid, false,
                 QStringLiteral(
                     "Odliczenie z poz. %s przekracza sumę kwot z poz. %s i %s pomniejszoną o "
@@ -256,7 +260,7 @@ protected:
                 pArg << Nr(p);
             pArg << TbKw(v - l);
         }
-        return TbMsg(
+        return Komunikat(
             TUserMsgWeight::Mid, false,
             QStringLiteral("Odliczenie z poz. %s przekracza kwotę z poz. %s pomniejszoną o odliczenia z poz. "
                            "%s, %s, %s, %s, %s, %s i %s o %m zł. Należy skorygować kwotę odliczenia."));
@@ -332,17 +336,18 @@ protected:
         }
         auto* o = GetContextClass<TOdliczeniaOdDochoduOsoby>();
         TPFKwotowe* po = o ? o->PIT36PIT37_DochodPoOdliczeniach : nullptr;
-        const Currency l = TbNieujemna(WartoscNiePustego(po));
+        const Currency l = ZeroGdyUjemna(WartoscNiePustego(po));
         if (przed->GetValue() <= l) {
             SetValue(przed->GetValue());
             return;
         }
         SetValue(l);
         if (GetIsCheckAllErrors())
-            przed->AddErr(errInfo,
-                          TbMsg(TUserMsgWeight::Info, false,
-                                QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
-                          {SkalaNumerPola(this), po ? SkalaNumerPola(po) : QString()});
+            przed->AddErr(
+                errInfo,
+                Komunikat(TUserMsgWeight::Info, false,
+                          QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty z poz. %s.")),
+                {SkalaNumerPola(this), po ? SkalaNumerPola(po) : QString()});
     }
 };
 
@@ -400,20 +405,21 @@ protected:
         for (TKwota2Nieujemna* p : Odliczenia())
             l -= WartoscNiePustego(p);
         TPFKwotowe* limit = O()->PIT36_ppDodatkowaObnizkaDochod;
-        limit->SetValue(TbNieujemna(l));
+        limit->SetValue(ZeroGdyUjemna(l));
         if (InCheckPass() && GetValue() > limit->GetValue()) {
             QVariantList args{SkalaNumerPola(this),
                               CzescDochodu() ? SkalaNumerPola(CzescDochodu()) : QString()};
             for (TKwota2Nieujemna* p : Odliczenia())
                 args << SkalaNumerPola(p);
             args << TbKw(limit->GetValue());
-            AddErr(errMid,
-                   TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral(
-                             "Kwota obniżki z poz. %s jest większa od kwoty dochodu z poz. %s po odliczeniu "
-                             "sumy kwot z poz. %s, %s, %s, %s, %s, %s, %s i %s. Należy pomniejszyć obniżkę "
-                             "do kwoty %m zł!")),
-                   args);
+            AddErr(
+                errMid,
+                Komunikat(TUserMsgWeight::Mid, false,
+                          QStringLiteral(
+                              "Kwota obniżki z poz. %s jest większa od kwoty dochodu z poz. %s po odliczeniu "
+                              "sumy kwot z poz. %s, %s, %s, %s, %s, %s, %s i %s. Należy pomniejszyć obniżkę "
+                              "do kwoty %m zł!")),
+                args);
         }
     }
 };
@@ -439,24 +445,25 @@ protected:
         TOdliczeniaOdDochoduOsoby* o = O();
         if (!GetEmpty() && NiePuste(o->PIT36_DodatkowaObnizkaDochod))
             AddErr(errMid,
-                   TbMsg(TUserMsgWeight::Mid, false,
-                         QStringLiteral(
-                             "Jednocześnie wpisano kwoty w poz. %s oraz %s. Nie można jednocześnie korzystać "
-                             "z odliczenia dochodu zwolnionego i dodatkowej obniżki.")),
+                   Komunikat(
+                       TUserMsgWeight::Mid, false,
+                       QStringLiteral(
+                           "Jednocześnie wpisano kwoty w poz. %s oraz %s. Nie można jednocześnie korzystać "
+                           "z odliczenia dochodu zwolnionego i dodatkowej obniżki.")),
                    {SkalaNumerPola(this), SkalaNumerPola(o->PIT36_DodatkowaObnizkaDochod)});
         TPFKwotowe* limit = o->PIT36_ppDochodZwolnionyOdPodatku;
-        limit->SetValue(TbNieujemna(WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) -
-                                    WartoscNiePustego(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)));
+        limit->SetValue(ZeroGdyUjemna(WartoscNiePustego(o->PIT36PIT37_DochodPoOdliczeniach) -
+                                      WartoscNiePustego(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu)));
         if (!GetEmpty() && GetValue() > limit->GetValue())
-            AddErr(
-                errMid,
-                TbMsg(TUserMsgWeight::Mid, false,
-                      QStringLiteral(
-                          "Kwota dochodu zwolnionego od podatku z poz. %s jest większa od kwoty dochodu po "
-                          "odliczeniach z poz. %s po odliczeniu kwoty z poz. %s. Należy pomniejszyć kwotę "
-                          "dochodu zwolnionego do kwoty %m zł!")),
-                {SkalaNumerPola(this), SkalaNumerPola(o->PIT36PIT37_DochodPoOdliczeniach),
-                 SkalaNumerPola(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu), TbKw(limit->GetValue())});
+            AddErr(errMid,
+                   Komunikat(
+                       TUserMsgWeight::Mid, false,
+                       QStringLiteral(
+                           "Kwota dochodu zwolnionego od podatku z poz. %s jest większa od kwoty dochodu po "
+                           "odliczeniach z poz. %s po odliczeniu kwoty z poz. %s. Należy pomniejszyć kwotę "
+                           "dochodu zwolnionego do kwoty %m zł!")),
+                   {SkalaNumerPola(this), SkalaNumerPola(o->PIT36PIT37_DochodPoOdliczeniach),
+                    SkalaNumerPola(o->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu), TbKw(limit->GetValue())});
     }
 };
 

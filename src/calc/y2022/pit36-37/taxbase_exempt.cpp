@@ -5,10 +5,13 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/income_info_rows.h"
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace taxbase_exempt_cpp {
 
@@ -32,10 +35,6 @@ Currency ZeroDlaPustego(const QVariant& v) {
 
 QString SlowoOsoby(TFormNode* pPole) {
     return PodatnikOnFormWezla(pPole) ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
-}
-
-TUserMsg Wysoki(const QString& pTekst) {
-    return DochodyKomunikat(TUserMsgWeight::High, false, pTekst);
 }
 
 // The person's PIT/B annexes of the return, in list order.
@@ -124,15 +123,17 @@ TError* TPrzychodZwolnionyKrajDG::ValueNotEqualMessage() {
     if (!ZalacznikiB(this).isEmpty())
         return new TError(
             errHigh,
-            Wysoki(QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
-                                  "PIT/B %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
-                                  "części \"Przychody zwolnione\".")),
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
+                                     "PIT/B %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
+                                     "części \"Przychody zwolnione\".")),
             {SkalaNumerPola(this), w, w});
     return new TError(
         errHigh,
-        Wysoki(QStringLiteral("Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona "
-                              "kwota z załącznika(-ów) PIT/B %s z części \"Przychody zwolnione\" - proszę "
-                              "załączyć PIT/B %s i wypełnić odpowiednie pozycje.")),
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("Nie załączono załącznika(-ów) PIT/B %s. Do poz. %s zostanie przeniesiona "
+                                 "kwota z załącznika(-ów) PIT/B %s z części \"Przychody zwolnione\" - proszę "
+                                 "załączyć PIT/B %s i wypełnić odpowiednie pozycje.")),
         {w, SkalaNumerPola(this), w, w});
 }
 
@@ -155,15 +156,17 @@ TError* TPrzychodZwolnionyZagrDG::ValueNotEqualMessage() {
     if (!DochodyZalacznikiZG(KontekstowyFormularzWezla(this), GetKogoPole()).isEmpty())
         return new TError(
             errHigh,
-            Wysoki(QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
-                                  "PIT/ZG %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
-                                  "części \"Przychody zwolnione\".")),
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral("Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) "
+                                     "PIT/ZG %s. Proszę wpisać kwotę przychodu w załączniku(-ach) PIT/B %s w "
+                                     "części \"Przychody zwolnione\".")),
             {SkalaNumerPola(this), w, w});
     return new TError(
         errHigh,
-        Wysoki(QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie przeniesiona "
-                              "kwota z załącznika(-ów) PIT/ZG %s z części \"Przychody zwolnione\" - "
-                              "proszę załączyć PIT/ZG %s oraz na PIT/B %s wypełnić odpowiednie pozycje.")),
+        Komunikat(TUserMsgWeight::High, false,
+                  QStringLiteral("Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie przeniesiona "
+                                 "kwota z załącznika(-ów) PIT/ZG %s z części \"Przychody zwolnione\" - "
+                                 "proszę załączyć PIT/ZG %s oraz na PIT/B %s wypełnić odpowiednie pozycje.")),
         {w, SkalaNumerPola(this), w, w, w});
 }
 

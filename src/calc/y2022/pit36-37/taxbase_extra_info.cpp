@@ -2,12 +2,15 @@
 // the exempt revenue of art. 21 ust. 1 pkt 148, 152, 153 and 154 with its limits.
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_statements.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_refund_26ea.h"
+
+using Ex2022::Komunikat;
 
 #define RYCO_TB_PLAIN(Klasa, Baza)                                                                           \
     class Klasa : public Baza {                                                                              \
@@ -126,7 +129,7 @@ void Dolacz(const TDeklaracja& d, TErrorWeight pWaga, TUserMsgWeight pMsg, bool 
     for (TPoleFormularza* p : pPola)
         args << (p ? SkalaNumerPola(p) : QString());
     args << pDalej;
-    d.Pole->AddErr(pWaga, TbMsg(pMsg, pWszystko, pTekst), args);
+    d.Pole->AddErr(pWaga, Komunikat(pMsg, pWszystko, pTekst), args);
 }
 
 const QString kB3 =
@@ -308,17 +311,18 @@ void TPIT36_RokZwolnieniaArt44Ust7a::DoCheckErrors() {
     if (r->CzyPIT37() || !a || !a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->GetValue()) return;
     if (GetEmpty()) {
         AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, false,
-                     QStringLiteral(
-                         "Nie wypełniono poz. %s albo w poz. %s niepotrzebnie zaznaczono kwadrat%s.")),
+               Komunikat(TUserMsgWeight::Low, false,
+                         QStringLiteral(
+                             "Nie wypełniono poz. %s albo w poz. %s niepotrzebnie zaznaczono kwadrat%s.")),
                {SkalaNumerPola(this), SkalaNumerPola(a->PIT36_InfDodat_5LatZwolnienieArt44Ust7a), t1});
     } else if (GlobalSettings()->CheckAllErrors() && (GetValue() > 2021 || GetValue() <= 2016)) {
-        AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, true,
-                     QStringLiteral(
-                         "Zwolnienie %s, o którym mowa w art. 44 ust.7a ustawy, można doliczać przez 5 lat "
-                         "następujących bezpośrednio po roku, w którym %s korzystał ze zwolnienia.")),
-               {t2, t3});
+        AddErr(
+            errLow,
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral(
+                          "Zwolnienie %s, o którym mowa w art. 44 ust.7a ustawy, można doliczać przez 5 lat "
+                          "następujących bezpośrednio po roku, w którym %s korzystał ze zwolnienia.")),
+            {t2, t3});
     }
 }
 
@@ -435,7 +439,7 @@ void SprawdzBlok(const QList<TPoleFormularza*>& pPola, Currency pLimit, const QS
     for (TPoleFormularza* p : pPola)
         args << SkalaNumerPola(p);
     args << TbKw(pLimit);
-    cel->AddErr(errHigh, TbMsg(TUserMsgWeight::High, false, pTekst), args);
+    cel->AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, pTekst), args);
 }
 
 const QString kOgon = QStringLiteral(" przekracza limit %m zł. Nadwyżka ponad kwotę objętą zwolnieniem "
@@ -515,17 +519,17 @@ void TDodatkoweInformacjePodatnika::DoCheckErrors() {
     if (cel)
         cel->AddErr(
             errHigh,
-            TbMsg(TUserMsgWeight::High, false,
-                  QStringLiteral(
-                      "W przypadku zastosowania zwolnienia, o którym mowa w art. 21 ust. 1 pkt 148 "
-                      "lit. a, pkt 152 lit. a, pkt 153 lit. a oraz pkt 154 w zakresie przychodów ze "
-                      "stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
-                      "pracy, suma łącznych kosztów uzyskania przychodów, o których mowa w art. 22 "
-                      "ust. 9 pkt 1-3, oraz przychodów zwolnionych od podatku na podstawie art. 21 "
-                      "ust. 1 pkt 148 lit. a, pkt 152 lit. a, pkt 153 lit. a oraz pkt 154 w zakresie "
-                      "przychodów ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
-                      "spółdzielczego stosunku pracy, nie może w roku podatkowym przekroczyć kwoty "
-                      "%m zł.")),
+            Komunikat(TUserMsgWeight::High, false,
+                      QStringLiteral(
+                          "W przypadku zastosowania zwolnienia, o którym mowa w art. 21 ust. 1 pkt 148 "
+                          "lit. a, pkt 152 lit. a, pkt 153 lit. a oraz pkt 154 w zakresie przychodów ze "
+                          "stosunku służbowego, stosunku pracy, pracy nakładczej, spółdzielczego stosunku "
+                          "pracy, suma łącznych kosztów uzyskania przychodów, o których mowa w art. 22 "
+                          "ust. 9 pkt 1-3, oraz przychodów zwolnionych od podatku na podstawie art. 21 "
+                          "ust. 1 pkt 148 lit. a, pkt 152 lit. a, pkt 153 lit. a oraz pkt 154 w zakresie "
+                          "przychodów ze stosunku służbowego, stosunku pracy, pracy nakładczej, "
+                          "spółdzielczego stosunku pracy, nie może w roku podatkowym przekroczyć kwoty "
+                          "%m zł.")),
             {TbKw(limit)});
 }
 

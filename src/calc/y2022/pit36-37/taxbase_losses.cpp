@@ -17,6 +17,8 @@
 
 #include <QLocale>
 
+using Ex2022::Komunikat;
+
 // ---------------------------------------------------------------- income totals
 
 #define RYCO_TB_PLAIN(Klasa, Baza)                                                                           \
@@ -82,21 +84,21 @@ private:
         if (!Komunikaty()) return;
         const QString w = TbSlowoOsoby(this);
         AddErr(errHigh,
-               TbMsg(TUserMsgWeight::High, false,
-                     QStringLiteral(
-                         "Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z "
-                         "załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie "
-                         "pozycje.")),
+               Komunikat(TUserMsgWeight::High, false,
+                         QStringLiteral(
+                             "Nie załączono załącznika PIT/M %s Do poz. %s zostanie przeniesiona kwota z "
+                             "załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie "
+                             "pozycje.")),
                {w, SkalaNumerPola(this), w, w});
     }
     void A3() {
         if (!Komunikaty()) return;
         const QString w = TbSlowoOsoby(this);
         AddErr(errHigh,
-               TbMsg(TUserMsgWeight::High, false,
-                     QStringLiteral(
-                         "Do poz. %s zostanie przeniesiona kwota dochodu z załącznika PIT/M %s. Proszę "
-                         "wpisać kwotę dochodu w załączniku PIT/M %s.")),
+               Komunikat(TUserMsgWeight::High, false,
+                         QStringLiteral(
+                             "Do poz. %s zostanie przeniesiona kwota dochodu z załącznika PIT/M %s. Proszę "
+                             "wpisać kwotę dochodu w załączniku PIT/M %s.")),
                {SkalaNumerPola(this), w, w});
     }
 };
@@ -216,7 +218,7 @@ std::optional<Currency> TOgraniczonaStrata::Limit(bool& pJest) {
         const Currency wlasny = WartoscNiePustego(TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i])));
         const Currency oboje = WartoscNiePustego(
             TbKwotaKlasy(pitm, QString::fromLatin1(kWlasny[i]) + QStringLiteral("PrawObojRodz")));
-        const Currency polowa = DoGroszy(Currency::FromRaw(oboje.Raw / 2));
+        const Currency polowa = DoGroszy(PolowaPrzedZaokragleniem(oboje));
         return wlasny + polowa;
     }
     static const TbZrodlo kZrodla[] = {
@@ -320,7 +322,7 @@ void TOgraniczonaStrata::DoCalculate() {
             "1ba ustawy skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m zł).");
         break;
     }
-    wpisana->AddErr(errInfo, TbMsg(TUserMsgWeight::Info, false, tekst), {TbKw(*limit)});
+    wpisana->AddErr(errInfo, Komunikat(TUserMsgWeight::Info, false, tekst), {TbKw(*limit)});
 }
 
 void TOgraniczonaStrata::DoCheckErrors() {
@@ -334,9 +336,10 @@ void TOgraniczonaStrata::DoCheckErrors() {
         if (TKwota2Nieujemna* w = razem->Wpisana(i); NiePuste(w)) {
             w->AddErr(
                 errHigh,
-                TbMsg(TUserMsgWeight::High, false,
-                      QStringLiteral(
-                          "Podano straty z lat ubiegłych małoletniego dziecka, a nie załączono PIT/M %s.")),
+                Komunikat(
+                    TUserMsgWeight::High, false,
+                    QStringLiteral(
+                        "Podano straty z lat ubiegłych małoletniego dziecka, a nie załączono PIT/M %s.")),
                 {TbSlowoOsoby(this)});
             return;
         }
@@ -592,10 +595,10 @@ void TPIT36_StratyZLatUbieglych::DoCalculate() {
     for (int i : kKolejnosc)
         if (TKwota2Nieujemna* w = Wpisana(i); NiePuste(w)) {
             w->AddErr(errInfo,
-                      TbMsg(TUserMsgWeight::Info, false,
-                            QStringLiteral(
-                                "Łączną kwotę strat z lat ubiegłych %s (tj. %s) skorygowano do wysokości "
-                                "dochodu pomniejszonego o odliczenia.")),
+                      Komunikat(TUserMsgWeight::Info, false,
+                                QStringLiteral(
+                                    "Łączną kwotę strat z lat ubiegłych %s (tj. %s) skorygowano do wysokości "
+                                    "dochodu pomniejszonego o odliczenia.")),
                       {TbSlowoOsoby(this), sklad});
             break;
         }
@@ -614,29 +617,30 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
     if (!GetEmpty() && WartoscNiePustego(razem) == Currency() && WartoscNiePustego(dzieci) == Currency()) {
         for (int i : kKolejnosc)
             if (TKwota2Nieujemna* w = Wpisana(i); NiePuste(w)) {
-                w->AddErr(errMid,
-                          TbMsg(TUserMsgWeight::Mid, false,
-                                QStringLiteral(
-                                    "W poz. %s wpisano odliczenia, chociaż w poz. %s nie wystąpił dochód.")),
-                          {SkalaNumerPola(this), nrR + QStringLiteral(" i/lub ") + nrD});
+                w->AddErr(
+                    errMid,
+                    Komunikat(TUserMsgWeight::Mid, false,
+                              QStringLiteral(
+                                  "W poz. %s wpisano odliczenia, chociaż w poz. %s nie wystąpił dochód.")),
+                    {SkalaNumerPola(this), nrR + QStringLiteral(" i/lub ") + nrD});
                 break;
             }
     } else if (!GetEmpty() && GetValue() > dochod) {
         inne->AddErr(
             errMid,
-            TbMsg(TUserMsgWeight::Mid, false,
-                  QStringLiteral("Odliczenie z poz. %s przekracza dochód %s wykazany w poz. %s o %m zł. "
-                                 "Należy zmniejszyć kwotę odliczenia.")),
+            Komunikat(TUserMsgWeight::Mid, false,
+                      QStringLiteral("Odliczenie z poz. %s przekracza dochód %s wykazany w poz. %s o %m zł. "
+                                     "Należy zmniejszyć kwotę odliczenia.")),
             {SkalaNumerPola(this), TbSlowoOsoby(this), nrR + QStringLiteral(" i ") + nrD,
              TbKw(GetValue() - dochod)});
     }
     TPITSkala* r = TbZeznanie(this);
     if (GetEmpty() && r && NiePuste(r->PIT36_StratyZLatUbieglychOpis))
-        inne->AddErr(
-            errLow,
-            TbMsg(TUserMsgWeight::Low, true,
-                  QStringLiteral("Nie wpisano kwoty w poz. %s lub niepotrzebnie wpisano tekst w poz. %s.")),
-            {SkalaNumerPola(this), SkalaNumerPola(r->PIT36_StratyZLatUbieglychOpis)});
+        inne->AddErr(errLow,
+                     Komunikat(TUserMsgWeight::Low, true,
+                               QStringLiteral(
+                                   "Nie wpisano kwoty w poz. %s lub niepotrzebnie wpisano tekst w poz. %s.")),
+                     {SkalaNumerPola(this), SkalaNumerPola(r->PIT36_StratyZLatUbieglychOpis)});
 }
 
 // ---------------------------------------------------------------- loss of a deceased entrepreneur
@@ -670,13 +674,14 @@ protected:
             SetValue(wpisana->GetValue());
             return;
         }
-        SetValue(TbNieujemna(l));
+        SetValue(ZeroGdyUjemna(l));
         wpisana->AddErr(
             errInfo,
-            TbMsg(TUserMsgWeight::Info, false,
-                  QStringLiteral("Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę (tj. kwotę %m zł) "
-                                 "skorygowano do wysokości dochodu z poz. %s pomniejszonego o kwotę z poz. "
-                                 "%s.")),
+            Komunikat(
+                TUserMsgWeight::Info, false,
+                QStringLiteral("Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę (tj. kwotę %m zł) "
+                               "skorygowano do wysokości dochodu z poz. %s pomniejszonego o kwotę z poz. "
+                               "%s.")),
             {TbKw(wpisana->GetValue()), dg ? SkalaNumerPola(dg) : QString(),
              straty ? SkalaNumerPola(straty) : QString()});
     }
@@ -728,7 +733,8 @@ void TPIT36_ppStratyZLatUbieglychOpis::DoCheckErrors() {
     if (!GetIsCheckAllErrors() || !TbOsobaDozwolona(this) || !GetEmpty()) return;
     auto* s = r->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(TbOsoba(this));
     if (s && NiePuste(s->PIT36_StratyZLatUbieglych))
-        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Brak wymienionych źródeł strat %s.")),
+        AddErr(errLow,
+               Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Brak wymienionych źródeł strat %s.")),
                {TbSlowoOsoby(this)});
 }
 
@@ -780,10 +786,10 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
     if (!r || !r->WarunekWypelnianiaMalzonka(this)) return;
     TPFKwotowe* wpisana = PIT36PIT37_ppSkladkaZUS;
     TPFKwotowe* razem = RazemDochod(this);
-    const TUserMsg msg =
-        TbMsg(TUserMsgWeight::Info, false,
-              QStringLiteral(
-                  "Skorygowano kwotę składki na ubezpieczenia społeczne %s do wysokości dochodu z poz. %s."));
+    const TUserMsg msg = Komunikat(
+        TUserMsgWeight::Info, false,
+        QStringLiteral(
+            "Skorygowano kwotę składki na ubezpieczenia społeczne %s do wysokości dochodu z poz. %s."));
     const QString nrR = razem ? SkalaNumerPola(razem) : QString();
     if (r->CzyPIT37()) {
         if (!NiePuste(wpisana)) {
@@ -809,7 +815,7 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
         SetValue(wpisana->GetValue());
         return;
     }
-    SetValue(TbNieujemna(limit));
+    SetValue(ZeroGdyUjemna(limit));
     wpisana->AddErr(errInfo, msg,
                     {TbSlowoOsoby(this), nrR + QStringLiteral(" i ") +
                                              (dzieci ? SkalaNumerPola(dzieci) : QString()) +
@@ -845,10 +851,10 @@ void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCheckErrors(
     if (!InCheckPass() || !r || r->GetSTypeFormul() || GetEmpty()) return;
     const TKogoDane k = TbOsoba(this);
     const TUserMsg a =
-        TbMsg(TUserMsgWeight::Low, true,
-              QStringLiteral("Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
-                             "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" - "
-                             "popraw dane."));
+        Komunikat(TUserMsgWeight::Low, true,
+                  QStringLiteral("Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
+                                 "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" - "
+                                 "popraw dane."));
     const bool wlasne = CzesciZwolnioneWypelnione(r, r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k));
     if (TbWspolneOpodatkowanie(r)) {
         if (!wlasne) AddErr(errLow, a, {SkalaNumerPola(this)});
@@ -867,11 +873,11 @@ void TPIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154::DoCheckErrors(
         if (dotyczy &&
             !CzesciZwolnioneWypelnione(inny, inny->DodatkoweInformacje->GetDodatkoweInformacje(kdPod)))
             AddErr(errLow,
-                   TbMsg(TUserMsgWeight::Low, true,
-                         QStringLiteral(
-                             "Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
-                             "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" na "
-                             "PIT-36/PIT-37 małżonka - popraw dane.")),
+                   Komunikat(TUserMsgWeight::Low, true,
+                             QStringLiteral(
+                                 "Wykazano kwotę w poz. %s, a nie wypełniono części \"Przychody zwolnione od "
+                                 "podatku na podstawie art. 21 ust. 1 pkt 148, 152, 153 i 154 ustawy\" na "
+                                 "PIT-36/PIT-37 małżonka - popraw dane.")),
                    {SkalaNumerPola(this)});
         return;
     }

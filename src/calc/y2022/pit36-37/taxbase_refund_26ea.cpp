@@ -3,10 +3,13 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_messages.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
+
+using Ex2022::Komunikat;
 
 namespace taxbase_refund_26ea_cpp {
 
@@ -16,12 +19,6 @@ TPFKwotowe* KwotaArt26ea(TFormNode* pPITBR) {
         if (pPITBR->GetChilds(i)->ClassName() == QLatin1String("TPITBR_KwArt26eaUst1I2"))
             return dynamic_cast<TPFKwotowe*>(pPITBR->GetChilds(i));
     return nullptr;
-}
-
-TUserMsg Tekst(const QString& t) {
-    TUserMsg m;
-    m.Def = t;
-    return m;
 }
 
 } // namespace taxbase_refund_26ea_cpp
@@ -40,19 +37,20 @@ void TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea::DoCheckErrors() {
     TPFKwotowe* kwota = KwotaArt26ea(pierwszy);
     const bool dodatnia = NiePuste(kwota) && kwota->GetValue() > Currency();
     if (GetValue() && !pierwszy)
-        AddErr(errLow,
-               Tekst(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/BR %s.")),
-               {SkalaNumerPola(this), osoba});
+        AddErr(
+            errLow,
+            Komunikat(QStringLiteral("Zaznaczono kwadrat w poz. %s, a nie dołączono do zestawu PIT/BR %s.")),
+            {SkalaNumerPola(this), osoba});
     else if (GetValue() && pierwszy && !dodatnia)
         AddErr(errLow,
-               Tekst(QStringLiteral(
+               Komunikat(QStringLiteral(
                    "Zaznaczono kwadrat w poz. %s, a na pierwszym PIT/BR %s nie podano kwoty większej "
                    "od 0,00 w poz. %s.")),
                {SkalaNumerPola(this), osoba, kwota ? SkalaNumerPola(kwota) : QString()});
     else if (!GetValue() && dodatnia)
-        AddErr(
-            errLow,
-            Tekst(QStringLiteral("Nie zaznaczono kwadratu w poz. %s, a na pierwszym PIT/BR %s podano kwotę "
-                                 "w poz. %s.")),
-            {SkalaNumerPola(this), osoba, SkalaNumerPola(kwota)});
+        AddErr(errLow,
+               Komunikat(
+                   QStringLiteral("Nie zaznaczono kwadratu w poz. %s, a na pierwszym PIT/BR %s podano kwotę "
+                                  "w poz. %s.")),
+               {SkalaNumerPola(this), osoba, SkalaNumerPola(kwota)});
 }

@@ -4,12 +4,15 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_tax_income_after.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 
 #include <cstdlib>
+
+using Ex2022::Komunikat;
 
 #define RYCO_ULGA_WPIS(Klasa)                                                                                \
     class Klasa : public TKwota2Nieujemna {                                                                  \
@@ -131,7 +134,7 @@ void TUlgaDzialalnosci::DoCalculate() {
     QString tekst;
     QVariantList argumenty;
     if (c > cap) {
-        wynik = TbNieujemna(cap);
+        wynik = ZeroGdyUjemna(cap);
         tekst = TekstCiecia(int(arg.size()) - 2);
         argumenty = arg;
     } else if (limitCzeka) {
@@ -145,7 +148,7 @@ void TUlgaDzialalnosci::DoCalculate() {
         argumenty = argDalszy;
     }
     SetValue(wynik);
-    if (!tekst.isEmpty()) FWpis->AddErr(errInfo, TbMsg(TUserMsgWeight::Info, false, tekst), argumenty);
+    if (!tekst.isEmpty()) FWpis->AddErr(errInfo, Komunikat(TUserMsgWeight::Info, false, tekst), argumenty);
 }
 
 // ---------------------------------------------------------------- the five reliefs of one rule
@@ -313,12 +316,12 @@ void TPIT36_OdliczZTytWydatkTerminalPlatniczArt26hd::DoCheckErrors() {
     if (!Sprawdzaj(this) || NiePuste(FWpis)) return;
     if (NiePuste(PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow) ||
         NiePuste(PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika))
-        FWpis->AddErr(
-            errLow,
-            TbMsg(TUserMsgWeight::Low, true,
-                  QStringLiteral("Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty w "
-                                 "poz. %s - popraw dane.")),
-            {SkalaNumerPola(FWpis)});
+        FWpis->AddErr(errLow,
+                      Komunikat(TUserMsgWeight::Low, true,
+                                QStringLiteral(
+                                    "Zaznaczono rodzaj wydatków i/lub rodzaj podatnika, a nie podano kwoty w "
+                                    "poz. %s - popraw dane.")),
+                      {SkalaNumerPola(FWpis)});
 }
 
 void TPIT36_ppOdliczZTytWydatkTerminalPlatnicz200ProcPoniesWydatk::DoCalculate() {
@@ -351,7 +354,8 @@ void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow::DoCheckErrors() {
     if (!t || !Sprawdzaj(this) || !NiePuste(t->PIT36_ppOdliczZTytWydatkTerminalPlatniczArt26hd) ||
         !GetEmpty())
         return;
-    AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju wydatków.")), {});
+    AddErr(errLow, Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju wydatków.")),
+           {});
 }
 
 void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika::InitializeChilds() {
@@ -372,13 +376,14 @@ void TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajPodatnika::DoCheckErrors() {
     const bool ust1 = t->PIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow
                           ->WydatkiOkreslWArt26hdUst1Ustawy->GetValue();
     if (ust1 && GetEmpty())
-        AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju podatnika.")),
-               {});
-    else if (!ust1 && !GetEmpty())
         AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, true,
-                     QStringLiteral(
-                         "Rodzaj podatnika określa się tylko w przypadku zaznaczenia \"wydatki określone w "
-                         "art. 26hd ust. 1 ustawy o podatku dochodowym\" - popraw dane.")),
-               {});
+               Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie określono rodzaju podatnika.")), {});
+    else if (!ust1 && !GetEmpty())
+        AddErr(
+            errLow,
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral(
+                          "Rodzaj podatnika określa się tylko w przypadku zaznaczenia \"wydatki określone w "
+                          "art. 26hd ust. 1 ustawy o podatku dochodowym\" - popraw dane.")),
+            {});
 }

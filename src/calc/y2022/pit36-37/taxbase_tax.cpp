@@ -4,11 +4,14 @@
 #include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_base_totals.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
+
+using Ex2022::Komunikat;
 
 void TbKomunikatyDrugiejOsoby(TSkalaParaMalzonkow* pPara) {
     TPITSkala* r = KontekstowyFormularzWezla(pPara);
@@ -109,10 +112,11 @@ void TPIT36PIT37_ppDoliczeniaDoPodatku::DoCheckErrors() {
     TPIT36_OdliczeniaOdPodatkuOsoby* o = Osoba();
     if (!InCheckPass() || !GlobalSettings()->CheckAllErrors() || !o) return;
     if (GetEmpty() && NiePuste(o->PIT36PIT37_ppTytulDoliczeniaDoPodatku))
-        AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, true,
-                     QStringLiteral("Dla %s nie podano kwoty doliczenia do podatku pomimo podania tytułu.")),
-               {TbSlowoOsoby(this)});
+        AddErr(
+            errLow,
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Dla %s nie podano kwoty doliczenia do podatku pomimo podania tytułu.")),
+            {TbSlowoOsoby(this)});
 }
 
 void TPIT36PIT37_ppTytulDoliczeniaDoPodatku::DoCheckErrors() {
@@ -120,10 +124,11 @@ void TPIT36PIT37_ppTytulDoliczeniaDoPodatku::DoCheckErrors() {
     auto* o = GetContextClass<TPIT36_OdliczeniaOdPodatkuOsoby>();
     if (!InCheckPass() || !GlobalSettings()->CheckAllErrors() || !o) return;
     if (GetEmpty() && NiePuste(o->PIT36PIT37_ppDoliczeniaDoPodatku))
-        AddErr(errLow,
-               TbMsg(TUserMsgWeight::Low, true,
-                     QStringLiteral("Dla %s nie podano tytułu pomimo podania kwoty doliczenia do podatku.")),
-               {TbSlowoOsoby(this)});
+        AddErr(
+            errLow,
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Dla %s nie podano tytułu pomimo podania kwoty doliczenia do podatku.")),
+            {TbSlowoOsoby(this)});
 }
 
 void TPIT36_OdliczeniaOdPodatkuOsoby::InitializeChilds() {
@@ -164,6 +169,6 @@ void TPIT36PIT37_WalutaProwadzonRachun::DoCheckErrors() {
     for (TFormNode* n : rachunek)
         jest = jest || NiePuste(n);
     if (jest && !GetEmpty() && !IsKodWaluty(GetValue()))
-        AddErr(errMid, TbMsg(TUserMsgWeight::Mid, false,
-                             QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
+        AddErr(errMid, Komunikat(TUserMsgWeight::Mid, false,
+                                 QStringLiteral("Podano błędną walutę, w której prowadzony jest rachunek.")));
 }

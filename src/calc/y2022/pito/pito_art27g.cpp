@@ -805,7 +805,7 @@ void TPITO::Calculate_PITO_pp1UlgaArt27gPrzedLimitem() {
             if (auto* zus = dynamic_cast<TPFKwotowe*>(
                     PierwszyPotomekKlasy(f2, QStringLiteral("TPIT36L_pp1SkladkiZUS")))) {
                 const Currency v = WartoscNiePustego(zus) - skladkiUlgi;
-                zus->SetValue(v > Currency() ? v : Currency());
+                zus->SetValue(ZeroGdyUjemna(v));
             }
             const QList<TPITO*> aneksy = AneksyZeznania(f2);
             for (TPITO* a : aneksy)
@@ -826,9 +826,9 @@ void TPITO::Calculate_PITO_pp1UlgaArt27gPrzedLimitem() {
     }
     if (podatekKopii) {
         const Currency d = podatekF - *podatekKopii;
-        wiersz->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(d > Currency() ? d : Currency());
+        wiersz->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(ZeroGdyUjemna(d));
     } else {
-        wiersz->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(podatekF > Currency() ? podatekF : Currency());
+        wiersz->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(ZeroGdyUjemna(podatekF));
     }
     if (kogo == kdMal && !InCheckPass() &&
         WartoscNiePustego(wiersz->PITO_pp1UlgaArt27gPrzedLimitem) !=

@@ -14,6 +14,8 @@
 
 #include <initializer_list>
 
+using Ex2022::Komunikat;
+
 namespace pito_checks_cpp {
 
 // Position of a box: 1 or 2 by its nearest person group inside the annex, 0 for an annex-wide box.
@@ -151,10 +153,6 @@ const QStringList kUdzialy{QStringLiteral("PITO_pp1WydatkiNaNabycieObjecieUdzial
 const QStringList kWyszkolenie{
     QStringLiteral("PITO_pp1UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"),
     QStringLiteral("PITO_pp1SkladkiZUSAktywiz"), QStringLiteral("PITO_SkladkiZUSAktywiz")};
-
-TUserMsg M(const char* t) {
-    return Ex2022::Komunikat(QString::fromUtf8(t));
-}
 
 const char* const kM11 = "W poz. %s niepotrzebnie wpisano odliczenia małżonka.";
 const char* const kM13 =
@@ -404,24 +402,28 @@ void TPITO::DoCheckErrors() {
     if (skala && skala->CzyPIT36() && s)
         NaPierwszymZNumerami(
             nr1 ? FListaBD : FListaAC,
-            M("Dołączono PIT/O do PIT-36S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
-              "w spadku z wyborem opodatkowania dochodów podatkiem wg skali nie można skorzystać z "
-              "odliczenia(-eń), dla którego(-ych) wykazano dane!"));
+            Komunikat(QString::fromUtf8(
+                "Dołączono PIT/O do PIT-36S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
+                "w spadku z wyborem opodatkowania dochodów podatkiem wg skali nie można skorzystać z "
+                "odliczenia(-eń), dla którego(-ych) wykazano dane!")));
     else if (rodzaj == TRodzajGlownego::PIT28 && s)
         NaPierwszymZNumerami(
             nr1 ? FListaBD : FListaAC,
-            M("Dołączono PIT/O do PIT-28S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
-              "w spadku z wyborem opodatkowania przychodów ryczałtem nie można skorzystać z "
-              "odliczenia(-eń), dla którego(-ych) wykazano dane!"));
+            Komunikat(QString::fromUtf8(
+                "Dołączono PIT/O do PIT-28S i wypełniono poz. %s - popraw dane. W przypadku przedsiębiorstwa "
+                "w spadku z wyborem opodatkowania przychodów ryczałtem nie można skorzystać z "
+                "odliczenia(-eń), dla którego(-ych) wykazano dane!")));
     else if (rodzaj == TRodzajGlownego::PIT36L)
         NaPierwszymZNumerami(
             s ? (nr1 ? FListaBDF : FListaACE) : (nr1 ? FListaBF : FListaAE),
-            s ? M("Dołączono PIT/O do PIT-36LS i wypełniono poz. %s - popraw dane. W przypadku "
-                  "przedsiębiorstwa w spadku z wyborem opodatkowania dochodów podatkiem liniowym nie "
-                  "można skorzystać z odliczenia(-eń), dla którego(-ych) wykazano dane!")
-              : M("Dołączono PIT/O do PIT-36L i wypełniono poz. %s - popraw dane. W przypadku "
-                  "opodatkowania dochodów podatkiem liniowym nie można skorzystać z odliczenia(-eń), dla "
-                  "którego(-ych) wykazano dane!"));
+            s ? Komunikat(QString::fromUtf8(
+                    "Dołączono PIT/O do PIT-36LS i wypełniono poz. %s - popraw dane. W przypadku "
+                    "przedsiębiorstwa w spadku z wyborem opodatkowania dochodów podatkiem liniowym nie "
+                    "można skorzystać z odliczenia(-eń), dla którego(-ych) wykazano dane!"))
+              : Komunikat(QString::fromUtf8(
+                    "Dołączono PIT/O do PIT-36L i wypełniono poz. %s - popraw dane. W przypadku "
+                    "opodatkowania dochodów podatkiem liniowym nie można skorzystać z odliczenia(-eń), dla "
+                    "którego(-ych) wykazano dane!")));
 
     // The no-spouse mark of the first annex of the list.
     TPITO* pierwszy = nullptr;
@@ -446,8 +448,9 @@ void TPITO::DoCheckErrors() {
             if (cel)
                 cel->AddErr(
                     errHigh,
-                    M("Jeśli zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" %s, to nie należy "
-                      "podawać na PIT/O danych małżonka."),
+                    Komunikat(QString::fromUtf8(
+                        "Jeśli zaznaczono \"przez cały %s rok podatnik nie miał małżonka\" %s, to nie należy "
+                        "podawać na PIT/O danych małżonka.")),
                     {QStringLiteral("2022"), miejsce});
         }
     }
@@ -458,7 +461,9 @@ void TPITO::DoCheckErrors() {
              QList<TPoleFormularza*>{d1->Nazwisko, d2->Nazwisko, d1->PierwszeImie, d2->PierwszeImie,
                                      d1->DataUrodzenia, d2->DataUrodzenia})
             if (NiePuste(p))
-                p->AddErr(errLow, M("W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s."),
+                p->AddErr(errLow,
+                          Komunikat(QString::fromUtf8(
+                              "W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s.")),
                           {p->NumerPola()});
     } else
         SprawdzPowieloneDaneDzieci();
@@ -483,45 +488,54 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
         const QList<TPoleFormularza*>& zbedne =
             s ? FList_ZbedneWypelnieniePola2 : FList_ZbedneWypelnieniePola;
         if (skala)
-            NaPierwszymWypelnionym(
-                zbedne, errMid,
-                M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem PIT-36S."));
+            NaPierwszymWypelnionym(zbedne, errMid,
+                                   Komunikat(QString::fromUtf8("Poz. %s nie wypełniają podatnicy składający "
+                                                               "załącznik PIT/O wraz z zeznaniem PIT-36S.")));
         else
             NaPierwszymWypelnionym(
                 zbedne, errMid,
-                M("Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem %s"),
+                Komunikat(QString::fromUtf8(
+                    "Poz. %s nie wypełniają podatnicy składający załącznik PIT/O wraz z zeznaniem %s")),
                 {nazwa});
         for (TPoleFormularza* p : FList_ZbedneWypelnieniePolaCzescE)
             if (NiePuste(p)) {
                 if (skala)
-                    p->AddErr(errMid, M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają "
-                                        "podatnicy składający "
-                                        "załącznik PIT/O wraz z zeznaniem PIT-36S."));
+                    p->AddErr(errMid, Komunikat(QString::fromUtf8(
+                                          "Części E w zakresie danych dot. ulgi na dzieci nie wypełniają "
+                                          "podatnicy składający "
+                                          "załącznik PIT/O wraz z zeznaniem PIT-36S.")));
                 else
                     p->AddErr(errMid,
-                              M("Części E w zakresie danych dot. ulgi na dzieci nie wypełniają podatnicy "
-                                "składający "
-                                "załącznik PIT/O wraz z zeznaniem %s."),
+                              Komunikat(QString::fromUtf8(
+                                  "Części E w zakresie danych dot. ulgi na dzieci nie wypełniają podatnicy "
+                                  "składający "
+                                  "załącznik PIT/O wraz z zeznaniem %s.")),
                               {nazwa});
                 break;
             }
         if (nr1) {
-            NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka, errMid, M(kM11));
+            NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka, errMid,
+                                   Komunikat(QString::fromUtf8(kM11)));
             for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28)
                 if (NiePuste(p)) {
                     p->AddErr(errMid,
-                              M("Nie należy wpisywać odliczeń małżonka, jeśli jest wypełniany %s! Osobny "
-                                "PIT/O należy "
-                                "dołączyć do oddzielnego zeznania małżonka!"),
+                              Komunikat(QString::fromUtf8(
+                                  "Nie należy wpisywać odliczeń małżonka, jeśli jest wypełniany %s! Osobny "
+                                  "PIT/O należy "
+                                  "dołączyć do oddzielnego zeznania małżonka!")),
                               {nazwa});
                     break;
                 }
-            NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka, errMid, M(kM13));
+            NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka, errMid,
+                                   Komunikat(QString::fromUtf8(kM13)));
         } else {
-            NaPierwszymWypelnionym(FList_KomunikatPITOKwOdliczeniaANumerZalacznika, errMid, M(kM14));
-            NaPierwszymWypelnionym(FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, errMid, M(kM15));
+            NaPierwszymWypelnionym(FList_KomunikatPITOKwOdliczeniaANumerZalacznika, errMid,
+                                   Komunikat(QString::fromUtf8(kM14)));
+            NaPierwszymWypelnionym(FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, errMid,
+                                   Komunikat(QString::fromUtf8(kM15)));
         }
-        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid, M(kM11));
+        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid,
+                               Komunikat(QString::fromUtf8(kM11)));
         return;
     }
     if (!skala) return;
@@ -529,32 +543,40 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
     if (!nr1) {
         TPoleFormularza* liczba = PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci;
         if (NiePuste(liczba))
-            liczba->AddErr(errMid, M("Liczbę dzieci należy wpisać w załączniku PIT/O nr 1."));
+            liczba->AddErr(
+                errMid, Komunikat(QString::fromUtf8("Liczbę dzieci należy wpisać w załączniku PIT/O nr 1.")));
         for (int p : {1, 2})
             if (TPoleFormularza* u =
                     PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p)->PITO_UlgaNaDzieci;
                 NiePuste(u))
-                u->AddErr(errMid, M(kM14), {u->NumerPola()});
-        NaPierwszymWypelnionym(FList_KomunikatPITOKwOdliczeniaANumerZalacznika, errMid, M(kM14));
-        NaPierwszymWypelnionym(FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, errMid, M(kM15));
+                u->AddErr(errMid, Komunikat(QString::fromUtf8(kM14)), {u->NumerPola()});
+        NaPierwszymWypelnionym(FList_KomunikatPITOKwOdliczeniaANumerZalacznika, errMid,
+                               Komunikat(QString::fromUtf8(kM14)));
+        NaPierwszymWypelnionym(FList_KomunikatPITORodzajOdliczeniaANumerZalacznika, errMid,
+                               Komunikat(QString::fromUtf8(kM15)));
         if (indywidualnie)
-            NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid, M(kM11));
+            NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid,
+                                   Komunikat(QString::fromUtf8(kM11)));
     } else if (indywidualnie) {
-        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej, errMid, M(kM11));
+        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej, errMid,
+                               Komunikat(QString::fromUtf8(kM11)));
         for (TPoleFormularza* p : FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej)
             if (NiePuste(p)) {
                 p->AddErr(
                     errMid,
-                    M("Nie należy wpisywać odliczeń małżonka, jeśli w zeznaniu PIT-36 lub PIT-37 w poz. %s "
-                      "nie "
-                      "zaznaczono kwadratu 2 lub 3. Jeśli małżonek składa odrębne zeznanie, należy wypełnić "
-                      "oddzielny PIT/O i dołączyć do zeznania małżonka.\u201D"),
+                    Komunikat(QString::fromUtf8(
+                        "Nie należy wpisywać odliczeń małżonka, jeśli w zeznaniu PIT-36 lub PIT-37 w poz. %s "
+                        "nie "
+                        "zaznaczono kwadratu 2 lub 3. Jeśli małżonek składa odrębne zeznanie, należy "
+                        "wypełnić "
+                        "oddzielny PIT/O i dołączyć do zeznania małżonka.\u201D")),
                     {skala->PIT36PIT37_SposOpodatkowania->NumerPola()});
                 break;
             }
         NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej, errMid,
-                               M(kM13));
-        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid, M(kM11));
+                               Komunikat(QString::fromUtf8(kM13)));
+        NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2, errMid,
+                               Komunikat(QString::fromUtf8(kM11)));
     }
     if (!indywidualnie) return;
     for (int i = 1; i <= PITO_DaneIdentyfikacyjneDziecka_Max; ++i) {
@@ -564,11 +586,15 @@ void TPITO::SprawdzKomunikatyOgraniczen() {
         if (cel->GetEmpty()) cel = k->PITO_OdliczenieMiesiacami->FirstNonEmpty();
         if (!NiePuste(cel)) cel = k->PITO_UlgaDlaRodzin4Plus;
         if (NiePuste(cel))
-            cel->AddErr(errLow, M("Niepotrzebnie zaznaczono kwadrat(-y) małżonka w części E.%s."),
-                        {QString::number(i)});
+            cel->AddErr(
+                errLow,
+                Komunikat(QString::fromUtf8("Niepotrzebnie zaznaczono kwadrat(-y) małżonka w części E.%s.")),
+                {QString::number(i)});
     }
-    NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole, errMid, M(kM11));
-    NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole, errMid, M(kM13));
+    NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_NaDole, errMid,
+                           Komunikat(QString::fromUtf8(kM11)));
+    NaPierwszymWypelnionym(FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_NaDole, errMid,
+                           Komunikat(QString::fromUtf8(kM13)));
 }
 
 // ---------------------------------------------------------------- repeated children
@@ -647,9 +673,11 @@ void TPITO_NieWypelniamDanychMalzonkaNaPITO::DoCheckErrors() {
         if (glowny && glowny->GetSTypeFormul()) {
             const QString nazwa =
                 RodzajGlownego(glowny) == TRodzajGlownego::Inny ? QString() : NazwaZeznania(glowny, true);
-            AddErr(errHigh,
-                   M("PIT/O dołączono do zeznania %s - zaznacz kwadrat \"Nie wypełniam danych małżonka\"."),
-                   {nazwa});
+            AddErr(
+                errHigh,
+                Komunikat(QString::fromUtf8(
+                    "PIT/O dołączono do zeznania %s - zaznacz kwadrat \"Nie wypełniam danych małżonka\".")),
+                {nazwa});
         }
         return;
     }
@@ -674,18 +702,22 @@ void TPITO_NieWypelniamDanychMalzonkaNaPITO::DoCheckErrors() {
         if (ma(kdPod, TRodzajGlownego::Skala) || ma(kdMal, TRodzajGlownego::Skala) ||
             (ma(kdPod, TRodzajGlownego::PIT28) && ma(kdMal, TRodzajGlownego::PIT28)) ||
             (ma(kdPod, TRodzajGlownego::PIT36L) && ma(kdMal, TRodzajGlownego::PIT36L)))
-            AddErr(
-                errMid,
-                M("Wybrano rodzaj rozliczenia \"Rozliczenie małżonków RAZEM\" gdzie PIT/O dołączono do "
-                  "PIT-36/PIT-37 lub/i odrębne PIT/O dołączono do dwóch PIT-28 lub/i odrębne PIT/O dołączono "
-                  "do dwóch PIT-36L - w takim przypadku nie zaznacza się przełącznika \"Nie wypełniam danych "
-                  "małżonka\"."));
+            AddErr(errMid,
+                   Komunikat(QString::fromUtf8(
+                       "Wybrano rodzaj rozliczenia \"Rozliczenie małżonków RAZEM\" gdzie PIT/O dołączono do "
+                       "PIT-36/PIT-37 lub/i odrębne PIT/O dołączono do dwóch PIT-28 lub/i odrębne PIT/O "
+                       "dołączono "
+                       "do dwóch PIT-36L - w takim przypadku nie zaznacza się przełącznika \"Nie wypełniam "
+                       "danych "
+                       "małżonka\".")));
     } else if (rodzaj == rroMalzonkowOsobno && spl(kdPod) && spl(kdMal))
-        AddErr(errMid,
-               M("Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z ulgi dla rodzin "
-                 "4+ lub "
-                 "z odliczeń, załącznik PIT/O wypełnia i dołącza do swojego zeznania każdy z małżonków, "
-                 "podając w "
-                 "nim dane identyfikacyjne obojga małżonków - odznacz przełącznik \"Nie wypełniam danych "
-                 "małżonka\"."));
+        AddErr(
+            errMid,
+            Komunikat(QString::fromUtf8(
+                "Jeżeli małżonkowie rozliczają się indywidualnie i każdy z nich korzysta z ulgi dla rodzin "
+                "4+ lub "
+                "z odliczeń, załącznik PIT/O wypełnia i dołącza do swojego zeznania każdy z małżonków, "
+                "podając w "
+                "nim dane identyfikacyjne obojga małżonków - odznacz przełącznik \"Nie wypełniam danych "
+                "małżonka\".")));
 }

@@ -6,11 +6,10 @@
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
 
+using Ex2022::Komunikat;
+
 namespace pito_child_checks_cpp {
 
-TUserMsg Msg(const char* pDef, const char* pAsy = nullptr) {
-    return Ex2022::Komunikat(QString::fromUtf8(pDef), pAsy ? QString::fromUtf8(pAsy) : QString());
-}
 const char* const kMiesiace4Plus = "W poz. %s zaznaczono miesiąc(-e), za które przysługuje odliczenie ulgi "
                                    "na dzieci oraz zaznaczono kwadrat \"tak\" "
                                    "dot. ulgi dla rodzin 4+, a nie wpisano danych dziecka. Wpisz numer "
@@ -56,10 +55,13 @@ void TPITO_DaneIdentyfikacyjneDziecka::DoCheckErrors() {
     auto kompletnosc = [&] {
         if (pesel) return;
         if ((imie || data) && !nazwisko)
-            PITO_NazwiskoDziecka->AddErr(errLow, Msg("Nie podano nazwiska dziecka."));
-        if ((nazwisko || data) && !imie) PITO_ImieDziecka->AddErr(errLow, Msg("Nie podano imienia dziecka."));
+            PITO_NazwiskoDziecka->AddErr(errLow,
+                                         Komunikat(QString::fromUtf8("Nie podano nazwiska dziecka.")));
+        if ((nazwisko || data) && !imie)
+            PITO_ImieDziecka->AddErr(errLow, Komunikat(QString::fromUtf8("Nie podano imienia dziecka.")));
         if ((nazwisko || imie) && !data)
-            PITO_DataUrDziecka->AddErr(errLow, Msg("Nie podano daty urodzenia dziecka."));
+            PITO_DataUrDziecka->AddErr(errLow,
+                                       Komunikat(QString::fromUtf8("Nie podano daty urodzenia dziecka.")));
     };
     auto rok = [](TPITO_OdliczeniePITOsobaFizyczna* k) { return k->PITO_OdliczenieCalyRok; };
     auto plus = [](TPITO_OdliczeniePITOsobaFizyczna* k) { return k->PITO_UlgaDlaRodzin4Plus->GetValue(); };
@@ -70,14 +72,14 @@ void TPITO_DaneIdentyfikacyjneDziecka::DoCheckErrors() {
     if (rodzaj == TRodzajGlownego::PIT36L || rodzaj == TRodzajGlownego::PIT28) {
         if (!plus(k1)) {
             if (dane)
-                k1->PITO_UlgaDlaRodzin4Plus->AddErr(errMid,
-                                                    Msg("Nie zaznaczono kwadratu dot. ulgi dla rodzin 4+ "
+                k1->PITO_UlgaDlaRodzin4Plus->AddErr(
+                    errMid, Komunikat(QString::fromUtf8("Nie zaznaczono kwadratu dot. ulgi dla rodzin 4+ "
                                                         "pomimo podania danych identyfikacyjnych "
-                                                        "dziecka."));
+                                                        "dziecka.")));
         } else {
             kompletnosc();
             if (!dane)
-                k1->PITO_UlgaDlaRodzin4Plus->AddErr(errLow, Msg(k4Plus),
+                k1->PITO_UlgaDlaRodzin4Plus->AddErr(errLow, Komunikat(QString::fromUtf8(k4Plus)),
                                                     {k1->PITO_UlgaDlaRodzin4Plus->NumerPola()});
         }
         return;
@@ -106,23 +108,29 @@ void TPITO_DaneIdentyfikacyjneDziecka::DoCheckErrors() {
                         if (!cel && plus(k)) cel = k->PITO_UlgaDlaRodzin4Plus;
                 if (cel) {
                     if (miesiace && cztery)
-                        cel->AddErr(errLow, Msg(kMiesiace4Plus), {cel->NumerPola()});
+                        cel->AddErr(errLow, Komunikat(QString::fromUtf8(kMiesiace4Plus)), {cel->NumerPola()});
                     else if (miesiace)
-                        cel->AddErr(errLow, Msg(kMiesiace, kMiesiaceAsy), {cel->NumerPola()});
+                        cel->AddErr(errLow,
+                                    Komunikat(QString::fromUtf8(kMiesiace), QString::fromUtf8(kMiesiaceAsy)),
+                                    {cel->NumerPola()});
                     else
-                        cel->AddErr(errLow, Msg(k4Plus), {cel->NumerPola()});
+                        cel->AddErr(errLow, Komunikat(QString::fromUtf8(k4Plus)), {cel->NumerPola()});
                 }
             }
         } else if (dane) {
             if (!wspolne) {
                 if (odl(k1))
-                    rok(k1)->AddErr(errMid, Msg(kBrakMiesiecy, kBrakMiesiecyAsy));
+                    rok(k1)->AddErr(errMid, Komunikat(QString::fromUtf8(kBrakMiesiecy),
+                                                      QString::fromUtf8(kBrakMiesiecyAsy)));
                 else
-                    rok(k1)->AddErr(errMid, Msg(kBrakMiesiecyLub4));
+                    rok(k1)->AddErr(errMid, Komunikat(QString::fromUtf8(kBrakMiesiecyLub4)));
             } else {
                 for (auto* k : {k1, k2})
-                    if (odl(k)) rok(k)->AddErr(errMid, Msg(kBrakMiesiecy, kBrakMiesiecyAsy));
-                if (!odl(k1) && !odl(k2)) rok(k1)->AddErr(errMid, Msg(kBrakMiesiecyLub4));
+                    if (odl(k))
+                        rok(k)->AddErr(errMid, Komunikat(QString::fromUtf8(kBrakMiesiecy),
+                                                         QString::fromUtf8(kBrakMiesiecyAsy)));
+                if (!odl(k1) && !odl(k2))
+                    rok(k1)->AddErr(errMid, Komunikat(QString::fromUtf8(kBrakMiesiecyLub4)));
             }
         }
         // A typed deduction without months under the typed method.
@@ -130,10 +138,10 @@ void TPITO_DaneIdentyfikacyjneDziecka::DoCheckErrors() {
         for (TPITO* a : AneksyZeznania(o->MainForm()))
             if (!pierwszy && a->NumerZalacznika() == 1) pierwszy = a;
         if (MetodaKopii1(pierwszy) == 0 && !WUzyciu()) {
-            const TUserMsg m =
-                Msg("Podano kwotę przysługującego odliczenia z tytułu ulgi na dzieci, a nie określono "
-                    "wymaganych danych dziecka i liczby miesięcy, za które przysługuje odliczenie (zaznacz "
-                    "odpowiedni(-e) kwadrat(-y)).");
+            const TUserMsg m = Komunikat(QString::fromUtf8(
+                "Podano kwotę przysługującego odliczenia z tytułu ulgi na dzieci, a nie określono "
+                "wymaganych danych dziecka i liczby miesięcy, za które przysługuje odliczenie (zaznacz "
+                "odpowiedni(-e) kwadrat(-y))."));
             if (wspolne) {
                 if ((odl(k1) || odl(k2)) && !k1->ZaznaczonoCokolwiek() && !k2->ZaznaczonoCokolwiek())
                     (odl(k1) ? k1 : k2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->AddErr(errMid, m);
@@ -146,9 +154,11 @@ void TPITO_DaneIdentyfikacyjneDziecka::DoCheckErrors() {
         if (!dane) return;
         for (auto [a, b] : {std::pair{k1, k2}, std::pair{k2, k1}})
             if (!a->ZaznaczonoCokolwiek() && (plus(a) || plus(b) || b->ZaznaczonoCokolwiek()) && odl(a))
-                rok(a)->AddErr(errMid, Msg(kBrakMiesiecy, kBrakMiesiecyAsy));
+                rok(a)->AddErr(
+                    errMid, Komunikat(QString::fromUtf8(kBrakMiesiecy), QString::fromUtf8(kBrakMiesiecyAsy)));
     } else if (!k1->ZaznaczonoCokolwiek() && plus(k1) && dane && odl(k1))
-        rok(k1)->AddErr(errMid, Msg(kBrakMiesiecy, kBrakMiesiecyAsy));
+        rok(k1)->AddErr(errMid,
+                        Komunikat(QString::fromUtf8(kBrakMiesiecy), QString::fromUtf8(kBrakMiesiecyAsy)));
 }
 
 void TPITO_PESELDziecka::DoCheckErrors() {
@@ -156,14 +166,18 @@ void TPITO_PESELDziecka::DoCheckErrors() {
     TPITO* o = GetContextClass<TPITO>();
     auto* s = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(Parent());
     if (!o || !s || RodzajGlownego(o->MainForm()) == TRodzajGlownego::Inny || GetNull() || GetEmpty()) return;
-    if (!CheckPESEL(GetValue())) AddErr(errMid, Msg("Wpisano błędny numer PESEL dziecka."));
+    if (!CheckPESEL(GetValue()))
+        AddErr(errMid, Komunikat(QString::fromUtf8("Wpisano błędny numer PESEL dziecka.")));
     if (!s->PITO_NazwiskoDziecka->GetEmpty() || !s->PITO_ImieDziecka->GetEmpty() ||
         !s->PITO_DataUrDziecka->GetEmpty())
         AddErr(
             errLow,
-            Msg("W części E wystarczy wpisać numer PESEL dziecka albo imię, nazwisko i datę urodzenia.",
-                "W odniesieniu do danego dziecka wystarczy podać jego numer PESEL albo imię, nazwisko i datę "
-                "urodzenia dziecka (w przypadku braku tego numeru)."));
+            Komunikat(
+                QString::fromUtf8(
+                    "W części E wystarczy wpisać numer PESEL dziecka albo imię, nazwisko i datę urodzenia."),
+                QString::fromUtf8("W odniesieniu do danego dziecka wystarczy podać jego numer PESEL albo "
+                                  "imię, nazwisko i datę "
+                                  "urodzenia dziecka (w przypadku braku tego numeru).")));
 }
 
 void TPITO_DataUrDziecka::DoCheckErrors() {
@@ -173,6 +187,8 @@ void TPITO_DataUrDziecka::DoCheckErrors() {
     if (!o || !s || !GetIsCheckAllErrors() || !o->CzyWykonacObliczenia(this) || GetValue() <= 0) return;
     const QString pesel = s->PITO_PESELDziecka->GetEmpty() ? QString() : s->PITO_PESELDziecka->GetValue();
     if (CheckPESEL(pesel) && PESELToDate(pesel) != GetDate())
-        AddErr(errLow, Msg("Data urodzenia dziecka i numer PESEL podany w poz. %s są niezgodne."),
+        AddErr(errLow,
+               Komunikat(
+                   QString::fromUtf8("Data urodzenia dziecka i numer PESEL podany w poz. %s są niezgodne.")),
                {s->PITO_PESELDziecka->NumerPola()});
 }

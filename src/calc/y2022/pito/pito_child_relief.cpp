@@ -213,7 +213,7 @@ void TPITO_DochodWarunkujacyOdliczUlgiNaDzieci::DoCalculate() {
         std::optional<Currency> d;
         DodajKw3(d, PoleOsoby(l, QStringLiteral("TPIT36L_DochodDG"), k, false));
         DodajKw3(d, PoleOsoby(l, QStringLiteral("TPIT36L_DochodDSPR"), k, false));
-        if (d) s = s.value_or(Currency()) + (*d < Currency() ? Currency() : *d);
+        if (d) s = s.value_or(Currency()) + ZeroGdyUjemna(*d);
     }
     TFormularzKogoData* r =
         PierwszaForma(z, QStringLiteral("TPITSkala"), k, z && z->_RodzajRozliczenia() == rroMalzonkowRazem);
@@ -230,7 +230,7 @@ void TPITO_DochodWarunkujacyOdliczUlgiNaDzieci::DoCalculate() {
                      PoleOsoby(l, QStringLiteral("TPIT36L_ppSkladkUbezpZdrowotnArt30cUst2Pkt2"), k, false));
     }
     if (s)
-        SetValue(*s < Currency() ? Currency() : *s);
+        SetValue(ZeroGdyUjemna(*s));
     else
         SetEmpty(true);
 }
@@ -284,7 +284,7 @@ void TPITO_ppUlgaNaDzieci::Obliczenia() {
                     jakiekolwiek = true;
                     const Currency s = c->PITO_MaxKwUlgiNaDzieckoZSekcji->GetValue();
                     const Currency inny = WartoscNiePustego(d->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci);
-                    d->SetValue(inny < s ? s - inny : Currency());
+                    d->SetValue(ZeroGdyUjemna(s - inny));
                 }
             if (jakiekolwiek)
                 UstawKwote3(this, SumaOdliczenOsoby(glowny, k));
@@ -421,7 +421,7 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
         SetValue(p);
         return;
     }
-    SetValue(reszta < Currency() ? Currency() : reszta);
+    SetValue(ZeroGdyUjemna(reszta));
     if (sprawdzanie)
         pBox->AddErr(errInfo,
                      Ex2022::Komunikat(

@@ -95,14 +95,6 @@ QString Odwolania(const QList<TPoleFormularza*>& pPola) {
     return t;
 }
 
-// Empty-aware sum: empty only when every box is empty.
-std::optional<Currency> Suma(const QList<TPFKwotowe*>& pPola) {
-    std::optional<Currency> s;
-    for (TPFKwotowe* p : pPola)
-        if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
-    return s;
-}
-
 void Ustaw(TPFKwotowe* pPole, const std::optional<Currency>& v) {
     if (v)
         pPole->SetValue(*v);
@@ -355,14 +347,15 @@ void TPITO_RazemOdliczeniaOdDochodu::DoCalculate() {
     }
     auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(Parent());
     if (!g) return;
-    Ustaw(this, Suma({g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
-                      g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
-                      g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic,
-                      g->PITO_DarowiznaLimitowanaPrzeciwCOVID19, g->PITO_DarowiznaLimitowanaTabletLaptop,
-                      g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne, g->PITO_ZwrotSwiadczen,
-                      g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
-                      g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_UlgaNaZabytki,
-                      g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji, g->PITO_InneUlgiOdDochodu}));
+    Ustaw(this, SumaNiePustych(
+                    {g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
+                     g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
+                     g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic,
+                     g->PITO_DarowiznaLimitowanaPrzeciwCOVID19, g->PITO_DarowiznaLimitowanaTabletLaptop,
+                     g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne, g->PITO_ZwrotSwiadczen,
+                     g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
+                     g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_UlgaNaZabytki,
+                     g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji, g->PITO_InneUlgiOdDochodu}));
 }
 
 void TPITO_RazemOdliczeniaOdPodatku::DoCalculate() {
@@ -371,8 +364,8 @@ void TPITO_RazemOdliczeniaOdPodatku::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* g = dynamic_cast<TOdliczeniaOdPodatku*>(Parent());
     if (!g) return;
-    Ustaw(this, Suma({g->PITO_UlgaZaWyszkolenieUczniow, g->PITO_SkladkiZUSAktywiz, g->PITO_UlgaNaDzieci,
-                      g->PITO_UlgaArt27g, g->PITO_InneUlgiOdPodatku}));
+    Ustaw(this, SumaNiePustych({g->PITO_UlgaZaWyszkolenieUczniow, g->PITO_SkladkiZUSAktywiz,
+                                g->PITO_UlgaNaDzieci, g->PITO_UlgaArt27g, g->PITO_InneUlgiOdPodatku}));
 }
 
 void TPITO_Limit6ProcDarowizn::DoCalculate() {
@@ -482,7 +475,7 @@ void TPITO_MaxKwOdliczeniaOdPodatku::DoCalculate() {
     std::optional<Currency> v;
     auto wartosc = [](TFormNode* pKorzen, const char* pKlasa) -> std::optional<Currency> {
         auto* p = dynamic_cast<TPFKwotowe*>(Potomek(pKorzen, QString::fromLatin1(pKlasa)));
-        return p ? Suma({p}) : std::nullopt;
+        return p ? SumaNiePustych({p}) : std::nullopt;
     };
     switch (RodzajGlownego(glowny)) {
     case TRodzajGlownego::PIT36L:
@@ -500,7 +493,7 @@ void TPITO_MaxKwOdliczeniaOdPodatku::DoCalculate() {
             auto* p1 = dynamic_cast<TPFKwotowe*>(Potomek(op, QStringLiteral("TPIT36PIT37_ObliczonyPodatek")));
             auto* p2 =
                 dynamic_cast<TPFKwotowe*>(Potomek(op, QStringLiteral("TPIT36PIT37_DoliczeniaDoPodatku")));
-            v = Suma({p1, p2});
+            v = SumaNiePustych({p1, p2});
         } else
             return;
         break;
@@ -602,7 +595,7 @@ TWynikWiersza RegulaPozostalegoPodatku(TFormNode* pPITO, int pWiersz, int pPozyc
     } else if (*pWpis <= t - p)
         w.Wartosc = pWpis;
     else {
-        w.Wartosc = t - p > Currency() ? t - p : Currency();
+        w.Wartosc = ZeroGdyUjemna(t - p);
         w.Korekta = TKorektaWiersza::PodatekPomniejszony;
     }
     return w;

@@ -465,7 +465,7 @@ void TPITO_UlgaNaZabytki_PodzialKwot::ObliczMaksymalneKwoty(const QList<TPITO*>&
             TWiersz* w = WierszOsoby(a, k);
             if (!w) continue;
             const Currency m = liczy ? Pozostalo(w, 3 + pWiersz) : Currency();
-            w->MaxKwOdliczenia[pWiersz]->SetValue(m > Currency() ? m : Currency());
+            w->MaxKwOdliczenia[pWiersz]->SetValue(ZeroGdyUjemna(m));
         }
     }
 }
@@ -561,7 +561,7 @@ void TPITO_UlgaNaZabytki_PodzialKwot::PodzielKwoteWspolna(int pWiersz) {
         for (int s = 0; s < 3; ++s)
             if (TWiersz* w = WierszZeznania(s, k))
                 wlasne += WartoscNiePustego(w->PITO_pp3UlgaNaZabytkiDoOdliczenia);
-        c[k] = limit - wlasne > Currency() ? limit - wlasne : Currency();
+        c[k] = ZeroGdyUjemna(limit - wlasne);
     }
     if (poPolowie) {
         k1 = RoundTo2DecimalsCurr(a.ToLongDouble() * 0.5);

@@ -26,9 +26,6 @@ void UstawKwWezla(TPFKwotowe* p, const std::optional<Currency>& v) {
     else
         p->SetEmpty(true);
 }
-Currency Polowa(Currency w) {
-    return DoGroszy(Currency::FromRaw(w.Raw / 2 + (w.Raw % 2)));
-}
 TKogoDane DrugaOsoba(TKogoDane k) {
     return k == kdPod ? kdMal : kdPod;
 }
@@ -197,7 +194,7 @@ private:
                     if (S <= Currency()) continue;
                     byla = true;
                     const Currency W = WartoscNiePustego(SekcjaDziecka(a, s)->PITO_MaxKwUlgiNaDzieckoWspolna);
-                    const Currency h = Polowa(W);
+                    const Currency h = PolowaDoGroszy(W);
                     TPFKwotowe* d = kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci;
                     d->SetValue(W != S ? S - W + h : h);
                     if (W > Currency())
@@ -246,7 +243,7 @@ private:
                            WartoscNiePustego(g->PITO_SkladkiZUSAktywiz) -
                            WartoscNiePustego(g->PITO_UlgaArt27g) -
                            WartoscNiePustego(g->PITO_InneUlgiOdPodatku) - WartoscNiePustego(pSuma);
-        return m < Currency() ? Currency() : m;
+        return ZeroGdyUjemna(m);
     }
     void Wspolne();
 };
@@ -304,7 +301,7 @@ void TPodzialOsobny::Wspolne() {
                 }
                 Currency T;
                 if (poPolowie)
-                    T = Polowa(W);
+                    T = PolowaDoGroszy(W);
                 else {
                     const Currency mp = Miejsce(kdPod, suma[kdPod]), mm = Miejsce(kdMal, suma[kdMal]);
                     const double r = (mp + mm) > Currency() ? mp.ToDouble() / (mp + mm).ToDouble() : 0.5;
@@ -435,7 +432,7 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
                             const Currency sm = WartoscNiePustego(km->PITO_MaxKwUlgiNaDzieckoZSekcji);
                             if (sp > Currency() || sm > Currency()) {
                                 const Currency w = WartoscNiePustego(s->PITO_MaxKwUlgiNaDzieckoWspolna);
-                                const Currency h = Polowa(w);
+                                const Currency h = PolowaDoGroszy(w);
                                 UstawKwWezla(kp->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
                                              sp <= Currency()
                                                  ? std::nullopt

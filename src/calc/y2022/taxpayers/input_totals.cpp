@@ -75,7 +75,7 @@ void TLacznaKwWyplStypendiumArt21Ust1Pkt40b::DoCalculate() {
     for (TFormNode* f : pit11)
         suma += WartoscNiePustego(PoleKwoty(f, nullptr, "TPIT11_PrzychStypendiumArt21Ust1Pkt40b"));
     const Currency limit = GlobalSettings()->LimitPodatkowy(kLimitStypendiow, kRokSum);
-    UstawLubOproznij(this, suma > limit ? suma - limit : Currency());
+    UstawLubOproznij(this, ZeroGdyUjemna(suma - limit));
 }
 
 // ---------------------------------------------------------------- civic-duty allowances

@@ -150,7 +150,7 @@ void PrzeniesCzescB(TFormNode* zg) {
         if (p.A) DodajKwote(Kwotowe(prawa, p.A), m);
         const Currency reszta = WartoscNiePustego(b) - m;
         c->SetEmpty(true);
-        b->SetValue(reszta > Currency() ? reszta : Currency());
+        b->SetValue(ZeroGdyUjemna(reszta));
     }
 }
 
@@ -217,7 +217,7 @@ Currency KwotaPrzelewu(TFormNode* f, TRodzajPrzelewu r) {
     case rpPIT37: {
         const Currency v = WartoscNiePustego(Kwotowe(f, "TPIT36PIT37_KwotaDoZaplaty")) -
                            WartoscNiePustego(Kwotowe(f, "TPIT36PIT37_LacznaKwZwrotu"));
-        return v > Currency() ? v : Currency();
+        return ZeroGdyUjemna(v);
     }
     case rpPIT36:
         return f->GetSTypeFormul()
@@ -583,7 +583,7 @@ void TMiniGenerator2::UlgaAbolicyjnaPITSkala(TZestawFormularzy* z, TPITSkala* r,
                         const Currency v =
                             WartoscNiePustego(zus) - WartoscNiePustego(w->PITO_ppSkladkSpolecznDotUlgArt27g);
                         if (KwotaNiePustego(w->PITO_ppSkladkSpolecznDotUlgArt27g))
-                            zus->SetValue(v > Currency() ? v : Currency());
+                            zus->SetValue(ZeroGdyUjemna(v));
                         w->PITO_ppSkladkSpolecznDotUlgArt27g->SetEmpty(true);
                     }
                 }

@@ -671,10 +671,6 @@ bool Malzonkowie(TZestawFormularzy* z) {
            (z->_RodzajRozliczenia() == rroMalzonkowRazem || z->_RodzajRozliczenia() == rroMalzonkowOsobno);
 }
 
-TUserMsg Tekst(const QString& pTekst) {
-    return Komunikat(pTekst);
-}
-
 // Personal activity of a PIT-11 carrying amounts, with the activity of the given point.
 bool DzialOsPunktu(TFormNode* f, const char* pPunkt) {
     TFormNode* d = Wezel(f, "TDzialOs", nullptr);
@@ -715,7 +711,7 @@ void TCalcPodatnik::SprawdzKoszty50ProcPIT11() {
         d.Jakas([](const TSekcja& s) { return s.Kwoty && s.Rodzaj != rProcentowe; })) {
         z->AddErr(
             errMid,
-            Tekst(QStringLiteral(
+            Komunikat(QStringLiteral(
                 "Przynajmniej na jednym formularzu otrzymanym od płatnika w ramach źródeł przychodów z praw "
                 "autorskich i stosunku pracy w ramach praw autorskich (z wykazaną kwotą przychodu lub "
                 "kosztów) "
@@ -734,7 +730,7 @@ void TCalcPodatnik::SprawdzKoszty50ProcPIT11() {
     if (mieszane(false))
         z->AddErr(
             errMid,
-            Tekst(QStringLiteral(
+            Komunikat(QStringLiteral(
                 "Przynajmniej na dwóch formularzach %s otrzymanych od płatnika w ramach źródła przychodów z "
                 "praw "
                 "autorskich (z wykazaną kwotą przychodu lub kosztów) wybór miejsca wykazania przychodów i "
@@ -744,7 +740,7 @@ void TCalcPodatnik::SprawdzKoszty50ProcPIT11() {
     if (mieszane(true))
         z->AddErr(
             errMid,
-            Tekst(QStringLiteral(
+            Komunikat(QStringLiteral(
                 "Na formularzu(-ach) %s otrzymanym(-ych) od płatnika w ramach źródła przychodów z praw "
                 "autorskich "
                 "w ramach stosunku pracy (z wykazaną kwotą przychodu lub kosztów) wybór miejsca wykazania "
@@ -778,7 +774,7 @@ void TCalcPodatnik::SprawdzRodzajKosztowArt13(const QString& pPunkt) {
                       " ustawy - z wykazaną kwotą przychodu lub / i kosztów wybór rodzaju kosztów "
                       "uwzględnianych w rozliczeniu rocznym w części E na PIT-36 / D na PIT-37 (20%% czy "
                       "faktyczne) jest RÓŻNY. Popraw wprowadzone dane!!!");
-    z->AddErr(errMid, Tekst(tekst), {PodatnikCaption(dekDopKogoCzego)});
+    z->AddErr(errMid, Komunikat(tekst), {PodatnikCaption(dekDopKogoCzego)});
 }
 
 void TCalcPodatnik::SprawdzRodzajKosztowArt13Pkt8() {
@@ -821,7 +817,7 @@ void TCalcPodatnik::SprawdzRodzajKosztowArt13Pkt8() {
         if (TZestawFormularzy* z = Zestaw())
             z->AddErr(
                 errMid,
-                Tekst(QStringLiteral(
+                Komunikat(QStringLiteral(
                     "Przynajmniej na dwóch formularzach %s otrzymanych od płatnika w ramach źródła przychodu "
                     "z "
                     "dział. wyk. osobiście - art. 13 pkt 8 ustawy - z wykazaną kwotą przychodu lub / i "
@@ -854,10 +850,10 @@ void TCalcPodatnik::SprawdzNieodliczoneSkladkiZUS() {
     const bool brakSkala = odlSkala && zaplSkala && Kwota(odlSkala) < Kwota(zaplSkala);
     const bool brak28 = odl28 && zapl28 && Kwota(odl28) < Kwota(zapl28);
     if (brakSkala == brak28) return;
-    const TUserMsg m =
-        Tekst(QStringLiteral("Uwaga: na zezn. %s nie udało się odliczyć całej kwoty składek na ubezpieczenia "
-                             "społeczne - możesz spróbować "
-                             "odliczyć pozostałą część na zezn. %s (jeśli takie składasz do urzędu)."));
+    const TUserMsg m = Komunikat(
+        QStringLiteral("Uwaga: na zezn. %s nie udało się odliczyć całej kwoty składek na ubezpieczenia "
+                       "społeczne - możesz spróbować "
+                       "odliczyć pozostałą część na zezn. %s (jeśli takie składasz do urzędu)."));
     if (brakSkala)
         zaplSkala->AddErr(errInfo, m, {nazwaSkali, QStringLiteral("PIT-28")});
     else
@@ -870,7 +866,7 @@ void TCalcPodatnik::KomunikatLimitKosztow50Proc() {
     if (!(Check1() && (PIT36Istnieje() || PIT37Istnieje()) && PIT11Exists() && F_2E8EBB10() && F_A1113B92()))
         return;
     z->AddErr(errInfo,
-              Tekst(QStringLiteral(
+              Komunikat(QStringLiteral(
                   "Łączną kwotę kosztów uzyskania przychodów %s, dla których można zastosować 50%% koszty "
                   "uzyskania "
                   "przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy, wykazanych na PIT-ach wejściowych "
@@ -884,10 +880,10 @@ void TCalcPodatnik::SprawdzBrakZeznaniaPIT36PIT37() {
     if (!z || !(FKogoDane == kdPod || Malzonkowie(z)) || !Check1() || PIT36Istnieje() || PIT37Istnieje())
         return;
     const QVariantList osoba{PodatnikCaption(dekDopKogoCzego)};
-    const TUserMsg m8 =
-        Tekst(QStringLiteral("Na formularzu(-ach) %s PIT-11 i/lub PIT-40A/11A i/lub PIT-R podano dane, a nie "
-                             "utworzono formularza PIT-36 "
-                             "lub PIT-37. Dołącz formularz PIT-37 lub PIT-36 do rozliczenia!"));
+    const TUserMsg m8 = Komunikat(
+        QStringLiteral("Na formularzu(-ach) %s PIT-11 i/lub PIT-40A/11A i/lub PIT-R podano dane, a nie "
+                       "utworzono formularza PIT-36 "
+                       "lub PIT-37. Dołącz formularz PIT-37 lub PIT-36 do rozliczenia!"));
     if (MaPrzychodArt20Ust1()) {
         z->AddErr(errMid, m8, osoba);
         return;
@@ -907,9 +903,9 @@ void TCalcPodatnik::SprawdzBrakZeznaniaPIT36PIT37() {
         }
     if (!PITOPExists() && PIT40AZawieraDane())
         z->AddErr(errMid,
-                  Tekst(QStringLiteral("Na formularzu PIT-40A %s podano dane, a nie utworzono formularza "
-                                       "PIT-36 lub PIT-37 lub PIT-OP. "
-                                       "Dołącz formularz PIT-37 lub PIT-36 lub PIT-OP do rozliczenia!")),
+                  Komunikat(QStringLiteral("Na formularzu PIT-40A %s podano dane, a nie utworzono formularza "
+                                           "PIT-36 lub PIT-37 lub PIT-OP. "
+                                           "Dołącz formularz PIT-37 lub PIT-36 lub PIT-OP do rozliczenia!")),
                   osoba);
 }
 
@@ -930,7 +926,7 @@ void TCalcPodatnik::SprawdzBrakPIT38() {
         if (kwoty || papiery) {
             const QString osoba = PodatnikCaption(dekDopKogoCzego);
             z->AddErr(errMid,
-                      Tekst(QStringLiteral(
+                      Komunikat(QStringLiteral(
                           "Na formularzu(-ach) PIT-8C %s podano dane, które należy wykazać na PIT-38, "
                           "a nie utworzono formularza PIT-38 %s. Dołącz formularz PIT-38 do "
                           "rozliczenia!")),
@@ -967,13 +963,14 @@ void TCalcPodatnik::SprawdzWierszePrzychodowZwolnionych() {
         numer("TPIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154",
               "PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154.Wyliczeniowy");
     const QString osoba = FKogoDane == kdPod ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
-    z->AddErr(errMid,
-              Tekst(QStringLiteral("Na rozliczeniu istnieje PIT-11(29) %s, na którym zaznaczenie w poz. %s "
-                                   "jest różne od zaznaczenia w "
-                                   "poz. %s lub istnieją przynajmniej dwa PIT-11(29) %s, na których "
-                                   "zaznaczenia w poz. %s lub/i w poz. "
-                                   "%s są różne. Popraw wprowadzone dane!")),
-              {osoba, n148, n152, osoba, n148, n152});
+    z->AddErr(
+        errMid,
+        Komunikat(QStringLiteral("Na rozliczeniu istnieje PIT-11(29) %s, na którym zaznaczenie w poz. %s "
+                                 "jest różne od zaznaczenia w "
+                                 "poz. %s lub istnieją przynajmniej dwa PIT-11(29) %s, na których "
+                                 "zaznaczenia w poz. %s lub/i w poz. "
+                                 "%s są różne. Popraw wprowadzone dane!")),
+        {osoba, n148, n152, osoba, n148, n152});
 }
 
 void TCalcPodatnik::SprawdzWierszeStosunkuPracy() {
@@ -985,7 +982,7 @@ void TCalcPodatnik::SprawdzWierszeStosunkuPracy() {
         return;
     z->AddErr(
         errMid,
-        Tekst(QStringLiteral(
+        Komunikat(QStringLiteral(
             "W danych na PIT-11 %s (jednym lub kilku) dot. źródła z praw autorskich w ramach stosunku pracy "
             "(z "
             "wykazaną kwotą przychodu lub / i kosztów) oraz w danych dot. praw autorskich w ramach stosunku "

@@ -709,7 +709,7 @@ bool Dodatni(TPFKwotowe* b) {
 // The node's own children: non-negative amounts in grosze.
 void Zapisz(TPFKwotowe* b, Currency v) {
     v = DoGroszy(v);
-    gRobocze->Wartosci[b] = v > Currency() ? v : Currency();
+    gRobocze->Wartosci[b] = ZeroGdyUjemna(v);
 }
 void Oproznij(TPFKwotowe* b) {
     gRobocze->Wartosci[b] = std::nullopt;
@@ -1203,8 +1203,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
     }
     Currency limit = GlobalSettings()->LimitPodatkowy(kLimitWspolny, kRokUlg);
     if (naZeznaniach.isValid()) limit = limit - naZeznaniach.value<Currency>();
-    Zapisz(LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn,
-           limit > Currency() ? limit : Currency());
+    Zapisz(LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn, ZeroGdyUjemna(limit));
 
     // What the person's PIT-11 and PIT-11A forms report, relief by relief.
     for (int i = 0; i < z->FormCount(); ++i) {

@@ -66,12 +66,6 @@ Currency SumaUdzialow(std::initializer_list<TPFKwotowe*> pPola) {
         s += WartoscNiePustego(p);
     return s;
 }
-TUserMsg Sprawdzany(TUserMsgWeight pWaga, bool pTrybWszystkich, const QString& pTekst) {
-    TUserMsg m = Komunikat(pTekst);
-    m.MsgWeight = pWaga;
-    m.CheckAllErrors = pTrybWszystkich;
-    return m;
-}
 
 // ---------------------------------------------------------------- refunds and trade-union fees
 
@@ -469,10 +463,10 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::DoCheckErrors() {
                                  "na PIT-28 przekracza łączną kwotę zwrotów (potrąceń).")));
     else if (!T->GetEmpty() && !cel && GetIsCheckAllErrors() &&
              !NiePuste(PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
-        P->AddErr(Sprawdzany(
-            TUserMsgWeight::Low, true,
-            QStringLiteral("Nie podano podziału łącznej kwoty zwrotów (potrąceń), o których mowa w "
-                           "art. 34 ust. 10-10b ustawy.")));
+        P->AddErr(
+            Komunikat(TUserMsgWeight::Low, true,
+                      QStringLiteral("Nie podano podziału łącznej kwoty zwrotów (potrąceń), o których mowa w "
+                                     "art. 34 ust. 10-10b ustawy.")));
     UstalKwoteRazem(false);
     PodzielKwoty(false);
 }
@@ -605,22 +599,21 @@ void TRazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc::DoCheckErrors() {
     const bool udzial = NiePuste(P) || NiePuste(R);
     if (GetEmpty() && udzial)
         cel->AddErr(
-            Sprawdzany(TUserMsgWeight::High, true,
-                       QStringLiteral("Podano kwotę składek członkowskich na rzecz związków zawodowych "
-                                      "odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na PIT-28 "
-                                      "pomimo braku kwoty do podziału w polu \"Łączna kwota składek "
-                                      "członkowskich, ...\".")));
+            Komunikat(TUserMsgWeight::High, true,
+                      QStringLiteral("Podano kwotę składek członkowskich na rzecz związków zawodowych "
+                                     "odliczaną od dochodu na PIT-36/PIT-37 lub/i od przychodu na PIT-28 "
+                                     "pomimo braku kwoty do podziału w polu \"Łączna kwota składek "
+                                     "członkowskich, ...\".")));
     else if (!GetEmpty() && udzial && SumaUdzialow({P, R}) > WartoscNiePustego(this))
         cel->AddErr(
-            Sprawdzany(TUserMsgWeight::High, true,
-                       QStringLiteral("Suma kwot \"z tego\" składek członkowskich na rzecz związków "
-                                      "zawodowych odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
-                                      "na PIT-28 przekracza łączną kwotę składek.")));
+            Komunikat(TUserMsgWeight::High, true,
+                      QStringLiteral("Suma kwot \"z tego\" składek członkowskich na rzecz związków "
+                                     "zawodowych odliczanych od dochodu na PIT-36/PIT-37 lub/i od przychodu "
+                                     "na PIT-28 przekracza łączną kwotę składek.")));
     else if (!GetEmpty() && !udzial && !NiePuste(g->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto))
-        P->AddErr(
-            Sprawdzany(TUserMsgWeight::Low, true,
-                       QStringLiteral("Nie podano podziału łącznej kwoty składek członkowskich na rzecz "
-                                      "związków zawodowych.")));
+        P->AddErr(Komunikat(TUserMsgWeight::Low, true,
+                            QStringLiteral("Nie podano podziału łącznej kwoty składek członkowskich na rzecz "
+                                           "związków zawodowych.")));
 }
 
 // "PIT/O do PIT-3x" of every return of the person whose annexes took a summand above their row.

@@ -78,4 +78,44 @@ TEST(BoxArithmetic, AYesNoBoxIsFilledWhenTicked) {
     EXPECT_FALSE(WlaczoneNiePuste(t));
 }
 
+TEST(BoxArithmetic, ZeroWhenBelowZeroKeepsEveryOtherAmount) {
+    EXPECT_EQ(ZeroGdyUjemna(Currency::FromRaw(-1)), Currency());
+    EXPECT_EQ(ZeroGdyUjemna(Currency()), Currency());
+    EXPECT_EQ(ZeroGdyUjemna(Currency::FromRaw(1)), Currency::FromRaw(1));
+    EXPECT_EQ(SumaObecnych(std::nullopt, std::nullopt), std::nullopt);
+    EXPECT_EQ(SumaObecnych(Currency(), std::nullopt), Currency());
+    EXPECT_EQ(SumaObecnych(std::nullopt, Currency::FromInt(2)), Currency::FromInt(2));
+    EXPECT_EQ(SumaObecnych(Currency::FromInt(1), Currency::FromInt(2)), Currency::FromInt(3));
+}
+
+// The two halves part on an odd last place: the first cuts it toward zero and leaves the rounding to the
+// box, the second gives it to the larger half and rounds to grosze itself.
+TEST(BoxArithmetic, TheTwoHalvesDifferOnAnOddLastPlace) {
+    struct TPrzypadek {
+        int64_t Raw, PrzedZaokragleniem, DoGroszy, UcietaDoGroszy;
+    };
+    const TPrzypadek przypadki[] = {
+        {100, 50, 100, 100},       // 0,0100: an even amount halves exactly
+        {99, 49, 100, 0},          // 0,0099: 0,00495 is cut to 0,0049, the larger half 0,0050 rounds up
+        {-99, -49, -100, 0},       // the same below zero, away from zero
+        {1, 0, 0, 0},              // 0,0001
+        {12345, 6172, 6200, 6200}, // 1,2345
+        {9980, 4990, 5000, 5000},  // 0,998: 0,499 of a grosz rounds up in both
+    };
+    for (const TPrzypadek& p : przypadki) {
+        const Currency v = Currency::FromRaw(p.Raw);
+        EXPECT_EQ(PolowaPrzedZaokragleniem(v).Raw, p.PrzedZaokragleniem) << p.Raw;
+        EXPECT_EQ(PolowaDoGroszy(v).Raw, p.DoGroszy) << p.Raw;
+        EXPECT_EQ(DoGroszy(PolowaPrzedZaokragleniem(v)).Raw, p.UcietaDoGroszy) << p.Raw;
+    }
+}
+
+TEST(BoxArithmetic, AllEmptyReadsTheBoxesAsNotEmptyDoes) {
+    TStany b;
+    EXPECT_TRUE(WszystkiePuste({}));
+    EXPECT_TRUE(WszystkiePuste({b.Pusty, b.Wylaczony, nullptr}));
+    EXPECT_FALSE(WszystkiePuste({b.Pusty, b.WylaczonyZSuma}));
+    EXPECT_FALSE(WszystkiePuste({b.Pelny}));
+}
+
 } // namespace test_box_arithmetic

@@ -26,7 +26,6 @@ namespace pit28_test {
 
 using kit::Wpisz;
 
-using Ex2022::uPIT28::Nieujemna;
 using Ex2022::uPIT28::TPIT28;
 
 inline std::string Tekst(const pugi::xml_document& d) {

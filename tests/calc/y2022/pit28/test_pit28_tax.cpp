@@ -662,8 +662,8 @@ TEST_F(PIT28Test, SameDataOnPIT28STakeTheShortRoad) {
     EXPECT_EQ(f->PIT28_Ryczalt->GetValue(), ryczalt);
     const Currency nalezny = RoundCurrToDigit(rtNearest, 1, ryczalt - Zl(200));
     EXPECT_EQ(f->PIT28_KwotaNaleznegoRyczaltu->GetValue(), nalezny);
-    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), Nieujemna(nalezny - Zl(6000)));
-    EXPECT_EQ(f->PIT28_Nadplata->GetValue(), Nieujemna(Zl(6000) - nalezny));
+    EXPECT_EQ(f->PIT28_KwotaDoZaplaty->GetValue(), ZeroGdyUjemna(nalezny - Zl(6000)));
+    EXPECT_EQ(f->PIT28_Nadplata->GetValue(), ZeroGdyUjemna(Zl(6000) - nalezny));
 }
 
 TEST_F(PIT28Test, HousingReliefFromTaxIsCappedAndAsksForPITD) {
