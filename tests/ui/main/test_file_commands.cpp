@@ -130,8 +130,14 @@ TEST_F(FileCommandsTest, SaveAsAndOpenGoOnWhenTheSettingsCannotBeStored) {
         ASSERT_TRUE(w->RozliczenieVisible());
         EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("60000"));
         EXPECT_EQ(Bytes(store), stored);
-        noRight.reset();
-        readOnly.reset();
+        if (!fullDisk) {
+            // Nor does the program's end, which stores the typed values' history.
+            ASSERT_TRUE(w->SetRozliczenieVisible(false));
+            FreeWindows();
+            TCore::Finalize();
+            EXPECT_EQ(Bytes(store), stored);
+            break;
+        }
         full.reset();
         ASSERT_TRUE(w->SetRozliczenieVisible(false));
         delete w;
