@@ -46,7 +46,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 namespace main_setup {
 struct TServices {
@@ -67,6 +66,7 @@ class TModuleDownloadServices : public IModuleDownloadServices {
 public:
     bool FetchText(const QString& Address, QString& Text) override {
         try {
+            RequireHttpsAddress(Address);
             auto client =
                 CreateHTTPSClient(Core ? Core->SettingsModule()->GetInternetSettings() : QString(), true);
             Text = client->Get(Address);
@@ -85,11 +85,7 @@ public:
             client->OnProgress = [&](qint64 Total, qint64 Received, bool& Cancel) {
                 Progress(Total, Received, Cancel);
             };
-            const QUrl url(Address);
-            if (!url.isValid() || url.scheme() != u"https" || url.host().isEmpty()) {
-                Error = QStringLiteral("Nieprawidłowy adres: %1").arg(Address);
-                return false;
-            }
+            RequireHttpsAddress(Address);
             TSafeFileWriter file(FileName);
             if (!file.Open()) {
                 Error = file.ErrorText();
