@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QTranslator>
 #include <QWidget>
 
@@ -69,13 +68,12 @@ int main(int argc, char** argv) {
         }
     } catch (const ERycoError& e) {
         if (tracking) tracking->NotifyException(QDateTime::currentDateTime(), e);
-        QMessageBox::critical(nullptr, QStringLiteral("Błąd w czasie uruchomienia ") + ProgramFilePath(),
-                              QStringLiteral("ERycoError : ") + e.Message());
+        RecoverFromStartupError(QStringLiteral("ERycoError"), e.Message(), ProgramStartupRecoveryEnv());
         rc = 1;
     } catch (const std::exception& e) {
         if (tracking) tracking->NotifyException(QDateTime::currentDateTime(), e);
-        QMessageBox::critical(nullptr, QStringLiteral("Błąd w czasie uruchomienia ") + ProgramFilePath(),
-                              QStringLiteral("std::exception : ") + QString::fromUtf8(e.what()));
+        RecoverFromStartupError(QStringLiteral("std::exception"), QString::fromUtf8(e.what()),
+                                ProgramStartupRecoveryEnv());
         rc = 1;
     }
     TCore::Finalize();

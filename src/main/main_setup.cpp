@@ -45,6 +45,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 
 namespace main_setup {
@@ -197,6 +198,20 @@ TStartupGateEnv ProgramStartupGateEnv() {
         TMessageBoxForm::Show(nullptr, Title, Text, KitIcons().Error,
                               {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
     };
+    return env;
+}
+
+TStartupRecoveryEnv ProgramStartupRecoveryEnv() {
+    TStartupRecoveryEnv env;
+    env.AskRetry = [](const QString& Caption, const QString& Text) {
+        return QMessageBox::question(nullptr, Caption, Text, QMessageBox::Retry | QMessageBox::Cancel,
+                                     QMessageBox::Retry) == QMessageBox::Retry;
+    };
+    env.ShowError = [](const QString& Caption, const QString& Text) {
+        QMessageBox::critical(nullptr, Caption, Text);
+    };
+    // The shell does not run a program file on this system, so the program is started directly.
+    env.StartAgain = [](const QString& ProgramFile) { QProcess::startDetached(ProgramFile, {}); };
     return env;
 }
 

@@ -500,6 +500,7 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
     const bool checkAll = old ? old->GetCheckAllErrors() : false;
     const bool bufor = old ? old->GetBuforDanychIdentyfikacyjnychAktywny() : false;
     const bool komunikaty = old ? old->GetKomunikatyNaZakladcePodsumowaniaAktywne() : false;
+    const bool identyfikacyjne = old ? old->GetKomunikatyDanychIdentyfikacyjnychAktywne() : false;
     // The persons travel in a document of their own, their blocks written and read back as in the file;
     // the rest of the settlement's document is not needed for them.
     QString persons;
@@ -515,6 +516,7 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         if (!set) return;
         set->SetBuforDanychIdentyfikacyjnychAktywny(bufor);
         set->SetKomunikatyNaZakladcePodsumowaniaAktywne(komunikaty);
+        set->SetKomunikatyDanychIdentyfikacyjnychAktywne(identyfikacyjne);
         set->SetCheckAllErrors(checkAll);
     };
     // One undo state, of the finished change: the loading below would save one that lacks the persons'
