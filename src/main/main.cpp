@@ -9,6 +9,7 @@
 #include "base/exception.h"
 #include "main/main_setup.h"
 #include "services/app/param_str.h"
+#include "ui/controls/activity_tracker.h"
 #include "ui/controls/shell_handlers.h"
 
 #include <QApplication>
@@ -39,7 +40,12 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&toolkitPolish);
 
     std::unique_ptr<TApplicationActivityListener> tracking;
-    if (ServiceFileAsksForTracking()) tracking = std::make_unique<TApplicationActivityListener>();
+    // Stops before the listener it tells goes.
+    std::unique_ptr<TApplicationActivityTracker> tracker;
+    if (ServiceFileAsksForTracking()) {
+        tracking = std::make_unique<TApplicationActivityListener>();
+        tracker = std::make_unique<TApplicationActivityTracker>(tracking.get());
+    }
 
     int rc = 0;
     try {

@@ -95,6 +95,11 @@ public:
     void SetXMLOnlyValues(const QString& Value, bool Clear);
     bool SetXMLOnlyValuesMode() const { return FSetXMLOnlyValues; }
     bool SetXMLOnlyValuesClearMode() const { return FSetXMLOnlyValuesClear; }
+    // One instance takes a form's whole XML, whoever's it was, as a values-only load takes it.
+    void SetFormulXMLOnlyValues(TPITFormul* Formul, const QString& Value, bool Clear);
+    // The persons' values (the summary data) of a settlement's XML; a blank text empties them.
+    void SetXMLPodsumowanieData(const QString& Value);
+    virtual void SetXMLPodsumowanieData(const pugi::xml_node& RozliczenieXMLNode) {}
 
     // Modified state: a comparison of XML texts; never raises.
     bool Modified();
