@@ -8,6 +8,7 @@
 #include <csignal>
 #include <functional>
 #include <linux/capability.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -125,4 +126,24 @@ public:
 
 private:
     QByteArray FPath;
+};
+
+// Writes refused while the scope lives: as on a full disk (files grow to Limit), or, without FullDisk, in
+// Folder for want of the right to write.
+class TRefusedWritesScope {
+public:
+    TRefusedWritesScope(bool FullDisk, const QString& Folder, rlim_t Limit = 0) {
+        if (FullDisk) {
+            FFull.emplace(Limit);
+            return;
+        }
+        FReadOnly.emplace(Folder);
+        FNoRight.emplace();
+    }
+    bool Holds() const { return FFull ? FFull->Active() : FNoRight->Holds(); }
+
+private:
+    std::optional<TFullDiskScope> FFull;
+    std::optional<TReadOnlyFolderScope> FReadOnly;
+    std::optional<TNoWriteRightScope> FNoRight; // given back first
 };

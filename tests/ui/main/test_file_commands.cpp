@@ -101,17 +101,9 @@ TEST_F(FileCommandsTest, SaveAsAndOpenGoOnWhenTheSettingsCannotBeStored) {
         TMainForm* w = ShownWithPIT37();
         Set(pit37, cBox52, QStringLiteral("60000"));
         const QString file = Path(fullDisk ? QStringLiteral("pelny") : QStringLiteral("bez-prawa"));
-        std::optional<TFullDiskScope> full;
-        std::optional<TReadOnlyFolderScope> readOnly;
-        std::optional<TNoWriteRightScope> noRight;
-        if (fullDisk) {
-            full.emplace(256 * 1024);
-            ASSERT_TRUE(full->Active());
-        } else {
-            readOnly.emplace(settings);
-            noRight.emplace();
-            ASSERT_TRUE(noRight->Holds());
-        }
+        std::optional<TRefusedWritesScope> refused;
+        refused.emplace(fullDisk, settings, 256 * 1024);
+        ASSERT_TRUE(refused->Holds());
         const auto boxes = RecordBoxes();
         ChooseInNextFileDialog(file);
         w->ZapiszJako(false, true);
@@ -138,7 +130,7 @@ TEST_F(FileCommandsTest, SaveAsAndOpenGoOnWhenTheSettingsCannotBeStored) {
             EXPECT_EQ(Bytes(store), stored);
             break;
         }
-        full.reset();
+        refused.reset();
         ASSERT_TRUE(w->SetRozliczenieVisible(false));
         delete w;
     }
@@ -161,22 +153,13 @@ TEST_F(FileCommandsTest, ARefusedSaveAsSaysWhyAndKeepsTheWindowsName) {
         Set(pit37, cBox52, fullDisk ? QStringLiteral("2") : QStringLiteral("1"));
         const QString target = fullDisk ? Path(QStringLiteral("duzy") + cExt)
                                         : QDir(closed).filePath(QStringLiteral("drugi") + cExt);
-        std::optional<TFullDiskScope> full;
-        std::optional<TReadOnlyFolderScope> readOnly;
-        std::optional<TNoWriteRightScope> noRight;
-        if (fullDisk) {
-            full.emplace(0);
-        } else {
-            readOnly.emplace(closed);
-            noRight.emplace();
-            ASSERT_TRUE(noRight->Holds());
-        }
+        std::optional<TRefusedWritesScope> refused;
+        refused.emplace(fullDisk, closed);
+        ASSERT_TRUE(refused->Holds());
         const auto boxes = RecordBoxes();
         ChooseInNextFileDialog(target);
         w->ZapiszJako(false, true);
-        full.reset();
-        noRight.reset();
-        readOnly.reset();
+        refused.reset();
         EXPECT_EQ(boxTexts,
                   QStringList{fullDisk ? QStringLiteral("Nie można zapisać pliku \"%1\". Brak miejsca "
                                                         "na dysku.")
