@@ -609,6 +609,8 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
 void TMainForm::BuildStartLayout(QWidget* Parent) {
     FStartLayout = new QWidget(Parent);
     FStartLayout->setObjectName(QStringLiteral("lStartLayout"));
+    // Its kinds popup goes with it when a settlement takes its place, however it came.
+    FStartLayout->installEventFilter(this);
     Parent->layout()->addWidget(FStartLayout);
     auto* col = new QVBoxLayout(FStartLayout);
     col->setContentsMargins(30, 30, 30, 10);
@@ -686,7 +688,10 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
         b->setObjectName(QLatin1String(Name));
         b->SetText(Caption);
         b->setFixedSize(260, 26);
-        b->OnClick = [this, Click](QObject*) { Guarded(Click); };
+        b->OnClick = [this, Click](QObject*) {
+            FKindsPopup->hide();
+            Guarded(Click);
+        };
         FKindsPopup->layout()->addWidget(b);
     };
     kind("SpeedButton333", QStringLiteral("automatycznie"), [this] { ShowNewRozliczenieSettingPopup(); });
@@ -1565,6 +1570,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
         }
     }
     if (Watched == FFormulTabControlContent && Event->type() == QEvent::Resize) LayoutPageViews();
+    if (Watched == FStartLayout && Event->type() == QEvent::Hide && FKindsPopup) FKindsPopup->hide();
     return TMainFormBase::eventFilter(Watched, Event);
 }
 

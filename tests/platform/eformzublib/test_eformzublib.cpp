@@ -352,10 +352,11 @@ TEST_F(EFormZubLib, ASilentGatewayShowsTheTimeLeft) {
                 QStringLiteral("Wysyłanie: PIT-37 (28) (1/1)\nCzekam na odpowiedź bramki e-Deklaracji: "
                                "jeszcze najwyżej ")))
             waits << l.section(u' ', -2, -2);
-    // A second a line; a loaded machine may run fewer of them.
+    // A second a line (a loaded machine may run fewer); the count starts again at each sign of life of the
+    // request, so it never shows more than the whole wait.
     ASSERT_GE(waits.size(), 1) << wizard.Lines.join(u'|').toStdString();
-    EXPECT_LE(waits.first().toInt(), 3);
-    EXPECT_LE(waits.last().toInt(), waits.first().toInt());
+    for (const QString& w : waits)
+        EXPECT_TRUE(w.toInt() >= 0 && w.toInt() <= 3) << w.toStdString();
     SetEFormZubLibWizard(&Wizard);
 }
 

@@ -701,6 +701,52 @@ TEST_F(EDeklaracjeWizard, TheReceiptStepShowsNoFindingsOfAHalfBuiltSettlement) {
     EXPECT_EQ(GetItemValueText(mine->DataTransferForm()->FindItem(122).Get()), contribution);
 }
 
+// A statement made with "Nowe oświadczenie (PIT-OP)" is signed by its person, as a return is: the amount is
+// asked for them by name, their data authorise the document, and the receipt attached to it names them.
+TEST_F(EDeklaracjeWizard, APITOPStatementIsSignedByItsPersonAndItsReceiptNamesThem) {
+    StartCore();
+    W = NewWindow();
+    ClickIn(W->CornerButton(3));
+    R = W->RozliczenieCore()->Rozliczenie();
+    ASSERT_TRUE(R);
+    TPITFormul* op = nullptr;
+    for (TPITFormul* f : R->AllPITFormulList())
+        if (f->FormulName().Symbol == cFormulSymbols()[size_t(PITOP)].Symbol) op = f;
+    ASSERT_TRUE(op);
+    IDataTransferForm* d = op->DataTransferForm();
+    for (const auto& [nr, text] :
+         std::initializer_list<std::pair<const char*, QString>>{{"1", QStringLiteral("5260250274")},
+                                                                {"5", QStringLiteral("0271")},
+                                                                {"6", QStringLiteral("Kowalski")},
+                                                                {"7", QStringLiteral("Jan")},
+                                                                {"8", QStringLiteral("14-05-1944")},
+                                                                {"9", QStringLiteral("0000012345")}})
+        EXPECT_TRUE(SetItemValueFromText(d->FindItem(QLatin1String(nr)).Get(), text)) << nr;
+    R->Calculate();
+    SaveNow();
+    TWizardDriver driver;
+    driver.Picture = QStringLiteral("pitop");
+    W->MenuItem(QStringLiteral("miWyslij"))->trigger();
+    ASSERT_EQ(Gateway->Sent.size(), 1)
+        << Joined(driver.Seen) << Joined(driver.Failures) << Joined(driver.Results);
+    EXPECT_EQ(driver.Persons, QStringList{QStringLiteral("Kwota autoryzacji dla: Jan Kowalski (…0274)")});
+    const QString& sent = Gateway->Sent.front();
+    EXPECT_TRUE(sent.contains(QStringLiteral("<Podmiot1><OsobaFizyczna><NIP>5260250274</NIP>")))
+        << sent.toStdString();
+    EXPECT_TRUE(sent.contains(
+        QStringLiteral("<podp:NIP>5260250274</podp:NIP><podp:ImiePierwsze>Jan</podp:ImiePierwsze>"
+                       "<podp:Nazwisko>Kowalski</podp:Nazwisko>")))
+        << sent.toStdString();
+    ASSERT_EQ(driver.Results.size(), 1);
+    EXPECT_TRUE(driver.Results[0].contains(QStringLiteral(": 200 – dokument przyjęty")))
+        << Joined(driver.Results);
+    TPITFormul* upo = nullptr;
+    for (TPITFormul* f : R->FormulListByClass<uRozliczenie::TUPO>())
+        if (f->OwnerFormul() == op) upo = f;
+    ASSERT_TRUE(upo);
+    EXPECT_EQ(upo->DataTransferForm()->FindItem(23)->GetAsText(), QStringLiteral("Jan Kowalski"));
+}
+
 } // namespace edeklaracje_wizard_test
 
 } // namespace test_edeklaracje_wizard_form
