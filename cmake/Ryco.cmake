@@ -94,14 +94,15 @@ function(ryco_test name)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
-# ryco_fuzz(<harness> [TARGET <name>] DEPS <libraries...>): the fuzz harness fuzz/<harness>_fuzz.cpp of the
-# calling test folder. Normally it replays its committed inputs fuzz/corpus_<harness> (crashes, time-outs and
-# seeds) as the test <target>_corpus; configured with RYCO_LIBFUZZER (tools/fuzz-import) it is a libFuzzer
-# binary. Every harness is listed in <build>/fuzz-harnesses.txt (name, target, corpus) for the tools.
+# ryco_fuzz(<harness> [TARGET <name>] [CLEAN_TEMP] DEPS <libraries...>): the fuzz harness fuzz/<harness>_fuzz.cpp
+# of the calling test folder. Normally it replays its committed inputs fuzz/corpus_<harness> (crashes, time-outs
+# and seeds) as the test <target>_corpus, with CLEAN_TEMP in a temporary folder of its own that it must leave
+# empty; configured with RYCO_LIBFUZZER (tools/fuzz-import) it is a libFuzzer binary. Every harness is listed in
+# <build>/fuzz-harnesses.txt (name, target, corpus) for the tools.
 option(RYCO_LIBFUZZER "Build the fuzz harnesses for libFuzzer" OFF)
 file(WRITE ${CMAKE_BINARY_DIR}/fuzz-harnesses.txt "")
 function(ryco_fuzz harness)
-  cmake_parse_arguments(A "" "TARGET" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "CLEAN_TEMP" "TARGET" "DEPS" ${ARGN})
   set(target fuzz_${harness})
   if(A_TARGET)
     set(target ${A_TARGET})
@@ -113,7 +114,14 @@ function(ryco_fuzz harness)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   else()
     add_executable(${target} fuzz/${harness}_fuzz.cpp ${CMAKE_SOURCE_DIR}/tests/kit/fuzz/fuzz_driver_main.cpp)
-    add_test(NAME ${target}_corpus COMMAND ${target} ${corpus})
+    if(A_CLEAN_TEMP)
+      add_test(NAME ${target}_corpus
+               COMMAND ${CMAKE_COMMAND} -DHARNESS=$<TARGET_FILE:${target}> -DCORPUS=${corpus}
+                       -DTEMP=${CMAKE_CURRENT_BINARY_DIR}/${target}-temp -P
+                       ${CMAKE_SOURCE_DIR}/tests/kit/fuzz/leaves_no_files.cmake)
+    else()
+      add_test(NAME ${target}_corpus COMMAND ${target} ${corpus})
+    endif()
     set_tests_properties(${target}_corpus PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
   target_link_libraries(${target} PRIVATE ${A_DEPS})

@@ -7,8 +7,11 @@
 
 #include <csignal>
 #include <functional>
+#include <linux/capability.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,3 +61,89 @@ inline int PosixMode(const QString& Path) {
     if (::stat(Path.toLocal8Bit().constData(), &st) != 0) return -1;
     return int(st.st_mode & 0777);
 }
+
+// The same full disk inside this process, for windows that cannot be forked: while the scope lives, no file
+// grows past Limit (only the soft limit changes, so it is given back at the end).
+class TFullDiskScope {
+public:
+    explicit TFullDiskScope(rlim_t Limit) {
+        FOldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        FActive = ::getrlimit(RLIMIT_FSIZE, &FOld) == 0;
+        if (!FActive) return;
+        const rlimit lim{Limit, FOld.rlim_max};
+        FActive = ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
+    }
+    ~TFullDiskScope() {
+        if (FActive) ::setrlimit(RLIMIT_FSIZE, &FOld);
+        ::signal(SIGXFSZ, FOldHandler);
+    }
+    TFullDiskScope(const TFullDiskScope&) = delete;
+    TFullDiskScope& operator=(const TFullDiskScope&) = delete;
+    bool Active() const { return FActive; }
+
+private:
+    rlimit FOld{};
+    sighandler_t FOldHandler = SIG_DFL;
+    bool FActive = false;
+};
+
+// A folder without write permission holds for root too: while the scope lives, the calling thread does not
+// override permission bits (CAP_DAC_OVERRIDE out of its effective set; reading stays allowed).
+class TNoWriteRightScope {
+public:
+    TNoWriteRightScope() {
+        if (::geteuid() != 0) return;
+        __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+        if (::syscall(SYS_capget, &head, FSaved) != 0) return;
+        __user_cap_data_struct reduced[2] = {FSaved[0], FSaved[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        FDropped = ::syscall(SYS_capset, &head, reduced) == 0;
+    }
+    ~TNoWriteRightScope() {
+        if (!FDropped) return;
+        __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+        ::syscall(SYS_capset, &head, FSaved);
+    }
+    TNoWriteRightScope(const TNoWriteRightScope&) = delete;
+    TNoWriteRightScope& operator=(const TNoWriteRightScope&) = delete;
+    // False when root keeps overriding (the rights could not be dropped).
+    bool Holds() const { return ::geteuid() != 0 || FDropped; }
+
+private:
+    __user_cap_data_struct FSaved[2]{};
+    bool FDropped = false;
+};
+
+// Takes the owner's write right from a folder (0500) until the scope ends (0700 again).
+class TReadOnlyFolderScope {
+public:
+    explicit TReadOnlyFolderScope(const QString& Folder) : FPath(Folder.toLocal8Bit()) {
+        ::chmod(FPath.constData(), 0500);
+    }
+    ~TReadOnlyFolderScope() { ::chmod(FPath.constData(), 0700); }
+    TReadOnlyFolderScope(const TReadOnlyFolderScope&) = delete;
+    TReadOnlyFolderScope& operator=(const TReadOnlyFolderScope&) = delete;
+
+private:
+    QByteArray FPath;
+};
+
+// Writes refused while the scope lives: as on a full disk (files grow to Limit), or, without FullDisk, in
+// Folder for want of the right to write.
+class TRefusedWritesScope {
+public:
+    TRefusedWritesScope(bool FullDisk, const QString& Folder, rlim_t Limit = 0) {
+        if (FullDisk) {
+            FFull.emplace(Limit);
+            return;
+        }
+        FReadOnly.emplace(Folder);
+        FNoRight.emplace();
+    }
+    bool Holds() const { return FFull ? FFull->Active() : FNoRight->Holds(); }
+
+private:
+    std::optional<TFullDiskScope> FFull;
+    std::optional<TReadOnlyFolderScope> FReadOnly;
+    std::optional<TNoWriteRightScope> FNoRight; // given back first
+};

@@ -249,7 +249,8 @@ void TCore::RemoveUserInstallation() {
 TCore::~TCore() {
     FRycoProcessMessageReceiver.reset();
     FRycoPrepModule.reset();
-    if (FFieldHistoryModule) FFieldHistoryModule->Save();
+    // A store that cannot be written must not end the program with an escaping exception.
+    if (FFieldHistoryModule) FFieldHistoryModule->Save(true);
     // Modules of the factory table go last first, then the core's own.
     const auto drop = [this](TCoreModuleKind Kind) {
         for (auto it = FModules.begin(); it != FModules.end(); ++it)

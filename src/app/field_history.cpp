@@ -235,9 +235,12 @@ void TFieldHistoryModule::Load() {
     }
 }
 
-void TFieldHistoryModule::Save() {
+void TFieldHistoryModule::Save(bool BestEffort) {
     if (!FSettingsModule) return;
     // Characters outside code page 1250 are kept (the value goes as UTF-8 then).
     FSettingsModule->SetHistoryFields(EncodeBase64TextKeepingCharacters(GetAsText()));
-    FSettingsModule->Save();
+    if (BestEffort)
+        FSettingsModule->SaveBestEffort();
+    else
+        FSettingsModule->Save();
 }

@@ -85,7 +85,8 @@ public:
     void SetAsText(const QString& Value);
     // A damaged stored history is logged and leaves the history empty.
     void Load();
-    void Save();
+    // BestEffort: a store that cannot be written is logged (the program's end is not stopped by it).
+    void Save(bool BestEffort = false);
 
 private:
     friend class TFieldSymbol;

@@ -88,10 +88,12 @@ QString THistoryOpenFilesModule::GetItem(int Index) const {
     return Index >= 0 && Index < FList.size() ? FList[Index] : QString();
 }
 
+// The list follows an open or a save that has already happened: a store that cannot be written keeps it in
+// memory only.
 void THistoryOpenFilesModule::Persist() {
     if (FSettingsModule) {
         FSettingsModule->SetHistoryFiles(EncodeHistoryFiles(FList));
-        FSettingsModule->Save();
+        FSettingsModule->SaveBestEffort();
     }
     FOnChangeList.BroadCast(this);
 }

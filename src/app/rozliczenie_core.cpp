@@ -850,8 +850,9 @@ void TRozliczenieCore::CopyToExchangeFolder() {
             chosen.isEmpty())
             return;
         folder = AddPathDelimiter(chosen);
+        // The copy goes to the chosen folder even when the store cannot remember it.
         s->SetFilesExchangeFolder(folder);
-        s->Save();
+        s->SaveBestEffort();
     }
     if (!QFileInfo(folder).isDir()) return;
     QString caption = FMainForm->CurrentFileName();

@@ -4,11 +4,15 @@
 #include "app/utils/encryption.h"
 #include "app/utils/ini_files.h"
 #include "app/utils/string_list_core.h"
+#include "base/exception.h"
 #include "platform/settings_store.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 using namespace uSettingsModule;
+
+Q_LOGGING_CATEGORY(lcSettingsModule, "ryco.app.settings")
 
 const char* const TSettingsModule::RegistryKey = "Software\\Kvo_software\\R2022\\";
 
@@ -382,6 +386,18 @@ void TSettingsModule::SetFooter(const QString& Value) {
     FOnFooterChange.BroadCast(this);
 }
 
+bool TSettingsModule::SaveBestEffort() {
+    try {
+        Save();
+        return true;
+    } catch (const ERycoError& e) {
+        qCWarning(lcSettingsModule).noquote() << "Nie zapamiętano ustawień:" << e.Message();
+    } catch (const std::exception& e) {
+        qCWarning(lcSettingsModule).noquote() << "Nie zapamiętano ustawień:" << e.what();
+    }
+    return false;
+}
+
 void TSettingsModule::SetDownloadNewVersionViaBrowser(bool Value) {
     FTempSettingsRecord.DownloadNewVersionViaBrowser = Value;
     if (Value) FTempSettingsRecord.AutoDownloadNewVersion = false;
@@ -391,7 +407,7 @@ void TSettingsModule::SetDialogPath(QString TSettingsRecord::*Field, const QStri
     const QString folder = settings_module::FolderOf(FilePath);
     if (folder == FMainSettingsRecord.*Field) return;
     FTempSettingsRecord.*Field = folder;
-    Save();
+    SaveBestEffort();
 }
 
 void TSettingsModule::SetLastSLDialogPath(const QString& FilePath) {

@@ -113,6 +113,9 @@ public:
     TSettingsModule& operator=(const TSettingsModule&) = delete;
 
     void Save();
+    // For a setting remembered on the way of another action (a dialog's folder, the recent files): a store
+    // that cannot be written goes to the log and stops nothing. False when it was not written.
+    bool SaveBestEffort();
     void Cancel() { FTempSettingsRecord = FMainSettingsRecord; }
     static void Remove();
     bool GetNoSave() const { return FNoSave; }
@@ -248,6 +251,7 @@ public:
     int GetFormulTextQuality() const { return FMainSettingsRecord.FormulTextQuality; }
     void SetFormulTextQuality(int Value) { FTempSettingsRecord.FormulTextQuality = Value & 0x7F; }
     QString GetLastSLDialogPath() const { return FMainSettingsRecord.LastSLDialogPath; }
+    // The dialogs' folders are remembered best effort (SaveBestEffort).
     void SetLastSLDialogPath(const QString& FilePath);
     QString GetLastImportDialogPath() const { return FMainSettingsRecord.LastImportDialogPath; }
     void SetLastImportDialogPath(const QString& FilePath);

@@ -18,7 +18,8 @@ bool SaveTextFile(const QString& Text, const QString& FileName, bool Compress) {
 
 bool SaveTextFileBytes(const QByteArray& Bytes, const QString& FileName, bool Compress) {
     TSafeFileWriter f(FileName);
-    if (!f.Open()) throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
+    if (!f.Open())
+        throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName) + f.ReasonText());
     const bool ok = Compress ? f.Write(text_file::kMarker) && f.Write(ZlibDeflate(Bytes)) : f.Write(Bytes);
     if (!ok || !f.Commit()) throw ERycoError(f.ErrorText());
     return true;

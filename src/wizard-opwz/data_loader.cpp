@@ -71,14 +71,16 @@ void TDataLoader::AddSuffixes(const QString& Key, const QString& AsString, const
     if (!InputText.isEmpty()) WriteString(FCurrentSectionName, Key + QStringLiteral("_i"), InputText);
 }
 
+// A field without a shown text is stored empty, its input text or not: a value written for the input text
+// alone would come back as a shown "0" and be saved differently the next time.
 void TDataLoader::Add(const QString& Key, int Value, const QString& AsString, const QString& InputText) {
-    const bool any = Value != 0 || !AsString.isEmpty() || !InputText.isEmpty();
+    const bool any = Value != 0 || !AsString.isEmpty();
     WriteString(FCurrentSectionName, Key, any ? QString::number(Value) : QString());
     AddSuffixes(Key, AsString, InputText);
 }
 
 void TDataLoader::Add(const QString& Key, Currency Value, const QString& AsString, const QString& InputText) {
-    const bool any = Value.Raw != 0 || !AsString.isEmpty() || !InputText.isEmpty();
+    const bool any = Value.Raw != 0 || !AsString.isEmpty();
     WriteString(FCurrentSectionName, Key, any ? CurrText(Value) : QString());
     AddSuffixes(Key, AsString, InputText);
 }

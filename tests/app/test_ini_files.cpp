@@ -42,6 +42,8 @@ TEST_F(IniTest, ParsingTable) {
         {"[ S ]\nK=v\n", "s", "k", "v"},
         {"[S]\nk=a=b\n", "S", "k", "a=b"},
         {"[S]\n x\nk=v\n", "S", "k", "v"},
+        {"[S]\nk=1\nj=1\n[T]\nt=1\n[s]\nj=2\n", "S", "k", "1"},
+        {"[S]\nk=1\nj=1\n[T]\nt=1\n[s]\nj=2\n", "S", "j", "2"},
     };
     for (const auto& c : cases) {
         auto ini = TFastMemIniFile::CreateFromString(c.text);

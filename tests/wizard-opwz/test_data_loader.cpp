@@ -73,6 +73,47 @@ TEST_F(DataLoader, FieldsAreWrittenWithTheirShownTextAndInputAndComeBackTheSame)
     EXPECT_TRUE(empty->InputText().isEmpty());
 }
 
+// A field with an input text but no shown text (a hand-edited or damaged file) is written empty: a value for
+// the input text alone came back as a shown "0" and the next save added "_v" lines the first had not written.
+TEST_F(DataLoader, AnEmptyFieldWithAnInputTextIsWrittenTheSameAfterReadingItBack) {
+    THost host;
+    TEdit* count = host.Add(QStringLiteral("count"));
+    count->SetEditStyle(UOPWZControls::es_int);
+    TEdit* amount = host.Add(QStringLiteral("amount"));
+    amount->SetEditStyle(UOPWZControls::es_curr);
+    const QString read = QStringLiteral("[Podatnik]\r\nileSP_i=3\r\nkwBilety_i=1\r\n");
+    QString written;
+    for (int save = 0; save < 2; ++save) {
+        TDataLoader in;
+        in.SetText(save == 0 ? read : written);
+        in.SetCurrentSectionName(QStringLiteral("Podatnik"));
+        in.ReadInt(QStringLiteral("ileSP"), count);
+        in.ReadCurr(QStringLiteral("kwBilety"), amount);
+        TDataLoader out;
+        out.SetCurrentSectionName(QStringLiteral("Podatnik"));
+        out.Add(QStringLiteral("ileSP"), count);
+        out.Add(QStringLiteral("kwBilety"), amount);
+        if (save == 1) EXPECT_EQ(out.Text(), written);
+        written = out.Text();
+    }
+    EXPECT_EQ(written, QStringLiteral("[Podatnik]\r\nileSP=\r\nileSP_i=3\r\nkwBilety=\r\nkwBilety_i=1\r\n"));
+}
+
+// A section named twice (only a hand-edited or damaged text has one) reads as one: the keys of both, a key
+// given in both with its later value; it is written once, where it first stood.
+TEST_F(DataLoader, ASectionNamedTwiceReadsAsOne) {
+    TDataLoader l;
+    l.SetText(QStringLiteral("[Podatnik]\r\nimie=Jan\r\nRR=1\r\n[UPO]\r\nNrRef=A\r\n[podatnik]\r\nRR=2\r\n"
+                             "nazwisko=Kowalski\r\n"));
+    l.SetCurrentSectionName(QStringLiteral("Podatnik"));
+    EXPECT_EQ(l.ReadString(QStringLiteral("imie")), QStringLiteral("Jan"));
+    EXPECT_EQ(l.ReadInt(QStringLiteral("RR")), 2);
+    EXPECT_EQ(l.ReadString(QStringLiteral("nazwisko")), QStringLiteral("Kowalski"));
+    EXPECT_EQ(l.ReadString(QStringLiteral("UPO"), QStringLiteral("NrRef")), QStringLiteral("A"));
+    EXPECT_EQ(Lines(l).filter(QStringLiteral("[")),
+              (QStringList{QStringLiteral("[Podatnik]"), QStringLiteral("[UPO]")}));
+}
+
 TEST_F(DataLoader, ValuesReadAsTheStoreKeepsThem) {
     TDataLoader l;
     l.SetText(QStringLiteral("[S]\r\na=-1\r\nb=2\r\nc=0\r\nd=tak\r\nkwota=12345678901234.5678\r\nzle=1,5\r\n"

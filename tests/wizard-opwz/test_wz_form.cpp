@@ -3,9 +3,14 @@
 // read and written back, saving and the close query.
 #include "wz_form_fixture.h"
 
+#include "ryco_test_paths.h"
+
 #include "app/utils/compression.h"
 #include "calc/framework/dictionary_module.h"
 #include "ui/formview/formul_tooltip_list_form.h"
+#include "wizard-opwz/op_form.h"
+
+#include <QDirIterator>
 
 namespace test_wz_form {
 
@@ -351,6 +356,49 @@ TEST_F(WZWindow, TheDataTextComesBackUnchangedWithItsChildrenAndReceipt) {
     EXPECT_EQ(h->RodzajRozliczenia(), 0);
     EXPECT_EQ(h->IleDzieci(), 0);
     EXPECT_FALSE(h->eDekLayout->isEnabled());
+}
+
+// A file is the same after open, save, open, save as after open, save: over every input of the fuzzing
+// corpus (its first byte chooses the window, as in the harness), the second save wrote boxes the first did
+// not.
+TEST_F(WZWindow, EveryCorpusInputIsStableAcrossSaves) {
+    QDirIterator it(QDir::cleanPath(QStringLiteral(RYCO_TEST_DATA_DIR "/../fuzz/corpus_opwz")), QDir::Files);
+    int inputs = 0;
+    uOP_Form::TOP_Form op(W);
+    // A warning about what was read is answered as a user does.
+    QStringList warnings;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&warnings] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box && box->isVisible()) {
+            warnings << box->text();
+            box->close();
+        }
+    });
+    poll.start();
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (bytes.isEmpty()) continue;
+        SCOPED_TRACE(file.fileName().toStdString());
+        ++inputs;
+        const QString text = QString::fromUtf8(bytes.mid(1));
+        if (uchar(bytes[0]) % 2 == 0) {
+            op.SetData(text);
+            const QString once = op.GetData();
+            op.SetData(once);
+            EXPECT_EQ(op.GetData(), once);
+            continue;
+        }
+        TWZ_Form* f = Show(text);
+        const QString once = f->GetData();
+        TWZ_Form* g = Show(once);
+        EXPECT_EQ(g->GetData(), once);
+        EXPECT_FALSE(g->DataIsModified());
+    }
+    EXPECT_GE(inputs, 5);
 }
 
 TEST_F(WZWindow, SavingNamesTheFileAndClosingAModifiedRequestAsksFirst) {

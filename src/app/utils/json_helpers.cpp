@@ -128,7 +128,8 @@ std::optional<QJsonValue> JSONLoadFromFile(const QString& FileName) {
 
 void JSONSaveToFile(const QJsonObject& Obj, const QString& FileName) {
     TSafeFileWriter f(FileName);
-    if (!f.Open()) throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
+    if (!f.Open())
+        throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName) + f.ReasonText());
     if (!f.Write("\xEF\xBB\xBF" + QJsonDocument(Obj).toJson(QJsonDocument::Compact) + "\r\n") || !f.Commit())
         throw ERycoError(f.ErrorText());
 }

@@ -133,7 +133,8 @@ QString TApplicationActivityListener::GetFileName() const {
 
 void TApplicationActivityListener::SaveToFile(const QString& FileName) const {
     TSafeFileWriter f(FileName);
-    if (!f.Open()) throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName));
+    if (!f.Open())
+        throw ERycoError(QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(FileName) + f.ReasonText());
     QString text;
     for (const QString& l : Flist)
         text += l + QStringLiteral("\r\n");

@@ -143,12 +143,14 @@ void TSafeFileWriter::Cancel() {
 }
 
 QString TSafeFileWriter::ErrorText() const {
-    QString text = QStringLiteral("Nie można zapisać pliku \"%1\".").arg(FFileName);
+    return QStringLiteral("Nie można zapisać pliku \"%1\".").arg(FFileName) + ReasonText();
+}
+
+QString TSafeFileWriter::ReasonText() const {
     if (FErrno == ENOSPC || FErrno == EFBIG || FErrno == EDQUOT)
-        text += QStringLiteral(" Brak miejsca na dysku.");
-    else if (FErrno == EACCES || FErrno == EPERM || FErrno == EROFS)
-        text += QStringLiteral(" Brak prawa zapisu.");
-    return text;
+        return QStringLiteral(" Brak miejsca na dysku.");
+    if (FErrno == EACCES || FErrno == EPERM || FErrno == EROFS) return QStringLiteral(" Brak prawa zapisu.");
+    return {};
 }
 
 bool SafeWriteFile(const QString& FileName, const QByteArray& Data, QString* ErrorText,

@@ -29,6 +29,8 @@ public:
     const QString& FileName() const { return FFileName; }
     // "Nie można zapisać pliku "<name>"." with the reason.
     QString ErrorText() const;
+    // The reason as the messages end with it: " Brak miejsca na dysku.", " Brak prawa zapisu." or nothing.
+    QString ReasonText() const;
     // The system's reason of the first failure, and its errno (0 when unknown).
     const QString& Reason() const { return FReason; }
     int SystemError() const { return FErrno; }

@@ -87,7 +87,8 @@ bool IsSettlementXML(const QByteArray& Data, int& Year) {
 }
 
 bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& Error) {
-    if (!SafeWriteFile(Path, Data)) {
+    // The exchange files hold the settlements' personal data, as the database does: owner-only.
+    if (!SafeWriteFile(Path, Data, nullptr, OwnerOnlyFileMode)) {
         Error = QStringLiteral("Nie można zapisać pliku: ") + Path;
         return false;
     }

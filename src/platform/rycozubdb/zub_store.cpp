@@ -3,15 +3,21 @@
 #include "platform/rycozubdb/connection_string.h"
 #include "platform/rycozubdb/zub_documents.h"
 
+#include "calc/framework/safe_file.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSqlError>
+#include <QTemporaryFile>
 #include <QTimeZone>
 #include <QUuid>
 #include <stdexcept>
 #include <zlib.h>
+
+Q_LOGGING_CATEGORY(lcZubStore, "ryco.rycozubdb")
 
 namespace rycozubdb {
 
@@ -382,11 +388,10 @@ bool TZubDB::OpenConnection(const QString& ConnectionString, const QString& Name
                 }
                 return true;
             }
-            QDir().mkpath(fi.absolutePath());
+            // Settlements hold personal data: the folder and the file are their owner's only from the start.
+            MakeOwnerOnlyPath(fi.absolutePath());
             QFile f(path);
-            // Settlements hold personal data: the file is readable by its owner only.
-            if (!f.open(QIODevice::WriteOnly) ||
-                !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnlyFileMode)) {
                 SetError(QStringLiteral("Nie można utworzyć pliku bazy danych: ") + path);
                 return false;
             }
@@ -471,14 +476,28 @@ void TZubDB::Archive(const QString& ConnectionString) {
     const QString name = QStringLiteral("RycoZub-") +
                          QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".sdb");
     if (dir.exists(name)) return;
-    if (!QDir().mkpath(folder)) return;
+    // A failed archive must not stop the connection: it is logged, and the next connection tries again.
+    const auto failed = [&](const QString& Reason) {
+        qCWarning(lcZubStore).noquote()
+            << "Nie utworzono archiwum bazy danych" << dir.filePath(name) + u':' << Reason;
+    };
+    if (!MakeOwnerOnlyPath(folder)) return failed(QStringLiteral("nie można utworzyć foldera."));
+    // The archive is written under a temporary name (created 0600, so it is the owner's from its first byte)
+    // and takes its day's name only when whole: a name of the day is an archive done.
+    for (const QString& stale :
+         dir.entryList({QStringLiteral("RycoZub-*.sdb.??????")}, QDir::Files | QDir::Hidden))
+        dir.remove(stale);
+    QTemporaryFile part(dir.absoluteFilePath(name + QStringLiteral(".XXXXXX")));
+    if (!part.open()) return failed(part.errorString());
+    part.close();
     QSqlQuery q(FDb);
     const QString target = dir.absoluteFilePath(name);
-    // A failed archive must not stop the connection.
-    if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) return;
-    q.addBindValue(target);
-    if (!q.exec()) return;
-    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) return failed(q.lastError().text());
+    q.addBindValue(part.fileName());
+    if (!q.exec()) return failed(q.lastError().text());
+    q.finish();
+    if (!part.rename(target)) return failed(part.errorString());
+    part.setAutoRemove(false);
     QStringList old = dir.entryList({QStringLiteral("RycoZub-*.sdb")}, QDir::Files, QDir::Name);
     while (old.size() > zub_store::kArchiveKeep)
         dir.remove(old.takeFirst());

@@ -188,7 +188,7 @@ TFormulToPrintForm::TFormulToPrintForm(QObject* AOwner, TRozliczenie* Rozliczeni
     connect(FDontShowCheckBox, &QCheckBox::toggled, this, [](bool On) {
         if (TSettingsModule* s = formul_to_print_form::PrintSettings()) {
             s->SetDontShowPrintMode(On);
-            s->Save();
+            s->SaveBestEffort();
         }
     });
 
@@ -214,8 +214,9 @@ void TFormulToPrintForm::SelectAll() {
 
 void TFormulToPrintForm::Next() {
     if (TSettingsModule* s = formul_to_print_form::PrintSettings()) {
+        // Remembered on the way: printing goes on when the store cannot be written.
         s->SetPrintMode(1);
-        s->Save();
+        s->SaveBestEffort();
     }
     FPrinted = TPrintForm::ShowPrintForm(FMainForm, FRozliczenie);
     accept();

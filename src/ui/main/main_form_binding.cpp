@@ -374,7 +374,8 @@ void TMainForm::FormClose() {
         t.Maximized = kept.Maximized, t.WindowPosX = kept.WindowPosX, t.WindowPosY = kept.WindowPosY;
         t.Width = kept.Width, t.Height = kept.Height, t.PagesInRow = kept.PagesInRow,
         t.FormulZoom = kept.FormulZoom;
-        if (s->GetRememberWindowPos() || s->GetRememberPagesInRow()) s->Save();
+        // The window closes even when its placement cannot be remembered.
+        if (s->GetRememberWindowPos() || s->GetRememberPagesInRow()) s->SaveBestEffort();
     }
     if (Core && Core->MainFormList().size() >= 2 && ApplicationMainForm() == this)
         for (TMainForm* w : MainForms())

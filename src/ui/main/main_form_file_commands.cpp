@@ -510,14 +510,14 @@ void TMainForm::ZapiszJako(bool Copy, bool Packed) {
     const QString chosen =
         RunSaveDialog(proposed, Settings() ? Settings()->GetLastSLDialogPath() : QString());
     if (chosen.isEmpty()) return;
-    if (TSettingsModule* s = Settings()) s->SetLastSLDialogPath(chosen);
-    if (Copy) {
-        SaveRozliczenie(r, AddExtToFileName(chosen), Packed, false);
-        return;
+    // The settlement first; the window takes the name of a file that was written.
+    const QString target = AddExtToFileName(chosen);
+    const bool written = SaveRozliczenie(r, target, Packed, !Copy);
+    if (written && !Copy) {
+        SetCurrentFileName(target);
+        if (THistoryOpenFilesModule* h = History()) h->Add(target);
     }
-    SetCurrentFileName(AddExtToFileName(chosen));
-    if (SaveRozliczenie(r, FCurrentFileName, Packed, true))
-        if (THistoryOpenFilesModule* h = History()) h->Add(FCurrentFileName);
+    if (TSettingsModule* s = Settings()) s->SetLastSLDialogPath(chosen);
 }
 
 bool TMainForm::SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileName, bool Packed,
@@ -658,7 +658,6 @@ void TMainForm::SaveWizardFile(QObject*, const QString& CollectionSymbol, const 
             if (TSettingsModule* s = Settings()) s->SetLastSLDialogPath(chosen);
         name = AddExtToFileName(chosen);
     }
-    FileName = name;
     TRozliczenieCore* core = RozliczenieCore();
     auto temporary = std::make_unique<TRozliczenie_2022>(core, rrPodatnika);
     TPITFormul* form = temporary->AddFormul(CollectionSymbol, kogo_podatnika);
@@ -672,7 +671,9 @@ void TMainForm::SaveWizardFile(QObject*, const QString& CollectionSymbol, const 
         return;
     }
     item->SetAsText(Value);
+    // The wizard takes the name of a file that was written.
     if (!SaveRozliczenie(temporary.get(), name, true, true)) return;
+    FileName = name;
     if (THistoryOpenFilesModule* h = History()) h->Add(name);
     Saved = true;
 }
@@ -684,6 +685,8 @@ void TMainForm::SavePITOPFile(QObject* Wizard, const QString& Data, QString& Fil
 
 void TMainForm::SavePITWZFile(QObject* Wizard, const QString& Data, QString& FileName, bool NewName,
                               bool& Saved) {
+    // A new name is asked for in the dialog; a save that fails keeps the old one.
+    const QString before = FileName;
     if (NewName) FileName = QFileInfo(FileName).fileName();
     // Base64 in lines of 100; a character the code page lacks keeps the whole text in UTF-8, so no name
     // loses a letter.
@@ -693,6 +696,7 @@ void TMainForm::SavePITWZFile(QObject* Wizard, const QString& Data, QString& Fil
         lines << base64.mid(i, 100);
     SaveWizardFile(Wizard, cFormulSymbols()[size_t(TRyco_2022::PITOPBIS)].Symbol,
                    QStringLiteral("PITWZ.Data"), lines.join(QStringLiteral("\r\n")), FileName, false, Saved);
+    if (!Saved) FileName = before;
 }
 
 QString TMainForm::StoredPITWZData(TRozliczenie* Rozliczenie) {

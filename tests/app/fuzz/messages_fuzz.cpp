@@ -48,7 +48,9 @@ void SendRaw(TPeer& Peer, const QByteArray& Bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TPeer* peer = new TPeer;
+    // Ended with the run, so that its socket and folder go with it.
+    static TPeer own;
+    TPeer* peer = &own;
     if (size == 0) return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     if (data[0] % 2 == 0) {

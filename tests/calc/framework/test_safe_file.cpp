@@ -72,15 +72,26 @@ TEST(SafeFile, StreamedWriteAndModeOfNewFile) {
     ASSERT_TRUE(w.Commit());
     EXPECT_EQ(ReadAll(name), "abcdef");
     EXPECT_EQ(PosixMode(name), 0600);
-    // A folder without write right: the old file stays and the message says why.
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (::geteuid() != 0) {
+    // A folder without write right: nothing is written and the message says why, for the writer and for the
+    // text files that create through it (which said only that the file could not be made).
+    const QString fresh = dir.filePath(QStringLiteral("nowy.ini"));
+    {
+        const TReadOnlyFolderScope readOnly(dir.path());
+        const TNoWriteRightScope noRight;
+        ASSERT_TRUE(noRight.Holds());
         QString e;
-        EXPECT_FALSE(SafeWriteFile(dir.filePath(QStringLiteral("nowy.ini")), "x", &e));
-        EXPECT_TRUE(e.startsWith(QStringLiteral("Nie można zapisać pliku \""))) << e.toStdString();
+        EXPECT_FALSE(SafeWriteFile(fresh, "x", &e));
+        EXPECT_EQ(e, QStringLiteral("Nie można zapisać pliku \"%1\". Brak prawa zapisu.").arg(fresh));
+        try {
+            SaveTextFile(QStringLiteral("x"), fresh, false);
+            ADD_FAILURE() << "written";
+        } catch (const ERycoError& error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral("Nie można utworzyć pliku \"%1\". Brak prawa zapisu.").arg(fresh));
+        }
+        EXPECT_EQ(ReadAll(name), "abcdef");
     }
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
     const QString deep = dir.filePath(QStringLiteral("a/b"));
     ASSERT_TRUE(MakeOwnerOnlyPath(deep));
     EXPECT_EQ(PosixMode(deep), 0700);

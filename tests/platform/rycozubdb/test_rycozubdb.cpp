@@ -1,4 +1,5 @@
 #include "db_test_support.h"
+#include "full_disk.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 #include "platform/rycozubdb/zub_store.h"
 
@@ -271,6 +272,12 @@ TEST_P(RycoZubDBTest, ExchangeFolderSavesLoadsNewerFilesAndImportsOnlySettlement
     EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Jan_Kowalski.") + id + QStringLiteral(".RycoZub"));
     ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, false, file, error));
     EXPECT_FALSE(z->SaveToExchangeFolder(folder.path(), id, false, file, error));
+    // The settlement's personal data is its owner's, as in the database; also over a file another made.
+    EXPECT_EQ(PosixMode(file), 0600);
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, true, file, error));
+    EXPECT_EQ(PosixMode(file), 0600);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("<R>1</R>"));
@@ -532,8 +539,8 @@ TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
         QStringLiteral("DriverID=SQLite;Database=\"") + file + QStringLiteral("\";ArchType=0;ArchDir=");
     TIntfPtr<IRycoZubDB> db = NewDb();
     ASSERT_TRUE(db->Connect(cs, 0, 0)) << db->GetLastError().toStdString();
-    EXPECT_EQ(QFile(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
-              QFileDevice::Permissions());
+    EXPECT_EQ(PosixMode(file), 0600);
+    EXPECT_EQ(PosixMode(QFileInfo(file).absolutePath()), 0700);
     {
         QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw-wal"));
         raw.setDatabaseName(file);
@@ -548,7 +555,8 @@ TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
         QDir(base.Folder())
             .filePath(QStringLiteral("sub/Archiwum/RycoZub-") +
                       QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".sdb"));
-    EXPECT_TRUE(QFile::exists(archive));
+    EXPECT_EQ(PosixMode(archive), 0600);
+    EXPECT_EQ(PosixMode(QFileInfo(archive).absolutePath()), 0700);
     // Old archives beyond ten go.
     for (int i = 1; i <= 12; ++i) {
         QFile f(
@@ -563,6 +571,58 @@ TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
     EXPECT_TRUE(QFile::exists(archive));
     EXPECT_EQ(
         QDir(QDir(base.Folder()).filePath(QStringLiteral("sub/Archiwum"))).entryList(QDir::Files).size(), 10);
+    db->Disconnect();
+}
+
+// An archive the file system has no room for leaves no file behind (an empty one used to count as the day's
+// archive, readable by all), is logged, and is made at the next connection.
+TEST(RycoZubDBConnection, AnArchiveThatFailsLeavesNothingAndIsMadeAtTheNextConnection) {
+    TTestDatabase base(QStringLiteral("sqlite"));
+    const QString file = QDir(base.Folder()).filePath(QStringLiteral("baza.sdb"));
+    const QString cs = QStringLiteral("DriverID=SQLite;Database=\"") + file +
+                       QStringLiteral("\";ArchType=2;ArchDir=") +
+                       QDir(base.Folder()).filePath(QStringLiteral("kopie"));
+    const QString folder = QDir(base.Folder()).filePath(QStringLiteral("kopie"));
+    const QString archive = QDir(folder).filePath(
+        QStringLiteral("RycoZub-") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+        QStringLiteral(".sdb"));
+    {
+        // A database larger than the file system's room, its archive made and then taken away.
+        TIntfPtr<IRycoZubDB> db = NewDb();
+        ASSERT_TRUE(db->Connect(cs, 0, 0)) << db->GetLastError().toStdString();
+        QByteArray data(400 * 1024, Qt::Uninitialized);
+        quint32 x = 12345;
+        for (char& c : data)
+            c = char((x = x * 1103515245u + 12345u) >> 24);
+        NewDocument(db->GetZeznania().Get(), QStringLiteral("Duży"), data, false);
+        db->Disconnect();
+    }
+    ASSERT_TRUE(QFile::remove(archive));
+    ASSERT_GT(QFileInfo(file).size(), 200 * 1024);
+    const QString child = RunOnFullDisk(
+        [&] {
+            static QStringList logged;
+            qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext&, const QString& Text) { logged << Text; });
+            TIntfPtr<IRycoZubDB> db = NewDb();
+            const bool connected = db->Connect(cs, 0, 0);
+            db->Disconnect();
+            qInstallMessageHandler(nullptr);
+            return (connected ? QStringLiteral("connected|") : QStringLiteral("refused|")) +
+                   logged.join(u'|');
+        },
+        128 * 1024);
+    EXPECT_TRUE(child.startsWith(QStringLiteral("connected|"))) << child.toStdString();
+    EXPECT_TRUE(child.contains(QStringLiteral("Nie utworzono archiwum bazy danych ") + archive + u':'))
+        << child.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(PosixMode(folder), 0700);
+
+    TIntfPtr<IRycoZubDB> db = NewDb();
+    ASSERT_TRUE(db->Connect(cs, 0, 0)) << db->GetLastError().toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archive).fileName()});
+    EXPECT_EQ(PosixMode(archive), 0600);
+    EXPECT_GT(QFileInfo(archive).size(), 200 * 1024);
     db->Disconnect();
 }
 

@@ -2,6 +2,7 @@
 // recent files, the refusals of the open command, XML handed over as text, the export copy, renaming, the
 // clipboard, the suggested names, the database save and the wizards' save routines.
 #include "file_commands_fixture.h"
+#include "full_disk.h"
 
 #include "app/database_settings.h"
 #include "app/db_module_road.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+
+#include <optional>
 
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
@@ -59,6 +62,24 @@ struct FileCommandsTest : MainFormTest {
         });
     }
     QString Path(const QString& Name) const { return dir.filePath(Name); }
+    // Every message box that comes up while the returned watcher lives is answered "Ok", its text kept.
+    std::unique_ptr<QTimer> RecordBoxes() {
+        auto poll = std::make_unique<QTimer>();
+        poll->setInterval(10);
+        QObject::connect(poll.get(), &QTimer::timeout, [this] {
+            if (auto* box = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget());
+                box && box->isVisible()) {
+                boxTexts << box->LabelText()->text();
+                kit::PressOrClose(box, QStringLiteral("Ok"));
+            }
+        });
+        poll->start();
+        return poll;
+    }
+    static QByteArray Bytes(const QString& File) {
+        QFile f(File);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
     // The window's settlement as the year before wrote it, its PIT-37 in that year's form version.
     static void WriteYearBefore(TMainForm* W, const QString& File) {
         QString digested, crc;
@@ -71,6 +92,101 @@ struct FileCommandsTest : MainFormTest {
     }
     TPITFormul* pit37 = nullptr;
 };
+
+// The settlement comes first: a settings store that cannot be written (its disk full, its folder without the
+// right to write) stops neither the save nor the opening; the folder and the recent files are kept for the
+// session only.
+TEST_F(FileCommandsTest, SaveAsAndOpenGoOnWhenTheSettingsCannotBeStored) {
+    // The store larger than the full disk lets any file grow, so that each rewrite of it fails while a
+    // settlement still fits.
+    const QString settings = dir.filePath(QStringLiteral("settings"));
+    platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
+                                         QStringLiteral("Software\\Kvo_software\\Zapas"),
+                                         QStringLiteral("Tekst"), QString(512 * 1024, u'x'));
+    StartCore();
+    const QString store = platform::TSettingsStore::FileName(platform::TRegistryRoot::CurrentUser);
+    const QByteArray stored = Bytes(store);
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "no right to write");
+        boxTexts.clear();
+        TMainForm* w = ShownWithPIT37();
+        Set(pit37, cBox52, QStringLiteral("60000"));
+        const QString file = Path(fullDisk ? QStringLiteral("pelny") : QStringLiteral("bez-prawa"));
+        std::optional<TRefusedWritesScope> refused;
+        refused.emplace(fullDisk, settings, 256 * 1024);
+        ASSERT_TRUE(refused->Holds());
+        const auto boxes = RecordBoxes();
+        ChooseInNextFileDialog(file);
+        w->ZapiszJako(false, true);
+        EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+        ASSERT_TRUE(QFileInfo::exists(file + cExt));
+        EXPECT_TRUE(w->Saved());
+        EXPECT_EQ(w->CurrentFileName(), file + cExt);
+        EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), file + cExt);
+        EXPECT_EQ(Core->SettingsModule()->GetLastSLDialogPath(), AddPathDelimiter(dir.path()));
+
+        // Opened again through the dialog, which remembers its folder on the way.
+        ASSERT_TRUE(w->SetRozliczenieVisible(false));
+        ChooseInNextFileDialog(file + cExt);
+        w->Otworz();
+        EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+        ASSERT_TRUE(w->RozliczenieVisible());
+        EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("60000"));
+        EXPECT_EQ(Bytes(store), stored);
+        if (!fullDisk) {
+            // Nor does the program's end, which stores the typed values' history.
+            ASSERT_TRUE(w->SetRozliczenieVisible(false));
+            FreeWindows();
+            TCore::Finalize();
+            EXPECT_EQ(Bytes(store), stored);
+            break;
+        }
+        refused.reset();
+        ASSERT_TRUE(w->SetRozliczenieVisible(false));
+        delete w;
+    }
+}
+
+// A save that is refused says why and leaves the window under its old name, the recent files as they were.
+TEST_F(FileCommandsTest, ARefusedSaveAsSaysWhyAndKeepsTheWindowsName) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString first = Path(QStringLiteral("pierwszy") + cExt);
+    ChooseInNextFileDialog(first);
+    w->ZapiszJako(false, true);
+    ASSERT_EQ(w->CurrentFileName(), first);
+    const QString title = w->windowTitle();
+    const QString closed = Path(QStringLiteral("zamkniety"));
+    ASSERT_TRUE(QDir().mkpath(closed));
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "no right to write");
+        boxTexts.clear();
+        Set(pit37, cBox52, fullDisk ? QStringLiteral("2") : QStringLiteral("1"));
+        const QString target = fullDisk ? Path(QStringLiteral("duzy") + cExt)
+                                        : QDir(closed).filePath(QStringLiteral("drugi") + cExt);
+        std::optional<TRefusedWritesScope> refused;
+        refused.emplace(fullDisk, closed);
+        ASSERT_TRUE(refused->Holds());
+        const auto boxes = RecordBoxes();
+        ChooseInNextFileDialog(target);
+        w->ZapiszJako(false, true);
+        refused.reset();
+        EXPECT_EQ(boxTexts,
+                  QStringList{fullDisk ? QStringLiteral("Nie można zapisać pliku \"%1\". Brak miejsca "
+                                                        "na dysku.")
+                                             .arg(target)
+                                       : QStringLiteral("Nie można utworzyć pliku \"%1\". Brak prawa "
+                                                        "zapisu.")
+                                             .arg(target)});
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_EQ(w->CurrentFileName(), first);
+        EXPECT_EQ(w->windowTitle(), title);
+        EXPECT_FALSE(w->Saved());
+        EXPECT_TRUE(w->RozliczenieCore()->Rozliczenie()->Modified());
+        ASSERT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 1);
+        EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), first);
+    }
+}
 
 TEST_F(FileCommandsTest, TypedValuesSurviveTheSaveDialogAndTheReopeningFromTheRecentFiles) {
     StartCore();

@@ -1,5 +1,6 @@
 // Fuzz harness of the PIT-OP and PIT-WZ files: the statement text kept in the file (the first byte chooses
-// the wizard) read into that wizard's window and written back, twice, as opening and saving do.
+// the wizard) read into that wizard's window and written back, twice, as opening and saving do; the second
+// save must write what the first wrote.
 #include "base/exception.h"
 #include "wizard-opwz/op_form.h"
 #include "wizard-opwz/opwz_data_module.h"
@@ -10,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -31,15 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     // A statement the window cannot read is refused with the framework's error, shown by the opener.
     try {
+        QString once, twice;
         if (data[0] % 2 == 0) {
             windows->OP.SetData(text);
-            windows->OP.SetData(windows->OP.GetData());
-            (void)windows->OP.GetData();
+            once = windows->OP.GetData();
+            windows->OP.SetData(once);
+            twice = windows->OP.GetData();
         } else {
             (void)uWZ_Form::PITWZEFilingText(text, 2022);
             windows->WZ.SetData(text);
-            windows->WZ.SetData(windows->WZ.GetData());
-            (void)windows->WZ.GetData();
+            once = windows->WZ.GetData();
+            windows->WZ.SetData(once);
+            twice = windows->WZ.GetData();
+        }
+        if (twice != once) {
+            std::fprintf(stderr, "after one save:\n%s\nafter two:\n%s\n", qPrintable(once),
+                         qPrintable(twice));
+            std::abort();
         }
     } catch (const ERycoError&) {
     }
