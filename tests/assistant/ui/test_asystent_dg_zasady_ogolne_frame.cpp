@@ -79,38 +79,8 @@ struct DGZasadyOgolneTest : TopicFixture {
     }
 };
 
-TEST_F(DGZasadyOgolneTest, EachPersonHasADomesticAndAForeignCollection) {
-    const struct {
-        TKogoDane Kogo;
-        bool Polska;
-        TMenuID Menu;
-        const char* GUID;
-        const char* Caption;
-    } cases[] = {
-        {kdPod, true, przych_DG, "6CCB0D32255A4C419C5C5318CC600948",
-         "Pozarolnicza działalność gospodarcza podatnika"},
-        {kdMal, true, przych_DG, "51996E8C59EF40C9819BADAAF6CB2C38",
-         "Pozarolnicza działalność gospodarcza małżonka"},
-        {kdPod, false, przych_zagr_DG, "4E8AA30C32E14636BA236DFDA7F4F504",
-         "Pozarolnicza działalność gospodarcza podatnika"},
-        {kdMal, false, przych_zagr_DG, "55B84C0B15024E76A039DCE0BCC7EA9D",
-         "Pozarolnicza działalność gospodarcza małżonka"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.GUID);
-        TAsystentCollection* col = Kolekcja(c.Kogo, c.Polska);
-        ASSERT_TRUE(col);
-        EXPECT_NE(Kolekcja(c.Kogo, !c.Polska), col);
-        EXPECT_EQ(col->MenuID(), c.Menu);
-        EXPECT_EQ(col->MenuKogo(), c.Kogo);
-        EXPECT_EQ(col->MaxCount(), -1);
-        EXPECT_EQ(col->CollectionType(), c.Polska ? actPrzychodyPolska : actPrzychodyZagranica);
-        EXPECT_EQ(col->GUID(), Q(c.GUID));
-        EXPECT_EQ(col->Caption(), Q(c.Caption));
-        EXPECT_EQ(col->ItemCaption(), Q(c.Caption));
-        EXPECT_EQ(col->GetTreeCaption(), Q("Przychód"));
-        EXPECT_EQ(col->MenuPath(), Q("\"Pozarolnicza działalność gospodarcza\""));
-    }
+// The collections themselves are in the income topics' table.
+TEST_F(DGZasadyOgolneTest, DomesticItemsAreNumberedAndAForeignOneAsksItsMethod) {
     // Domestic items are numbered; a foreign one goes to its side only, its method answers in their place.
     TAsystentCollection* polska = Kolekcja(kdPod, true);
     polska->AddItem();
