@@ -40,7 +40,7 @@ struct DGRyczaltTest : TopicFixture {
     }
     static void Picture(QWidget* Frame, const QString& Name) {
         QTest::qWait(50);
-        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
+        BusinessPicture(Frame, Name);
     }
     TAsystentDGRyczaltFrame* Open(TAsystentItem* Item) {
         Item->CreateFrame(nullptr);
