@@ -4,14 +4,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QMenu>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -105,6 +108,17 @@ inline void Click(QWidget* W) {
 inline void ClickLeft(QWidget* W) {
     ASSERT_TRUE(W) << "no widget to click";
     QTest::mouseClick(W, Qt::LeftButton, {}, QPoint(8, W->height() / 2));
+}
+
+// A click where a user clicks a button: on the box of a check box or radio button, in the middle of other
+// buttons; the window then answers it before the test goes on.
+inline void ClickButton(QAbstractButton* B) {
+    ASSERT_TRUE(B) << "no button to click";
+    if (qobject_cast<QCheckBox*>(B) || qobject_cast<QRadioButton*>(B))
+        QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(std::min(8, B->width() / 2), B->height() / 2));
+    else
+        QTest::mouseClick(B, Qt::LeftButton);
+    QCoreApplication::processEvents();
 }
 
 // The window's visible button of that caption, if any.

@@ -51,11 +51,6 @@ struct WZChecks : MainFormTest {
         Form->TabControl1->setCurrentWidget(P);
         QCoreApplication::processEvents();
     }
-    // A click on the round box of a radio button, where a user clicks.
-    static void ClickBox(QRadioButton* B) {
-        QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(std::min(8, B->width() / 2), B->height() / 2));
-        QCoreApplication::processEvents();
-    }
     // Replaces the text of a field as a user does, and leaves it with Tab.
     static void Retype(TEdit* E, const QString& Text) {
         Enter(E);
@@ -109,7 +104,7 @@ TEST_F(WZChecks, EachPersonsIdentifierDecidesBetweenNipAndPeselOnItsOwnFields) {
         Retype(p.Ident, QStringLiteral("12345"));
         EXPECT_TRUE(p.Layout->isEnabled());
         EXPECT_EQ(p.Ident->ErrorText(), QStringLiteral("NIP czy PESEL? ->"));
-        ClickBox(p.Nip);
+        kit::ClickButton(p.Nip);
         EXPECT_TRUE(p.Ident->ErrorText().isEmpty());
         // Emptied, so that the next person's "12345" is not the same identifier.
         Retype(p.Ident, QString());
@@ -118,7 +113,7 @@ TEST_F(WZChecks, EachPersonsIdentifierDecidesBetweenNipAndPeselOnItsOwnFields) {
     Page(f->tDanePodatnika);
     Retype(f->eNumerIdent, QStringLiteral("777"));
     Page(f->tDaneMalzonka);
-    ClickBox(f->r_Pesel_mal);
+    kit::ClickButton(f->r_Pesel_mal);
     EXPECT_EQ(f->eNumerIdent->ErrorText(), QStringLiteral("NIP czy PESEL? ->"));
     SaveGrab(f, QStringLiteral("wz-nip-czy-pesel"));
 }

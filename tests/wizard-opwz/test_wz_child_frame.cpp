@@ -21,7 +21,7 @@ struct ChildFrame : WZForm {
     TUlgaNaDziecko_Frame* OneChild(int WayNo) {
         F = Show(Way(WayNo));
         Page(F, F->tUlgaNaDzieci);
-        Click(F->bD[0]);
+        kit::ClickButton(F->bD[0]);
         EXPECT_EQ(F->IleDzieci(), 1);
         return F->ListaDzieci().front();
     }
@@ -109,7 +109,7 @@ TEST_F(ChildFrame, AChildBornInTheTaxYearHasOnlyTheMonthsFromItsBirth) {
         EXPECT_TRUE(c->Miesiac(k, 3)->isEnabled());
     }
     EXPECT_FALSE(c->MiesiacLabel(2)->isEnabled());
-    Click(c->cCalyRok);
+    kit::ClickButton(c->cCalyRok);
     EXPECT_FALSE(c->cCalyRok->isChecked());
     EXPECT_EQ(Ticked(c, 0), (QList<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_TRUE(Ticked(c, 1).isEmpty());
@@ -120,20 +120,20 @@ TEST_F(ChildFrame, AChildBornInTheTaxYearHasOnlyTheMonthsFromItsBirth) {
 TEST_F(ChildFrame, TheWholeYearAndTheMonthsExcludeEachOtherAndTheSpouseRowIsJointOnly) {
     TUlgaNaDziecko_Frame* c = OneChild(2);
     EXPECT_TRUE(c->lyMiesMalzonka->isEnabled());
-    Click(c->cCalyRok);
-    Click(c->Miesiac(0, 5));
+    kit::ClickButton(c->cCalyRok);
+    kit::ClickButton(c->Miesiac(0, 5));
     EXPECT_FALSE(c->cCalyRok->isChecked());
     EXPECT_EQ(Ticked(c, 0), QList<int>{5});
-    Click(c->cCalyRok);
+    kit::ClickButton(c->cCalyRok);
     EXPECT_TRUE(Ticked(c, 0).isEmpty());
-    Click(c->Miesiac(1, 7));
-    Click(c->cCalyRok_mal);
+    kit::ClickButton(c->Miesiac(1, 7));
+    kit::ClickButton(c->cCalyRok_mal);
     EXPECT_TRUE(Ticked(c, 1).isEmpty());
     EXPECT_TRUE(c->IsDaneMalzonkaExists());
     EXPECT_TRUE(F->WZZestaw()->GetUlgaNaDziecko(1)->CalyRok(true));
     // Individually the spouse's row is off and emptied.
     Page(F, F->tWniosek);
-    Click(F->r_ind);
+    kit::ClickButton(F->r_ind);
     EXPECT_FALSE(c->lyMiesMalzonka->isEnabled());
     EXPECT_FALSE(c->cCalyRok_mal->isChecked());
     EXPECT_TRUE(c->eKwotaNaDziecko_mal->text().isEmpty());
@@ -144,24 +144,24 @@ TEST_F(ChildFrame, TheWholeYearAndTheMonthsExcludeEachOtherAndTheSpouseRowIsJoin
 TEST_F(ChildFrame, AmountsAreTheModelsUnlessTypedAndAnAmountWithoutMonthsIsSuperfluous) {
     TUlgaNaDziecko_Frame* c = OneChild(1);
     Retype(c->ePESEL, PeselOf(QDate(2012, 1, 20), 1111), F->eKwotaSkladek);
-    Click(c->cCalyRok);
+    kit::ClickButton(c->cCalyRok);
     EXPECT_TRUE(c->eKwotaNaDziecko->isReadOnly());
     const Currency whole = F->WZZestaw()->GetUlgaNaDziecko(1)->Kwota(false);
     EXPECT_GT(whole.Raw, 0);
     EXPECT_EQ(c->eKwotaNaDziecko->Curr(), whole);
-    Click(c->cCalyRok);
-    Click(c->Miesiac(0, 1));
+    kit::ClickButton(c->cCalyRok);
+    kit::ClickButton(c->Miesiac(0, 1));
     EXPECT_LT(c->eKwotaNaDziecko->Curr().Raw, whole.Raw);
     EXPECT_GT(c->eKwotaNaDziecko->Curr().Raw, 0);
     // Typed by hand: editable; an amount with no month is superfluous, a month without an amount lacks it.
-    Click(F->cBezObliczen);
+    kit::ClickButton(F->cBezObliczen);
     EXPECT_FALSE(c->eKwotaNaDziecko->isReadOnly());
     EXPECT_TRUE(c->eKwotaNaDziecko->text().isEmpty());
     EXPECT_TRUE(c->eKwotaNaDziecko->isEnabled());
     c->ValidateData();
     EXPECT_EQ(c->eKwotaNaDziecko->ErrorTextTemp(), QStringLiteral("Brak kwoty"));
     Retype(c->eKwotaNaDziecko, QStringLiteral("500"), F->eKwotaSkladek);
-    Click(c->Miesiac(0, 1));
+    kit::ClickButton(c->Miesiac(0, 1));
     EXPECT_TRUE(c->eKwotaNaDziecko->isEnabled());
     c->ValidateData();
     EXPECT_EQ(c->eKwotaNaDziecko->ErrorTextTemp(), QStringLiteral("Zbędna kwota"));
@@ -190,7 +190,7 @@ TEST_F(ChildFrame, AnEmptyChildIsMarkedAndAChildWithoutNamesIsNamedInTheModel) {
             << m.Field->objectName().toStdString();
     // The counted marks make the Dalej button stay on the page.
     auto messages = CatchMessages();
-    Click(F->bNext);
+    kit::ClickButton(F->bNext);
     ASSERT_SOON(!messages->isEmpty());
     EXPECT_EQ(F->TabControl1->currentWidget(), F->tUlgaNaDzieci);
     SaveWZGrab(F, QStringLiteral("strona-4-puste-dziecko"));
@@ -199,7 +199,7 @@ TEST_F(ChildFrame, AnEmptyChildIsMarkedAndAChildWithoutNamesIsNamedInTheModel) {
     Activate(F);
     Retype(c->eDataUrDziecka, QStringLiteral("01-01-2016"), F->eKwotaSkladek);
     messages->clear();
-    Click(F->bNext);
+    kit::ClickButton(F->bNext);
     ASSERT_SOON(!messages->isEmpty());
     EXPECT_EQ(c->eNazwiskoDziecka->ErrorTextTemp(), QStringLiteral("Brak nazwiska dziecka"));
     EXPECT_EQ(c->eImieDziecka->ErrorTextTemp(), QStringLiteral("Brak imienia dziecka"));
@@ -215,8 +215,8 @@ TEST_F(ChildFrame, TheChildsSectionKeepsItsKeysInOrderAndReadsBack) {
     Retype(c->eNazwiskoDziecka, QStringLiteral("Nowak"), c->eImieDziecka);
     Retype(c->eImieDziecka, QStringLiteral("Jas"), c->eDataUrDziecka);
     Retype(c->eDataUrDziecka, QStringLiteral("03.04.2014"), F->eKwotaSkladek);
-    Click(c->Miesiac(0, 2));
-    Click(c->Miesiac(1, 2));
+    kit::ClickButton(c->Miesiac(0, 2));
+    kit::ClickButton(c->Miesiac(1, 2));
     UOPWZControls::TDataLoader L;
     c->Save(QStringLiteral("dziecko"), L);
     QStringList keys;

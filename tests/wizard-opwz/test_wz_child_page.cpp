@@ -15,7 +15,7 @@ struct ChildPage : WZForm {
     TWZ_Form* Children(int N, int WayNo = 2) {
         F = Show(DataText({{QStringLiteral("Podatnik"), {QStringLiteral("RR=") + QString::number(WayNo)}}}));
         Page(F, F->tUlgaNaDzieci);
-        Click(F->bD[size_t(N - 1)]);
+        kit::ClickButton(F->bD[size_t(N - 1)]);
         return F;
     }
     QStringList Names() const {
@@ -30,7 +30,7 @@ struct ChildPage : WZForm {
     }
     // The selector's number pressed, as a user does.
     void Select(int N) {
-        Click(F->tbNumerDziecka->Buttons()[size_t(N - 1)]);
+        kit::ClickButton(F->tbNumerDziecka->Buttons()[size_t(N - 1)]);
         ASSERT_EQ(F->tbNumerDziecka->Value(), N);
     }
     TWZ_Form* F = nullptr;
@@ -41,16 +41,16 @@ TEST_F(ChildPage, TheNumberButtonsMakeThatManyColouredFramesAndMoveByTen) {
     Page(f, f->tUlgaNaDzieci);
     EXPECT_FALSE(f->pWyborIlosciDzieci->isHidden());
     EXPECT_TRUE(f->pSterowanie->isHidden());
-    Click(f->bWiecej);
+    kit::ClickButton(f->bWiecej);
     EXPECT_EQ(f->bD[0]->text(), QStringLiteral("11"));
     EXPECT_EQ(f->bD[9]->text(), QStringLiteral("20"));
     EXPECT_TRUE(f->bMniej->isEnabled());
-    Click(f->bMniej);
+    kit::ClickButton(f->bMniej);
     EXPECT_EQ(f->bD[0]->text(), QStringLiteral("1"));
     EXPECT_EQ(f->bD[9]->text(), QStringLiteral("10"));
     EXPECT_FALSE(f->bMniej->isEnabled());
 
-    Click(f->bD[2]);
+    kit::ClickButton(f->bD[2]);
     ASSERT_EQ(f->IleDzieci(), 3);
     EXPECT_EQ(f->WZZestaw()->UlgaNaDzieciCount(), 3);
     EXPECT_TRUE(f->pWyborIlosciDzieci->isHidden());
@@ -75,7 +75,7 @@ TEST_F(ChildPage, AChildIsAddedAfterTheSelectedOneAndRemovedWithItsEntry) {
         Name(n, QStringLiteral("D%1").arg(n));
     // Selected child 2: the new child comes third and is selected.
     Select(2);
-    Click(F->bDodajDziecko);
+    kit::ClickButton(F->bDodajDziecko);
     EXPECT_EQ(Names(),
               (QStringList{QStringLiteral("D1"), QStringLiteral("D2"), QString(), QStringLiteral("D3")}));
     EXPECT_EQ(F->tbNumerDziecka->Value(), 3);
@@ -84,7 +84,7 @@ TEST_F(ChildPage, AChildIsAddedAfterTheSelectedOneAndRemovedWithItsEntry) {
     EXPECT_TRUE(F->bUsunDziecko->isEnabled());
     // Nothing selected: appended.
     F->tbNumerDziecka->SetValue(-1);
-    Click(F->bDodajDziecko);
+    kit::ClickButton(F->bDodajDziecko);
     EXPECT_EQ(F->IleDzieci(), 5);
     EXPECT_EQ(F->tbNumerDziecka->Value(), 5);
 
@@ -106,7 +106,7 @@ TEST_F(ChildPage, AChildIsAddedAfterTheSelectedOneAndRemovedWithItsEntry) {
         }
     });
     menuCloser->start();
-    Click(F->bUsunDziecko);
+    kit::ClickButton(F->bUsunDziecko);
     EXPECT_EQ(F->IleDzieci(), 4);
 }
 
@@ -122,7 +122,7 @@ TEST_F(ChildPage, TheSamePeselTwiceMarksBothChildren) {
     EXPECT_EQ(F->ListaDzieci()[2]->ePESEL->ErrorText(), twice);
     // The Dalej button's clearing brings the marks back.
     auto messages = CatchMessages();
-    Click(F->bNext);
+    kit::ClickButton(F->bNext);
     ASSERT_SOON(!messages->isEmpty());
     EXPECT_EQ(F->ListaDzieci()[2]->ePESEL->ErrorText(), twice);
     Activate(F);
@@ -139,14 +139,14 @@ TEST_F(ChildPage, AmountsTypedByHandReplaceTheComputedOnesWhichAreEmptied) {
         Retype(c->eNazwiskoDziecka, QStringLiteral("Nowak"), c->eImieDziecka);
         Retype(c->eImieDziecka, QStringLiteral("Ala"), c->eDataUrDziecka);
         Retype(c->eDataUrDziecka, QStringLiteral("01-01-2012"), F->eKwotaSkladek);
-        Click(c->cCalyRok);
-        Click(c->cCalyRok_mal);
+        kit::ClickButton(c->cCalyRok);
+        kit::ClickButton(c->cCalyRok_mal);
     }
     TUlgaNaDziecko_Frame* first = F->ListaDzieci()[0];
     EXPECT_TRUE(first->eKwotaNaDziecko->isReadOnly());
     EXPECT_GT(first->eKwotaNaDziecko->Curr().Raw, 0);
     EXPECT_GT(first->eKwotaNaDziecko_mal->Curr().Raw, 0);
-    Click(F->cBezObliczen);
+    kit::ClickButton(F->cBezObliczen);
     for (TUlgaNaDziecko_Frame* c : F->ListaDzieci()) {
         EXPECT_TRUE(c->eKwotaNaDziecko->text().isEmpty());
         EXPECT_TRUE(c->eKwotaNaDziecko_mal->text().isEmpty());
@@ -155,11 +155,11 @@ TEST_F(ChildPage, AmountsTypedByHandReplaceTheComputedOnesWhichAreEmptied) {
     }
     Retype(first->eKwotaNaDziecko, QStringLiteral("700"), F->eKwotaSkladek);
     // A month ticked keeps the typed amount.
-    Click(first->cCalyRok);
-    Click(first->Miesiac(0, 3));
+    kit::ClickButton(first->cCalyRok);
+    kit::ClickButton(first->Miesiac(0, 3));
     EXPECT_EQ(first->eKwotaNaDziecko->text(), QStringLiteral("700,00"));
     // Back to computed amounts: read-only again, from the model.
-    Click(F->cBezObliczen);
+    kit::ClickButton(F->cBezObliczen);
     EXPECT_TRUE(first->eKwotaNaDziecko->isReadOnly());
     EXPECT_EQ(first->eKwotaNaDziecko->Curr(), F->WZZestaw()->GetUlgaNaDziecko(1)->Kwota(false));
 }

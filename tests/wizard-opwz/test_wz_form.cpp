@@ -48,13 +48,13 @@ TEST_F(WZWindow, TheWayOfTaxationOpensThePagesAndDalejNeedsIt) {
     TWZ_Form* f = Show();
     EXPECT_EQ(VisiblePages(f), QStringList{QStringLiteral("tWniosek")});
     auto messages = CatchMessages();
-    Click(f->bNext);
+    kit::ClickButton(f->bNext);
     ASSERT_SOON(!messages->isEmpty());
     EXPECT_EQ(*messages, QStringList{QStringLiteral("Nie wybrano sposobu opodatkowania!")});
     EXPECT_EQ(f->TabControl1->currentWidget(), f->tWniosek);
     SaveWZGrab(f, QStringLiteral("strona-1-bez-sposobu"));
 
-    Click(f->r_wsp);
+    kit::ClickButton(f->r_wsp);
     EXPECT_EQ(VisiblePages(f), (QStringList{QStringLiteral("tWniosek"), QStringLiteral("tDanePodatnika"),
                                             QStringLiteral("tDaneMalzonka"), QStringLiteral("tUlgaNaDzieci"),
                                             QStringLiteral("tOPP"), QStringLiteral("tWysylanie")}));
@@ -64,7 +64,7 @@ TEST_F(WZWindow, TheWayOfTaxationOpensThePagesAndDalejNeedsIt) {
 
     // The office missing: one mark, and the page stays.
     messages->clear();
-    Click(f->bNext);
+    kit::ClickButton(f->bNext);
     ASSERT_SOON(!messages->isEmpty());
     EXPECT_EQ(*messages,
               QStringList{QStringLiteral("Jest błąd. Uzupełnij lub popraw dane w wyróżnionym polu!")});
@@ -76,10 +76,10 @@ TEST_F(WZWindow, TheWayOfTaxationOpensThePagesAndDalejNeedsIt) {
     f->SetKodUS(office[0].mid(6));
     f->eUS->SetText(office[1].mid(3));
     messages->clear();
-    Click(f->bNext);
+    kit::ClickButton(f->bNext);
     EXPECT_EQ(f->TabControl1->currentWidget(), f->tDanePodatnika);
     EXPECT_TRUE(messages->isEmpty());
-    Click(f->bNext);
+    kit::ClickButton(f->bNext);
     ASSERT_SOON(!messages->isEmpty());
     EXPECT_EQ(*messages,
               QStringList{QStringLiteral("Są błędy. Uzupełnij lub popraw dane w wyróżnionych polach!")});
@@ -213,8 +213,8 @@ TEST_F(WZWindow, CostBoxesMonthsAndTicketsAreCheckedAgainstEachOther) {
     // The two boxes of a row exclude each other.
     TWZ_Form* f = Show(DataText({{QStringLiteral("Podatnik"), {QStringLiteral("RR=1")}}}));
     Page(f, f->tDanePodatnika);
-    Click(f->cJedenSP);
-    Click(f->cWieleSP);
+    kit::ClickButton(f->cJedenSP);
+    kit::ClickButton(f->cWieleSP);
     EXPECT_FALSE(f->cJedenSP->isChecked());
     EXPECT_TRUE(f->cWieleSP->isChecked());
 }
@@ -407,7 +407,7 @@ TEST_F(WZWindow, SavingNamesTheFileAndClosingAModifiedRequestAsksFirst) {
           {QStringLiteral("RR=1"), QStringLiteral("imie=Jan"), QStringLiteral("nazwisko=Kowalski")}}});
     TWZ_Form* f = Show(data);
     Page(f, f->tWysylanie);
-    Click(f->bSave);
+    kit::ClickButton(f->bSave);
     EXPECT_EQ(Saves, QStringList{QStringLiteral("PIT-WZ za 2022 - Jan Kowalski")});
     // "Zapisz jako" needs a name given earlier, and says so to the handler.
     f->mSaveAs->trigger();
@@ -456,12 +456,12 @@ TEST_F(WZWindow, TicketsWithMonthsWarnAndSpouseCostsAreSuperfluousIndividually) 
     // A spouse's ticket amount typed jointly is superfluous once the way becomes "indywidualnie": marked
     // without words.
     Page(f, f->tWniosek);
-    Click(f->r_wsp);
+    kit::ClickButton(f->r_wsp);
     Page(f, f->tDaneMalzonka);
     Retype(f->eKwotaZaBilety_mal, QStringLiteral("50"), f->eNazwisko_mal);
     EXPECT_TRUE(f->Rectangle2->isHidden());
     Page(f, f->tWniosek);
-    Click(f->r_ind);
+    kit::ClickButton(f->r_ind);
     Page(f, f->tDaneMalzonka);
     EXPECT_FALSE(f->Rectangle2->isHidden());
     EXPECT_EQ(f->eKwotaZaBilety_mal->ErrorText(), QStringLiteral(" "));
@@ -470,17 +470,17 @@ TEST_F(WZWindow, TicketsWithMonthsWarnAndSpouseCostsAreSuperfluousIndividually) 
     SaveWZGrab(f, QStringLiteral("strona-3-zbedne-dane-malzonka"));
     // Jointly the amount is wanted; with a box it warns of tickets with months instead.
     Page(f, f->tWniosek);
-    Click(f->r_wsp);
+    kit::ClickButton(f->r_wsp);
     Page(f, f->tDaneMalzonka);
     EXPECT_TRUE(f->Rectangle2->isHidden());
     EXPECT_TRUE(f->eKwotaZaBilety_mal->ErrorText().isEmpty());
-    Click(f->cJedenSP_mal);
+    kit::ClickButton(f->cJedenSP_mal);
     ASSERT_SOON(!f->Rectangle4->isHidden());
     // Without the spouse's data the spouse's costs stay out of sight individually.
     Retype(f->eKwotaZaBilety_mal, QString(), f->eNazwisko_mal);
-    Click(f->cJedenSP_mal);
+    kit::ClickButton(f->cJedenSP_mal);
     Page(f, f->tWniosek);
-    Click(f->r_ind);
+    kit::ClickButton(f->r_ind);
     EXPECT_TRUE(f->lyKosztyMalzonka->isHidden());
 }
 

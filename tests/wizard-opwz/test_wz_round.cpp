@@ -42,14 +42,14 @@ struct WZRound : WZForm {
     // Dalej pressed; the page it leads to (after its message, if any).
     QWidget* Next(TWZ_Form* F) {
         Messages.clear();
-        Click(F->bNext);
+        kit::ClickButton(F->bNext);
         QTest::qWait(30);
         Activate(F);
         return F->TabControl1->currentWidget();
     }
     void Person(TWZ_Form* F, bool mal, const QString& Pesel, const QString& Nazwisko, const QString& Imie,
                 const QString& DataUr) {
-        Click(mal ? F->r_Pesel_mal : F->r_pesel);
+        kit::ClickButton(mal ? F->r_Pesel_mal : F->r_pesel);
         Retype(mal ? F->eNumerIdent_mal : F->eNumerIdent, Pesel, mal ? F->eNazwisko_mal : F->eNazwisko);
         Retype(mal ? F->eNazwisko_mal : F->eNazwisko, Nazwisko, mal ? F->eImie_mal : F->eImie);
         Retype(mal ? F->eImie_mal : F->eImie, Imie, mal ? F->eDataUr_mal : F->eDataUr);
@@ -76,10 +76,10 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
         pages = VisiblePages(f);
         EXPECT_EQ(Next(f), f->tWniosek);
         firstPageMessage = Messages.value(0);
-        Click(f->r_wsp);
+        kit::ClickButton(f->r_wsp);
         EXPECT_EQ(VisiblePages(f).size(), 6);
         ChooseInList(office->Nazwa);
-        Click(f->bUS);
+        kit::ClickButton(f->bUS);
         Activate(f);
         officeCode = f->KodUS();
         SaveWZGrab(f, QStringLiteral("obieg-1-wniosek"));
@@ -90,7 +90,7 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
                QStringLiteral("14-05-1944"));
         // The commune chooser fills the country, province, district and commune; the rest is typed.
         ChooseInList(commune->NazwaGminy);
-        Click(f->CornerButton8);
+        kit::ClickButton(f->CornerButton8);
         Activate(f);
         address = QStringList{f->eKraj->text(), f->eWoj->text(), f->ePow->text(), f->eGmi->text()};
         const std::pair<TEdit*, const char*> typed[] = {{f->eUli, "Polna"},
@@ -109,7 +109,7 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
                               SaveWZGrab(r, QStringLiteral("obieg-rehabilitacja"));
                               QTest::mouseClick(r->bPost(), Qt::LeftButton);
                           });
-        Click(f->CornerButton3);
+        kit::ClickButton(f->CornerButton3);
         Activate(f);
         relief = f->eKwotaUlgiReh->text();
         EXPECT_TRUE(f->eKwotaUlgiReh->isReadOnly());
@@ -125,18 +125,18 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
         ASSERT_EQ(Next(f), f->tUlgaNaDzieci) << Messages.join(u'|').toStdString();
 
         // Five children: four by the whole year of both parents, the last by three months of the taxpayer.
-        Click(f->bD[4]);
+        kit::ClickButton(f->bD[4]);
         frames = f->IleDzieci();
         ASSERT_EQ(frames, 5);
         for (int k = 0; k < 5; ++k) {
             TUlgaNaDziecko_Frame* c = f->ListaDzieci()[size_t(k)];
             Retype(c->ePESEL, PeselOf(QDate(2010 + k, 1 + k, 10), 1000 + k), f->eKwotaSkladek);
             if (k < 4) {
-                Click(c->cCalyRok);
-                Click(c->cCalyRok_mal);
+                kit::ClickButton(c->cCalyRok);
+                kit::ClickButton(c->cCalyRok_mal);
             } else {
                 for (int month : {1, 2, 3})
-                    Click(c->Miesiac(0, month));
+                    kit::ClickButton(c->Miesiac(0, month));
             }
         }
         Retype(f->eKwotaSkladek, QStringLiteral("1200"), f->eKwotaSkladek_mal);
@@ -160,11 +160,11 @@ TEST_F(WZRound, ARequestFilledPageByPageIsCheckedSavedAndOpensAgainFromItsFile) 
                               checked = box->LabelText()->text();
                               box->Buttons().front()->click();
                           });
-        Click(f->bValidate);
+        kit::ClickButton(f->bValidate);
         Activate(f);
         SaveWZGrab(f, QStringLiteral("obieg-6-wysylanie"));
         ChooseInNextFileDialog(file, &proposed);
-        Click(f->bSave);
+        kit::ClickButton(f->bSave);
         saved = f->GetData();
         EXPECT_FALSE(f->DataIsModified());
         EXPECT_EQ(f->FileName(), file);

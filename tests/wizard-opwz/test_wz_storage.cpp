@@ -63,10 +63,10 @@ TEST_F(WZStorage, ARequestSavedByTheWizardOpensAgainIntoItFromOtworzAndTheRecent
         // The rehabilitation window's recalculation runs on its timer.
         QTest::qWait(50);
         ChooseInNextFileDialog(file, &proposed);
-        Click(f->bSave);
+        kit::ClickButton(f->bSave);
         saved = f->GetData();
         EXPECT_FALSE(f->DataIsModified());
-        Click(f->bExit);
+        kit::ClickButton(f->bExit);
     });
     EXPECT_EQ(ShowMainFormWindow(uMainFormWindows::cWZForm, W, QString()), 1);
     EXPECT_EQ(proposed, QStringLiteral("PIT-WZ za 2022 - Jan Kowalski"));
@@ -97,7 +97,7 @@ TEST_F(WZStorage, ARequestSavedByTheWizardOpensAgainIntoItFromOtworzAndTheRecent
                 march2Deducted = f->WZRehabilitacjaPod_Form()->eMiesiac2(3)->text();
                 handTyped = f->WZRehabilitacjaPod_Form()->cbNieObliczajAutomatycznie()->isChecked();
                 SaveWZGrab(f, fromRecent ? QStringLiteral("otwarty-z-ostatnich") : QStringLiteral("otwarty"));
-                Click(f->bExit);
+                kit::ClickButton(f->bExit);
             });
         if (fromRecent) {
             TMenuItem* recent = W->MenuItem(QStringLiteral("miHistory0"));

@@ -3,6 +3,7 @@
 // focus moves as a user moves it, and a main window of the program.
 
 #include "../ui/main/main_form_fixture.h"
+#include "kit/window_kit.h"
 
 #include "app/field_history.h"
 #include "ui/formview/formul_tooltip_list_form.h"
@@ -100,7 +101,7 @@ inline QString OutputDir() {
 
 // The picture of a window.
 inline void SaveGrab(QWidget* W, const QString& Name) {
-    W->grab().save(OutputDir() + u'/' + Name + QStringLiteral(".png"));
+    kit::Picture(W, QStringLiteral("wizard-pitop"), Name);
 }
 
 // A file written by the test, kept under Name.

@@ -26,14 +26,8 @@ using uUlgaNaDzieckoWZ_Frame::TUlgaNaDziecko_Frame;
 using uWZ_Form::TWZ_Form;
 
 // Where the pictures of the request window go for a person to look at.
-inline QString WZOutputDir() {
-    const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/wizard-pitwz");
-    QDir().mkpath(out);
-    return out;
-}
-
 inline void SaveWZGrab(QWidget* W, const QString& Name) {
-    W->grab().save(WZOutputDir() + u'/' + Name + QStringLiteral(".png"));
+    kit::Picture(W, QStringLiteral("wizard-pitwz"), Name);
 }
 
 // The value of a key of a data text ("<none>" when the key is missing).
@@ -78,14 +72,6 @@ struct WZForm : WizardWindowTest<TWZ_Form> {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
         QCoreApplication::processEvents();
         return Form.get();
-    }
-    // A click where a user clicks: on the box of a check box or radio button, the middle of other buttons.
-    static void Click(QAbstractButton* B) {
-        if (qobject_cast<QCheckBox*>(B) || qobject_cast<QRadioButton*>(B))
-            QTest::mouseClick(B, Qt::LeftButton, {}, QPoint(std::min(8, B->width() / 2), B->height() / 2));
-        else
-            QTest::mouseClick(B, Qt::LeftButton);
-        QCoreApplication::processEvents();
     }
     // The window active again after a message box, so that the focus moves as a user moves it.
     static void Activate(QWidget* W) {

@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -48,9 +47,7 @@ struct TPluginRoundTest : MainFormTest {
         });
     }
     static void Shot(QWidget* W, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/plugin-windows");
-        QDir().mkpath(out);
-        W->grab().save(out + QLatin1Char('/') + Name + QStringLiteral(".png"));
+        kit::Picture(W, QStringLiteral("plugin-windows"), Name);
     }
     static void Put(TPITFormul* F, const QString& Analytic, const QString& Text) {
         auto item = F->DataTransferForm()->FindItemByAnalytic(Analytic);

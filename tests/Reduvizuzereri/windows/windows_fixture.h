@@ -13,7 +13,6 @@
 #include "type_text.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -101,9 +100,7 @@ struct TPrepWindowsTest : ::testing::Test {
         poll->start();
     }
     static void Shot(QWidget* W, const QString& Name) {
-        const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/plugin-windows");
-        QDir().mkpath(out);
-        W->grab().save(out + QLatin1Char('/') + Name + QStringLiteral(".png"));
+        kit::Picture(W, QStringLiteral("plugin-windows"), Name);
     }
 
     QTemporaryDir dir;

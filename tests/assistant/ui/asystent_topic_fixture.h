@@ -18,9 +18,13 @@
 #include "calc/y2022/pito/pito_deductions.h"
 #include "kit/window_kit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace assistant_fixture {
 
@@ -92,6 +96,31 @@ struct TopicFixture : AssistantFixture {
     // A picture of an income frame for a reader of the test run.
     static void IncomePicture(QWidget* Frame, const QString& Name) {
         kit::Picture(Frame, QStringLiteral("assistant-income"), Name);
+    }
+    // A picture of a business frame, or of an advances frame, for a reader of the test run; at the whole
+    // height the frame asks for with WholeHeight.
+    static constexpr bool WholeHeight = true;
+    static void BusinessPicture(QWidget* Frame, const QString& Name, bool Whole = false) {
+        GroupPicture(Frame, QStringLiteral("assistant-business"), Name, Whole);
+    }
+    static void AdvancesPicture(QWidget* Frame, const QString& Name, bool Whole = false) {
+        GroupPicture(Frame, QStringLiteral("assistant-advances"), Name, Whole);
+    }
+    static void GroupPicture(QWidget* Frame, const QString& Folder, const QString& Name, bool Whole) {
+        if (Whole)
+            kit::WholePicture(Frame, Folder, Name);
+        else
+            kit::Picture(Frame, Folder, Name);
+    }
+    // Takes a picture with the page grown to the frame's height for the time of it, so that the main frame's
+    // scroll box shows the whole frame.
+    void InGrownHost(QWidget* Frame, const std::function<void()>& Take) {
+        const QSize before = Host->size();
+        Host->resize(before.width(), std::max(before.height(), Frame->sizeHint().height() + 10));
+        QApplication::processEvents();
+        Take();
+        Host->resize(before);
+        QApplication::processEvents();
     }
     // The engine's scale return of a person, none without one.
     TPITSkala* PITSkala(TKogoDane Kogo) const {

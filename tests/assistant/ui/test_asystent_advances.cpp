@@ -44,12 +44,7 @@ struct AdvancesTest : TopicFixture {
         return h ? h->Form() : nullptr;
     }
     void Picture(QWidget* Frame, const QString& Name) {
-        const QSize before = Host->size();
-        Host->resize(before.width(), std::max(before.height(), Frame->sizeHint().height() + 10));
-        QApplication::processEvents();
-        kit::Picture(Frame, QStringLiteral("assistant-advances"), Name);
-        Host->resize(before);
-        QApplication::processEvents();
+        InGrownHost(Frame, [&] { AdvancesPicture(Frame, Name); });
     }
 };
 

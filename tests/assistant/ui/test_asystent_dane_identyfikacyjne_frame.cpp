@@ -63,9 +63,6 @@ struct DaneIdentyfikacyjneTest : TopicFixture {
         return w && w->isVisibleTo(F);
     }
     static QString Caption(TCheckBox* C) { return C->text().replace(u'\n', u' '); }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
-    }
 };
 
 // Each person's frame: its texts, and the spouse's switches only in the spouse's frame, the no-spouse switch
@@ -127,8 +124,8 @@ TEST_F(DaneIdentyfikacyjneTest, EachPersonsFrameShowsItsOwnSwitches) {
             if (b->isVisibleTo(f))
                 EXPECT_LE(b->sizeHint().width(), TAsystentBaseFrame::DesignWidth)
                     << b->objectName().toStdString();
-        Picture(f,
-                c.Pod ? QStringLiteral("identification-taxpayer") : QStringLiteral("identification-spouse"));
+        BusinessPicture(f, c.Pod ? QStringLiteral("identification-taxpayer")
+                                 : QStringLiteral("identification-spouse"));
     }
 }
 
@@ -222,7 +219,7 @@ TEST_F(DaneIdentyfikacyjneTest, TheAnnexSwitchesFollowTheAnnexesThatExist) {
         ASSERT_TRUE(f);
         EXPECT_TRUE(Shown(f, "LayoutPITD"));
         EXPECT_TRUE(Shown(f, "PrzelacznikiLayout"));
-        if (k == kdMal) Picture(f, QStringLiteral("identification-spouse-annexes"));
+        if (k == kdMal) BusinessPicture(f, QStringLiteral("identification-spouse-annexes"));
     }
 }
 

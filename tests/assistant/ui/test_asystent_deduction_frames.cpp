@@ -57,12 +57,7 @@ struct DeductionFramesTest : TopicFixture {
     }
     // The frame's picture at the height its content asks for: the test host grows for it meanwhile.
     void Picture(QWidget* Frame, const QString& Name) {
-        const QSize before = Host->size();
-        Host->resize(before.width(), std::max(before.height(), Frame->sizeHint().height() + 10));
-        QApplication::processEvents();
-        FramePicture(Frame, Name);
-        Host->resize(before);
-        QApplication::processEvents();
+        InGrownHost(Frame, [&] { FramePicture(Frame, Name); });
     }
     // Types into an edit of the assistant and leaves it with Enter; the message boxes that come up get the
     // answers given, in order.

@@ -7,7 +7,6 @@
 
 #include "assistant/income/flat_common.h"
 #include "assistant/ui/asystent_dg_ryczalt_frame.h"
-#include "assistant/ui/asystent_dg_zasady_ogolne_frame.h"
 #include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_skladki_zus_frame.h"
 #include "assistant/ui/asystent_topic_menu.h"
@@ -18,7 +17,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 
 namespace test_asystent_dg_ryczalt_frame {
 
@@ -42,7 +40,7 @@ struct DGRyczaltTest : TopicFixture {
     }
     static void Picture(QWidget* Frame, const QString& Name) {
         QTest::qWait(50);
-        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
+        BusinessPicture(Frame, Name);
     }
     TAsystentDGRyczaltFrame* Open(TAsystentItem* Item) {
         Item->CreateFrame(nullptr);
@@ -76,38 +74,8 @@ struct DGRyczaltTest : TopicFixture {
     static TRectangle* Section(TAsystentDGRyczaltFrame* F, int Index) { return F->Sections()[size_t(Index)]; }
 };
 
-TEST_F(DGRyczaltTest, EachPersonHasADomesticAndAForeignCollection) {
-    const struct {
-        TKogoDane Kogo;
-        bool Polska;
-        TMenuID Menu;
-        const char* GUID;
-        const char* Caption;
-    } cases[] = {
-        {kdPod, true, ryczalt_DG, "DCAD78F0907C4D02A2022E91EC4FFEBB",
-         "Działalność gospodarcza ryczałt podatnika"},
-        {kdMal, true, ryczalt_DG, "2EE4BF93C0A246B79E2F4605DB2130D5",
-         "Działalność gospodarcza ryczałt małżonka"},
-        {kdPod, false, ryczalt_zagr_DG, "C961A57967F949A8A94ADB3C8854B47D",
-         "Działalność gospodarcza ryczałt podatnika"},
-        {kdMal, false, ryczalt_zagr_DG, "1E16C5E9FABA4E489E2DD0331DB0F860",
-         "Działalność gospodarcza ryczałt małżonka"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.GUID);
-        TAsystentCollection* col = Kolekcja(c.Kogo, c.Polska);
-        ASSERT_TRUE(col);
-        EXPECT_NE(Kolekcja(c.Kogo, !c.Polska), col);
-        EXPECT_EQ(col->MenuID(), c.Menu);
-        EXPECT_EQ(col->MenuKogo(), c.Kogo);
-        EXPECT_EQ(col->MaxCount(), -1);
-        EXPECT_EQ(col->CollectionType(), c.Polska ? actPrzychodyPolska : actPrzychodyZagranica);
-        EXPECT_EQ(col->GUID(), Q(c.GUID));
-        EXPECT_EQ(col->Caption(), Q(c.Caption));
-        EXPECT_EQ(col->ItemCaption(), Q(c.Caption));
-        EXPECT_EQ(col->GetTreeCaption(), Q("Przychód"));
-        EXPECT_EQ(col->MenuPath(), Q("\"Działalność gospodarcza ryczałt\""));
-    }
+// The collections themselves are in the income topics' table.
+TEST_F(DGRyczaltTest, TheItemAsksFiveAnswersThenSixPerRate) {
     // The answers: five of the item, then per rate the partnership's three and the person's three.
     auto* item = dynamic_cast<TDGRyczaltAsystentItem*>(Kolekcja(kdPod, true)->AddItem());
     ASSERT_TRUE(item);
@@ -286,46 +254,6 @@ TEST_F(DGRyczaltTest, ADeceasedSpouseGetsNoFlatRateBusinessAndTheAmountsButtonOp
     QTest::mouseClick(f->Control<QAbstractButton>(Q("SpeedButton4")), Qt::LeftButton);
     ASSERT_SOON(!title.isEmpty());
     EXPECT_EQ(title, Q("Asystent - Zaliczki"));
-}
-
-// The menu rows of both business topics open a new item's frame on their side.
-TEST_F(DGRyczaltTest, TheMenuRowsOpenTheBusinessFramesOnTheirSide) {
-    using uAsystentDGZasadyOgolneFrame::TAsystentDGZasadyOgolneFrame;
-    using uAsystentDGZasadyOgolneFrame::TDGZasadyOgolneAsystentCollection;
-    const auto zasady = [this](bool Polska) -> TAsystentCollection* {
-        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
-            if (auto* t = dynamic_cast<TDGZasadyOgolneAsystentCollection*>(c); t && t->Kogo() == kdPod)
-                return t;
-        return nullptr;
-    };
-    TAsystentMenuFrame* menu = MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1();
-    const struct {
-        TMenuID Id;
-        bool Polska;
-        bool Ryczalt;
-    } cases[] = {
-        {przych_DG, true, false},
-        {przych_zagr_DG, false, false},
-        {ryczalt_DG, true, true},
-        {ryczalt_zagr_DG, false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.Id));
-        QPushButton* row = c.Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne();
-        TAsystentCollection* col = c.Ryczalt ? Kolekcja(kdPod, c.Polska) : zasady(c.Polska);
-        // The row's popup and the topic's button, as a person clicks them.
-        IAsystentFrame* f = OpenFromMenu(row, c.Id);
-        ASSERT_TRUE(f);
-        ASSERT_EQ(col->Count(), 1);
-        EXPECT_EQ(f, col->Item(0)->AsystentFrame());
-        if (c.Ryczalt)
-            EXPECT_TRUE(dynamic_cast<TAsystentDGRyczaltFrame*>(f));
-        else
-            EXPECT_TRUE(dynamic_cast<TAsystentDGZasadyOgolneFrame*>(f));
-        f->Cancel();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_SOON(A->AsystentFrameList.empty());
-    }
 }
 
 } // namespace test_asystent_dg_ryczalt_frame

@@ -33,9 +33,6 @@ struct DGZasadyOgolneTest : TopicFixture {
                 return t;
         return nullptr;
     }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
-    }
     // The person's annexes of the kind under the taxpayer's return of the class.
     template <class T> QList<T*> Annexes(THolderClass Return, THolderClass Annex) const {
         auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
@@ -79,38 +76,8 @@ struct DGZasadyOgolneTest : TopicFixture {
     }
 };
 
-TEST_F(DGZasadyOgolneTest, EachPersonHasADomesticAndAForeignCollection) {
-    const struct {
-        TKogoDane Kogo;
-        bool Polska;
-        TMenuID Menu;
-        const char* GUID;
-        const char* Caption;
-    } cases[] = {
-        {kdPod, true, przych_DG, "6CCB0D32255A4C419C5C5318CC600948",
-         "Pozarolnicza działalność gospodarcza podatnika"},
-        {kdMal, true, przych_DG, "51996E8C59EF40C9819BADAAF6CB2C38",
-         "Pozarolnicza działalność gospodarcza małżonka"},
-        {kdPod, false, przych_zagr_DG, "4E8AA30C32E14636BA236DFDA7F4F504",
-         "Pozarolnicza działalność gospodarcza podatnika"},
-        {kdMal, false, przych_zagr_DG, "55B84C0B15024E76A039DCE0BCC7EA9D",
-         "Pozarolnicza działalność gospodarcza małżonka"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.GUID);
-        TAsystentCollection* col = Kolekcja(c.Kogo, c.Polska);
-        ASSERT_TRUE(col);
-        EXPECT_NE(Kolekcja(c.Kogo, !c.Polska), col);
-        EXPECT_EQ(col->MenuID(), c.Menu);
-        EXPECT_EQ(col->MenuKogo(), c.Kogo);
-        EXPECT_EQ(col->MaxCount(), -1);
-        EXPECT_EQ(col->CollectionType(), c.Polska ? actPrzychodyPolska : actPrzychodyZagranica);
-        EXPECT_EQ(col->GUID(), Q(c.GUID));
-        EXPECT_EQ(col->Caption(), Q(c.Caption));
-        EXPECT_EQ(col->ItemCaption(), Q(c.Caption));
-        EXPECT_EQ(col->GetTreeCaption(), Q("Przychód"));
-        EXPECT_EQ(col->MenuPath(), Q("\"Pozarolnicza działalność gospodarcza\""));
-    }
+// The collections themselves are in the income topics' table.
+TEST_F(DGZasadyOgolneTest, DomesticItemsAreNumberedAndAForeignOneAsksItsMethod) {
     // Domestic items are numbered; a foreign one goes to its side only, its method answers in their place.
     TAsystentCollection* polska = Kolekcja(kdPod, true);
     polska->AddItem();
@@ -178,7 +145,7 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     EXPECT_FALSE(f->Control(Q("RectanglePodatekDG"))->isVisibleTo(f));
     Type(f->Edit(Q("DGPrzychod")), Q("50000"));
     Type(f->Edit(Q("DGKoszty")), Q("20000"));
-    Picture(f, Q("dg-zasady-ogolne-polska"));
+    BusinessPicture(f, Q("dg-zasady-ogolne-polska"));
     auto* item = dynamic_cast<TDGZasadyOgolneAsystentItem*>(f->AsystentItem());
     ASSERT_TRUE(item);
     AcceptFrame(f);
@@ -216,7 +183,7 @@ TEST_F(DGZasadyOgolneTest, ADomesticBusinessOnTheScaleReachesThePITBOfThePIT36Th
     ASSERT_SOON(!advances.isEmpty() && !QApplication::activeModalWidget());
     EXPECT_EQ(advances, Q("Asystent - Zaliczki"));
     EXPECT_TRUE(pit36l);
-    Picture(f, Q("dg-zasady-ogolne-liniowka"));
+    BusinessPicture(f, Q("dg-zasady-ogolne-liniowka"));
     AcceptFrame(f);
     const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPIT36L, THolderClass::THPITB);
     ASSERT_EQ(b.size(), 1);
@@ -270,7 +237,7 @@ TEST_F(DGZasadyOgolneTest, AForeignBusinessFollowsItsMethodAndGetsThePITZGOfItsC
     EXPECT_FALSE(f->Accepted());
     QTest::qWait(300);
     EXPECT_TRUE(boxTexts.isEmpty());
-    Picture(f, Q("dg-zasady-ogolne-zagranica-progresja"));
+    BusinessPicture(f, Q("dg-zasady-ogolne-zagranica-progresja"));
 
     // The proportional method: the form of activity again, and with a foreign country the tax paid abroad.
     kit::ClickLeft(f->CheckBox(Q("Proporcja")));
@@ -295,7 +262,7 @@ TEST_F(DGZasadyOgolneTest, AForeignBusinessFollowsItsMethodAndGetsThePITZGOfItsC
     Type(f->Edit(Q("DGPrzychod")), Q("30000"));
     Type(f->Edit(Q("DGKoszty")), Q("10000"));
     EXPECT_EQ(f->AsystentItem()->TreeItemCaption().toUpper(), Q("PRZYCHÓD\r\nNIEMCY"));
-    Picture(f, Q("dg-zasady-ogolne-zagranica-proporcja"));
+    BusinessPicture(f, Q("dg-zasady-ogolne-zagranica-proporcja"));
     AcceptFrame(f);
     const QList<TPITZG*> zg = Annexes<TPITZG>(THolderClass::THPITSkala, THolderClass::THPITZG);
     ASSERT_EQ(zg.size(), 2);
@@ -365,7 +332,7 @@ TEST_F(DGZasadyOgolneTest, APartnershipFillsItsSectionAndThePersonsShareIsTheOwn
     // One engine answer in two places: the hidden edit of the own activity shows it too.
     ASSERT_SOON(f->Edit(Q("DGPrzychod"))->text() == Q("7000,00 zł"));
     EXPECT_EQ(item->Przychod->AsText(), Q("7000"));
-    Picture(f, Q("dg-zasady-ogolne-spolka"));
+    BusinessPicture(f, Q("dg-zasady-ogolne-spolka"));
     AcceptFrame(f);
     const QList<TPITB*> b = Annexes<TPITB>(THolderClass::THPITSkala, THolderClass::THPITB);
     ASSERT_EQ(b.size(), 1);

@@ -38,9 +38,6 @@ struct DzialySpecjalneTest : TopicFixture {
             if (dynamic_cast<T*>(c)) return true;
         return false;
     }
-    static void Picture(QWidget* W, const QString& Name) {
-        kit::Picture(W, QStringLiteral("assistant-income"), Name);
-    }
     THolder* Holder(THolderClass Class, TKogoDane Kogo = kdPod) const {
         auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
         return root && root->Holder() ? root->Holder()->FHolder(Class, Kogo, false, 0, rp_Default) : nullptr;
@@ -52,9 +49,6 @@ struct DzialySpecjalneTest : TopicFixture {
         return a ? dynamic_cast<TPITDS*>(a->Form()) : nullptr;
     }
     static bool Running(QVariantAnimation* A) { return A && A->state() == QAbstractAnimation::Running; }
-    static void Click(TAsystentDzialySpecjalneProdukcjiRolnejFrame* F, const char* Name) {
-        QTest::mouseClick(F->CheckBox(QLatin1String(Name)), Qt::LeftButton);
-    }
 };
 
 TEST_F(DzialySpecjalneTest, BothTopicsStandPerPersonWithTheDomesticRevenue) {
@@ -133,11 +127,11 @@ TEST_F(DzialySpecjalneTest, TheBranchWithBooksShowsTheBlocksOfTheFormsAndReaches
     EXPECT_FALSE(f->Accepted());
 
     // A form of activity alone shows its amounts, not the branch's data.
-    Click(f, "DGCheckbox");
+    kit::Click(f->CheckBox(Q("DGCheckbox")));
     ASSERT_SOON(shown("DGLayout"));
     EXPECT_FALSE(shown("Layout2"));
     EXPECT_FALSE(shown("Udzial"));
-    Click(f, "SkalaCheckBox");
+    kit::Click(f->CheckBox(Q("SkalaCheckBox")));
     ASSERT_SOON(shown("Layout2"));
     EXPECT_TRUE(shown("RectangleZaliczkiSkala"));
     EXPECT_FALSE(shown("RectangleZaliczkiLiniowka"));
@@ -147,7 +141,7 @@ TEST_F(DzialySpecjalneTest, TheBranchWithBooksShowsTheBlocksOfTheFormsAndReaches
 
     // The partnership shows the person's share through the same answer; the engine unticks the individual
     // form.
-    Click(f, "SpolkaCheckbox");
+    kit::Click(f->CheckBox(Q("SpolkaCheckbox")));
     ASSERT_SOON(shown("SpolkaLayout"));
     EXPECT_FALSE(f->CheckBox(Q("DGCheckbox"))->isChecked());
     EXPECT_FALSE(shown("DGLayout"));
@@ -156,13 +150,13 @@ TEST_F(DzialySpecjalneTest, TheBranchWithBooksShowsTheBlocksOfTheFormsAndReaches
     ASSERT_TRUE(item);
     EXPECT_EQ(item->PrzychodSpolkiPodatnik->AsyField(), item->Przychod->AsyField());
     EXPECT_EQ(f->Edit(Q("SpolkaPrzychodPodanik"))->text(), f->Edit(Q("DGPrzychod"))->text());
-    Picture(f, Q("dzialy-specjalne-spolka"));
-    Click(f, "DGCheckbox");
+    IncomePicture(f, Q("dzialy-specjalne-spolka"));
+    kit::Click(f->CheckBox(Q("DGCheckbox")));
     ASSERT_SOON(shown("DGLayout"));
     EXPECT_FALSE(shown("SpolkaLayout"));
 
     // The linear tax swaps the advances button.
-    Click(f, "LiniowkaCheckBox");
+    kit::Click(f->CheckBox(Q("LiniowkaCheckBox")));
     ASSERT_SOON(shown("RectangleZaliczkiLiniowka"));
     EXPECT_FALSE(f->CheckBox(Q("SkalaCheckBox"))->isChecked());
     EXPECT_FALSE(shown("RectangleZaliczkiSkala"));
@@ -175,14 +169,14 @@ TEST_F(DzialySpecjalneTest, TheBranchWithBooksShowsTheBlocksOfTheFormsAndReaches
     QTest::mouseClick(f->Control(Q("SpeedButton2")), Qt::LeftButton);
     ASSERT_SOON(!title.isEmpty());
     EXPECT_TRUE(title.startsWith(Q("Asystent - "))) << title.toStdString();
-    Click(f, "SkalaCheckBox");
+    kit::Click(f->CheckBox(Q("SkalaCheckBox")));
     ASSERT_SOON(shown("RectangleZaliczkiSkala"));
 
     Type(f->Edit(Q("MiejsceProwadzenia")), Q("Lipowa 1, Kozy"));
     Type(f->Edit(Q("Numer")), Q("3"));
     Type(f->Edit(Q("DGPrzychod")), Q("40000"));
     Type(f->Edit(Q("DGKoszty")), Q("15000"));
-    Picture(f, Q("dzialy-specjalne-indywidualna"));
+    IncomePicture(f, Q("dzialy-specjalne-indywidualna"));
 
     QPointer<TAsystentDzialySpecjalneProdukcjiRolnejFrame> alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
@@ -203,7 +197,7 @@ TEST_F(DzialySpecjalneTest, TheBranchWithoutBooksReachesTheScaleReturnsRevenueBo
     ASSERT_SOON(f->isVisible());
     EXPECT_EQ(f->Label2()->text(), Q("Przychód podatnika nieprowadzącego ksiąg"));
     Type(f->Edit(Q("Przychod")), Q("25000"));
-    Picture(f, Q("dzialy-specjalne-bez-ksiag"));
+    IncomePicture(f, Q("dzialy-specjalne-bez-ksiag"));
     // "Zaliczki" opens the scale advances with the special branches' section.
     QString title;
     bool dspr = false;

@@ -38,9 +38,6 @@ struct DzialalnoscOsobistaTest : TopicFixture {
         return f;
     }
     static bool Shown(QWidget* Frame, QWidget* W) { return W && W->isVisibleTo(Frame); }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
-    }
     static QString Info(TAsystentDzialalnoscOsobistaFrame* F, const char* Name) {
         auto* l = F->Control<TLabel>(Q(Name));
         return l ? l->AdditionalInfoLink() : QString();
@@ -123,7 +120,7 @@ TEST_F(DzialalnoscOsobistaTest, TheDomesticFrameShowsItsBlocksAndFillsTheScaleRe
     ASSERT_SOON(!f->CheckBox(Q("KosztyArt7IloscStosunkowJeden"))->isChecked());
     ASSERT_SOON(f->AcceptCancelContent()->isVisible());
     QApplication::processEvents();
-    Picture(f, Q("dzialalnosc-osobista-polska"));
+    BusinessPicture(f, Q("dzialalnosc-osobista-polska"));
     auto* item = dynamic_cast<TAsystentDzialalnoscOsobistaItem*>(Kolekcja(kdPod, true)->Item(0));
     ASSERT_TRUE(item);
     QPointer<TAsystentDzialalnoscOsobistaFrame> alive = f;
@@ -171,7 +168,7 @@ TEST_F(DzialalnoscOsobistaTest, TheForeignFramesMethodDecidesTheTaxPaidAbroad) {
               f->Control(Q("lZagranica"))->y() + f->Control(Q("lZagranica"))->height());
     Type(f->Edit(Q("Podatek")), Q("150"));
     QApplication::processEvents();
-    Picture(f, Q("dzialalnosc-osobista-zagranica"));
+    BusinessPicture(f, Q("dzialalnosc-osobista-zagranica"));
     QPointer<TAsystentDzialalnoscOsobistaFrame> alive = f;
     f->Accept();
     ASSERT_SOON(!alive || !alive->isVisible());

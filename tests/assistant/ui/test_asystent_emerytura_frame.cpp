@@ -251,46 +251,6 @@ TEST_F(EmeryturaTest, TheTextHelpButtonsShowTheirTexts) {
     delete shown;
 }
 
-// The income menus' rows of both topics open their frames on their side.
-TEST_F(EmeryturaTest, TheMenuRowsOpenThePensionAndAuthorsRightsFramesOnTheirSide) {
-    using uAsystentPrawaAutorskieFrame::TAsystentPrawaAutorskieCollection;
-    using uAsystentPrawaAutorskieFrame::TAsystentPrawaAutorskieFrame;
-    const auto prawa = [this](bool Polska) -> TAsystentCollection* {
-        for (TAsystentCollection* c : Polska ? A->PrzychodyPolska : A->PrzychodyZagranica)
-            if (auto* t = dynamic_cast<TAsystentPrawaAutorskieCollection*>(c); t && t->Kogo() == kdPod)
-                return t;
-        return nullptr;
-    };
-    TAsystentMenuFrame* menu = MainFrame->AsystentTree()->Menu()->AsystentMenuFrame1();
-    const struct {
-        TMenuID Id;
-        bool Polska;
-        bool Emerytura;
-    } cases[] = {
-        {przych_Emer, true, true},
-        {przych_zagr_Emer, false, true},
-        {przych_prawa, true, false},
-        {przych_zagr_prawa, false, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.Id));
-        QPushButton* row = c.Polska ? menu->btnPrzychodyWPolsce() : menu->btnPrzychodyZagraniczne();
-        TAsystentCollection* col = c.Emerytura ? Emerytura(kdPod, c.Polska) : prawa(c.Polska);
-        // The row's popup and the topic's button, as a person clicks them.
-        IAsystentFrame* f = OpenFromMenu(row, c.Id);
-        ASSERT_TRUE(f);
-        ASSERT_EQ(col->Count(), 1);
-        EXPECT_EQ(f, col->Item(0)->AsystentFrame());
-        if (c.Emerytura)
-            EXPECT_TRUE(dynamic_cast<TAsystentEmeryturaFrame*>(f));
-        else
-            EXPECT_TRUE(dynamic_cast<TAsystentPrawaAutorskieFrame*>(f));
-        f->Cancel();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_SOON(A->AsystentFrameList.empty());
-    }
-}
-
 // Each contributions button opens the contributions' modal view.
 TEST_F(EmeryturaTest, TheContributionsButtonsOfBothTopicsOpenTheContributionsView) {
     using uAsystentPrawaAutorskieFrame::TAsystentPrawaAutorskieCollection;

@@ -30,9 +30,6 @@ struct InneZrodlaTest : TopicFixture {
     TAsystentInneZrodlaFrame* Frame(TKogoDane Kogo, bool Polska) {
         return OpenFrame<TAsystentInneZrodlaFrame>(Inne(Kogo, Polska));
     }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::Picture(Frame, QStringLiteral("assistant-income"), Name);
-    }
     TPITSkala* Skala(TKogoDane Kogo = kdPod) const {
         auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
         THolder* h = root && root->Holder()
@@ -152,7 +149,7 @@ TEST_F(InneZrodlaTest, ADomesticItemTakesTheInternshipAndTheIncomeTheReturnCompu
     QTest::mouseClick(f->CheckBox(Q("KwotyTylkoNa36")), Qt::LeftButton);
     ASSERT_SOON(item->FKwotyTylkoNa36->AsVariant().toBool());
     ASSERT_SOON(Engine()->GetZestaw()->GetPITSkala(kogo_podatnika, false, rp_PIT36));
-    Picture(f, Q("inne-zrodla-polska"));
+    IncomePicture(f, Q("inne-zrodla-polska"));
     QPointer<TAsystentInneZrodlaFrame> alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);
@@ -201,7 +198,7 @@ TEST_F(InneZrodlaTest, AForeignItemShowsTheBlocksOfItsMethodAndReachesThePitZg) 
     EXPECT_FALSE(Shown(f, f->Control(Q("lPodatek"))));
     EXPECT_FALSE(Shown(f, f->Control(Q("LPolskaProporcja"))));
     const int h = f->height();
-    Picture(f, Q("inne-zrodla-zagranica-progresja"));
+    IncomePicture(f, Q("inne-zrodla-zagranica-progresja"));
     QTest::mouseClick(f->CheckBox(Q("Proporcja")), Qt::LeftButton);
     ASSERT_SOON(Shown(f, f->Control(Q("lPodatek"))));
     EXPECT_TRUE(Shown(f, f->Control(Q("LPolskaProporcja"))));
@@ -215,7 +212,7 @@ TEST_F(InneZrodlaTest, AForeignItemShowsTheBlocksOfItsMethodAndReachesThePitZg) 
     Type(f->Edit(Q("Podatek")), Q("300"));
     auto* item = dynamic_cast<TAsystentInneZrodlaItem*>(Inne(kdPod, false)->Item(0));
     EXPECT_EQ(item->TreeItemCaption().toUpper(), Q("PRZYCHÓD\r\nNIEMCY"));
-    Picture(f, Q("inne-zrodla-zagranica-proporcja"));
+    IncomePicture(f, Q("inne-zrodla-zagranica-proporcja"));
     QPointer<TAsystentInneZrodlaFrame> alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);
@@ -280,7 +277,7 @@ TEST_F(InneZrodlaTest, TheIncomeIsCaptionedWithAbroadOnlyForThePersonsOwnForeign
     const QPoint rectBottom =
         f->Control(Q("Rectangle2"))->mapTo(f, QPoint(0, f->Control(Q("Rectangle2"))->height()));
     EXPECT_EQ(labelBottom.y(), rectBottom.y());
-    Picture(f, Q("inne-zrodla-polska-z-zagranica"));
+    IncomePicture(f, Q("inne-zrodla-polska-z-zagranica"));
 }
 
 } // namespace test_asystent_inne_zrodla_frame

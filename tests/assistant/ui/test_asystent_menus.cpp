@@ -5,6 +5,7 @@
 #include "assistant/ui/asystent_group_menu.h"
 #include "assistant/ui/asystent_topic_menu.h"
 #include "assistant/ui/asystent_tree.h"
+#include "kit/window_kit.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include <QLabel>
@@ -70,7 +71,7 @@ TEST_F(MenusTest, TheDeductionsPopupOpensATopicAndShowsItCheckedTheNextTime) {
     // "+" only where the person already has the topic.
     EXPECT_TRUE(frame->ButtonOf(odlicz_darowizny)->CornerButton()->isHidden());
     Picture(QStringLiteral("menu-deductions"), QStringLiteral("assistant"));
-    f->grab().save(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant/menu-deductions-popup.png"));
+    kit::Picture(f, QStringLiteral("assistant"), QStringLiteral("menu-deductions-popup"));
 
     ClickTopic(f, 0, odlicz_internet);
     ASSERT_SOON(!f->isVisible() && Internet(kdPod)->Count() == 1);
@@ -108,7 +109,7 @@ TEST_F(MenusTest, ARowWithoutATopicClosesThePopupAndOpensNothing) {
     TMenuForm* f = ClickRow(Menu()->AsystentMenuFrame1()->btnPrzychodyWPolsce());
     ASSERT_TRUE(f);
     EXPECT_EQ(f->MenuFrameList()[0]->lCaption()->text(), Q("Przychody w Polsce podatnika"));
-    f->grab().save(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant/menu-income-popup.png"));
+    kit::Picture(f, QStringLiteral("assistant"), QStringLiteral("menu-income-popup"));
     ClickTopic(f, 0, przych_DochodyDzieci);
     ASSERT_SOON(!f->isVisible());
     QTest::qWait(20);
@@ -136,7 +137,7 @@ TEST_F(MenusTest, SpousesGetTwoFramesSideBySideAndTheCombinedRowsSplitByThePress
     EXPECT_EQ(right->lMultiCaption()->text(), Q("Małżonka"));
     EXPECT_EQ(right->x(), left->width());
     EXPECT_EQ(f->width(), left->width() + right->width());
-    f->grab().save(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant/menu-income-spouses.png"));
+    kit::Picture(f, QStringLiteral("assistant"), QStringLiteral("menu-income-spouses"));
     f->close();
     QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
     EXPECT_EQ(Menu()->PressedKogo(), kdUndef);
@@ -163,7 +164,7 @@ TEST_F(MenusTest, TheIncomeMenuNearTheScreensBottomTurnsWideAndMovesUp) {
     EXPECT_TRUE(frame->WideMode());
     EXPECT_EQ(frame->height(), int(std::lround(frame->WideModeHeight())));
     EXPECT_LE(f->y() + f->height(), 700 - 40);
-    f->grab().save(QStringLiteral(RYCO_TEST_OUTPUT_DIR "/assistant/menu-income-wide.png"));
+    kit::Picture(f, QStringLiteral("assistant"), QStringLiteral("menu-income-wide"));
     f->close();
     // The next showing starts narrow again.
     f = ClickRow(row);

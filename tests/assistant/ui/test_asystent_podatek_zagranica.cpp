@@ -75,9 +75,6 @@ struct PodatekZagranicaTest : TopicFixture {
             if (auto* f = dynamic_cast<TAsystentPodatekZaplaconyZaGranicaFrame*>(w)) return f;
         return nullptr;
     }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::Picture(Frame, QStringLiteral("assistant-advances"), Name);
-    }
 };
 
 // Each person has one collection in the group of tax paid abroad, filed with the advances and not offered
@@ -139,7 +136,7 @@ TEST_F(PodatekZagranicaTest, TheBusinessCountrysRowTakesTheTaxIntoBox14) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->AcceptCancelContent()->isVisible(); }, 5000));
     QApplication::processEvents();
     EXPECT_GE(f->height(), f->AcceptCancelContent()->height() + f->LayoutContent()->height());
-    Picture(f, QStringLiteral("podatek-zagranica"));
+    AdvancesPicture(f, QStringLiteral("podatek-zagranica"));
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(Box14(QStringLiteral("Niemcy")), 100.0);
@@ -191,7 +188,7 @@ TEST_F(PodatekZagranicaTest, TheModalViewFocusesTheCallersCountry) {
             EXPECT_EQ(QApplication::focusWidget(), c.FocusLiniowka ? row->Liniowka() : row->Skala())
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                                 : "");
-            if (c.Row == 1 && c.FocusLiniowka) Picture(m, QStringLiteral("podatek-zagranica-modal"));
+            if (c.Row == 1 && c.FocusLiniowka) AdvancesPicture(m, QStringLiteral("podatek-zagranica-modal"));
         });
         A->ShowPodatekZaplaconyZagranica(caller, QString::fromUtf8(c.Kraj), c.Liniowka);
         EXPECT_TRUE(seen);

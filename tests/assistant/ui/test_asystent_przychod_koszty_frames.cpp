@@ -34,9 +34,6 @@ struct PrzychodKosztyTest : TopicFixture {
         if (Przetworstwo) return Kolekcja<TAsystentPrzetworstwoRoslinIZwierzatCollection>(Kogo, Polska);
         return Kolekcja<TAsystentDzialalnoscNierejestrowanaCollection>(Kogo, Polska);
     }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
-    }
     // The taxpayer's revenue and costs boxes of the topic in the PIT-36 (none without the return).
     TPrzychKosztyBoxy Boxy(bool Przetworstwo) const {
         auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
@@ -146,7 +143,7 @@ TEST_F(PrzychodKosztyTest, ADomesticItemAsksRevenueAndCostsOnlyAndReachesThePit3
 
         Type(f->Edit(Q("Przychod")), Q("12000"));
         Type(f->Edit(Q("Koszty")), Q("2500"));
-        Picture(f, przetworstwo ? Q("przetworstwo-polska") : Q("nierejestrowana-polska"));
+        BusinessPicture(f, przetworstwo ? Q("przetworstwo-polska") : Q("nierejestrowana-polska"));
         QPointer<TAsystentPrzychodKosztyFrame> alive = f;
         QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
         ASSERT_SOON(!alive);
@@ -175,7 +172,7 @@ TEST_F(PrzychodKosztyTest, TheTaxPaidAbroadStandsBesideTheAmountsOnlyUnderThePro
     const int h = f->height();
     const int w = f->MinWidth();
     EXPECT_EQ(w, f->Control(Q("Layout1"))->width() + f->Control(Q("RectangleSkladki"))->width() + 10);
-    Picture(f, Q("nierejestrowana-zagranica-progresja"));
+    BusinessPicture(f, Q("nierejestrowana-zagranica-progresja"));
 
     // The engine clears the other method; the block comes in beside the amounts, not under them.
     QTest::mouseClick(f->CheckBox(Q("Proporcja")), Qt::LeftButton);
@@ -194,7 +191,7 @@ TEST_F(PrzychodKosztyTest, TheTaxPaidAbroadStandsBesideTheAmountsOnlyUnderThePro
     ASSERT_TRUE(item);
     EXPECT_EQ(item->FPodatek->AsFormatText(), Q("700,00 zł"));
     EXPECT_EQ(item->TreeItemCaption().toUpper(), Q("PRZYCHÓD\r\nNIEMCY"));
-    Picture(f, Q("nierejestrowana-zagranica-proporcja"));
+    BusinessPicture(f, Q("nierejestrowana-zagranica-proporcja"));
 
     // Without the contributions rectangle the width has no margin for it.
     f->Control(Q("RectangleSkladki"))->hide();
@@ -251,7 +248,7 @@ TEST_F(PrzychodKosztyTest, TheProcessingFrameNamesItsPersonOnceAndTheYearsLimit)
                          Q("Uwaga: wolne od podatku dochodowego są ww. przychody do kwoty "
                            "<limit>LimitPrzychSprzedProdRosliZwierz</limit> zł rocznie.")));
     EXPECT_FALSE(f->Control(Q("lZagranica"))->isVisibleTo(f));
-    Picture(f, Q("przetworstwo-polska-malzonek"));
+    BusinessPicture(f, Q("przetworstwo-polska-malzonek"));
 }
 
 } // namespace test_asystent_przychod_koszty_frames

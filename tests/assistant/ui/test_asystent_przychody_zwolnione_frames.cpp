@@ -49,9 +49,6 @@ struct ZwolnioneTest : TopicFixture {
         return Kolekcja<TAsystentPrzychodyZwolnioneOdPodatkuCollection>(
             Polska ? A->PrzychodyPolska : A->PrzychodyZagranica, Kogo);
     }
-    static void Picture(QWidget* W, const QString& Name) {
-        kit::Picture(W, QStringLiteral("assistant-income"), Name);
-    }
     template <class TFrame> static TFrame* FrameIn(QWidget* Host) {
         for (QWidget* w : Host->findChildren<QWidget*>())
             if (auto* f = dynamic_cast<TFrame*>(w)) return f;
@@ -187,7 +184,7 @@ TEST_F(ZwolnioneTest, TheEmploymentFramesButtonOpensTheModalWindowAndTheNodeStan
             QTest::keyClicks(z->Edit(QLatin1String(order[0])), zg ? Q("7000") : Q("5000"));
             QTest::keyClick(z->Edit(QLatin1String(order[0])), Qt::Key_Tab);
             ASSERT_SOON(QApplication::focusWidget() == z->Edit(QLatin1String(order[1])));
-            if (!zg) Picture(m, Q("przychody-zwolnione-modal"));
+            if (!zg) IncomePicture(m, Q("przychody-zwolnione-modal"));
             ASSERT_SOON(z->AcceptCancelContent()->isVisible());
             QTest::mouseClick(z->AcceptButton(), Qt::LeftButton);
             QApplication::processEvents();
@@ -344,7 +341,7 @@ TEST_F(ZwolnioneTest, ProcessedSalesFillThePit28RowsAndShowTheYearsLimit) {
     QTest::mouseClick(f->Control(Q("SpeedButton4")), Qt::LeftButton);
     ASSERT_SOON(!title.isEmpty());
     EXPECT_EQ(title, Q("Asystent - Zaliczki"));
-    Picture(f, Q("sprzedaz-przetworzonych-ryczalt-polska"));
+    IncomePicture(f, Q("sprzedaz-przetworzonych-ryczalt-polska"));
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);
     Ex2022::uPIT28::TPIT28* p = PIT28();
@@ -358,7 +355,7 @@ TEST_F(ZwolnioneTest, ProcessedSalesFillThePit28RowsAndShowTheYearsLimit) {
     ASSERT_TRUE(f);
     ASSERT_SOON(f->isVisible());
     EXPECT_TRUE(f->Control(Q("HelpButton"))->isVisibleTo(f));
-    Picture(f, Q("sprzedaz-przetworzonych-ryczalt-zagranica"));
+    IncomePicture(f, Q("sprzedaz-przetworzonych-ryczalt-zagranica"));
     Type(f->Edit(Q("PrzychodArt17")), Q("0"));
     alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
@@ -436,7 +433,7 @@ TEST_F(ZwolnioneTest, TheFlatRateExemptionSetsThePit28ChoiceAndStaysWhileAFlatRa
     EXPECT_EQ(ControlTag(f->CheckBox(Q("Nie"))), 3);
     QTest::mouseClick(f->CheckBox(Q("TakOdCzesciPrzychodow")), Qt::LeftButton);
     ASSERT_SOON(f->CheckBox(Q("TakOdCzesciPrzychodow"))->isChecked());
-    Picture(f, Q("zwolnienie-ryczalt"));
+    IncomePicture(f, Q("zwolnienie-ryczalt"));
     QPointer<TAsystentZwolnienieRyczaltFrame> alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);

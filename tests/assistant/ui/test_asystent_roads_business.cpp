@@ -44,9 +44,6 @@ struct RoadsBusinessTest : TopicFixture {
         if (f) QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
         return f;
     }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::WholePicture(Frame, QStringLiteral("assistant-business"), Name);
-    }
 };
 
 TEST_F(RoadsBusinessTest,
@@ -62,7 +59,7 @@ TEST_F(RoadsBusinessTest,
         EXPECT_EQ(f->PodatnikHeader(b)->text(), Q("Podatnika (Jan Kowalski)"));
         EXPECT_EQ(f->MalzonekHeader(b)->text(), Q("Małżonka (Katarzyna No...)"));
     }
-    Picture(f, Q("road-skladki-zus-imiona"));
+    BusinessPicture(f, Q("road-skladki-zus-imiona"), WholeHeight);
 
     // A name changed afterwards is what the headers show the next time.
     Nazwij(kdPod, Q("Jan"), Q("Kowalskiewicz"));

@@ -40,9 +40,6 @@ struct RoadsIncomeTest : TopicFixture {
         auto* t = dynamic_cast<TPFTekst*>(Box);
         return NiePuste(t) ? t->GetValue() : QString();
     }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::Picture(Frame, QStringLiteral("assistant-income"), Name);
-    }
 };
 
 TEST_F(RoadsIncomeTest, AForeignEmploymentFromTheMenuMakesThePIT36WithAPITZGForItsCountry) {
@@ -98,7 +95,7 @@ TEST_F(RoadsIncomeTest, AForeignEmploymentFromTheMenuMakesThePIT36WithAPITZGForI
     ASSERT_SOON(f->Edit(Q("Podatek"))->isVisibleTo(f));
     Type(f->Edit(Q("Przychod")), Q("20000"));
     Type(f->Edit(Q("Podatek")), Q("1500"));
-    Picture(f, Q("road-stosunek-pracy-niemcy"));
+    IncomePicture(f, Q("road-stosunek-pracy-niemcy"));
     QPointer<TAsystentStosunekPracyFrame> alive = f;
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     ASSERT_SOON(!alive);

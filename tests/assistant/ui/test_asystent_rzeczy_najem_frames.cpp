@@ -58,9 +58,6 @@ struct RzeczyNajemTest : TopicFixture {
         }
         return nullptr;
     }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::Picture(Frame, QStringLiteral("assistant-income"), Name);
-    }
     THolder* Holder(THolderClass Class, TKogoDane Kogo = kdPod) const {
         auto* root = dynamic_cast<uAstSystem::TAsystent*>(Engine());
         return root && root->Holder() ? root->Holder()->FHolder(Class, Kogo, false, 0, rp_Default) : nullptr;
@@ -207,7 +204,7 @@ TEST_F(RzeczyNajemTest, TheSaleOfThingsHasNoAdvancesAndTakesTheTaxAbroadOnlyUnde
     ASSERT_SOON(QApplication::focusWidget() == f->Edit(Q("Przychod")));
     Type(f->Edit(Q("Przychod")), Q("4000"));
     Type(f->Edit(Q("Koszty")), Q("3500"));
-    Picture(f, Q("odplatne-zbycie-rzeczy-polska"));
+    IncomePicture(f, Q("odplatne-zbycie-rzeczy-polska"));
     AcceptAndWait(f);
     TPITSkala* s = Skala();
     TPIT36_OdplatZbycInnychRzeczy* w = s && s->DochodyOdplatZbycInnychRzeczy
@@ -236,7 +233,7 @@ TEST_F(RzeczyNajemTest, TheSaleOfThingsHasNoAdvancesAndTakesTheTaxAbroadOnlyUnde
     Type(f->Edit(Q("Przychod")), Q("2500"));
     Type(f->Edit(Q("Koszty")), Q("1000"));
     Type(f->Edit(Q("Podatek")), Q("150"));
-    Picture(f, Q("odplatne-zbycie-rzeczy-zagranica-proporcja"));
+    IncomePicture(f, Q("odplatne-zbycie-rzeczy-zagranica-proporcja"));
     AcceptAndWait(f);
     const QList<TPITZG*> zg = ZalacznikiZG(Skala(), kdPod);
     ASSERT_EQ(zg.size(), 1);
@@ -272,7 +269,7 @@ TEST_F(RzeczyNajemTest, TheScaleRentalAtHomeAsksRevenueAndCostsAndOpensItsAdvanc
                                             f->Control(Q("SpeedButton6"))}));
     Type(f->Edit(Q("PrzychodPolska")), Q("24000"));
     Type(f->Edit(Q("KosztyPolska")), Q("2000"));
-    Picture(f, Q("najem-skala-polska"));
+    IncomePicture(f, Q("najem-skala-polska"));
     AcceptAndWait(f);
     TPITSkala* s = Skala();
     TPIT36_Najem* w = s && s->DochodyNajem ? s->DochodyNajem->DochodyOsoby(kdPod) : nullptr;
@@ -302,7 +299,7 @@ TEST_F(RzeczyNajemTest, TheScaleRentalAbroadShowsTheTaxOnlyUnderTheProportionalM
     QTest::qWait(50);
     EXPECT_FALSE(Shown(f, f->Control(Q("Layout10"))));
     const int h = f->height();
-    Picture(f, Q("najem-skala-zagranica-progresja"));
+    IncomePicture(f, Q("najem-skala-zagranica-progresja"));
     QTest::mouseClick(f->CheckBox(Q("Proporcja")), Qt::LeftButton);
     ASSERT_SOON(Shown(f, f->Control(Q("Layout10"))));
     ASSERT_SOON(f->height() > h);
@@ -310,7 +307,7 @@ TEST_F(RzeczyNajemTest, TheScaleRentalAbroadShowsTheTaxOnlyUnderTheProportionalM
     Type(f->Edit(Q("PrzychodZagranica")), Q("18000"));
     Type(f->Edit(Q("KosztyZagranica")), Q("3000"));
     Type(f->Edit(Q("Podatek")), Q("900"));
-    Picture(f, Q("najem-skala-zagranica-proporcja"));
+    IncomePicture(f, Q("najem-skala-zagranica-proporcja"));
     AcceptAndWait(f);
     const QList<TPITZG*> zg = ZalacznikiZG(Skala(), kdPod);
     ASSERT_EQ(zg.size(), 1);
@@ -332,7 +329,7 @@ TEST_F(RzeczyNajemTest, TheFlatRateRentalRefusesBothAmountsEmptyAndTakesEitherIn
         EXPECT_EQ(Shown(f, f->Control(Q("HelpButton"))), !polska);
         EXPECT_TRUE(Shown(f, f->Control(Q("Layout2"))));
         EXPECT_EQ(f->Edit(Q("Przychod"))->FormulRequire(), uAsystentControls::afrNone);
-        Picture(f, polska ? Q("najem-ryczalt-polska") : Q("najem-ryczalt-zagranica"));
+        IncomePicture(f, polska ? Q("najem-ryczalt-polska") : Q("najem-ryczalt-zagranica"));
 
         boxTexts.clear();
         AnswerNextBox(Q("Ok"));
@@ -410,7 +407,7 @@ TEST_F(RzeczyNajemTest, TheFlatRateRentalsAmountsButtonOpensThePit28Advances) {
         ASSERT_TRUE(z);
         EXPECT_TRUE(z->RyczaltExpander()->isVisible());
         EXPECT_EQ(z->ItemKogo(), kdPod);
-        Picture(m, Q("najem-ryczalt-kwoty-ryczaltu"));
+        IncomePicture(m, Q("najem-ryczalt-kwoty-ryczaltu"));
     });
     QTest::mouseClick(f->Control(Q("SpeedButton4")), Qt::LeftButton);
     EXPECT_TRUE(seen);

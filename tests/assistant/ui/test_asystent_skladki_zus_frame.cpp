@@ -104,9 +104,6 @@ struct SkladkiZUSTest : TopicFixture {
         return f ? dynamic_cast<TAsystentSkladkiZUSFrame*>(f->FrameWidget()) : nullptr;
     }
     static void TypeIn(TEdit* Edit, const QString& Text) { kit::TypeOver(Edit, Text, Qt::Key_Tab); }
-    void Picture(QWidget* Frame, const QString& Name) {
-        kit::WholePicture(Frame, QStringLiteral("assistant-advances"), Name);
-    }
 };
 
 // One person-less item from the menu's row; the taxpayer's social and health amounts typed into each block
@@ -179,7 +176,7 @@ TEST_F(SkladkiZUSTest, TheAmountsOfEachBlockReachTheirReturnBesideTheEnginesInco
     TypeIn(f->Edit(RyczaltZdrowotnePolskaPodatnik), Q("700"));
     ASSERT_SOON(f->AcceptCancelContent()->isVisible());
     EXPECT_FALSE(f->DeleteButton()->parentWidget()->isVisible());
-    Picture(f, Q("skladki-zus"));
+    AdvancesPicture(f, Q("skladki-zus"), WholeHeight);
     QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(Kw(SkalaSpoleczne(kdPod)), 5000.0);
@@ -221,7 +218,7 @@ TEST_F(SkladkiZUSTest, JointSpousesShareOneScalePairAndEachSplitLinkOpensItsPers
     EXPECT_FALSE(f->Edit(SkalaDochodRazem)->text().isEmpty());
     EXPECT_TRUE(f->lPodzialKwotPodatnik()->isEnabled());
     EXPECT_FALSE(f->lPodzialKwotMalzonek()->isEnabled());
-    Picture(f, Q("skladki-zus-razem"));
+    AdvancesPicture(f, Q("skladki-zus-razem"), WholeHeight);
 
     ASSERT_TRUE(set->GetPIT11_29(kogo_malzonka, 0, true));
     A->UpdateControls();
@@ -308,7 +305,7 @@ TEST_F(SkladkiZUSTest, TheModalViewFromAnIncomeFrameFocusesItsBlockAndWritesOnTh
         EXPECT_NE(f->AsystentItem(), col->Item(0));
         EXPECT_EQ(f->AsystentItem()->AsyNode(), col->Item(0)->AsyNode());
         ASSERT_SOON(QApplication::focusWidget() == f->Edit(SkalaSpolecznePolskaPodatnik));
-        Picture(m, Q("skladki-zus-modal"));
+        AdvancesPicture(m, Q("skladki-zus-modal"), WholeHeight);
         TypeIn(f->Edit(SkalaSpolecznePolskaPodatnik), Q("2500"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return f->AcceptCancelContent()->isVisible(); }, 5000));
         QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);

@@ -43,9 +43,6 @@ struct UlgaNaDzieciTest : TopicFixture {
         TUlgaNaDzieciAsystentItem* u = Ulga();
         return u && u->UlgaNaDzieci() ? u->UlgaNaDzieci()->GetDzieci()->GetItemCount() : -1;
     }
-    static void Picture(QWidget* W, const QString& Name) {
-        kit::WholePicture(W, QStringLiteral("assistant-business"), Name);
-    }
     // A relief of Count children given their first names, accepted; its frame is gone afterwards.
     void AcceptedRelief(const QStringList& Names) {
         TAsystentUlgaNaDzieciFrame* f = Frame();
@@ -140,7 +137,7 @@ TEST_F(UlgaNaDzieciTest, ThreeMakesThreeChildrenWhoseDataReachThePITOChildBlocks
     for (int n = 1; n <= 11; ++n)
         ASSERT_TRUE(f->CountButton(n) && f->CountButton(n)->isVisible()) << n;
     EXPECT_EQ(f->CountButton(11)->text(), Q("więcej dzieci >"));
-    Picture(f, Q("ulga-na-dzieci-nowa"));
+    BusinessPicture(f, Q("ulga-na-dzieci-nowa"), WholeHeight);
 
     QTest::mouseClick(f->CountButton(3), Qt::LeftButton);
     TUlgaNaDzieciDzieckoAsystentCollection* d = Ulga()->Dzieci();
@@ -158,7 +155,7 @@ TEST_F(UlgaNaDzieciTest, ThreeMakesThreeChildrenWhoseDataReachThePITOChildBlocks
         EXPECT_TRUE(f->Layout(QLatin1String(name))->isVisible()) << name;
     // The children made are changes of the relief, offered to accept or cancel on its bar.
     EXPECT_TRUE(BarShown(f));
-    Picture(f, Q("ulga-na-dzieci"));
+    BusinessPicture(f, Q("ulga-na-dzieci"), WholeHeight);
 
     const QStringList pesele = {Q("15210112348"), Q("17250212349"), Q("19270312340")};
     const QStringList imiona = {Q("Anna"), Q("Jan"), Q("Ola")};
@@ -176,7 +173,7 @@ TEST_F(UlgaNaDzieciTest, ThreeMakesThreeChildrenWhoseDataReachThePITOChildBlocks
     EXPECT_FALSE(BarShown(f));
     EXPECT_FALSE(BarShown(ChildFrame(0)));
     EXPECT_EQ(d->Child(1)->Caption(), pesele[1]);
-    Picture(MainFrame, Q("ulga-na-dzieci-troje"));
+    BusinessPicture(MainFrame, Q("ulga-na-dzieci-troje"), WholeHeight);
 
     QPointer<TAsystentUlgaNaDzieciFrame> alive = f;
     QTest::mouseClick(ChildFrame(2)->AcceptButton(), Qt::LeftButton);
@@ -348,7 +345,7 @@ TEST_F(UlgaNaDzieciTest, TheExtraRefundOpensModallyAndItsCancelLeavesTheReliefAs
                   z->FSkladkiArt21[1]);
         EXPECT_TRUE(zf->Link(Q("LPodstawaSkladki"))->IsLink());
         EXPECT_TRUE(zf->HelpText().contains(Q("{A1920FF4-5FCF-4A79-A3BA-50BB602405DE}")));
-        Picture(zf, Q("ulga-na-dzieci-dodatkowy-zwrot"));
+        BusinessPicture(zf, Q("ulga-na-dzieci-dodatkowy-zwrot"), WholeHeight);
         QTest::mouseClick(zf->CheckBox(Q("FPodatnikPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzieln")),
                           Qt::LeftButton);
         EXPECT_NE(z->AsText(), before);
@@ -406,7 +403,7 @@ TEST_F(UlgaNaDzieciTest, TheChildsFrameHasItsTextsHistoryKeysAndKeyboardOrder) {
             << QApplication::focusWidget()->objectName().toStdString();
     }
     EXPECT_EQ(QApplication::focusWidget(), c->Edit(Q("Pesel")));
-    Picture(c, Q("ulga-na-dzieci-dziecko"));
+    BusinessPicture(c, Q("ulga-na-dzieci-dziecko"), WholeHeight);
 }
 
 } // namespace test_asystent_ulga_na_dzieci_frame
@@ -510,7 +507,7 @@ TEST_F(UlgaNaDzieciTest, ThePersonsLabelsCutTheirNames) {
     EXPECT_EQ(f->PersonLabel(kdPod)->text(), Q("Podatnik (") + name.left(38) + Q("...)"));
     EXPECT_EQ(ChildFrame(0)->PersonLabel(kdPod)->text(), Q("Podatnik (") + name.left(28) + Q("...)"));
     EXPECT_EQ(f->PersonLabel(kdMal)->text(), Q("Małżonek"));
-    Picture(MainFrame, Q("ulga-na-dzieci-wspolne"));
+    BusinessPicture(MainFrame, Q("ulga-na-dzieci-wspolne"), WholeHeight);
 }
 
 // The tree lists the children directly under the relief, captioned by their data.

@@ -59,12 +59,7 @@ struct ZaliczkiPIT36LTest : TopicFixture {
     }
     static void TypeIn(TEdit* Edit, const QString& Text) { kit::TypeOver(Edit, Text, Qt::Key_Tab); }
     void Picture(QWidget* Frame, const QString& Name) {
-        const QSize before = Host->size();
-        Host->resize(before.width(), std::max(before.height(), Frame->sizeHint().height() + 10));
-        QApplication::processEvents();
-        kit::WholePicture(Frame, QStringLiteral("assistant-advances"), Name);
-        Host->resize(before);
-        QApplication::processEvents();
+        InGrownHost(Frame, [&] { AdvancesPicture(Frame, Name, WholeHeight); });
     }
 };
 

@@ -92,12 +92,7 @@ struct ZaliczkiSkalaTest : TopicFixture {
         Field->SetAsVariant(Zlote ? QVariant::fromValue(Zl(*Zlote)) : QVariant());
     }
     void Picture(QWidget* Frame, const QString& Name) {
-        const QSize before = Host->size();
-        Host->resize(before.width(), std::max(before.height(), Frame->sizeHint().height() + 10));
-        QApplication::processEvents();
-        kit::Picture(Frame, QStringLiteral("assistant-advances"), Name);
-        Host->resize(before);
-        QApplication::processEvents();
+        InGrownHost(Frame, [&] { AdvancesPicture(Frame, Name); });
     }
     static TPITSkala* Skala(IDataTransferSet* Set, TRodzajPowiazan Rodzaj) {
         TIntfPtr<IDataTransferPITSkala> s = Set ? Set->GetPITSkala(kogo_podatnika, false, Rodzaj) : nullptr;

@@ -73,9 +73,6 @@ struct ZrodlaKapitaloweTest : TopicFixture {
     static std::optional<double> Kw(TFormNode* Box) {
         return TopicFixture::Kw(dynamic_cast<TPoleFormularza*>(Box));
     }
-    static void Picture(QWidget* Frame, const QString& Name) {
-        kit::Picture(Frame, QStringLiteral("assistant-business"), Name);
-    }
     // Types the amounts, one edit after the other, and accepts with the mouse.
     void Wpisz(TAsystentBaseFrame* F, const std::vector<std::pair<QString, QString>>& Kwoty) {
         for (const auto& [name, text] : Kwoty) {
@@ -213,7 +210,7 @@ TEST_F(ZrodlaKapitaloweTest, ADomesticMoneyCapitalItemFillsThePit38) {
     QApplication::processEvents();
     // The whole caption is in the frame.
     EXPECT_GE(f->CaptionLabel()->height(), f->CaptionLabel()->heightForWidth(f->CaptionLabel()->width()));
-    Picture(f, Q("kapitaly-polska"));
+    BusinessPicture(f, Q("kapitaly-polska"));
     Wpisz(f, {{Q("PrzychodPolska2"), Q("500")},
               {Q("KosztyPolska2"), Q("50")},
               {Q("PrzychodPolska"), Q("2000")},
@@ -255,7 +252,7 @@ TEST_F(ZrodlaKapitaloweTest, AForeignMoneyCapitalItemChecksItsCountryAndFillsThe
     QApplication::processEvents();
     EXPECT_FALSE(f->Accepted());
     EXPECT_EQ(boxTexts.size(), 1);
-    Picture(f, Q("kapitaly-zagranica"));
+    BusinessPicture(f, Q("kapitaly-zagranica"));
     Type(f->Edit(Q("Kraj")), Q("Niemcy"));
     Wpisz(f, {{Q("KosztyPolska"), Q("100")}, {Q("Podatek"), Q("19")}});
     TPITZG* zg = ZG(THolderClass::THPIT38, Q("Niemcy"));
@@ -296,7 +293,7 @@ TEST_F(ZrodlaKapitaloweTest, PropertySaleAndVirtualCurrenciesReachTheirReturns) 
         EXPECT_EQ(ControlTag(f->Edit(Q("KosztyWRokuPodatkowym"))), 4);
         EXPECT_EQ(ControlTag(f->Edit(Q("KosztyWlatachUbieglych"))), 5);
         EXPECT_EQ(QApplication::focusWidget(), f->Edit(Q("Przychod")));
-        Picture(f, Q("waluty-polska"));
+        BusinessPicture(f, Q("waluty-polska"));
         Wpisz(f, {{Q("Przychod"), Q("300")},
                   {Q("KosztyWRokuPodatkowym"), Q("40")},
                   {Q("KosztyWlatachUbieglych"), Q("20")}});
@@ -313,7 +310,7 @@ TEST_F(ZrodlaKapitaloweTest, PropertySaleAndVirtualCurrenciesReachTheirReturns) 
         EXPECT_FALSE(Shown(f, f->Control(Q("lZagranica"))));
         EXPECT_FALSE(Shown(f, f->Control(Q("HelpButton"))));
         EXPECT_EQ(QApplication::focusWidget(), f->Edit(Q("PrzychodPolska")));
-        Picture(f, Q("nieruchomosci-polska"));
+        BusinessPicture(f, Q("nieruchomosci-polska"));
         Wpisz(f, {{Q("PrzychodPolska"), Q("400000")},
                   {Q("KosztyPolska"), Q("250000")},
                   {Q("SumaOdpisowAmortyzacyjnych"), Q("10000")}});
@@ -330,7 +327,7 @@ TEST_F(ZrodlaKapitaloweTest, PropertySaleAndVirtualCurrenciesReachTheirReturns) 
         EXPECT_TRUE(Shown(f, f->Control(Q("lZagranica"))));
         EXPECT_TRUE(Shown(f, f->Control(Q("HelpButton"))));
         EXPECT_EQ(QApplication::focusWidget(), f->Edit(Q("Kraj")));
-        Picture(f, Q("nieruchomosci-zagranica"));
+        BusinessPicture(f, Q("nieruchomosci-zagranica"));
         Wpisz(f, {{Q("Kraj"), Q("Czechy")}, {Q("Podatek"), Q("700")}, {Q("PrzychodPolska"), Q("90000")}});
         TPITZG* zg = ZG(THolderClass::THPIT39, Q("Czechy"));
         ASSERT_TRUE(zg && zg->PIT39);
@@ -344,7 +341,7 @@ TEST_F(ZrodlaKapitaloweTest, PropertySaleAndVirtualCurrenciesReachTheirReturns) 
         EXPECT_TRUE(Shown(f, f->Control(Q("lZagranica"))));
         EXPECT_EQ(ControlTag(f->Edit(Q("Kraj"))), 0);
         EXPECT_EQ(ControlTag(f->Edit(Q("Podatek"))), 2);
-        Picture(f, Q("waluty-zagranica"));
+        BusinessPicture(f, Q("waluty-zagranica"));
     }
 }
 
