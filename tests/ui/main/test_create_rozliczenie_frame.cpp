@@ -621,4 +621,32 @@ TEST_F(CreateFrame, HomeAndEndTakeTheChoiceAndTheKeysToTheEndsOfTheList) {
     EXPECT_TRUE(pit37->CheckBox()->isChecked());
 }
 
+TEST_F(CreateFrame, EveryTabStopFromTheKindsTabToTheListShowsItHasTheKeys) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    TRozliczenieTree* tree = frame->NewFormulTreePodatnik();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto inList = [&](QWidget* F) { return F && tree->isAncestorOf(F); };
+    frame->KindTab(1)->setFocus(Qt::TabFocusReason);
+    int stops = 0;
+    for (; stops < 12 && !inList(QApplication::focusWidget()); ++stops) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_TRUE(f);
+        const QImage focused = f->grab().toImage();
+        QTest::keyClick(f, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), f);
+        // Drawn otherwise once the keys have gone on: the stop was seen (the chosen tab, where the walk
+        // starts, is told by its chosen look).
+        if (f != frame->KindTab(1))
+            EXPECT_NE(f->grab().toImage(), focused) << stops << " " << typeid(*f).name();
+    }
+    EXPECT_TRUE(inList(QApplication::focusWidget()));
+    EXPECT_LT(stops, 12);
+    // The first stop in the list is an entry's tick, drawn bold while it has the keys.
+    auto* box = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->font().bold());
+}
+
 } // namespace
