@@ -1081,21 +1081,24 @@ int main(int argc, char** argv) {
     };
     // A sub-box that is a single tick box stands on the page right after its main box (or its main box's
     // table), under its registered symbol, so the page and the print show it; the spouse's strip has its own.
-    // Other sub-boxes stay on their main box's sub-field screen.
+    // So does the organisation's name beside its KRS number, which the user chose or typed and the printout
+    // must name. Other sub-boxes stay on their main box's sub-field screen.
     std::vector<std::vector<TCell>> subsOf(boxes.size());
     QSet<QString> drawnSubs;
     if (!fromItems)
         for (size_t i = 0; i < boxes.size(); ++i) {
             TIntfPtr<IDataTransferItem> main = form->FindItem(boxes[i]->Symbol);
             for (const TRow& r : rows) {
+                const bool organisation = r.Analytic.endsWith(QLatin1String(".NazwaOPP.Tekst"));
                 if (r.Parent != boxes[i]->Symbol || r.Symbol.contains(u'_') ||
                     r.Analytic.contains(QLatin1String("NieWypelniamDanychMalzonka")) ||
-                    !r.Analytic.endsWith(QLatin1String(".Logiczny")))
+                    (!r.Analytic.endsWith(QLatin1String(".Logiczny")) && !organisation))
                     continue;
+                const int type = organisation ? dtt_Text : dtt_Bool;
                 TIntfPtr<IDataTransferItem> sub;
                 for (int k = 0; main && k < main->SubfieldCount() && !sub; ++k)
                     if (TIntfPtr<IDataTransferItem> s = main->GetSubField(k);
-                        s && s->GetUserSymbol() == r.Symbol && (int(s->DataType()) & 0x7F) == dtt_Bool)
+                        s && s->GetUserSymbol() == r.Symbol && (int(s->DataType()) & 0x7F) == type)
                         sub = s;
                 if (!sub)
                     Fail(QStringLiteral("podpole %1 mapy %2 nie występuje w formularzu")
@@ -1103,11 +1106,18 @@ int main(int argc, char** argv) {
                 TCell c;
                 c.Row = r;
                 c.Row.Symbol = sub->GetSymbol();
-                c.Kind = TKind::Option;
                 QString caption = r.Caption.isEmpty() ? ModelCaption(sub.Get()) : r.Caption;
                 if (LooksLikeIdentifier(caption)) caption.clear();
-                c.Caption = r.Symbol + QStringLiteral(". ") + NumbersForNodeNames(caption, rows);
-                c.W = 350;
+                if (organisation) {
+                    c.Kind = TKind::Typed;
+                    c.Number = r.Symbol;
+                    c.Caption = NumbersForNodeNames(caption, rows);
+                    c.W = 700;
+                } else {
+                    c.Kind = TKind::Option;
+                    c.Caption = r.Symbol + QStringLiteral(". ") + NumbersForNodeNames(caption, rows);
+                    c.W = 350;
+                }
                 subsOf[i].push_back(c);
                 drawnSubs.insert(sub->GetAnalytic());
             }

@@ -64,6 +64,8 @@ void WriteLines(const QString& dir, const QString& name, const QStringList& line
 
 // The plug-in's family of a row of the form-name table: copies of one form share a family.
 QString PluginFamily(const TFormulNameRecord& r) {
+    // The one-section slip keeps the family its tables were made with.
+    if (r.Symbol == QLatin1String("USPM1_1")) return QStringLiteral("USPW");
     if (r.Symbol == QLatin1String("USPM2_1")) return QStringLiteral("USP2");
     QString f = r.Family;
     if (f == QLatin1String("PITOPBIS")) return QStringLiteral("PITOP");

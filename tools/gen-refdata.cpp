@@ -2,6 +2,8 @@
 //   gen-refdata <out dir> <iso-codes json dir> <locale dir> [<register data dir>]
 // Countries and currencies come from iso-codes (Polish names from its gettext catalogues);
 // voivodeships, counties, communes and tax offices from the register data folder when given.
+#include "gen_common.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -14,32 +16,10 @@
 #include <QSet>
 #include <QStringConverter>
 #include <QStringList>
-#include <QtEndian>
 #include <cstdio>
 #include <zlib.h>
 
 namespace {
-
-QHash<QString, QString> readMo(const QString& path) {
-    QHash<QString, QString> out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    const QByteArray d = f.readAll();
-    if (d.size() < 28) return out;
-    auto u32 = [&](qsizetype off) -> quint32 {
-        if (off < 0 || off + 4 > d.size()) return 0;
-        return qFromLittleEndian<quint32>(d.constData() + off);
-    };
-    if (u32(0) != 0x950412de) return out;
-    const quint32 n = u32(8), origs = u32(12), trans = u32(16);
-    for (quint32 i = 0; i < n; ++i) {
-        const quint32 ol = u32(origs + i * 8), oo = u32(origs + i * 8 + 4);
-        const quint32 tl = u32(trans + i * 8), to = u32(trans + i * 8 + 4);
-        if (qsizetype(oo) + ol > d.size() || qsizetype(to) + tl > d.size()) continue;
-        out.insert(QString::fromUtf8(d.constData() + oo, ol), QString::fromUtf8(d.constData() + to, tl));
-    }
-    return out;
-}
 
 QList<QStringList> readCsv(const QString& path) {
     QList<QStringList> rows;
@@ -167,7 +147,7 @@ int main(int argc, char** argv) {
     // Countries.
     {
         QFile f(isoDir + u"/iso_3166-1.json"_qs);
-        const auto pl = readMo(locDir + u"/pl/LC_MESSAGES/iso_3166-1.mo"_qs);
+        const auto pl = gen_common::ReadMo(locDir + u"/pl/LC_MESSAGES/iso_3166-1.mo"_qs);
         QList<QStringList> all, eu;
         QMap<QString, QString> byCode;
         if (f.open(QIODevice::ReadOnly)) {
@@ -199,7 +179,7 @@ int main(int argc, char** argv) {
     // Currencies.
     {
         QFile f(isoDir + u"/iso_4217.json"_qs);
-        const auto pl = readMo(locDir + u"/pl/LC_MESSAGES/iso_4217.mo"_qs);
+        const auto pl = gen_common::ReadMo(locDir + u"/pl/LC_MESSAGES/iso_4217.mo"_qs);
         QMap<QString, QString> byCode;
         if (f.open(QIODevice::ReadOnly))
             for (const auto& v : QJsonDocument::fromJson(f.readAll()).object().value(u"4217").toArray()) {

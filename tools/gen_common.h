@@ -1,9 +1,11 @@
 #pragma once
-// Shared by the build-time resource generators: text in code page 1250.
+// Shared by the build-time resource generators: text in code page 1250, gettext catalogues.
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QString>
+#include <QtEndian>
 
 namespace gen_common {
 
@@ -25,6 +27,28 @@ inline bool ToCp1250(const QString& Text, QByteArray& Out) {
             return false;
     }
     return true;
+}
+
+// The translations of a gettext catalogue (.mo), original to translated; empty when it cannot be read.
+inline QHash<QString, QString> ReadMo(const QString& path) {
+    QHash<QString, QString> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    const QByteArray d = f.readAll();
+    if (d.size() < 28) return out;
+    auto u32 = [&](qsizetype off) -> quint32 {
+        if (off < 0 || off + 4 > d.size()) return 0;
+        return qFromLittleEndian<quint32>(d.constData() + off);
+    };
+    if (u32(0) != 0x950412de) return out;
+    const quint32 n = u32(8), origs = u32(12), trans = u32(16);
+    for (quint32 i = 0; i < n; ++i) {
+        const quint32 ol = u32(origs + i * 8), oo = u32(origs + i * 8 + 4);
+        const quint32 tl = u32(trans + i * 8), to = u32(trans + i * 8 + 4);
+        if (qsizetype(oo) + ol > d.size() || qsizetype(to) + tl > d.size()) continue;
+        out.insert(QString::fromUtf8(d.constData() + oo, ol), QString::fromUtf8(d.constData() + to, tl));
+    }
+    return out;
 }
 
 } // namespace gen_common

@@ -320,7 +320,9 @@ public:
     quint16 Year() const { return FYear; }
     qint32 Version() const { return FVersion; }
     const QString& ResName() const { return FResName; }
-    QString FileName() const { return QString(); }
+    // The file the schema was read from; the year's schemas come from the resource, so empty unless set.
+    const QString& FileName() const { return FFileName; }
+    void SetFileName(const QString& Value) { FFileName = Value; }
     const std::vector<std::unique_ptr<TFormDef>>& Forms() const { return FFormsDefs; }
     const std::vector<std::unique_ptr<TDataDef_MenuItem>>& MenuItems() const { return FMenuItems; }
     TFieldKeys& FieldKeys() { return FFieldKeys; }
@@ -362,6 +364,7 @@ protected:
     std::unique_ptr<TFieldsList> FFieldsNumOrSymbolList[PITFormTypeCount][3];
     TFieldKeys FFieldKeys;
     QString FResName;
+    QString FFileName;
 };
 
 // Reads the schema from the resource "Ryco<year>XML".

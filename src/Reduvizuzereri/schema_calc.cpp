@@ -2,6 +2,8 @@
 
 #include "Reduvizuzereri/data.h"
 #include "Reduvizuzereri/schema.h"
+#include "Reduvizuzereri/transfer_analiza.h"
+#include "Reduvizuzereri/utils.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -365,10 +367,38 @@ void TRycoDataDef::AfterLoadData(TRycoData* data, QString& errorsText) {
     errorsText.clear();
 }
 
+// The element's output boxes that the year's transfer tables do not know, as "family:box".
+static QStringList missingOutputBoxes(TElementDef* e, const TRycoZubTransferAnaliza& tables) {
+    QStringList missing;
+    for (TKogoData kogo : {kd_podatnika, kd_malzonka})
+        for (int t = 0; t < PITFormTypeCount; ++t)
+            for (TFormAndField target : e->PITFieldsAsArray(TPITFormType(t), kogo, false)) {
+                // error and new-form entries name no box
+                if (target.FFieldNumOrSymbol.ToString().isEmpty()) continue;
+                const QString family = target.BareFormName();
+                const int rows = std::max(1, target.FieldNumItemMax());
+                for (int v = 1; v <= rows; ++v) {
+                    const TFormAndField box = rows > 1 ? target.CopyForNum(v) : target;
+                    // as the generation places it: the box itself, or else each option's box
+                    TAnalytic a;
+                    if (tables.FindAnal(family, box.FFieldNumOrSymbol, a)) continue;
+                    if (box.FFieldSubsymbols.isEmpty())
+                        missing << family + QLatin1Char(':') + box.FFieldNumOrSymbol.ToString();
+                    for (const QString& sub : std::as_const(box.FFieldSubsymbols))
+                        if (!tables.FindAnal(family, sub, a)) missing << family + QLatin1Char(':') + sub;
+                }
+            }
+    return missing;
+}
+
 void TRycoDataDef::PreloadCalcFunctions(TRycoData* data, QString& errorsText) {
     errorsText.clear();
+    const TRycoZubTransferAnaliza* tables =
+        CmdLineSwitchExists(QStringLiteral("TESTFIELDS")) ? TransferAnalizaForYear(FYear) : nullptr;
+    QStringList missingBoxes;
     std::function<void(TElementDef*)> walk = [&](TElementDef* e) {
         e->Prepare();
+        if (tables) missingBoxes << missingOutputBoxes(e, *tables);
         if (!e->Formula().IsEmpty()) {
             QString err;
             if (!e->LoadCalcFunctions(err)) {
@@ -389,6 +419,8 @@ void TRycoDataDef::PreloadCalcFunctions(TRycoData* data, QString& errorsText) {
     };
     for (const auto& f : FFormsDefs)
         walk(f.get());
+    if (!missingBoxes.isEmpty())
+        throw EPrepError(QStringLiteral("TestPITFields: ") + missingBoxes.join(QStringLiteral("\r\n")));
 }
 
 // ---- output boxes

@@ -1,5 +1,6 @@
 #include "Reduvizuzereri/utils.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -284,6 +285,20 @@ int RecognizeIdentifierKind(const QString& text) {
         ((t.size() == 12 && dashes == 0) || (t.size() == 15 && dashes == 3)))
         return 2;
     return 1;
+}
+
+QStringList& CmdLineParams() {
+    static QStringList args = QCoreApplication::arguments();
+    return args;
+}
+
+bool CmdLineSwitchExists(const QString& Name) {
+    for (const QString& a : std::as_const(CmdLineParams())) {
+        QString n = a.section(QLatin1Char('='), 0, 0);
+        if (n.startsWith(QLatin1Char('-')) || n.startsWith(QLatin1Char('/'))) n = n.mid(1);
+        if (n.compare(Name, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
 }
 
 } // namespace RycoPrep

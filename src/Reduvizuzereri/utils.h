@@ -1,5 +1,6 @@
 #pragma once
-// Text routines shared by the plug-in's units: dates typed as text, caption tags, paths, identifiers.
+// Text routines shared by the plug-in's units: dates typed as text, caption tags, paths, identifiers, the
+// command-line switches.
 
 #include "Reduvizuzereri/types_and_consts.h"
 
@@ -25,5 +26,11 @@ QString HtmlToPlainText(const QString& html);
 bool CheckPESEL(const QString& text);
 bool CheckNIP(const QString& text);
 int RecognizeIdentifierKind(const QString& text); // 0 empty, 1 other, 2 NIP form, 3 PESEL form
+
+// Whether the host process's command line holds the switch: Name, -Name or /Name, alone or as the name of
+// a NAME=VALUE parameter, in any letter case.
+bool CmdLineSwitchExists(const QString& Name);
+// The parameters the test reads: the process's arguments, taken on first use; tests put their own in.
+QStringList& CmdLineParams();
 
 } // namespace RycoPrep

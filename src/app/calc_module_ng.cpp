@@ -9,6 +9,7 @@
 #include "transfer/year/symbol_registry.h"
 
 #include <QDate>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -374,7 +375,14 @@ void TCalcModulesNG::UpdateWebsiteModuleList() {
     if (FWebSiteListUpdater) return;
     FWebsiteModuleList.reset();
     if (!CanUpdateModuleList() || !ModuleDownloadServices()) return;
-    auto* updater = new TWebSiteListUpdater(CoreSetting(core_settings::cModuleListAddress).trimmed());
+    const QString address = CoreSetting(core_settings::cModuleListAddress).trimmed();
+    // The list decides which module files are offered: it comes over https or not at all.
+    const QUrl url(address);
+    if (!url.isValid() || url.scheme() != u"https" || url.host().isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Nieprawidłowy adres: %1").arg(address);
+        return;
+    }
+    auto* updater = new TWebSiteListUpdater(address);
     FWebSiteListUpdater = updater;
     QObject::connect(updater, &QThread::finished, updater, [this, updater] {
         if (updater->Fetched())

@@ -487,10 +487,10 @@ bool TDataBaseModule::SaveFiletoExchangeFolder(const QString& IDDOC, bool Owerwr
     const QString folder = ExchangeFolder();
     if (folder.isEmpty() || !FRycoZubZeznania) return false;
     QString name, error;
-    if (!FRycoZubZeznania->SaveToExchangeFolder(folder, IDDOC, Owerwrite, name, error)) return false;
-    FileName = name;
+    const bool saved = FRycoZubZeznania->SaveToExchangeFolder(folder, IDDOC, Owerwrite, name, error);
     ErrorText = error;
-    return true;
+    if (saved) FileName = name;
+    return saved;
 }
 
 TDBOsoby TDataBaseModule::GetOsobyFromRYCO(QObject* Owner, const QString& SearchText, const QString& ID) {

@@ -763,6 +763,8 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
                         QString::number(FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0));
     }
     if (caption.isEmpty()) caption = FMainForm->GetSuggestName(FRozliczenie.get());
+    // A settlement opened from a file is named after the file, not after its folders and extension.
+    if (const QFileInfo file(caption); file.isAbsolute() && file.isFile()) caption = file.completeBaseName();
     z->SetCaption(caption);
     if (FRozliczenie->KorektaMode()) FMainForm->ShowTworzKorekteForm(true);
     const auto writeData = [&] {
@@ -874,10 +876,20 @@ void TRozliczenieCore::CopyToExchangeFolder() {
     QString caption = FMainForm->CurrentFileName();
     if (caption.startsWith(u'@')) caption.remove(0, 1);
     QString name = SanitizeFileName(caption + u'.' + FDataBaseCurrentID + QStringLiteral(".RycoZub"));
-    if (!db->CanSaveFiletoExchangeFolder(FDataBaseCurrentID, name)) return;
     QString error;
-    if (db->SaveFiletoExchangeFolder(FDataBaseCurrentID, true, QDir(folder).filePath(name), error))
+    if (db->CanSaveFiletoExchangeFolder(FDataBaseCurrentID, name) &&
+        db->SaveFiletoExchangeFolder(FDataBaseCurrentID, true, QDir(folder).filePath(name), error)) {
         FMainForm->UpdateHistoryFiles();
+        return;
+    }
+    // The record is in the database; the copy the user asked for is not, and the user is told.
+    FMainForm->MessageBox(
+        QStringLiteral(
+            "Rozliczenie zapisano w bazie, ale nie udało się zapisać jego kopii w folderze wymiany "
+            "\"%1\".")
+                .arg(QDir::toNativeSeparators(folder)) +
+            (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
+        QStringLiteral("Zapis do foldera wymiany"), cIconWarning, {QStringLiteral("Zamknij")});
 }
 
 // ----- settlement kind -----

@@ -9,12 +9,12 @@
 #include "base/exception.h"
 #include "main/main_setup.h"
 #include "services/app/param_str.h"
+#include "ui/controls/activity_tracker.h"
 #include "ui/controls/shell_handlers.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QTranslator>
 #include <QWidget>
 
@@ -40,7 +40,12 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&toolkitPolish);
 
     std::unique_ptr<TApplicationActivityListener> tracking;
-    if (ServiceFileAsksForTracking()) tracking = std::make_unique<TApplicationActivityListener>();
+    // Stops before the listener it tells goes.
+    std::unique_ptr<TApplicationActivityTracker> tracker;
+    if (ServiceFileAsksForTracking()) {
+        tracking = std::make_unique<TApplicationActivityListener>();
+        tracker = std::make_unique<TApplicationActivityTracker>(tracking.get());
+    }
 
     int rc = 0;
     try {
@@ -69,13 +74,12 @@ int main(int argc, char** argv) {
         }
     } catch (const ERycoError& e) {
         if (tracking) tracking->NotifyException(QDateTime::currentDateTime(), e);
-        QMessageBox::critical(nullptr, QStringLiteral("Błąd w czasie uruchomienia ") + ProgramFilePath(),
-                              QStringLiteral("ERycoError : ") + e.Message());
+        RecoverFromStartupError(QStringLiteral("ERycoError"), e.Message(), ProgramStartupRecoveryEnv());
         rc = 1;
     } catch (const std::exception& e) {
         if (tracking) tracking->NotifyException(QDateTime::currentDateTime(), e);
-        QMessageBox::critical(nullptr, QStringLiteral("Błąd w czasie uruchomienia ") + ProgramFilePath(),
-                              QStringLiteral("std::exception : ") + QString::fromUtf8(e.what()));
+        RecoverFromStartupError(QStringLiteral("std::exception"), QString::fromUtf8(e.what()),
+                                ProgramStartupRecoveryEnv());
         rc = 1;
     }
     TCore::Finalize();

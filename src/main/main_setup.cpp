@@ -45,8 +45,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
-#include <QUrl>
 
 namespace main_setup {
 struct TServices {
@@ -67,6 +67,7 @@ class TModuleDownloadServices : public IModuleDownloadServices {
 public:
     bool FetchText(const QString& Address, QString& Text) override {
         try {
+            RequireHttpsAddress(Address);
             auto client =
                 CreateHTTPSClient(Core ? Core->SettingsModule()->GetInternetSettings() : QString(), true);
             Text = client->Get(Address);
@@ -85,11 +86,7 @@ public:
             client->OnProgress = [&](qint64 Total, qint64 Received, bool& Cancel) {
                 Progress(Total, Received, Cancel);
             };
-            const QUrl url(Address);
-            if (!url.isValid() || url.scheme() != u"https" || url.host().isEmpty()) {
-                Error = QStringLiteral("Nieprawidłowy adres: %1").arg(Address);
-                return false;
-            }
+            RequireHttpsAddress(Address);
             TSafeFileWriter file(FileName);
             if (!file.Open()) {
                 Error = file.ErrorText();
@@ -201,6 +198,20 @@ TStartupGateEnv ProgramStartupGateEnv() {
         TMessageBoxForm::Show(nullptr, Title, Text, KitIcons().Error,
                               {TMessageBoxButton::Create(QStringLiteral("Ok"), false, true, true)});
     };
+    return env;
+}
+
+TStartupRecoveryEnv ProgramStartupRecoveryEnv() {
+    TStartupRecoveryEnv env;
+    env.AskRetry = [](const QString& Caption, const QString& Text) {
+        return QMessageBox::question(nullptr, Caption, Text, QMessageBox::Retry | QMessageBox::Cancel,
+                                     QMessageBox::Retry) == QMessageBox::Retry;
+    };
+    env.ShowError = [](const QString& Caption, const QString& Text) {
+        QMessageBox::critical(nullptr, Caption, Text);
+    };
+    // The shell does not run a program file on this system, so the program is started directly.
+    env.StartAgain = [](const QString& ProgramFile) { QProcess::startDetached(ProgramFile, {}); };
     return env;
 }
 

@@ -2,6 +2,7 @@
 // What the main routine prepares before the application object is made: the libraries' registrations
 // (which fill the export table) and the factory table of the modules above the core.
 
+#include "app/startup_recovery.h"
 #include "services/app/param_str.h"
 
 #include <QString>
@@ -12,3 +13,5 @@ void PrepareCoreFactories();
 QString StartedLine();
 // The start-up gate of the program: the defaults with the program's own warning box.
 TStartupGateEnv ProgramStartupGateEnv();
+// The recovery after a failed start: the system's question and error boxes, and the program started anew.
+TStartupRecoveryEnv ProgramStartupRecoveryEnv();

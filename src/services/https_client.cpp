@@ -2,6 +2,7 @@
 
 #include "base/zlib_stream.h"
 
+#include "app/utils/utils.h"
 #include "base/exception.h"
 #include "services/services_settings.h"
 #include "services/ver_info.h"
@@ -284,11 +285,6 @@ void THTTPAuth::OnStatus(QObject*, TIdStatus status, const QString&) {
     if (status == TIdStatus::ftpAborted) SetRemembered({}, {});
 }
 
-TCertificateProblemNotifier* TCertificateProblemNotifier::Instance() {
-    static TCertificateProblemNotifier* instance = new TCertificateProblemNotifier();
-    return instance;
-}
-
 QString CertificateProblemMessage(const QStringList& reasons, const QString& host) {
     return QStringLiteral("Wystąpił problem \"%1\" z certyfikatem strony %2.")
         .arg(reasons.join(QStringLiteral(", ")), host);
@@ -500,7 +496,8 @@ int TMainElHTTPSClient::Send(const QString& urlText, const QByteArray* postBody,
     if (!sslErrors.isEmpty()) {
         const QString message = CertificateProblemMessage(https_client::Reasons(sslErrors), url.host());
         qCWarning(lcHttps).noquote() << message;
-        Q_EMIT TCertificateProblemNotifier::Instance()->CertificateProblem(QStringLiteral("Uwaga!"), message);
+        // Told to the user whoever asked: the update check, for one, keeps its other errors quiet.
+        ShowAppMessageBoxFromAnyThread(message, QStringLiteral("Uwaga!"), MB_ICONERROR);
         throw ERycoError(message);
     }
     if (reply->error() == QNetworkReply::ProxyAuthenticationRequiredError) {
@@ -537,6 +534,12 @@ int TMainElHTTPSClient::Post(const QString& url, const QStringList* lines) {
     for (const QString& line : *lines)
         body += line.toUtf8() + "\r\n";
     return Send(url, &body, nullptr);
+}
+
+void RequireHttpsAddress(const QString& url) {
+    const QUrl address(url);
+    if (!address.isValid() || address.scheme() != u"https" || address.host().isEmpty())
+        throw ERycoError(QStringLiteral("Nieprawidłowy adres: %1").arg(url));
 }
 
 std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const QString& settingsText, bool secure) {

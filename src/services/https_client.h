@@ -108,15 +108,6 @@ private:
     QString FLogin, FPassword;
 };
 
-// Certificate problems are announced here (the user-interface thread connects to it); the request fails.
-class TCertificateProblemNotifier : public QObject {
-    Q_OBJECT
-public:
-    static TCertificateProblemNotifier* Instance();
-Q_SIGNALS:
-    void CertificateProblem(const QString& caption, const QString& message);
-};
-
 class TMainElHTTPSClient {
 public:
     explicit TMainElHTTPSClient(bool secure);
@@ -166,6 +157,10 @@ private:
 };
 
 std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const QString& settingsText, bool secure);
+
+// Raises ERycoError "Nieprawidłowy adres: ..." unless the address is https with a host: what the program
+// fetches from the internet never travels in the clear, whatever a setting says.
+void RequireHttpsAddress(const QString& url);
 
 // Reasons of a refused certificate in the order the message lists them.
 QString CertificateProblemMessage(const QStringList& reasons, const QString& host);

@@ -3,8 +3,10 @@
 #include "services/https_client.h"
 #include "services/services_settings.h"
 
+#include "calc/framework/resources.h"
+
 #include <QBuffer>
-#include <QFile>
+#include <QDebug>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
@@ -175,6 +177,7 @@ bool TKursWalutCurrency::NeedsRequest(const QDate& start, const QDate& end) cons
 void TKursWalutCurrency::Update(const QDate& start, const QDate& end) {
     if (!start.isValid() || !end.isValid() || start > end) return;
     if (!NeedsRequest(start, end)) return;
+    RequireHttpsAddress(FKursWalutModule->ServiceUrl());
     auto client = CreateHTTPSClient(FKursWalutModule->InternetSettings(), true);
     client->MaxBodySize = 8 * 1024 * 1024;
     for (const char* table : {"a", "b", "c"}) {
@@ -253,6 +256,7 @@ void TKursWalutModule::Update(bool force) {
         bool& flag;
         ~Done() { flag = true; }
     } done{FUpdated};
+    RequireHttpsAddress(ServiceUrl());
     auto client = CreateHTTPSClient(InternetSettings(), true);
     client->MaxBodySize = 8 * 1024 * 1024;
     for (const char* table : {"a", "b", "c"})
@@ -286,11 +290,13 @@ void TKursWalutModule::FetchRateTable(TMainElHTTPSClient& client, const QString&
 
 QString TKursWalutModule::GetKrajWalutaTable() const {
     if (FTableLoader) return FTableLoader();
-    QFile f(QStringLiteral(":/WalutaKrajTable_RTXT"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QString text = QString::fromUtf8(f.read(4 * 1024 * 1024));
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    return text;
+    const QString name = QStringLiteral("WalutaKrajTable_RTXT");
+    try {
+        return ResourceExists(name) ? LoadResourceText(name) : QString();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << name << e.what();
+        return {};
+    }
 }
 
 std::vector<TKrajWalutaRecord> TKursWalutModule::ParseKrajWalutaTable(const QString& text) {

@@ -1,3 +1,4 @@
+#include "calc/framework/text_values.h"
 #include "settlement/import_manager_2022.h"
 
 #include "settlement/calc_module_intf.h"
@@ -169,13 +170,6 @@ QString FirstFieldValue(pugi::xml_node Root, const QString& Analytic) {
     return value;
 }
 
-bool ParseAmount(QString Text, Currency& Value) {
-    Text.remove(QLatin1Char(' '));
-    Text.remove(QChar(0x00A0));
-    Text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return !Text.isEmpty() && TryStrToCurr(Text, Value, CalcFormatSettings());
-}
-
 QString DocText(const pugi::xml_document& Doc) {
     std::ostringstream out;
     Doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -235,7 +229,7 @@ TCurrencyRecord SourceAmount(pugi::xml_node Data, TPITFormul* Formul, const QStr
     for (pugi::xml_node f : e.child("FORMULDATA").children("FIELD"))
         if (XmlAttr(f, "ANALYTIC").toUpper() == Analytic.toUpper()) {
             Currency v;
-            if (ParseAmount(XmlAttr(f, "VALUE"), v)) r = TCurrencyRecord::Create(v, false);
+            if (TryReadPlainAmountText(XmlAttr(f, "VALUE"), v)) r = TCurrencyRecord::Create(v, false);
             break;
         }
     return r;
@@ -384,7 +378,7 @@ TCurrencyRecord SumOfBoxes(pugi::xml_node Root, const char* const* Paths, size_t
         ForEachField(Root, [&](pugi::xml_node f) {
             if (XmlAttr(f, "ANALYTIC").toUpper() != path) return;
             Currency v;
-            if (ParseAmount(XmlAttr(f, "VALUE"), v) && v > Currency())
+            if (TryReadPlainAmountText(XmlAttr(f, "VALUE"), v) && v > Currency())
                 sum.Add(TCurrencyRecord::Create(v, false));
         });
     }

@@ -1,4 +1,5 @@
 #include "settlement/import_manager.h"
+#include "calc/framework/text_values.h"
 
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
@@ -22,15 +23,6 @@ namespace import_manager {
 const TResourceModule* ResourceHandle(IRozliczenieCore* Core) {
     ICalcModuleNG* m = Core ? Core->ActiveCalcModule() : nullptr;
     return m ? m->GetResourceHandle() : nullptr;
-}
-
-// A typed amount as the program reads it: blanks, the currency text and a dot decimal mark allowed.
-bool ParseTypedCurrency(QString Text, Currency& Value) {
-    Text.remove(QLatin1Char(' '));
-    Text.remove(QChar(0x00A0));
-    Text.remove(QStringLiteral("zł"), Qt::CaseInsensitive);
-    if (!Text.contains(QLatin1Char(','))) Text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return TryStrToCurr(Text, Value, CalcFormatSettings());
 }
 
 bool ValueTrue(const pugi::xml_node& Field) {
@@ -112,7 +104,7 @@ void TImportManager::ImportKwotaAutoryzacyjna(TPITFormul* PITFormul, const pugi:
         if (!pit40a || !pit11a || ValueTrue(pit40a) || !ValueTrue(pit11a)) return;
     }
     Currency value;
-    if (ParseTypedCurrency(XmlAttr(FieldNode, "VALUE"), value))
+    if (TryReadPlainAmountText(XmlAttr(FieldNode, "VALUE"), value))
         chosen->SetCurrency(
             CurrToStr(value, CalcFormatSettings()).replace(QLatin1Char('.'), QLatin1Char(',')));
     else

@@ -150,6 +150,35 @@ void TRozliczenie::SetXMLOnlyValues(const QString& Value, bool Clear) {
     FSetXMLOnlyValues = false;
 }
 
+void TRozliczenie::SetFormulXMLOnlyValues(TPITFormul* Formul, const QString& Value, bool Clear) {
+    if (!Formul) return;
+    const bool oldOnly = FSetXMLOnlyValues, oldClear = FSetXMLOnlyValuesClear;
+    FSetXMLOnlyValues = true;
+    FSetXMLOnlyValuesClear = Clear;
+    SetLoadingData(true);
+    const auto restore = [&] {
+        SetLoadingData(false);
+        FSetXMLOnlyValues = oldOnly;
+        FSetXMLOnlyValuesClear = oldClear;
+    };
+    try {
+        Formul->SetXMLDirect(Value);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TRozliczenie::SetXMLPodsumowanieData(const QString& Value) {
+    if (Value.trimmed().isEmpty()) return SetXMLPodsumowanieData(pugi::xml_node());
+    const std::unique_ptr<pugi::xml_document> doc = TakeParsedRozliczenieXML(Value);
+    if (!doc)
+        throw ERycoError(
+            QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
+    SetXMLPodsumowanieData(doc->child("ROZLICZENIE"));
+}
+
 bool TRozliczenie::Modified() {
     rozliczenie::TRestoreFlag g(FInGettingModified, true);
     try {

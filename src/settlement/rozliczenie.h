@@ -2,6 +2,11 @@
 // The settlement document: one settlement as the user edits it in one window. This year-independent
 // base keeps the kind, the data-transfer set, the undo and redo states, the modified state, the
 // loading count and the authorisation amounts; the settlement of the tax year fills in the rest.
+// Flow: a file is read (ReadRozliczenieXMLFile: encoding, checksum) and handed to SetXML, which gives each
+// FORMULCOLLECTION of ROZLICZENIEDATA to its collection (formul.h); each FORMUL puts its FIELDs' VALUE into
+// the item of their ANALYTIC (SetItemValueFromText, value_text.h). An edit saves an undo state (the same XML,
+// no checksum) and calls Calculate. Saving is GetXML (every form's AddToXMLNode, then the checksum) written
+// by WriteRozliczenieXMLFile (settlement_xml.h).
 
 #include "settlement/kwoty_autoryzacyjne.h"
 #include "settlement/undo_redo.h"
@@ -95,6 +100,11 @@ public:
     void SetXMLOnlyValues(const QString& Value, bool Clear);
     bool SetXMLOnlyValuesMode() const { return FSetXMLOnlyValues; }
     bool SetXMLOnlyValuesClearMode() const { return FSetXMLOnlyValuesClear; }
+    // One instance takes a form's whole XML, whoever's it was, as a values-only load takes it.
+    void SetFormulXMLOnlyValues(TPITFormul* Formul, const QString& Value, bool Clear);
+    // The persons' values (the summary data) of a settlement's XML; a blank text empties them.
+    void SetXMLPodsumowanieData(const QString& Value);
+    virtual void SetXMLPodsumowanieData(const pugi::xml_node& RozliczenieXMLNode) {}
 
     // Modified state: a comparison of XML texts; never raises.
     bool Modified();

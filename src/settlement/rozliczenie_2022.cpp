@@ -446,30 +446,7 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
         }
         const QString kwoty = XmlAttr(root, "KWOTYAUTORYZACYJNE").trimmed();
         if (!kwoty.isEmpty()) SetKwotyAutoryzacyjne(kwoty);
-        const bool importing = FRozliczenieCore && FRozliczenieCore->Importing();
-        for (int kogo = 0; set && kogo < 2 && !FImportDontPodsumowanie; ++kogo) {
-            TIntfPtr<IPodatnik> p = set->GetPodatnik(TKogoDanePIT(kogo));
-            if (!p) continue;
-            const pugi::xml_node block = root.child(kBlocks[kogo]);
-            int n = 0;
-            for (const auto& [name, getter] : kPersonValues) {
-                if (importing && ++n > 18) break;
-                TIntfPtr<IDataTransferItem> item = getter(p.Get());
-                if (!item) continue;
-                if (const pugi::xml_node e = block.child(name)) {
-                    const QString value = XmlAttr(e, "VALUE");
-                    // An empty value keeps what is there when the import mode says so.
-                    if (value.isEmpty() && FImportDontClearValueOnPodsumowanie) continue;
-                    SetItemValueFromText(item.Get(), value);
-                    if (value.isEmpty()) item->SetIsEmpty(true);
-                    item->SetValueState(TDataTransferValueState(XmlAttr(e, "VALUESTATE").toInt()));
-                } else if (block.attribute(name)) {
-                    SetItemValueFromText(item.Get(), XmlAttr(block, name));
-                } else if (!FImportDontClearValueOnPodsumowanie) {
-                    item->SetIsEmpty(true);
-                }
-            }
-        }
+        SetXMLPodsumowanieData(root);
         const pugi::xml_node data = root.child("ROZLICZENIEDATA");
         for (pugi::xml_node c : data.children("FORMULCOLLECTION"))
             for (int i = 0; i < FormulCollections().Count(); ++i)
@@ -493,6 +470,46 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
     Calculate();
 }
 
+void TRozliczenie_2022::SetXMLPodsumowanieData(const pugi::xml_node& RozliczenieXMLNode) {
+    IDataTransferSet* set = CustomDataTransferSet();
+    if (FImportDontPodsumowanie || !set) return;
+    const bool importing = FRozliczenieCore && FRozliczenieCore->Importing();
+    const bool loading = LoadingData();
+    // A value's text goes in as the block holds it; an empty one keeps the value when the import says so.
+    const auto take = [&](IDataTransferItem* Item, const QString& Value) {
+        const bool blank = Value.trimmed().isEmpty();
+        if (blank && FImportDontClearValueOnPodsumowanie) return false;
+        if (!blank && !loading) Item->SetIsEmpty(true);
+        SetItemValueFromText(Item, Value);
+        if (Value.isEmpty()) Item->SetIsEmpty(true);
+        return true;
+    };
+    for (int kogo = 0; kogo < 2; ++kogo) {
+        TIntfPtr<IPodatnik> p = set->GetPodatnik(TKogoDanePIT(kogo));
+        if (!p) continue;
+        // No root, or no block of the person: every value of the person is emptied.
+        const pugi::xml_node block =
+            RozliczenieXMLNode ? RozliczenieXMLNode.child(kBlocks[kogo]) : pugi::xml_node();
+        int n = 0;
+        for (const auto& [name, getter] : kPersonValues) {
+            // An import of a document of another year takes the persons and their offices only.
+            if (importing && ++n > 18) break;
+            TIntfPtr<IDataTransferItem> item = getter(p.Get());
+            if (!item) continue;
+            if (const pugi::xml_node e = block.child(name)) {
+                if (!take(item.Get(), XmlAttr(e, "VALUE"))) continue;
+                bool ok = false;
+                const int state = XmlAttr(e, "VALUESTATE").toInt(&ok);
+                item->SetValueState(ok ? TDataTransferValueState(state) : vs_undefined);
+            } else if (block.attribute(name)) {
+                take(item.Get(), XmlAttr(block, name));
+            } else {
+                item->SetIsEmpty(true);
+            }
+        }
+    }
+}
+
 void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia Kind) {
     if (Kind == RodzajRozliczenia()) return;
     TIntfPtr<IDataTransferSet> old(CustomDataTransferSet());
@@ -500,6 +517,7 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
     const bool checkAll = old ? old->GetCheckAllErrors() : false;
     const bool bufor = old ? old->GetBuforDanychIdentyfikacyjnychAktywny() : false;
     const bool komunikaty = old ? old->GetKomunikatyNaZakladcePodsumowaniaAktywne() : false;
+    const bool identyfikacyjne = old ? old->GetKomunikatyDanychIdentyfikacyjnychAktywne() : false;
     // The persons travel in a document of their own, their blocks written and read back as in the file;
     // the rest of the settlement's document is not needed for them.
     QString persons;
@@ -515,6 +533,7 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         if (!set) return;
         set->SetBuforDanychIdentyfikacyjnychAktywny(bufor);
         set->SetKomunikatyNaZakladcePodsumowaniaAktywne(komunikaty);
+        set->SetKomunikatyDanychIdentyfikacyjnychAktywne(identyfikacyjne);
         set->SetCheckAllErrors(checkAll);
     };
     // One undo state, of the finished change: the loading below would save one that lacks the persons'

@@ -25,6 +25,8 @@ public:
 
     QString GetXML() override;
     void SetXML(const QString& Value) override;
+    using TRozliczenie::SetXMLPodsumowanieData;
+    void SetXMLPodsumowanieData(const pugi::xml_node& RozliczenieXMLNode) override;
     bool GetLoadingData() override;
     void SetKomunikatyPodsumowanie(bool Value) override;
     bool GetKomunikatyPodsumowanie() override;

@@ -127,10 +127,14 @@ QString CaptionC(const TPITFormul* Formul) {
     return Append(Formul, KogoToText(Formul->Kogo()));
 }
 
+QString EFilingDIGXName(const TPITFormul* Formul) {
+    return EFilingName(TRyco_2022(Formul->FormulName().Index)).Symbol + QStringLiteral(".digx");
+}
+
 void StandardSendName(TPITFormul* Formul, TFormulSendNameRecord& Record, const QString& ParentSymbol,
                       bool ZExists, bool AliasOfSymbol) {
-    const TFormulNameRecord& n = Formul->FormulName();
-    Record.Symbol = n.FStdSymbol.section(u'|', 0, 0);
+    const TEFilingName n = EFilingName(TRyco_2022(Formul->FormulName().Index));
+    Record.Symbol = n.Symbol;
     Record.Alias =
         Formul->GetAliasByPITSymbol(AliasOfSymbol ? Record.Symbol : n.Family, ParentSymbol, ZExists);
     Record.Caption = Formul->GetCaption();

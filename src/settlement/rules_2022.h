@@ -46,7 +46,9 @@ int Rodzaj(const TPITFormul* Formul);
 QString CaptionA(const TPITFormul* Formul);
 QString CaptionB(const TPITFormul* Formul);
 QString CaptionC(const TPITFormul* Formul);
-// The standard send-name record: first standard symbol, its alias, the caption.
+// The e-filing definition of a form's kind: "<e-filing symbol>.digx" (the kind's e-filing name).
+QString EFilingDIGXName(const TPITFormul* Formul);
+// The standard send-name record: the kind's e-filing symbol, its alias, the caption.
 // AliasOfSymbol: the alias is made of the standard symbol instead of the family (the returns).
 void StandardSendName(TPITFormul* Formul, TFormulSendNameRecord& Record,
                       const QString& ParentSymbol = QString(), bool ZExists = false,
@@ -102,6 +104,7 @@ public:
         }
     }
     void GetFieldsOrderList(QStringList& List) override { List << Rules().Blocks; }
+    QString GetDIGXName() const override { return rules_2022::EFilingDIGXName(this); }
     TCurrencyRecord GetKwotaDoZaplaty() override { return Amount(Rules().DoZaplaty); }
     TCurrencyRecord GetKwotaNadplaty() override { return Amount(Rules().Nadplata); }
     TCurrencyRecord GetKwotaRoznicy() override { return Amount(Rules().Roznica); }

@@ -25,7 +25,7 @@ QString OwnerFamily(const TPITFormul* Formul, std::initializer_list<TRyco_2022> 
     if (!o) return {};
     const int kind = o->FormulName().Index;
     for (TRyco_2022 k : Known)
-        if (k == kind) return FormulNameRecord(k).Family;
+        if (k == kind) return EFilingName(k).Family;
     return {};
 }
 
@@ -315,8 +315,10 @@ void TPITO_2022::GetFieldsOrderList(QStringList& List) {
                 if (!one) add(QStringLiteral("M/UlgaNaDzieci"));
             }
         }
-        // The year's field map has only the relief amounts of art. 27g (no method, contributions or
-        // sources boxes), so the stretch holds the taxpayer's amount and the spouse's.
+        add(QStringLiteral("P/Art27g/metoda"));
+        if (!s) add(QStringLiteral("P/Art27g/skladki"));
+        if (o36 || o36L) add(QStringLiteral("P/Art27g/przedLimitem"));
+        if (o36 && !s) add(QStringLiteral("P/Art27g/zrodla"));
         add(QStringLiteral("P/Art27g"));
         if (!one) add(o36 ? QStringLiteral("M/Art27g36") : QStringLiteral("M/Art27g"));
         add(QStringLiteral("P/opisInneUlgiOdPodatku"));
@@ -901,7 +903,8 @@ void SSEAnnexSendName(TPITFormul* Formul, TFormulSendNameRecord& Record) {
         parent = o->GetAliasByPITSymbol(QStringLiteral("SSER"), QString(), true);
     Record.Symbol = Formul->FormulName().Symbol;
     Record.Caption = Formul->GetCaption();
-    Record.Alias = Formul->GetAliasByPITSymbol(Formul->FormulName().Family, parent, true);
+    Record.Alias =
+        Formul->GetAliasByPITSymbol(EFilingName(TRyco_2022(Formul->FormulName().Index)).Family, parent, true);
 }
 } // namespace rules_2022_annexes
 
@@ -1120,7 +1123,7 @@ TFormRules IdentRules(const char* Prefix) {
 // PIT/MIT, PIT/NZI, PIT/PM, PIT/IP: the owner's family as parent symbol.
 void SendNameUnder36(TPITFormul* Formul, TFormulSendNameRecord& Record) {
     const bool p36 = dynamic_cast<uRozliczenie::TPIT36*>(Formul->OwnerFormul()) != nullptr;
-    StandardSendName(Formul, Record, FormulNameRecord(p36 ? PIT36 : PIT36L).Family);
+    StandardSendName(Formul, Record, EFilingName(p36 ? PIT36 : PIT36L).Family);
 }
 } // namespace rules_2022_annexes
 

@@ -1,4 +1,5 @@
 #include "settlement/value_text.h"
+#include "calc/framework/text_values.h"
 
 #include "base/currency.h"
 #include "base/format_settings.h"
@@ -95,7 +96,7 @@ QString GetItemFormattedText(IDataTransferItem* Item) {
             const QString t =
                 DecimalSeparatorToComma(FormatFloat(CutFormatText(format), units, ProgramFormat()));
             Currency back;
-            if (!TryStrToCurr(t, back, ProgramFormat())) return t;
+            if (!TryReadStoredAmountText(t, ProgramFormat(), back)) return t;
             const int decimals = qBound(0, int(format.size()) - 2, 4);
             try {
                 return CurrToStrF(back, ffNumber, decimals, ProgramFormat());

@@ -1,4 +1,5 @@
 #include "summary/summary_controls.h"
+#include "calc/framework/text_values.h"
 
 #include "app/rozliczenie_core.h"
 #include "app/utils/utils.h"
@@ -367,7 +368,7 @@ void TPodsumowanieTextControl::Post(bool UpdateControls, bool Force) {
     if (!text.isEmpty()) {
         if (item->DataType() == dtt_Currency) {
             Currency v;
-            if (TryStrToCurr(NormalizeNumberText(text), v, CalcFormatSettings()))
+            if (TryReadPlainAmountText(text, v))
                 item->SetAsCurr(v);
             else
                 item->SetAsText(text);

@@ -1,4 +1,5 @@
 #include "summary/summary_converter.h"
+#include "calc/framework/text_values.h"
 
 #include "settlement/formul.h"
 #include "settlement/settlement_xml.h"
@@ -92,7 +93,7 @@ bool ReadRaportSuma(const QString& RaportXML, Currency& Suma) {
     const pugi::xml_attribute a = doc.document_element().attribute("SUMA");
     if (!a) return false;
     Currency v;
-    if (!TryStrToCurr(QString::fromUtf8(a.value()).trimmed(), v, CalcFormatSettings())) return false;
+    if (!TryReadStoredAmountText(QString::fromUtf8(a.value()).trimmed(), v)) return false;
     Suma = v;
     return true;
 }

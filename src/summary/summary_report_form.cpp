@@ -1,4 +1,5 @@
 #include "summary/summary_report_form.h"
+#include "calc/framework/text_values.h"
 
 #include "summary/summary_click_relay.h"
 #include "summary/summary_converter.h"
@@ -142,8 +143,8 @@ TRecordLabel::TRecordLabel(TPodsumowanieRaportForm* PodsumowanieRaportForm, cons
         const QString amount = Attr(XMLNode, "CURRENCY");
         if (amount == QLatin1String("0")) color = 0xFF808080;
         Currency v;
-        FCurrencyLabel->SetText(
-            TryStrToCurr(amount.trimmed(), v, CalcFormatSettings()) ? PodsumowanieCurrencyText(v) : amount);
+        FCurrencyLabel->SetText(TryReadStoredAmountText(amount.trimmed(), v) ? PodsumowanieCurrencyText(v)
+                                                                             : amount);
         FTextLabel->SetFontColor(color);
         FCurrencyLabel->SetFontColor(color);
         FCurrencyLabel->installEventFilter(

@@ -1,4 +1,5 @@
 #include "transfer/typed_items.h"
+#include "calc/framework/text_values.h"
 
 #include "base/comma_text.h"
 #include "base/exception.h"
@@ -29,10 +30,6 @@ bool ReadFloat(const QString& pText, long double& pValue) {
            TryStrToFloat(pText, pValue, LocaleFormatSettings());
 }
 
-bool ReadCurr(const QString& pText, Currency& pValue) {
-    return TryStrToCurr(pText, pValue, CalcFormatSettings()) ||
-           TryStrToCurr(pText, pValue, LocaleFormatSettings());
-}
 } // namespace typed_items_cpp
 
 // ---------------------------------------------------------------- text
@@ -236,7 +233,7 @@ QString TDataTransferCurr::GetAsString() {
 
 void TDataTransferCurr::SetAsString(const QString& Value) {
     Currency v;
-    if (!typed_items_cpp::ReadCurr(Value, v)) typed_items_cpp::ConversionError(Value, "kwotą");
+    if (!TryReadPlainAmountText(Value, v)) typed_items_cpp::ConversionError(Value, "kwotą");
     TPoleFormularza* pf = PF();
     if (!pf) return;
     pf->SetAsVariant(QVariant::fromValue(v));

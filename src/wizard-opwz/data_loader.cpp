@@ -59,7 +59,7 @@ QString TDataLoader::CurrText(Currency Value) {
 }
 
 bool TDataLoader::TextToCurr(const QString& Text, Currency& Value) {
-    return TryStrToCurr(Text.trimmed(), Value, StoreFormats());
+    return TryReadStoredAmountText(Text.trimmed(), StoreFormats(), Value);
 }
 
 void TDataLoader::Add(const QString& Key, const QString& Value) {

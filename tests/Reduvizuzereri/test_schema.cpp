@@ -281,4 +281,55 @@ TEST_F(PrepSchema, OutputBoxIndex) {
     EXPECT_TRUE(def->FieldKeys().Exists(settings));
 }
 
+// Under "TESTFIELDS" the pre-compilation looks every output box up in the year's transfer tables and, after
+// the whole walk, names the ones the tables do not know.
+TEST(PrepSchemaTestFields, TheOutputBoxesMissingFromTheTablesAreNamedAfterTheWalk) {
+    static const char kYear[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<root name="test">
+  <head src="IDENT"><params><cpt>DANE</cpt></params>
+    <form src="Dane"><params><cpt>Dane</cpt></params>
+      <tekst name="nazwisko"><params><PIT37_nrpp>12</PIT37_nrpp><PIT37_nrpm>9998</PIT37_nrpm></params></tekst>
+      <kwota name="zla"><params><PIT37_nrpp>9999</PIT37_nrpp></params></kwota>
+      <wybor name="opcje"><params><attr>"tak","nie"</attr><PIT37_nrpp>9997</PIT37_nrpp></params></wybor>
+      <kwota name="blad"><params><PIT37_nrpp>err:nie ma takiego pola</PIT37_nrpp></params></kwota>
+      <kwota name="wzor"><params><fa>NIEZNANA(1)</fa></params></kwota>
+    </form>
+  </head>
+</root>)";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.path() + "/Ryco2022XML");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kYear);
+    f.close();
+    SetPluginResourceFolder(dir.path());
+    ClearRycoDataDefs();
+    const QStringList params = CmdLineParams();
+    for (bool switchOn : {false, true}) {
+        CmdLineParams() = switchOn ? QStringList{"host", "TESTFIELDS"} : QStringList{"host"};
+        std::shared_ptr<TRycoDataDef> def = GetRycoDataDef(2022, 0);
+        QString err;
+        try {
+            def->PreloadCalcFunctions(nullptr, err);
+            EXPECT_FALSE(switchOn) << "no exception under TESTFIELDS";
+        } catch (const EPrepError& e) {
+            ASSERT_TRUE(switchOn) << e.Message().toStdString();
+            // the spouse's own column is looked up, a choice by its options' boxes; the box found and the
+            // error entry are not named
+            EXPECT_EQ(
+                e.Message(),
+                QStringLiteral("TestPITFields: PIT37:9998\r\nPIT37:9999\r\nPIT37:9997_1\r\nPIT37:9997_2"));
+        }
+        // the formula's own error is collected as before the check
+        EXPECT_TRUE(err.contains(QStringLiteral(" (loadFunc): "))) << err.toStdString();
+    }
+    // the shipped schema names only boxes the tables know
+    SetPluginResourceFolder(QString());
+    ClearRycoDataDefs();
+    QString err;
+    EXPECT_NO_THROW(GetRycoDataDef(2022, -1)->PreloadCalcFunctions(nullptr, err));
+    CmdLineParams() = params;
+    ClearRycoDataDefs();
+}
+
 } // namespace test_schema

@@ -367,6 +367,14 @@ TEST_F(YearModuleTest, ModuleListIsFetchedOnItsOwnThreadOnlyWhenAnAddressIsSet) 
         EXPECT_FALSE(off.IsUpdatingModuleList());
         EXPECT_TRUE(services.Asked.isEmpty());
     }
+    // A setting that names a plain http address is refused before any fetch.
+    for (const char* address : {"http://moduly.example/list.txt", "ftp://moduly.example/list.txt"}) {
+        SetCoreSetting(core_settings::cModuleListAddress, QString::fromLatin1(address));
+        TCalcModulesNG plain;
+        EXPECT_FALSE(plain.IsUpdatingModuleList()) << address;
+        EXPECT_EQ(plain.WebsiteModuleList(), nullptr) << address;
+        EXPECT_TRUE(services.Asked.isEmpty()) << address;
+    }
     SetCoreSetting(core_settings::cModuleListAddress, QStringLiteral("https://moduly.example/list.txt"));
     TCalcModulesNG on;
     EXPECT_TRUE(on.CanUpdateModuleList());

@@ -402,8 +402,9 @@ TEST_F(TrackingTest, FileOnlyAfterException) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n");
     EXPECT_EQ(lines[0], "AppStart: 01-03-2023 09:08:07");
-    EXPECT_EQ(lines[1], "ControlFocused: 01-03-2023 09:08:07; Sender: QObject, EditNazwisko");
-    EXPECT_EQ(lines[2], "Event: 01-03-2023 09:08:07; Sender: nil; Context: QObject, EditNazwisko");
+    // A plain object is no component: its class without its name.
+    EXPECT_EQ(lines[1], "ControlFocused: 01-03-2023 09:08:07; Sender: QObject");
+    EXPECT_EQ(lines[2], "Event: 01-03-2023 09:08:07; Sender: nil; Context: QObject");
     EXPECT_EQ(lines[3],
               QStringLiteral("Exception: 01-03-2023 09:08:07; E: ERycoError; Message: Błąd obliczeń"));
     EXPECT_EQ(shown, QStringList{QFileInfo(name).absoluteFilePath()});

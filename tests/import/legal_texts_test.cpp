@@ -6,12 +6,15 @@
 #include "import/year/legal_texts.h"
 #include "import/year/text_import.h"
 #include "platform/export_table.h"
+#include "platform/shell_services.h"
 #include "transfer/year/year_registration.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace legal_texts_test {
 
@@ -137,16 +140,24 @@ TEST_F(LegalTextsTest, ExportsAnswerThroughTheYearModule) {
     EXPECT_FALSE(m.IsFieldDisableTabstop(u"PIT37.X.Kwota"_qs));
 }
 
-TEST_F(LegalTextsTest, DamagedResourceIsReportedAndAnswersEmpty) {
+TEST_F(LegalTextsTest, DamagedResourceIsReportedInABoxAndAnswersEmpty) {
     WriteResource(dir, u"PODSTAWAPRAWNA"_qs, "<Root><PodstawaPrawna>");
     uDataWrap::Reset();
-    QString reported;
-    QObject::connect(uDataWrap::LegalTextsNotifier(), &uDataWrap::TLegalTextsNotifier::LoadFailed,
-                     [&](const QString& m) { reported = m; });
+    std::mutex lock;
+    QStringList boxes;
+    platform::ShellServices().MessageBox = [&](const QString& text, const QString& caption, int flags) {
+        std::lock_guard<std::mutex> guard(lock);
+        boxes << caption + u'|' + QString::number(flags) + u'|' + text;
+        return 1;
+    };
     uDataWrap::StartLoading(&module);
     EXPECT_TRUE(PodstawaPrawnaHtml(u"KwotaX"_qs, {}, nullptr).isEmpty());
-    EXPECT_TRUE(reported.startsWith(u"Błąd odczytu zasobu PODSTAWAPRAWNA"_qs)) << reported.toStdString();
-    QObject::disconnect(uDataWrap::LegalTextsNotifier(), nullptr, nullptr, nullptr);
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    platform::ShellServices().MessageBox = nullptr;
+    std::lock_guard<std::mutex> guard(lock);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(u"Błąd|16|Błąd odczytu zasobu PODSTAWAPRAWNA: "_qs))
+        << boxes[0].toStdString();
 }
 
 TEST(FieldsExtAttributesTest, TableLookupsAndHeaderChecks) {

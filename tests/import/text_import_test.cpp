@@ -3,6 +3,7 @@
 #include "import/year/text_import.h"
 #include "settlement/settlement_xml.h"
 #include "transfer/year/symbol_registry.h"
+#include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,91 @@ TEST_F(TextImportTest, MoreAnnexesThanTheStructureAllows) {
     EXPECT_TRUE(
         r.Err.contains(u"Do formularza \"FORM:PIT37\" dodano 2 zał. \"PD_30A\". Maksymalna ilość to 1."_qs))
         << r.Err.toStdString();
+}
+
+// The form-name records the forms' rules give (number, symbol, family, standard symbol); the records of the
+// forms kept out of this edition follow the table as it stands.
+struct TFormName {
+    int Index;
+    const char* Symbol;
+    const char* Family;
+    const char* Std;
+};
+const TFormName cFormNames[] = {
+    {0, "P37_29", "PIT37", "PIT37_29"},      {1, "P36_30", "PIT36", "PIT36_30"},
+    {2, "P36S_30", "PIT36S", "PIT36S_30"},   {3, "P36L_19", "PIT36L", "P36L_19"},
+    {4, "P36LS_19", "PIT36LS", "P36LS_19"},  {5, "P38_16", "PIT38", "PIT38_16"},
+    {6, "P39_12", "PIT39", "PIT39_12"},      {7, "P28_25", "PIT28", "P28_25"},
+    {8, "P28S_25", "PIT28S", "P28S_25"},     {9, "P16A_13", "PIT16A", "PIT16A_13"},
+    {10, "PCFC_4", "PITCFC", "PCFC_4"},      {11, "Z3_6", "ZAP3", "ZAP3_6"},
+    {12, "N7_6", "NIP7", "NIP7_6"},          {13, "N7B2_6", "NIP7B2", "N7B2_6"},
+    {14, "N7C3_6", "NIP7C3", "N7C3_6"},      {15, "N7D2_6", "NIP7D2", "N7D2_6"},
+    {19, "PMIT_2B", "PITMIT", "PITMIT_2C"},  {20, "PNZI_1C", "PITNZI", "PITNZI_1C"},
+    {21, "PPM_1C", "PITPM", "PITPM_1C"},     {22, "PIP_4", "PITIP", "PITIP_4"},
+    {23, "PSE_3", "PITSE", "PITSE_3"},       {24, "PIWZ_2A", "PITWZ", "PIWZ_2A"},
+    {25, "PCFI_2", "PITCFI", "PCFI_2"},      {26, "PO_27", "PITO", "PITO_27"},
+    {27, "PB_20", "PITB", "PITB_20"},        {28, "PD_30A", "PITD", "PITD_30A"},
+    {29, "PDS_6", "PITDS", "PITDS_6"},       {30, "PBR_6", "PITBR", "PITBR_6"},
+    {31, "P2K_9", "PIT2K", "PIT2K_9"},       {32, "PZ_11", "PITZ", "PITZ_11"},
+    {33, "PZG_7C", "PITZG", "PITZG_7C"},     {34, "PM_9", "PITM", "PITM_9"},
+    {36, "P28B_19", "PIT28B", "P28B_19"},    {37, "ORZU_3A", "ORDZU", "ORZU_3A"},
+    {38, "PWZR_2A", "PITWZR", "PITWZR_2A"},  {39, "SEA_2A", "SSEA", "SSEA_2A"},
+    {40, "SERA_3B", "SSERA", "SERA_3B"},     {41, "SER_5B", "SSER", "SSER_5B"},
+    {44, "DSF1_2", "DSF1", "DSF1_2"},        {45, "APAP_1C", "APAP", "APAP_1C"},
+    {46, "APAPZ_1C", "APAPZ", "APAPZ_1C"},   {47, "USPM1_1", "USP1", "USPM1_1"},
+    {48, "USPM2_1", "USP2", "USPM2_1"},      {49, "UPO_4S1", "", "UPO_4S1"},
+    {53, "P40A_21", "PIT40A11A", "P40A_21"}, {56, "P8C_11", "PIT8C", "PIT8C_11"},
+    {57, "POP_2", "PITOP", "PITOP_2"},       {58, "POPBIS_1", "PITOP", "PITOP_2"},
+    {60, "PR_21", "PITR", "PITR_21"},        {65, "P11_28", "PIT11", "P11_28"},
+    {66, "P11_29", "PIT11", "P11_29"},       {67, "PCSR_1", "PITCSR", "PCSR_1|PCSRS_1"},
+    {68, "PRBS_1", "PITRB", "PRBS_1|PRB_1"}, {69, "PDZ_1", "PITDZ", "PITDZ_1"},
+    {70, "PDZZ_1", "PITDZ", "PITDZZ_1"},
+};
+
+TEST_F(TextImportTest, TheFormNameTableHoldsTheFormsOwnNames) {
+    for (const TFormName& n : cFormNames) {
+        const TFormulNameRecord& r = cFormulSymbols()[size_t(n.Index)];
+        EXPECT_EQ(r.Symbol, QLatin1String(n.Symbol)) << n.Index;
+        EXPECT_EQ(r.Family, QLatin1String(n.Family)) << n.Index;
+        EXPECT_EQ(r.FStdSymbol, QLatin1String(n.Std)) << n.Index;
+    }
+}
+
+// A section names its form by the standard symbol, the symbol or the family of any row of the table; the
+// first row that carries the name gives the form (the copies of PIT-11 share a family, PIT-OP-BIS the
+// standard symbol of PIT-OP).
+TEST_F(TextImportTest, EveryFormIsFoundByEachOfItsNames) {
+    const TFormulNameArray& table = cFormulSymbols();
+    auto firstWith = [&](const QString& name) {
+        for (const TFormulNameRecord& r : table)
+            if (r.GetStdSymbol().compare(name, Qt::CaseInsensitive) == 0 ||
+                r.Symbol.compare(name, Qt::CaseInsensitive) == 0 ||
+                r.Family.compare(name, Qt::CaseInsensitive) == 0)
+                return r.Symbol;
+        return QString();
+    };
+    int read = 0;
+    for (const TFormulNameRecord& r : table)
+        for (const QString& name : {r.GetStdSymbol(), r.Symbol, r.Family}) {
+            if (name.isEmpty()) continue;
+            SCOPED_TRACE(name.toStdString());
+            const QString symbol = firstWith(name);
+            ASSERT_FALSE(symbol.isEmpty());
+            // An annex joins the PIT-37 before it; a main form stands alone.
+            TResult res;
+            Read(QStringLiteral("[FORM:PIT37]\r\n[FORM:%1]\r\n").arg(name), res);
+            EXPECT_FALSE(res.Err.contains(u"niewłaściwy symbol"_qs)) << res.Err.toStdString();
+            const std::string path = "//FORMULCOLLECTION[@NAME='" + symbol.toStdString() + "']/FORMUL";
+            EXPECT_TRUE(res.Doc.select_node(path.c_str())) << res.XML.toStdString();
+            ++read;
+        }
+    EXPECT_GE(read, 3 * 70);
+    // The standard symbols the forms are known by elsewhere, in lower case as a person may write them.
+    for (const char* name : {"pitmit_2c", "nip7_6", "usp1", "usp2", "ssea_2a", "pcsr_1", "prbs_1"}) {
+        TResult res;
+        Read(QStringLiteral("[FORM:PIT36]\r\n[FORM:%1]\r\n").arg(QLatin1String(name)), res);
+        EXPECT_FALSE(res.Err.contains(u"niewłaściwy symbol"_qs)) << name << ": " << res.Err.toStdString();
+    }
 }
 
 } // namespace text_import_test

@@ -1,10 +1,14 @@
 #include "base/zlib_stream.h"
 #include "kit/local_server.h"
+#include "platform/shell_services.h"
 #include "services/https_client.h"
 #include "services/services_settings.h"
 #include "services/ver_list.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,11 +162,12 @@ TEST_F(HttpsClient, GetsOverValidatedHttps) {
 }
 
 TEST_F(HttpsClient, RefusesBadCertificates) {
-    int problems = 0;
-    QObject context;
-    QObject::connect(TCertificateProblemNotifier::Instance(),
-                     &TCertificateProblemNotifier::CertificateProblem, &context,
-                     [&problems](const QString&, const QString&) { ++problems; });
+    // The refusal is told in the plain message box, captioned "Uwaga!" with the error icon.
+    QStringList boxes;
+    platform::ShellServices().MessageBox = [&boxes](const QString& text, const QString& caption, int flags) {
+        boxes << caption + u'|' + QString::number(flags) + u'|' + text;
+        return 1;
+    };
     struct Case {
         TTestCert* cert;
         QString reason;
@@ -188,7 +193,11 @@ TEST_F(HttpsClient, RefusesBadCertificates) {
         EXPECT_FALSE(served);
         EXPECT_TRUE(body.data().isEmpty());
     }
-    EXPECT_EQ(problems, 2);
+    platform::ShellServices().MessageBox = nullptr;
+    EXPECT_EQ(
+        boxes,
+        (QStringList{u"Uwaga!|16|Wystąpił problem \"Identity mismatch\" z certyfikatem strony 127.0.0.1."_qs,
+                     u"Uwaga!|16|Wystąpił problem \"Unknown CA\" z certyfikatem strony 127.0.0.1."_qs}));
 }
 
 TEST_F(HttpsClient, ProxyCredentialsAndRefusal) {
@@ -251,6 +260,35 @@ TEST_F(HttpsClient, QueryVersionList) {
     EXPECT_FALSE(QueryVersionList("R", "1", list, QString(), server.BaseUrl(), "22.1.0.0"));
     EXPECT_EQ(list.asString(), csv); // the earlier list stays
     EXPECT_FALSE(QueryVersionList("R", "1", list, QString(), "http://127.0.0.1:1", "22.1.0.0"));
+}
+
+TEST_F(HttpsClient, TheUpdateCheckOnItsWorkerShowsARefusedCertificate) {
+    // The check keeps its other failures quiet; a refused certificate reaches the main thread's box.
+    QStringList boxes;
+    platform::ShellServices().MessageBox = [&boxes](const QString& text, const QString& caption, int) {
+        EXPECT_EQ(QThread::currentThread(), QCoreApplication::instance()->thread());
+        boxes << caption + u'|' + text;
+        return 1;
+    };
+    TLocalServer server(
+        [](const TTestRequest&) {
+            return TTestResponse{200, "OK", ZlibDeflate("x")};
+        },
+        untrusted->certPem, untrusted->keyPem);
+    const QString url = server.BaseUrl();
+    std::atomic<int> answer{-1};
+    std::unique_ptr<QThread> worker(QThread::create([&answer, url] {
+        TListVersions list;
+        answer = QueryVersionList("R", "1", list, QString(), url, "22.1.0.0") ? 1 : 0;
+    }));
+    worker->start();
+    EXPECT_TRUE(WaitFor([&] { return answer >= 0 && !boxes.isEmpty(); }));
+    worker->wait();
+    platform::ShellServices().MessageBox = nullptr;
+    EXPECT_EQ(answer, 0);
+    EXPECT_TRUE(server.Requests.isEmpty());
+    EXPECT_EQ(boxes,
+              QStringList{u"Uwaga!|Wystąpił problem \"Unknown CA\" z certyfikatem strony 127.0.0.1."_qs});
 }
 } // namespace
 

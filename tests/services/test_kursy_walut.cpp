@@ -97,6 +97,27 @@ TEST_F(KursyWalutServer, NetworkErrorReachesTheCaller) {
     EXPECT_NO_THROW(module.Update(false));
 }
 
+TEST_F(KursyWalutServer, AnAddressThatIsNotHttpsIsRefusedBeforeAnyRequest) {
+    TLocalServer plain([](const TTestRequest&) {
+        return TTestResponse{200, "OK",
+                             "[{\"effectiveDate\":\"2023-01-02\",\"rates\":[{\"code\":\"USD\",\"mid\":4}]}]"};
+    });
+    settings.FOwn.ExchangeRateServiceUrl = plain.BaseUrl() + "/";
+    ASSERT_TRUE(settings.FOwn.ExchangeRateServiceUrl.startsWith(u"http://"));
+    TKursWalutModule module(&settings);
+    try {
+        module.Update(false);
+        ADD_FAILURE() << "fetched over http";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), u"Nieprawidłowy adres: "_qs + plain.BaseUrl());
+    }
+    EXPECT_TRUE(module.KursWalutCurrencyList().empty());
+    auto* usd = new TKursWalutCurrency(&module, "USD"); // the module frees it
+    EXPECT_THROW(usd->Update(QDate(2023, 1, 1), QDate(2023, 1, 31)), std::exception);
+    EXPECT_TRUE(usd->KursWalutValueList().empty());
+    EXPECT_TRUE(plain.Requests.isEmpty());
+}
+
 TEST(KursyWalut, CountryCurrencyTable) {
     TKursWalutModule module(nullptr);
     module.SetKrajWalutaTableLoader([] {
@@ -113,5 +134,58 @@ TEST(KursyWalut, CountryCurrencyTable) {
     EXPECT_EQ(rows[0].KodWaluty, u"AFN");
     EXPECT_EQ(rows[1].KodKraju, u"UK");
     EXPECT_EQ(rows[1].PodJednostka, u"pens");
+}
+} // namespace
+
+namespace {
+// The table the build makes from Debian's CLDR and iso-codes.
+TEST(KursyWalut, TheBuiltInTableListsTheCountriesWithTheirCurrenciesInPolishOrder) {
+    TKursWalutModule module(nullptr);
+    const QString text = module.GetKrajWalutaTable();
+    ASSERT_FALSE(text.isEmpty());
+    const auto rows = TKursWalutModule::ParseKrajWalutaTable(text);
+    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(rows.size(), 240u);
+    EXPECT_EQ(qsizetype(rows.size()), lines.size()); // every line has its nine fields
+    QHash<QString, QStringList> byCountry;           // code -> currency codes in order
+    QHash<QString, qsizetype> firstAt;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TKrajWalutaRecord& r = rows[i];
+        EXPECT_FALSE(r.PanstwoNazwaSkrocona.isEmpty() || r.PanstwoNazwaPelna.isEmpty() ||
+                     r.NazwaWaluty.isEmpty())
+            << lines[qsizetype(i)].toStdString();
+        EXPECT_EQ(r.KodKraju.size(), 2);
+        EXPECT_EQ(r.KodWaluty.size(), 3);
+        // No package holds these.
+        EXPECT_TRUE(r.Stolica.isEmpty() && r.Mieszkancy.isEmpty() && r.Przymiotnik.isEmpty() &&
+                    r.PodJednostka.isEmpty());
+        byCountry[r.KodKraju] << r.KodWaluty;
+        firstAt.insert(r.PanstwoNazwaSkrocona, firstAt.value(r.PanstwoNazwaSkrocona, qsizetype(i)));
+    }
+    const auto line = [&rows](const QString& code) {
+        for (const TKrajWalutaRecord& r : rows)
+            if (r.KodKraju == code) return r;
+        return TKrajWalutaRecord{};
+    };
+    EXPECT_EQ(line("PL").PanstwoNazwaSkrocona, u"Polska");
+    EXPECT_EQ(line("PL").PanstwoNazwaPelna, u"Rzeczpospolita Polska");
+    EXPECT_EQ(byCountry.value("PL"), QStringList{"PLN"});
+    EXPECT_EQ(line("AF").PanstwoNazwaPelna, u"Islamska Republika Afganistanu");
+    EXPECT_EQ(byCountry.value("AF"), QStringList{"AFN"});
+    // The two codes that differ from ISO 3166.
+    EXPECT_EQ(byCountry.value("EL"), QStringList{"EUR"});
+    EXPECT_EQ(byCountry.value("UK"), QStringList{"GBP"});
+    EXPECT_FALSE(byCountry.contains("GR") || byCountry.contains("GB"));
+    // A country with two currencies in use has a line for each; a past currency has none.
+    EXPECT_EQ(byCountry.value("BT"), (QStringList{"BTN", "INR"}));
+    EXPECT_EQ(byCountry.value("PA"), (QStringList{"PAB", "USD"}));
+    EXPECT_EQ(byCountry.value("DE"), QStringList{"EUR"});
+    // Alphabetical in Polish: "Ł" after "L" and before "M", "Sz" after "Sy".
+    for (const auto& [before, after] :
+         {std::pair{"Luksemburg", "Łotwa"}, std::pair{"Łotwa", "Macedonia Północna"},
+          std::pair{"Syria", "Szwecja"}, std::pair{"Afganistan", "Albania"}}) {
+        ASSERT_TRUE(firstAt.contains(before) && firstAt.contains(after)) << before << " " << after;
+        EXPECT_LT(firstAt.value(before), firstAt.value(after)) << before << " " << after;
+    }
 }
 } // namespace

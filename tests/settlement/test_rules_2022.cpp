@@ -334,6 +334,142 @@ TEST_F(TRulesFixture, PITOOrderUnderAnIndividualPIT37HasNoSpouseBlocks) {
     EXPECT_EQ(QSet<QString>(joint.begin(), joint.end()).size(), joint.size());
 }
 
+namespace {
+
+// The blocks of a PIT/O in the order of the form: "x*" is a relief's pair (the taxpayer's block, then the
+// spouse's unless one column), "*x" a block named once per person, any other word one block.
+QStringList PITOSequence(const QString& Words, bool OneColumn) {
+    QStringList out;
+    for (const QString& w : Words.split(u' ', Qt::SkipEmptyParts)) {
+        if (w.endsWith(u'*') || w.startsWith(u'*')) {
+            const QString name = w.endsWith(u'*') ? w.chopped(1) : w.mid(1);
+            out << QStringLiteral("P/") + name;
+            if (!OneColumn) out << QStringLiteral("M/") + name;
+        } else {
+            out << w;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The keyboard order of a first PIT/O under each kind of owner, block by block as the form is filled.
+TEST_F(TRulesFixture, PITOOrderFollowsTheFormUnderEachOwner) {
+    const QString gifts = QStringLiteral(
+        "DarowiznaLimitowanaPozytekPubliczny* DarowiznaLimitowanaKultReligijny* "
+        "DarowiznaLimitowanaKrwiodawstwo* DarowiznaLimitowanaKsztalcenieZawodowe* "
+        "DarowiznaLimitowanaOdbudowPalacKamienic* DarowiznaLimitowanaPrzeciwCOVID19* "
+        "DarowiznaLimitowanaTabletLaptop* DarowiznaOdrebneUstawy* Rehabilitacyjne* ZwrotSwiadczen* "
+        "UlgaInternetowa* Termomodernizacja* WplatyNaIKZE* SkladkiCzlonkowskieZwiazkiZawodowe* "
+        "UlgaNaZabytki* WydatkiNaNabycieObjecieUdzialowAkcji* ");
+    const QString giftsS = QStringLiteral(
+        "DarowiznaLimitowanaOdbudowPalacKamienic* DarowiznaLimitowanaPrzeciwCOVID19* "
+        "DarowiznaLimitowanaTabletLaptop* DarowiznaOdrebneUstawy* Termomodernizacja* "
+        "SkladkiCzlonkowskieZwiazkiZawodowe* UlgaNaZabytki* WydatkiNaNabycieObjecieUdzialowAkcji* ");
+    const QString income = QStringLiteral(
+        "*opisInneUlgiOdDochodu opisInneUlgiOdDochodu InneUlgiOdDochodu* RazemOdliczeniaOdDochodu* "
+        "UlgaZaWyszkolenieUczniow* SkladkiZUSAktywiz* ");
+    const QString tax =
+        QStringLiteral(" *opisInneUlgiOdPodatku InneUlgiOdPodatku* RazemOdliczeniaOdPodatku*");
+    struct TCase {
+        const char* Name;
+        TDataTransfer_RodzajRozliczenia Kind;
+        TRyco_2022 Owner;
+        bool Individual, OneColumn;
+        QString Head, Art27g, Donee, Child;
+    };
+    const TCase cases[] = {
+        {"PIT-36 jointly", rrMalzonkowRazem, PIT36, false, false,
+         QStringLiteral("ident rok nrzal P/nazwisko P/dane M/dane ") + gifts + income + "*UlgaNaDzieci ",
+         QStringLiteral("P/Art27g/metoda P/Art27g/skladki P/Art27g/przedLimitem P/Art27g/zrodla P/Art27g "
+                        "M/Art27g36"),
+         QStringLiteral("obdarowany P/limitowane7 P/odrebne P/razem M"),
+         QStringLiteral("dane *miesiace *odliczenie *4plus")},
+        {"PIT-37 jointly", rrMalzonkowRazem, PIT37, false, false,
+         QStringLiteral("ident rok nrzal P/nazwisko P/dane M/dane ") + gifts + income + "*UlgaNaDzieci ",
+         QStringLiteral("P/Art27g/metoda P/Art27g/skladki P/Art27g M/Art27g"),
+         QStringLiteral("obdarowany P/limitowane7 P/odrebne P/razem M"),
+         QStringLiteral("dane *miesiace *odliczenie *4plus")},
+        {"PIT-37 individually", rrPodatnika, PIT37, true, true,
+         QStringLiteral("ident rok nrzal P/nazwisko P/bezmalzonka P/dane M/niewypelniam ") + gifts + income +
+             "*UlgaNaDzieci ",
+         QStringLiteral("P/Art27g/metoda P/Art27g/skladki P/Art27g"),
+         QStringLiteral("obdarowany P/limitowane7 P/odrebne P/razem"),
+         QStringLiteral("dane *miesiace *odliczenie *4plus")},
+        {"PIT-36S", rrPodatnika, PIT36S, false, true,
+         QStringLiteral("ident rok nrzal P/nazwisko P/bezmalzonka P/dane M/niewypelniam ") + giftsS + income,
+         QStringLiteral("P/Art27g/metoda P/Art27g/przedLimitem P/Art27g"),
+         QStringLiteral("obdarowany P/razem"), QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TRozliczenie_2022 r(&Core, c.Kind);
+        TPITFormul* owner = Add(r, c.Owner, kogo_podatnika);
+        ASSERT_TRUE(owner);
+        TPITFormul* pito = AddAnnex(owner, PITO, kogo_podatnika);
+        ASSERT_TRUE(pito);
+        SetText(pito, QStringLiteral("PITO.PITO_NrZalacznika.Liczba"), QStringLiteral("1"));
+        if (c.Owner != PIT36S) {
+            const QString way = c.Owner == PIT37
+                                    ? QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.")
+                                    : QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania.");
+            Tick(owner, way + QStringLiteral("OpodatkowIndywidualne.Logiczny"), c.Individual);
+            Tick(owner, way + QStringLiteral("OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"), false);
+        }
+        QStringList expected = PITOSequence(c.Head + c.Art27g + tax, c.OneColumn);
+        for (int n = 1; n <= 7; ++n)
+            for (const QString& b : PITOSequence(c.Donee, c.OneColumn))
+                expected << QStringLiteral("darowizna[%1]/").arg(n) + b;
+        for (int n = 1; !c.Child.isEmpty() && n <= 8; ++n)
+            for (const QString& b : PITOSequence(c.Child, c.OneColumn))
+                expected << QStringLiteral("dziecko[%1]/").arg(n) + b;
+        QStringList ids;
+        for (const QString& b : expected)
+            ids << FieldOrderBlockID(QStringLiteral("PO_27"), b);
+        const QStringList got = Order(pito);
+        EXPECT_EQ(got, ids);
+        for (int i = 0; i < std::min(got.size(), ids.size()); ++i)
+            if (got[i] != ids[i]) {
+                ADD_FAILURE() << "first difference at block " << i << ": " << expected[i].toStdString();
+                break;
+            }
+    }
+}
+
+// The art. 27g relief's boxes, by block: the options of a choice stand for the choice.
+TEST_F(TRulesFixture, PITOArt27gBlocksHoldTheReliefBoxes) {
+    const QString pod = QStringLiteral("PITO.PODATNIK.PITO_ULGAART27G.");
+    const QString mal = QStringLiteral("PITO.MALZONEK.PITO_ULGAART27G.");
+    const QString metodaP =
+        QStringLiteral("PITO.PITO_PPSPOSOBOBLICZENIAULGAART27G.PITO_PPSPOSOBOBLICZENIAULGAART27G_POD.");
+    const QString metodaM =
+        QStringLiteral("PITO.PITO_PPSPOSOBOBLICZENIAULGAART27G.PITO_PPSPOSOBOBLICZENIAULGAART27G_MAL.");
+    const QString zrodla = QStringLiteral("PITO_PP1ULGAART27GJAKIEZRODLA.");
+    auto block = [](const char* n) {
+        return BlockBoxes(FieldOrderBlockID(QStringLiteral("PO_27"), QLatin1String(n)));
+    };
+    EXPECT_EQ(block("P/Art27g/metoda"), (QStringList{metodaP + "ULGAART27GOBLICZANAPRZEZPROGRAM.LOGICZNY",
+                                                     metodaP + "ULGAART27GOBLICZANASAMODZIELNIE.LOGICZNY"}));
+    EXPECT_EQ(block("P/Art27g/skladki"), QStringList{pod + "PITO_PPSKLADKSPOLECZNDOTULGART27G.KWOTA"});
+    EXPECT_EQ(block("P/Art27g/przedLimitem"), QStringList{pod + "PITO_PP1ULGAART27GPRZEDLIMITEM.KWOTA"});
+    EXPECT_EQ(block("P/Art27g/zrodla"),
+              (QStringList{pod + zrodla + "OSIAGALTYLKODOCHZART27UST5.LOGICZNY",
+                           pod + zrodla + "OSIAGALNIETYLKODOCHZART27UST5.LOGICZNY",
+                           pod + zrodla + "NIEOSIAGALWOGOLEDOCHZART27UST5.LOGICZNY"}));
+    EXPECT_EQ(block("P/Art27g"), (QStringList{pod + "KWOTA", pod + "PITO_PP1ULGAART27G.KWOTA"}));
+    const QStringList five{mal + "KWOTA", metodaM + "ULGAART27GOBLICZANAPRZEZPROGRAM.LOGICZNY",
+                           metodaM + "ULGAART27GOBLICZANASAMODZIELNIE.LOGICZNY",
+                           mal + "PITO_PPSKLADKSPOLECZNDOTULGART27G.KWOTA", mal + "PITO_PP1ULGAART27G.KWOTA"};
+    EXPECT_EQ(block("M/Art27g"), five);
+    QStringList nine = five;
+    nine.insert(4, mal + "PITO_PP1ULGAART27GPRZEDLIMITEM.KWOTA");
+    nine.insert(5, mal + zrodla + "OSIAGALTYLKODOCHZART27UST5.LOGICZNY");
+    nine.insert(6, mal + zrodla + "OSIAGALNIETYLKODOCHZART27UST5.LOGICZNY");
+    nine.insert(7, mal + zrodla + "NIEOSIAGALWOGOLEDOCHZART27UST5.LOGICZNY");
+    EXPECT_EQ(block("M/Art27g36"), nine);
+}
+
 TEST_F(TRulesFixture, ReturnAnswers) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
     TPITFormul* pit28 = Add(r, PIT28, kogo_podatnika);
@@ -714,6 +850,85 @@ TEST_F(TRulesFixture, EveryBlockAClassCanNameHasItsResource) {
     EXPECT_GT(named.size(), 150);
 }
 
+// What the sending names each form by: the symbol and alias of its send-name record and the name of its
+// e-filing definition, over every form of the three kinds of settlement (the spouse's forms included).
+TEST_F(TRulesFixture, EveryFormIsSentUnderTheNamesOfItsDefinition) {
+    QSet<QString> seen;
+    for (TDataTransfer_RodzajRozliczenia kind : {rrPodatnika, rrMalzonkowRazem, rrMalzonkowOsobno}) {
+        TRozliczenie_2022 r(&Core, kind);
+        r.SetUndoRedoSaveEnabled(false);
+        AddEverything(r, kogo_podatnika);
+        if (kind == rrMalzonkowOsobno) AddEverything(r, kogo_malzonka);
+        for (TPITFormul* f : r.AllPITFormulList()) {
+            TFormulSendNameRecord send;
+            f->DoGetFormulSendNameRecord(send);
+            if (send.Symbol.isEmpty()) continue;
+            seen.insert(send.Symbol + u' ' + send.Alias +
+                        (f->OwnerFormul() ? QString() : u' ' + f->GetDIGXName()));
+        }
+    }
+    QStringList got(seen.begin(), seen.end());
+    got.sort();
+    // As the definitions and the sending have always named them.
+    const QStringList expected =
+        QStringLiteral(
+            "APAPZ_1C APAPZ,APAPZ_1C APAPZ_2,APAPZ_1C APAPZ_3,APAPZ_1C APAPZ_M,APAP_1C APAP_1C APAP_1C.digx,"
+            "APAP_1C APAP_1C_M APAP_1C.digx,DSF1_2 DSF1_2 DSF1_2.digx,DSF1_2 DSF1_2_M DSF1_2.digx,"
+            "N7B2_6 NIP7B2_5,N7B2_6 NIP7B2_5_2,N7B2_6 NIP7B2_5_3,N7B2_6 NIP7B2_5_M,N7C3_6 NIP7C3_5,"
+            "N7C3_6 NIP7C3_5_2,N7C3_6 NIP7C3_5_3,N7C3_6 NIP7C3_5_M,N7D2_6 NIP7D2_5,N7D2_6 NIP7D2_5_2,"
+            "N7D2_6 NIP7D2_5_3,N7D2_6 NIP7D2_5_M,N7_6 N7_6 N7_6.digx,N7_6 N7_6_M N7_6.digx,ORZU_3A "
+            "ORDZU#PIT16A,"
+            "ORZU_3A ORDZU#PIT28,ORZU_3A ORDZU#PIT36,ORZU_3A ORDZU#PIT36L,ORZU_3A ORDZU#PIT37,"
+            "ORZU_3A ORDZU#PIT38,ORZU_3A ORDZU#PIT39,ORZU_3A ORDZU#PITCFC,ORZU_3A ORDZU#PITCSR,"
+            "ORZU_3A ORDZU#PITRB,ORZU_3A ORDZU_M#PIT16A,ORZU_3A ORDZU_M#PIT28,ORZU_3A ORDZU_M#PIT36,"
+            "ORZU_3A ORDZU_M#PIT36L,ORZU_3A ORDZU_M#PIT37,ORZU_3A ORDZU_M#PIT38,ORZU_3A ORDZU_M#PIT39,"
+            "ORZU_3A ORDZU_M#PITCFC,ORZU_3A ORDZU_M#PITCSR,ORZU_3A ORDZU_M#PITRB,P16A_13 P16A_13 "
+            "P16A_13.digx,"
+            "P16A_13 P16A_13_M P16A_13.digx,P28B_19 PIT28B,P28B_19 PIT28B_2,P28B_19 PIT28B_3,P28B_19 "
+            "PIT28B_M,"
+            "P28S_25 P28S_25 P28S_25.digx,P28S_25 P28S_25_M P28S_25.digx,P28_25 P28_25 P28_25.digx,"
+            "P28_25 P28_25_M P28_25.digx,P2K_9 PIT2K,P2K_9 PIT2K_M,P36LS_19 P36LS_19 P36LS_19.digx,"
+            "P36LS_19 P36LS_19_M P36LS_19.digx,P36L_19 P36L_19 P36L_19.digx,P36L_19 P36L_19_M P36L_19.digx,"
+            "P36S_30 P36S_30 P36S_30.digx,P36S_30 P36S_30_M P36S_30.digx,P36_30 P36_30 P36_30.digx,"
+            "P36_30 P36_30_M P36_30.digx,P38_16 P38_16 P38_16.digx,P38_16 P38_16_M P38_16.digx,"
+            "P39_12 P39_12 P39_12.digx,P39_12 P39_12_M P39_12.digx,PBR_6 PITBR,PBR_6 PITBR_2,PBR_6 PITBR_3,"
+            "PBR_6 PITBR_M,PB_20 PITB,PB_20 PITB_2,PB_20 PITB_3,PB_20 PITB_M,PCFC_4 PCFC_4 PCFC_4.digx,"
+            "PCFC_4 PCFC_4_M PCFC_4.digx,PCFI_2 PITCFI,PCFI_2 PITCFI_2,PCFI_2 PITCFI_3,PCFI_2 PITCFI_M,"
+            "PCSR_1 PCSR_1 PCSRS_1.DigX,PCSR_1 PCSR_1_M PCSRS_1.DigX,PDS_6 PITDS,PDS_6 PITDS_2,PDS_6 PITDS_3,"
+            "PDS_6 PITDS_M,PDZZ_1 PDZZ_1,PDZZ_1 PDZZ_1_2,PDZZ_1 PDZZ_1_3,PDZZ_1 PDZZ_1_M,PDZ_1 PDZ_1 "
+            "PDZ_1.digx,"
+            "PDZ_1 PDZ_1_M PDZ_1.digx,PD_30A PITD,PD_30A PITD_M,PIP_4 PITIP#PIT36,PIP_4 PITIP#PIT36L,"
+            "PIP_4 PITIP_2#PIT36,PIP_4 PITIP_2#PIT36L,PIP_4 PITIP_3#PIT36,PIP_4 PITIP_3#PIT36L,"
+            "PIP_4 PITIP_M#PIT36,PIP_4 PITIP_M#PIT36L,PIT37_29 PIT37_29 PIT37_29.digx,"
+            "PIT37_29 PIT37_29_M PIT37_29.digx,PITO_27 PITO,PITO_27 PITO#PIT36,PITO_27 PITO#PIT36L,"
+            "PITO_27 PITO#PIT37,PITO_27 PITO_2,PITO_27 PITO_2#PIT36,PITO_27 PITO_2#PIT36L,PITO_27 "
+            "PITO_2#PIT37,"
+            "PITO_27 PITO_3,PITO_27 PITO_3#PIT36,PITO_27 PITO_3#PIT36L,PITO_27 PITO_3#PIT37,PITO_27 PITO_M,"
+            "PITO_27 PITO_M#PIT36,PITO_27 PITO_M#PIT36L,PITO_27 PITO_M#PIT37,PIWZ_2A PITWZ,PIWZ_2A PITWZ_2,"
+            "PIWZ_2A PITWZ_3,PIWZ_2A PITWZ_M,PMIT_2B PITMIT#PIT36,PMIT_2B PITMIT#PIT36L,PMIT_2B "
+            "PITMIT_2#PIT36L,"
+            "PMIT_2B PITMIT_3#PIT36L,PMIT_2B PITMIT_M#PIT36,PMIT_2B PITMIT_M#PIT36L,PM_9 PITM,PM_9 PITM_M,"
+            "PNZI_1C PITNZI#PIT36,PNZI_1C PITNZI#PIT36L,PNZI_1C PITNZI_2#PIT36L,PNZI_1C PITNZI_3#PIT36L,"
+            "PNZI_1C PITNZI_M#PIT36,PNZI_1C PITNZI_M#PIT36L,POP_2 POP_2 POP_2.digx,POP_2 POP_2_M POP_2.digx,"
+            "PPM_1C PITPM#PIT36,PPM_1C PITPM#PIT36L,PPM_1C PITPM_2#PIT36L,PPM_1C PITPM_3#PIT36L,"
+            "PPM_1C PITPM_M#PIT36,PPM_1C PITPM_M#PIT36L,PRBS_1 PRBS_1 PRBS_1.DigX,PRBS_1 PRBS_1_M "
+            "PRBS_1.DigX,"
+            "PSE_3 PITSE,PSE_3 PITSE_2,PSE_3 PITSE_3,PSE_3 PITSE_M,PWZR_2A PITWZR,PWZR_2A PITWZR_2,"
+            "PWZR_2A PITWZR_3,PWZR_2A PITWZR_M,PZG_7C PITZG#PIT36,PZG_7C PITZG#PIT36L,PZG_7C PITZG#PIT38,"
+            "PZG_7C PITZG#PIT39,PZG_7C PITZG_2#PIT36,PZG_7C PITZG_2#PIT36L,PZG_7C PITZG_2#PIT38,"
+            "PZG_7C PITZG_2#PIT39,PZG_7C PITZG_3#PIT36,PZG_7C PITZG_3#PIT36L,PZG_7C PITZG_3#PIT38,"
+            "PZG_7C PITZG_3#PIT39,PZG_7C PITZG_M#PIT36,PZG_7C PITZG_M#PIT36L,PZG_7C PITZG_M#PIT38,"
+            "PZG_7C PITZG_M#PIT39,PZ_11 PITZ,PZ_11 PITZ_M,SEA_2A SSEA_M_Z1#SSER_M_Z1,SEA_2A SSEA_Z1#SSER_Z1,"
+            "SEA_2A SSEA_Z1#SSER_Z2,SEA_2A SSEA_Z2#SSER_Z1,SEA_2A SSEA_Z3#SSER_Z1,SERA_3B "
+            "SSERA_M_Z1#SSER_M_Z1,"
+            "SERA_3B SSERA_Z1#SSER_Z1,SERA_3B SSERA_Z1#SSER_Z2,SERA_3B SSERA_Z2#SSER_Z1,SERA_3B "
+            "SSERA_Z3#SSER_Z1,"
+            "SER_5B SSER_M_Z1,SER_5B SSER_Z1,SER_5B SSER_Z2,SER_5B SSER_Z3,Z3_6 Z3_6 Z3_6.digx,"
+            "Z3_6 Z3_6_M Z3_6.digx,")
+            .split(u',', Qt::SkipEmptyParts);
+    EXPECT_EQ(got, expected) << got.join(u',').toStdString();
+}
+
 TEST_F(TRulesFixture, PIT28BDropsTheSecondSummandsUnderPIT28S) {
     for (const TRyco_2022 kind : {PIT28, PIT28S}) {
         TRozliczenie_2022 r(&Core, rrPodatnika);
@@ -807,7 +1022,7 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
               QStringLiteral("PITZG.PITZG_Panstwo.Tekst"));
     TFormulSendNameRecord send;
     zg->DoGetFormulSendNameRecord(send);
-    EXPECT_EQ(send.Symbol, zg->FormulName().FStdSymbol.section(u'|', 0, 0));
+    EXPECT_EQ(send.Symbol, QStringLiteral("PZG_7C")); // its e-filing definition's name
     EXPECT_TRUE(send.Alias.endsWith(QStringLiteral("#PIT36")));
     EXPECT_EQ(b1->GetListType(QStringLiteral("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_"
                                              "ZagranicaDG[3].PITB_ppZagrKraj_koszty.Tekst")),

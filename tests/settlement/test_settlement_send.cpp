@@ -237,9 +237,26 @@ void AmountsAsTheModel(const eformzublib::TDigxPart& Part, TPITFormul* Form, con
     }
 }
 
-// Every return the sending can queue finds its generated definition among the program's resources, and
-// that definition knows each annex the return can carry.
-TEST(SettlementSendDefinitions, EveryFiledReturnHasItsDefinition) {
+// The sending reads who signs a declaration (whose authorisation amount it asks, whose data authorise it,
+// whose name the receipt carries) from its Podmiot1: the identifier, the surname and the first name.
+void SignedByItsPerson(const eformzublib::TDigxPart& Part, const QString& Symbol, QStringList& Faults) {
+    QStringList wanted = {QStringLiteral("NIP/PESEL"), QStringLiteral("Nazwisko"),
+                          QStringLiteral("ImiePierwsze")};
+    for (const eformzublib::TDigxRow& r : Part.Rows) {
+        if (!r.Path.startsWith(QLatin1String("Podmiot1/"))) continue;
+        const QString last = r.Path.section(u'/', -1);
+        if (r.Format == QLatin1String("nippesel") || last == QLatin1String("NIP") ||
+            last == QLatin1String("PESEL"))
+            wanted.removeAll(QStringLiteral("NIP/PESEL"));
+        wanted.removeAll(last);
+    }
+    if (!wanted.isEmpty())
+        Faults << Symbol + QStringLiteral(": Podmiot1 bez ") + wanted.join(QStringLiteral(", "));
+}
+
+// Every return the sending can queue finds its generated definition among the program's resources, its
+// declaration names the person who signs it, and that definition knows each annex the return can carry.
+TEST(SettlementSendDefinitions, EveryFiledReturnHasItsDefinitionAndItsSigner) {
     RegisterTestFormClasses();
     TFakeCalcModule module;
     TFakeRozliczenieCore core;
@@ -265,6 +282,7 @@ TEST(SettlementSendDefinitions, EveryFiledReturnHasItsDefinition) {
                 continue;
             }
             AmountsAsTheModel(digx.Main, f, name.Symbol, missing);
+            SignedByItsPerson(digx.Main, name.Symbol, missing);
             if (!f->HasFormulCollections()) continue;
             for (int a = 0; a < f->FormulCollections().Count(); ++a) {
                 TPITFormul* annex = f->FormulCollections().Items(a)->AddExternal(kogo_podatnika);

@@ -209,6 +209,36 @@ TEST_F(TYearFixture, ImportModesAndADocumentWithoutItsRoot) {
     EXPECT_TRUE(name->GetAsString().isEmpty());
 }
 
+// The persons' values of a document on their own (the import's last step): what the blocks hold replaces the
+// settlement's, a value or block left out empties it, and the summary switch keeps them all.
+TEST_F(TYearFixture, PersonsValuesOfADocumentReplaceTheSettlementsOwn) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+    IDataTransferSet* set = r.CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set->GetPodatnik(kogo_podatnika), m = set->GetPodatnik(kogo_malzonka);
+    const auto fill = [&] {
+        p->GetNazwisko()->SetAsString(QStringLiteral("KOWALSKI"));
+        p->GetImie()->SetAsString(QStringLiteral("JAN"));
+        m->GetNazwisko()->SetAsString(QStringLiteral("KOWALSKA"));
+    };
+    fill();
+    const QString doc =
+        QStringLiteral("<ROZLICZENIE RODZAJROZLICZENIA=\"3\"><PODZIALKWOTPODATNIK>"
+                       "<Nazwisko VALUE=\"NOWAK\" VALUESTATE=\"1\"/></PODZIALKWOTPODATNIK></ROZLICZENIE>");
+    r.SetImportDontPodsumowanie(true);
+    r.SetXMLPodsumowanieData(doc);
+    EXPECT_EQ(p->GetNazwisko()->GetAsString(), QStringLiteral("KOWALSKI"));
+    r.SetImportDontPodsumowanie(false);
+    r.SetXMLPodsumowanieData(doc);
+    EXPECT_EQ(p->GetNazwisko()->GetAsString(), QStringLiteral("NOWAK"));
+    EXPECT_EQ(p->GetNazwisko()->GetValueState(), vs_user);
+    EXPECT_TRUE(p->GetImie()->GetIsEmpty());
+    EXPECT_TRUE(m->GetNazwisko()->GetIsEmpty());
+    fill();
+    r.SetXMLPodsumowanieData(QStringLiteral("  "));
+    EXPECT_TRUE(p->GetNazwisko()->GetIsEmpty() && m->GetNazwisko()->GetIsEmpty());
+    EXPECT_THROW(r.SetXMLPodsumowanieData(QStringLiteral("<ROZLICZENIE")), ERycoError);
+}
+
 TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
     TPITFormul* f = AddPIT37WithPITO(r, kogo_podatnika, 500);

@@ -8,7 +8,9 @@
 
 #include "base/currency.h"
 #include "base/exception.h"
+#include "base/format_settings.h"
 #include "calc/framework/settlement_structure.h"
+#include "kit/amount_texts.h"
 #include "transfer/year/person_view.h"
 
 #include <pugixml.hpp>
@@ -364,6 +366,20 @@ TEST_F(TStructureFixture, ImportFilterAndAuthorisationAmounts) {
     ASSERT_TRUE(list);
     EXPECT_EQ(list->Items(7)->Currency(), QStringLiteral("1234,5"));
     EXPECT_TRUE(list->Items(8)->IsCurrencyEmpty());
+    // An imported amount reads as typed ones do: every text of the one table.
+    for (const amount_texts::TAmountText& c : amount_texts::AmountTexts) {
+        first.attribute("VALUE").set_value(c.Text);
+        manager.ImportKwotaAutoryzacyjna(pit, first);
+        if (std::isnan(c.Typed)) {
+            EXPECT_TRUE(list->Items(7)->IsCurrencyEmpty()) << c.Text;
+        } else {
+            EXPECT_EQ(list->Items(7)->Currency(),
+                      CurrToStr(Currency::FromDouble(c.Typed), CalcFormatSettings()))
+                << c.Text;
+        }
+    }
+    first.attribute("VALUE").set_value("1 234.5");
+    manager.ImportKwotaAutoryzacyjna(pit, first);
     filtered.StoreKwotyAutoryzacyjne();
     EXPECT_TRUE(filtered.KwotyAutoryzacyjne().contains(QStringLiteral("1234,5")));
 }

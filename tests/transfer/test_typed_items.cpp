@@ -4,6 +4,7 @@
 
 #include "base/exception.h"
 #include "calc/framework/box_sums.h"
+#include "kit/amount_texts.h"
 #include "transfer/data_transfer_sumator.h"
 
 #include <functional>
@@ -102,6 +103,22 @@ TEST(TransferTypedItems, NumbersAsTextGoThroughTheVariantAndRefuseWhatDoesNotRea
     auto* currItem = dynamic_cast<TDataTransferCurr*>(amount);
     EXPECT_DOUBLE_EQ(currItem->GetDigit(), 0.01);
     EXPECT_EQ(currItem->GetOutputFormat(), "0.00");
+}
+
+// An amount item takes text as a person types it, whatever the machine's locale; what does not read is
+// refused.
+TEST(TransferTypedItems, AnAmountTextReadsByTheOneTable) {
+    TTransferFixture f;
+    TDataTransferItem* amount = f.Item("10");
+    for (const amount_texts::TAmountText& c : amount_texts::AmountTexts) {
+        const QString text = QString::fromUtf8(c.Text);
+        if (std::isnan(c.Typed)) {
+            EXPECT_THROW(amount->SetAsString(text), ERycoError) << c.Text;
+            continue;
+        }
+        amount->SetAsString(text);
+        EXPECT_EQ(amount->GetAsCurr(), Currency::FromDouble(c.Typed)) << c.Text;
+    }
 }
 
 TEST(TransferTypedItems, TheBitTextSelectsOptionsByPositionOrByNumbers) {

@@ -89,6 +89,7 @@ struct TSendingDriver {
                 break;
             case TWizard::pgKwota:
                 seen << QStringLiteral("kwota");
+                persons << w->PersonLabel()->text();
                 w->KwotaEdit()->setFocus();
                 QTest::keyClicks(w->KwotaEdit(), QStringLiteral("1234,56"));
                 QTest::keyClick(w->KwotaEdit(), Qt::Key_Return);
@@ -117,7 +118,7 @@ struct TSendingDriver {
     std::unique_ptr<closing_table_fixture::TTestGateway> Gateway;
     QByteArray oldHome;
     QTimer Driver;
-    QStringList seen, pdfs, pictured;
+    QStringList seen, pdfs, pictured, persons; // persons: whose amount was asked
     int lastWait = -1;
 
 private:

@@ -538,6 +538,8 @@ TEST_F(OPFormSending, AStatementIsSentAndItsReceiptFetchedLaterAndPrinted) {
     EXPECT_EQ(seen.value(0), QStringLiteral("Przed wysłaniem oświadczenie zostanie zapisane."))
         << seen.join(u'|').toStdString();
     EXPECT_TRUE(seen.contains(QStringLiteral("kwota"))) << seen.join(u'|').toStdString();
+    // The amount is asked for the statement's person, by name and the identifier's last digits.
+    EXPECT_EQ(Sending.persons, QStringList{QStringLiteral("Kwota autoryzacji dla: Jan Kowalski (…0274)")});
     ASSERT_EQ(Gateway->Sent.size(), 1);
     EXPECT_TRUE(Gateway->Sent.front().contains(QStringLiteral("0000012345")));
     EXPECT_TRUE(Gateway->Sent.front().contains(cNip));

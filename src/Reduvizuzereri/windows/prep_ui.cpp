@@ -88,16 +88,6 @@ void ShowInfoMessage(const QString& Text) {
     PrepMessageBox(nullptr, ApplicationTitle(), Text, TBoxIcon::Information, {QStringLiteral("OK")});
 }
 
-bool CmdLineSwitchExists(const QString& Name) {
-    static const QStringList args = QCoreApplication::arguments();
-    for (const QString& a : args) {
-        QString n = a.section(QLatin1Char('='), 0, 0);
-        if (n.startsWith(QLatin1Char('-')) || n.startsWith(QLatin1Char('/'))) n = n.mid(1);
-        if (n.compare(Name, Qt::CaseInsensitive) == 0) return true;
-    }
-    return false;
-}
-
 void SetErrorMark(QWidget* Control, const TErrRec& Err, bool TextToo) {
     if (!Control) return;
     auto* mark = prep_ui_cpp::markOf(Control);

@@ -1,6 +1,6 @@
 #pragma once
 // The plug-in's own small window services: the busy cursor, message boxes with Polish buttons, the error
-// marker of a control, and the command-line switch test.
+// marker of a control.
 
 #include "Reduvizuzereri/types_and_consts.h"
 
@@ -30,8 +30,6 @@ int PrepMessageBox(QWidget* Owner, const QString& Caption, const QString& Text, 
                    const QStringList& Buttons, int DefaultButton = 0);
 // An information box captioned with the application's title.
 void ShowInfoMessage(const QString& Text);
-
-bool CmdLineSwitchExists(const QString& Name);
 
 // The 5 x 5 circle in the colour of the error's weight at the top right corner of the control; none for
 // et_None. With TextToo, weights et_Mid and et_High also colour the control's text.

@@ -3,6 +3,7 @@
 #include "Reduvizuzereri/schema.h"
 #include "Reduvizuzereri/transfer_creating.h"
 #include "Reduvizuzereri/transfer_xml_read.h"
+#include "Reduvizuzereri/utils.h"
 #include "Reduvizuzereri/windows/controls.h"
 #include "Reduvizuzereri/windows/data_tree_view.h"
 #include "Reduvizuzereri/windows/info_panel.h"
@@ -88,6 +89,12 @@ TRozliczenieForm::TRozliczenieForm(QWidget* Owner) : QMainWindow(Owner) {
         menuBar()->addAction(QStringLiteral("&Podatnika"), this, [this] { AddData(kd_podatnika); });
     miDaneMalzonka =
         menuBar()->addAction(QStringLiteral("&Małżonka"), this, [this] { AddData(kd_malzonka); });
+    mPoligon = menuBar()->addMenu(QStringLiteral("Poli&gon"));
+    mPoligon->menuAction()->setVisible(false);
+    miKonwersjaNumeracji = mPoligon->addAction(QStringLiteral("Konwersja numeracji na rok następny"));
+    miRozszerzoneInformacje = mPoligon->addAction(QStringLiteral("Rozszerzone informacje"));
+    miRozszerzoneInformacje->setCheckable(true);
+    connect(miRozszerzoneInformacje, &QAction::toggled, this, [this] { RefreshInfoPanel(); });
 
     PopupMenu_item = new QMenu(this);
     pmEditItem =
@@ -184,6 +191,7 @@ TRozliczenieForm::TRozliczenieForm(QWidget* Owner) : QMainWindow(Owner) {
 
 TRozliczenieForm::~TRozliczenieForm() {
     disconnect(FFocusConnection);
+    FFolderWatcher.reset();
     delete FData_form;
     delete FTransferSelectForms_form;
     delete FDataDefMenu_form;
@@ -217,19 +225,69 @@ void TRozliczenieForm::DropData() {
 
 void TRozliczenieForm::SelectSchema(bool Force) {
     if (!Force && FRycoDataDef && FRycoDataDef->Year() == FRycoData->Year() &&
-        (FRycoData->Version() < 0 || FRycoDataDef->Version() == FRycoData->Version()))
-        return; // a schema of this edition names no definition file to watch
+        (FRycoData->Version() < 0 || FRycoDataDef->Version() == FRycoData->Version())) {
+        ArmFolderWatcher();
+        return;
+    }
     const std::shared_ptr<TRycoDataDef> def = GetRycoDataDef(FRycoData->Year(), FRycoData->Version());
     const bool changed = def != FRycoDataDef;
     FRycoDataDef = def;
     if (CmdLineSwitchExists(QStringLiteral("TEST"))) {
         QString err;
-        FRycoDataDef->PreloadCalcFunctions(FRycoData.get(), err);
+        try {
+            FRycoDataDef->PreloadCalcFunctions(FRycoData.get(), err);
+        } catch (const EPrepError& e) {
+            // the output-box check of "TESTFIELDS" reports by an exception; the window still opens
+            err += (err.isEmpty() ? QString() : QStringLiteral("\n")) + e.Message();
+        }
         if (!err.isEmpty()) ShowInfoMessage(err);
     }
     TreeView_pod->SetRycoDataDef(FRycoDataDef);
     TreeView_mal->SetRycoDataDef(FRycoDataDef);
     if (changed || !FMenuItems[0]) RebuildPersonMenus();
+    ArmFolderWatcher();
+}
+
+void TRozliczenieForm::ArmFolderWatcher() {
+    FFolderWatcher.reset();
+    const QString file = FRycoDataDef ? FRycoDataDef->FileName().trimmed() : QString();
+    if (file.isEmpty()) return;
+    const QFileInfo info(file);
+    if (info.exists()) {
+        const QDateTime now = info.lastModified();
+        if (FDefFileNameLastTime.isValid() && now != FDefFileNameLastTime) ReloadQuestion();
+        FDefFileNameLastTime = QFileInfo(file).lastModified();
+    } else {
+        FDefFileNameLastTime = QDateTime();
+    }
+    FFolderWatcher = std::make_unique<TFolderWatcher>(
+        info.absolutePath(), WatchSet(wtFileName) | WatchSet(wtLastWrite), false, 10,
+        // the question re-arms the watcher, so it runs after the watcher's report has ended
+        [this] {
+            QMetaObject::invokeMethod(
+                this, [this] { ReloadQuestion(); }, Qt::QueuedConnection);
+        },
+        [](const QString& Message) { ShowInfoMessage(Message); });
+}
+
+void TRozliczenieForm::ReloadQuestion() {
+    const QString file = FRycoDataDef ? FRycoDataDef->FileName().trimmed() : QString();
+    if (file.isEmpty() || FFolderWatcherOnWatchOnSomethingChangedlock) return;
+    const QFileInfo info(file);
+    if (!info.exists() || info.lastModified() == FDefFileNameLastTime) return;
+    FFolderWatcherOnWatchOnSomethingChangedlock = true;
+    const int answer =
+        PrepMessageBox(this, QStringLiteral("Nowa wersja definicji danych PIT"),
+                       QStringLiteral("Jest nowa definicja w pliku %1.\n\nCzy przeładować?").arg(file),
+                       TBoxIcon::Question, {QStringLiteral("Tak"), QStringLiteral("Nie")});
+    FFolderWatcherOnWatchOnSomethingChangedlock = false;
+    if (answer != 0) return; // nothing remembered: a later change asks again
+    FDefFileNameLastTime = info.lastModified();
+    SetRycoData(std::move(FRycoData), true, false);
+    RefreshTrees(true, true, true, QString(), kd_podatnika, nullptr);
+    UpdateActions();
+    // the menu of addable items is made again from the new schema
+    delete FDataDefMenu_form;
 }
 
 void TRozliczenieForm::SetRycoData(std::unique_ptr<TRycoData> Data, bool Force, bool DeleteMarked) {
@@ -530,6 +588,7 @@ void TRozliczenieForm::showEvent(QShowEvent* Event) {
     RebuildRecentFiles();
     UpdateActions();
     RebuildEditCopies();
+    miKonwersjaNumeracji->setVisible(false);
     WebBrowser1->MakeInfoHTML();
 }
 

@@ -4,11 +4,13 @@
 // import of the program's settlements, and the choice of output forms that hands returns to the program.
 
 #include "Reduvizuzereri/data.h"
+#include "Reduvizuzereri/folder_watcher.h"
 #include "Reduvizuzereri/history_strings.h"
 #include "Reduvizuzereri/windows/controls.h"
 #include "Reduvizuzereri/windows/person_menu.h"
 #include "Reduvizuzereri/windows/select_forms_form.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
@@ -88,6 +90,11 @@ public:
     QMenu* DaneMenu() const { return mDane; }
     QAction *mNew, *mOpen, *mSave, *mSaveAs, *mGenForms, *mUndo, *mRedo, *miDanePodatnika, *miDaneMalzonka;
     QAction *pmEditItem, *pmExpandItem, *pmExpandAll, *pmCopyItemToContainer, *pmDelItem;
+    // "Poli&gon" (never shown) with "Konwersja numeracji na rok następny" and "Rozszerzone informacje".
+    QMenu* mPoligon;
+    QAction *miKonwersjaNumeracji, *miRozszerzoneInformacje;
+    // The watcher of the schema's definition folder; none while the schema names no file.
+    TFolderWatcher* FolderWatcher() const { return FFolderWatcher.get(); }
     QPushButton *bAdd_pod, *bAdd_mal, *bGenForms;
 
     // The file dialogs; tests put their own in.
@@ -113,6 +120,8 @@ private:
     Data::TreeView::TTreeView* FocusedTree() const;
     TImportRycoZubXMLEvent ImportHandler();
     void AfterHistoryStep();
+    void ArmFolderWatcher();
+    void ReloadQuestion();
 
     Data::TreeView::TTreeView* TreeView_pod;
     Data::TreeView::TTreeView* TreeView_mal;
@@ -138,6 +147,9 @@ private:
     QString FXMLDocRycoZub;
     QString FImportedOther;
     QMetaObject::Connection FFocusConnection;
+    std::unique_ptr<TFolderWatcher> FFolderWatcher;
+    QDateTime FDefFileNameLastTime; // invalid while none was seen
+    bool FFolderWatcherOnWatchOnSomethingChangedlock = false;
 };
 
 } // namespace RycoPrep

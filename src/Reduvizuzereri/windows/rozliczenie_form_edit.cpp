@@ -80,6 +80,7 @@ void TRozliczenieForm::AddData(TKogoData Kogo) {
 void TRozliczenieForm::EditForm(TFormDef* FormDef, TPITType PITType, const QString& SelDataPath,
                                 TKogoData Kogo) {
     if (!FormDef || !FRycoData) return;
+    FFolderWatcher.reset();
     auto* form = new TData_form(this, std::make_unique<TRycoData>(FRycoData.get()));
     FData_form = form;
     const TKogoData person = FormDef->Attributes()->IsAttribute(QStringLiteral("PiM")) ? kd_wspolne : Kogo;
@@ -102,6 +103,7 @@ void TRozliczenieForm::EditForm(TFormDef* FormDef, TPITType PITType, const QStri
     }
     if (form->focusWidget()) form->focusWidget()->clearFocus();
     delete form;
+    ArmFolderWatcher();
     if (FFocusRect) delete FFocusRect;
     UpdateActions();
     RefreshInfoPanel();

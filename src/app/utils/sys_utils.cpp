@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QObject>
+
+#include <cstdlib>
+#include <cxxabi.h>
 #include <typeinfo>
 
 namespace sys_utils {
@@ -59,9 +62,28 @@ bool TApplicationActivityListener::ExceptionTracked() {
     return sys_utils::gExceptionTracked;
 }
 
+QString TApplicationActivityListener::ClassNameOf(const QObject* Obj) {
+    if (!Obj) return QStringLiteral("nil");
+    // The object's own class, also where it declares no meta-object of its own, without its namespace.
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(*Obj).name(), nullptr, nullptr, &status);
+    QString name = status == 0 && demangled ? QString::fromLatin1(demangled)
+                                            : QString::fromLatin1(Obj->metaObject()->className());
+    std::free(demangled);
+    const qsizetype bracket = name.indexOf(QLatin1Char('<'));
+    const qsizetype colon = name.lastIndexOf(QLatin1String("::"), bracket >= 0 ? bracket : -1);
+    return colon >= 0 ? name.mid(colon + 2) : name;
+}
+
+bool TApplicationActivityListener::IsComponent(const QObject* Obj) {
+    // The named parts of the user interface: windows, controls and the commands of menus.
+    return Obj && (Obj->isWidgetType() || Obj->inherits("QAction"));
+}
+
 QString TApplicationActivityListener::Describe(const QObject* Obj) {
     if (!Obj) return QStringLiteral("nil");
-    return QString::fromLatin1(Obj->metaObject()->className()) + QStringLiteral(", ") + Obj->objectName();
+    const QString name = ClassNameOf(Obj);
+    return IsComponent(Obj) ? name + QStringLiteral(", ") + Obj->objectName() : name;
 }
 
 void TApplicationActivityListener::NotifyStartup(const QDateTime& Time) {

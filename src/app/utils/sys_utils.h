@@ -32,7 +32,10 @@ public:
 
     static TApplicationActivityListener* Global();
     static bool ExceptionTracked();
+    // "nil"; a component's class and name; another object's class.
     static QString Describe(const QObject* Obj);
+    static QString ClassNameOf(const QObject* Obj);
+    static bool IsComponent(const QObject* Obj);
 
 private:
     QStringList Flist;

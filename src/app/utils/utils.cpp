@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 
 #if defined(__GLIBC__)
@@ -205,6 +206,17 @@ void SetApplicationTitle(const QString& Title) {
 int ShowAppMessageBox(const QString& Text, const QString& Caption, int Flags) {
     auto& mb = platform::ShellServices().MessageBox;
     return mb ? mb(Text, Caption, Flags) : 0;
+}
+
+void ShowAppMessageBoxFromAnyThread(const QString& Text, const QString& Caption, int Flags) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        ShowAppMessageBox(Text, Caption, Flags);
+        return;
+    }
+    // Not waited for: the main thread may itself be waiting for this worker.
+    QMetaObject::invokeMethod(
+        app, [Text, Caption, Flags] { ShowAppMessageBox(Text, Caption, Flags); }, Qt::QueuedConnection);
 }
 
 void ShowInfoMessage(const QString& Text) {

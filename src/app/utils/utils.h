@@ -32,6 +32,9 @@ void AddStringUnique(QStringList& Array, const QString& Text);
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& Title);
 int ShowAppMessageBox(const QString& Text, const QString& Caption, int Flags);
+// The same box from any thread: on the main thread at once; from another it is queued to the main thread,
+// which shows it when its events next run, and the caller goes on without waiting for the answer.
+void ShowAppMessageBoxFromAnyThread(const QString& Text, const QString& Caption, int Flags);
 void ShowInfoMessage(const QString& Text);
 // The icon flags of the box, as the platform numbers them.
 constexpr int MB_ICONERROR = 0x10;

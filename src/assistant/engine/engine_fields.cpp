@@ -9,6 +9,7 @@
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/framework/text_values.h"
 
 #include <QJsonObject>
 
@@ -475,7 +476,7 @@ void TAsyCurrency::ApplyJSONValue(const QJsonValue& Value) {
     using namespace engine_fields_cpp;
     const QString t = NumberText(Value);
     Currency c;
-    if (TryStrToCurr(t, c, JSONFormat()) || TryStrToCurr(t, c, EngineFormat()))
+    if (TryReadStoredAmountText(t, JSONFormat(), c) || TryReadStoredAmountText(t, EngineFormat(), c))
         SetAsVariant(QVariant::fromValue(c));
 }
 

@@ -11,6 +11,7 @@
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/framework/text_values.h"
 
 #include <QJsonObject>
 
@@ -559,7 +560,7 @@ QVariant TAsySumator::Sum() const {
         QString computed;
         CalculateFormulaText(text, CalcFormatSettings(), computed);
         Currency c;
-        if (!TryStrToCurr(computed, c, CalcFormatSettings())) return {};
+        if (!TryReadStoredAmountText(computed, c)) return {};
         if ((c.Raw > 0 && total.Raw > Currency::Max().Raw - c.Raw) ||
             (c.Raw < 0 && total.Raw < Currency::Min().Raw - c.Raw))
             return {};

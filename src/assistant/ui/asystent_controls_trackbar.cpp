@@ -6,6 +6,7 @@
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
 #include "base/format_settings.h"
+#include "calc/framework/text_values.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/main/main_form.h"
@@ -80,7 +81,7 @@ Currency TTrackBar::ReadAmount(const QString& Text) {
     t.remove(QStringLiteral("zł"));
     t = t.trimmed();
     Currency v;
-    if (!TryStrToCurr(t, v, SplitSettings())) return Currency();
+    if (!TryReadStoredAmountText(t, SplitSettings(), v)) return Currency();
     return v;
 }
 

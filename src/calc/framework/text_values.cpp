@@ -19,6 +19,12 @@ QString RemoveNumberSpaces(QString Text) {
     return Text;
 }
 
+QString WithoutTrailingCurrency(const QString& Text) {
+    QString t = Text.trimmed();
+    if (t.endsWith(QStringLiteral("zł"), Qt::CaseInsensitive)) t.chop(2);
+    return t;
+}
+
 const TFormatSettings& StoredDateFormat() {
     static const TFormatSettings fs = [] {
         TFormatSettings f;
@@ -97,7 +103,16 @@ bool TryReadAmountText(const QString& Text, Currency& Value) {
 }
 
 bool TryReadPlainAmountText(const QString& Text, Currency& Value) {
-    return TryStrToCurr(NormalizeNumberText(Text), Value, text_values_cpp::ProgramFormat());
+    return TryStrToCurr(NormalizeNumberText(text_values_cpp::WithoutTrailingCurrency(Text)), Value,
+                        text_values_cpp::ProgramFormat());
+}
+
+bool TryReadStoredAmountText(const QString& Text, Currency& Value) {
+    return TryStrToCurr(Text, Value, text_values_cpp::ProgramFormat());
+}
+
+bool TryReadStoredAmountText(const QString& Text, const TFormatSettings& Notation, Currency& Value) {
+    return TryStrToCurr(Text, Value, Notation);
 }
 
 bool TryReadPlainNumberText(const QString& Text, long double& Value) {

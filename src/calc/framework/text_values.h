@@ -1,7 +1,8 @@
 #pragma once
 // Typed texts read as numbers, amounts and dates in the program's fixed format (decimal comma, spaces
-// between thousands, arithmetic expressions, "dd-MM-yyyy" dates that exist): the one place of those rules,
-// called by the settlement's boxes and by the windows.
+// between thousands, arithmetic expressions, "dd-MM-yyyy" dates that exist): the one place of those rules.
+// Every amount read from text above the framework comes through here (tools/check-amount-readers keeps it
+// so), so one text reads the same on screen, on import and on carry-over.
 
 #include "base/currency.h"
 
@@ -9,6 +10,8 @@
 #include <QString>
 
 #include <cstdint>
+
+struct TFormatSettings;
 
 // "." and "," become the decimal separator; spaces and no-break spaces go.
 QString NormalizeNumberText(const QString& Text);
@@ -31,10 +34,16 @@ bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t
 // The same without the box's rounding.
 bool TryReadAmountText(const QString& Text, Currency& Value);
 // An amount or a number without arithmetic, for boxes that take no sums: either decimal separator,
-// spaces between thousands.
+// spaces between thousands; an amount may end in the currency ("12 zł"). The reader of amounts typed by
+// hand, imported or carried over from an earlier year.
 bool TryReadPlainAmountText(const QString& Text, Currency& Value);
 bool TryReadPlainNumberText(const QString& Text, long double& Value);
 bool TryReadPlainNumberText(const QString& Text, double& Value);
+// An amount as the program writes it (decimal comma, no spaces, no currency): the stored files and the texts
+// the program computes.
+bool TryReadStoredAmountText(const QString& Text, Currency& Value);
+// The same in the notation a file format or a peer fixes for itself (its decimal separator).
+bool TryReadStoredAmountText(const QString& Text, const TFormatSettings& Notation, Currency& Value);
 // A typed amount as a box of that output format takes it: true with Value for an amount of the program's
 // format as typed; otherwise false with Text what the typing evaluates to (spaces gone, either separator,
 // an expression), in the output format when that is a number.

@@ -1,5 +1,6 @@
 #include "import/year/legal_texts.h"
 
+#include "app/utils/utils.h"
 #include "base/comma_text.h"
 #include "calc/framework/resources.h"
 #include "transfer/data_transfer_intf.h"
@@ -98,12 +99,21 @@ bool Started = false;
 std::thread Loader;
 std::unique_ptr<TLoaded> Data;
 
+// A resource that is there but gives no document is told to the user; the lookups then answer empty.
+void ReportLoadFailure(const QString& Reason) {
+    const QString message = QStringLiteral("Błąd odczytu zasobu %1: %2").arg(ResourceName, Reason);
+    qWarning().noquote() << message;
+    ShowAppMessageBoxFromAnyThread(message, QStringLiteral("Błąd"), MB_ICONERROR);
+}
+
 void Load(TLoaded* Target, const TResourceModule* Module) {
     try {
         QByteArray bytes;
         if (!ResourceExists(ResourceName, Module)) {
             qInfo().noquote() << "Brak zasobu" << ResourceName << "- podstawy prawne i pliki pomocy puste";
-        } else if (LoadResourceToStream(ResourceName, bytes, Module)) {
+        } else if (!LoadResourceToStream(ResourceName, bytes, Module)) {
+            ReportLoadFailure(QStringLiteral("nie można odczytać danych"));
+        } else {
             // pugixml knows no code page 1250: such a resource is turned into UTF-8 first.
             if (bytes.left(200).toLower().contains("windows-1250")) {
                 QStringDecoder decoder("windows-1250");
@@ -113,10 +123,7 @@ void Load(TLoaded* Target, const TResourceModule* Module) {
                 bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
             if (!r) {
                 Target->Document.reset();
-                const QString message = QStringLiteral("Błąd odczytu zasobu %1: %2")
-                                            .arg(ResourceName, QString::fromUtf8(r.description()));
-                qWarning().noquote() << message;
-                Q_EMIT uDataWrap::LegalTextsNotifier()->LoadFailed(message);
+                ReportLoadFailure(QString::fromUtf8(r.description()));
             } else {
                 const pugi::xml_node root = Target->Document.child("Root");
                 CollectTexts(root.child("PodstawaPrawna"), Target->Podstawy);
@@ -157,14 +164,8 @@ int TMyDataList::IndexOf(const QString& Guid) const {
     return FIndex.value(Guid.toUpper(), -1);
 }
 
-TLegalTextsNotifier* LegalTextsNotifier() {
-    static TLegalTextsNotifier notifier;
-    return &notifier;
-}
-
 void StartLoading(const TResourceModule* Module) {
     using namespace legal_texts;
-    LegalTextsNotifier(); // made on the starting thread, never on the loader
     std::lock_guard<std::mutex> guard(Lock);
     if (Started) return;
     Started = true;

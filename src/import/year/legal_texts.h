@@ -5,7 +5,6 @@
 #include "import/ng_exports.h"
 
 #include <QHash>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -34,14 +33,6 @@ private:
     std::vector<std::unique_ptr<TMyData>> FItems;
     QHash<QString, int> FIndex;
 };
-
-// Reports a damaged resource; connect on the UI thread (the signal comes from the loader).
-class TLegalTextsNotifier : public QObject {
-    Q_OBJECT
-Q_SIGNALS:
-    void LoadFailed(const QString& Message);
-};
-TLegalTextsNotifier* LegalTextsNotifier();
 
 // Starts the loader thread (once; later calls do nothing until Reset).
 void StartLoading(const TResourceModule* Module = nullptr);

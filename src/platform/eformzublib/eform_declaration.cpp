@@ -430,8 +430,10 @@ bool CheckDeclaration(const TDigx& Digx, const QString& Xml, const QString& Form
         if (!parent) continue;
         for (pugi::xml_node n = parent.child(U8(path.last()).c_str()); n;
              n = n.next_sibling(U8(path.last()).c_str()))
-            CheckPart(n, part, FormName + QStringLiteral(", ") + part.Symbol, Failures, known,
-                      part.Element + u'/');
+            CheckPart(n, part,
+                      FormName + QStringLiteral(", ") +
+                          (part.KodFormularza.isEmpty() ? part.Symbol : part.KodFormularza),
+                      Failures, known, part.Element + u'/');
     }
     CollectUnknown(root, QString(), known, FormName, Failures);
     return Failures.size() == before;

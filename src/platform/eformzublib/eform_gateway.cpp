@@ -3,6 +3,7 @@
 #include "platform/eformzublib/eform_declaration.h"
 #include "platform/settings_store.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -170,7 +171,10 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
         timedOut = true;
         reply->abort();
     });
-    auto activity = [&] { idle.start(FSettings.InactivityMs); };
+    auto activity = [&] {
+        idle.start(FSettings.InactivityMs);
+        if (FActivity) FActivity->store(QDateTime::currentMSecsSinceEpoch());
+    };
     QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, [&](qint64 sent, qint64) {
         activity();
         uploaded = uploaded || sent > 0;

@@ -39,11 +39,15 @@ public:
     TGatewayAnswer RequestUPO(const QString& RefId);
     // Set from another thread, the request under way is given up (only for requests that change nothing).
     void SetAbortFlag(const std::atomic<bool>* Flag) { FAbort = Flag; }
+    // Set on each sign of life of the request under way (milliseconds since the epoch), so another thread
+    // can tell how long the wait may still last.
+    void SetActivityClock(std::atomic<qint64>* Clock) { FActivity = Clock; }
 
 private:
     TGatewayAnswer Call(const QByteArray& Action, const QByteArray& Body);
     TGatewaySettings FSettings;
     const std::atomic<bool>* FAbort = nullptr;
+    std::atomic<qint64>* FActivity = nullptr;
 };
 
 // The gateway's answer to a finished request: its body, HTTP status (0: none), whether the connection failed,

@@ -8,6 +8,7 @@
 #include "platform/eformzublib/html_browser_intf.h"
 #include "platform/settings_store.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMap>
@@ -58,6 +59,11 @@ QString StatusText(int pCode, const QString& pGatewayText) {
                                             : pGatewayText.trimmed();
 }
 
+// The gateway's refusals of the authorisation data (the amount among them).
+bool RefusesAuthorisation(int pCode) {
+    return pCode >= 412 && pCode <= 414;
+}
+
 // "409 – dokument zawiera …": the code with the program's text.
 QString StatusLine(int pCode, const QString& pGatewayText) {
     return QString::number(pCode) + QStringLiteral(" – ") + StatusText(pCode, pGatewayText);
@@ -92,8 +98,10 @@ public:
         FThread.wait();
     }
     // Runs Work there and waits; with a wizard, its Cancelled raises Abort while waiting.
+    // Tick, when given, runs on the calling thread once a second while Work runs.
     template <class F>
-    void Run(F&& Work, IEFormZubLibWizard* pWizard = nullptr, std::atomic<bool>* pAbort = nullptr) {
+    void Run(F&& Work, IEFormZubLibWizard* pWizard = nullptr, std::atomic<bool>* pAbort = nullptr,
+             const std::function<void()>& Tick = {}) {
         QEventLoop loop;
         std::exception_ptr error;
         QMetaObject::invokeMethod(
@@ -115,6 +123,11 @@ public:
             });
             watch.start(50);
         }
+        QTimer ticker;
+        if (Tick) {
+            QObject::connect(&ticker, &QTimer::timeout, &loop, Tick);
+            ticker.start(1000);
+        }
         loop.exec();
         if (error) std::rethrow_exception(error);
     }
@@ -123,6 +136,20 @@ private:
     QThread FThread;
     QObject FContext;
 };
+
+// What the window says while a request waits for the gateway: how long it may still wait before giving up.
+std::function<void()> WaitingLine(IEFormZubLibWizard* pWizard, const QString& pWhat,
+                                  const TGatewaySettings& pSettings,
+                                  const std::atomic<qint64>& pLastActivity) {
+    return [=, &pLastActivity] {
+        const qint64 idle = QDateTime::currentMSecsSinceEpoch() - pLastActivity.load();
+        const qint64 left = std::max<qint64>(0, (pSettings.InactivityMs - idle + 999) / 1000);
+        pWizard->Progress(
+            pWhat +
+                QStringLiteral("\nCzekam na odpowiedź bramki e-Deklaracji: jeszcze najwyżej %1 s.").arg(left),
+            -1, -1);
+    };
+}
 
 // Waits without blocking the events of the modal wizard; Przerwij ends the wait.
 void Pause(int pMs, IEFormZubLibWizard* pWizard) {
@@ -144,11 +171,14 @@ struct TWizardRun {
 };
 
 // A sending without a usable answer has no reference number: its status cannot be asked for.
+// Without an answer nothing is known of the document's fate: the line says only what is known.
 QString Failed(const QString& pName, const TGatewayAnswer& a) {
-    return pName + QStringLiteral(": nie wysłano. ") + a.Error +
-           (a.MayHaveArrived ? QStringLiteral(" Bramka mogła jednak otrzymać dokument, ale nie podała numeru "
-                                              "referencyjnego, więc jego statusu nie można sprawdzić.")
-                             : QString());
+    if (!a.MayHaveArrived) return pName + QStringLiteral(": nie wysłano. ") + a.Error;
+    return pName + QStringLiteral(": brak odpowiedzi bramki. ") + a.Error +
+           QStringLiteral(
+               " Dokument mógł do niej dotrzeć, ale bez numeru referencyjnego program nie sprawdzi "
+               "jego statusu. Zanim wyślesz go ponownie, sprawdź w urzędzie skarbowym, czy został "
+               "złożony.");
 }
 
 // The authorisation amounts given in this run of the program, by signer; in memory only.
@@ -236,16 +266,19 @@ private:
                                  QString::number(last) + u')' + u'.' + waiting;
                 return;
             }
-            pWizard->Progress(QStringLiteral("Oczekiwanie na UPO: ") + pName, -1, -1);
+            const QString what = QStringLiteral("Oczekiwanie na UPO: ") + pName;
+            pWizard->Progress(what, -1, -1);
             std::atomic<bool> abort{false};
+            std::atomic<qint64> lastActivity{QDateTime::currentMSecsSinceEpoch()};
             TGatewayAnswer a;
             pWorker.Run(
                 [&] {
                     TGatewayClient client(pSettings);
                     client.SetAbortFlag(&abort);
+                    client.SetActivityClock(&lastActivity);
                     a = client.RequestUPO(pRef);
                 },
-                pWizard, &abort);
+                pWizard, &abort, WaitingLine(pWizard, what, pSettings, lastActivity));
             if (!a.Ok) {
                 pStatuses << (abort ? pName + QStringLiteral(": przerwano oczekiwanie na UPO (status ") +
                                           QString::number(last) + QStringLiteral(").") + waiting
@@ -377,13 +410,20 @@ private:
             }
             QString ref = p.StoredRef;
             if (p.Send) {
-                pWizard->Progress(
-                    QStringLiteral("Wysyłanie: %1 (%2/%3)").arg(p.Name).arg(done + 1).arg(total), done,
-                    total);
+                const QString what =
+                    QStringLiteral("Wysyłanie: %1 (%2/%3)").arg(p.Name).arg(done + 1).arg(total);
+                pWizard->Progress(what, done, total);
                 const QString request = AddAuthorisation(p.Xml, kwoty.value(DeclarationSigner(p.Xml).Id()));
                 TGatewayAnswer a;
+                std::atomic<qint64> lastActivity{QDateTime::currentMSecsSinceEpoch()};
                 // A sending under way is never given up: its reference would be lost.
-                worker.Run([&] { a = TGatewayClient(settings).SendUnsignDocument(request.toUtf8()); });
+                worker.Run(
+                    [&] {
+                        TGatewayClient client(settings);
+                        client.SetActivityClock(&lastActivity);
+                        a = client.SendUnsignDocument(request.toUtf8());
+                    },
+                    nullptr, nullptr, WaitingLine(pWizard, what, settings, lastActivity));
                 if (!a.Ok) {
                     // The form's state is this attempt's: no reference, nothing received for sure.
                     Store(f, Entry(a, QString(), p.Xml), statuses);
@@ -394,8 +434,9 @@ private:
                 ref = a.RefId;
                 Store(f, Entry(a, ref, p.Xml), statuses);
                 if (a.Status >= 400 || ref.isEmpty()) {
-                    // A refusal may be of the amount: the next sending asks for it again.
-                    kwoty.remove(DeclarationSigner(p.Xml).Id());
+                    // Only a refusal of the authorisation data makes the next sending ask for the amount
+                    // again.
+                    if (RefusesAuthorisation(a.Status)) kwoty.remove(DeclarationSigner(p.Xml).Id());
                     statuses << p.Name + QStringLiteral(": odrzucony, ") + StatusLine(a.Status, a.StatusTx);
                     ++done;
                     continue;
@@ -488,10 +529,14 @@ __attribute__((visibility("default"))) int16_t ReadStatus(intptr_t, const char16
         eformzublib::TGatewayAnswer a;
         eformzublib_cpp::TLibWorker worker;
         worker.Run([&] { a = eformzublib::TGatewayClient(settings).RequestUPO(ref); });
-        if (!a.Ok) return 0;
+        if (!a.Ok) {
+            // The reason goes back in the status text, for the caller to show.
+            eformzublib_cpp::PutText(StatusTx, StatusTxSize, a.Error);
+            return 0;
+        }
         eformzublib_cpp::PutText(OutText, OutTextSize, eformzublib_cpp::Entry(a, ref, QString()));
         if (StatusNo) *StatusNo = a.Status;
-        eformzublib_cpp::PutText(StatusTx, StatusTxSize, a.StatusTx);
+        eformzublib_cpp::PutText(StatusTx, StatusTxSize, eformzublib_cpp::StatusText(a.Status, a.StatusTx));
         return 1;
     } catch (...) {
         return 0;

@@ -125,9 +125,7 @@ void TUpdateModuleThread::Download() {
     const QString tempName = target.absolutePath() + QStringLiteral("/~") + target.fileName();
     try {
         // The signature check is not the only guard: an installer travels over https or not at all.
-        const QUrl address(FFileURL);
-        if (!address.isValid() || address.scheme() != u"https" || address.host().isEmpty())
-            throw std::runtime_error(QStringLiteral("Nieprawidłowy adres: %1").arg(FFileURL).toStdString());
+        RequireHttpsAddress(FFileURL);
         QDir().mkpath(target.absolutePath());
         {
             QFile file(tempName);

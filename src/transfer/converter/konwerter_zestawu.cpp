@@ -10,6 +10,7 @@
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
+#include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
@@ -427,18 +428,87 @@ TPITSkala* TKonwerterZestawu::ZwrotZrodla(TKogoDane pKogo, TDataTransferForm_** 
     return obj ? dynamic_cast<TPITSkala*>(obj->Form()) : nullptr;
 }
 
+namespace konwerter_zestawu_cpp {
+
+// The data only a PIT-36 carries: a per-couple section and the nodes of its person part that hold them
+// (an empty name: the part's own boxes).
+struct TDanePIT36 {
+    const char* Sekcja;
+    std::vector<const char*> Wezly;
+};
+
+const std::vector<TDanePIT36>& DanePIT36() {
+    static const std::vector<TDanePIT36> dane = {
+        {"TDodatkoweInformacjeMalzonkow", {""}},
+        {"TDochodyStosunekPracyMalzonkow",
+         {"TPIT36_ppPrzychSPZagr", "TPIT36_ppPrzychSP50ProcKosztyZagr", "TPIT36_ppKosztySPKwZagr",
+          "TPIT36_ppKosztySPAutorskieZagr", "TPIT36_ppKosztySP50ProcZagr"}},
+        {"TPIT36_DGMalzonkow", {""}},
+        {"TPIT36_DSPRMalzonkow", {""}},
+        {"TPIT36PIT37_DzialOsobMalzonkow",
+         {"TPIT36_ppZagrPrzychDzialOsob", "TPIT36_ppKosztyDzialOsob_Art13Pkt7",
+          "TPIT36_ppKosztyDzialOsob_Art13Pkt9", "TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr",
+          "TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr", "TPIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr"}},
+        {"TPIT36_NajemMalzonkow", {""}},
+        {"TPIT36PIT37_PrawaMalzonkow",
+         {"TPIT36_ppZagrPrzychPrawa50ProcKoszty", "TPIT36_ppZagrPrzychPrawa",
+          "TPIT36_ppZagrKosztyPrawa50Proc", "TPIT36_ppZagrKosztyPrawa"}},
+        {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow",
+         {"TPIT36PIT37_PrzychPrakAbsStazUczn", "TPIT36PIT37_ppKrajPrzychPrakAbsStazUczn",
+          "TPIT36_ppZagrPrzychPrakAbsStazUczn"}},
+        {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow",
+         {"TPIT36PIT37_PrzychZZasilkuMacierzyns", "TPIT36PIT37_ppKrajPrzychZZasilkuMacierzyns",
+          "TPIT36_ppZagrPrzychZZasilkuMacierzyns"}},
+        {"TPIT36PIT37_InneZrodlaMalzonkow",
+         {"TPIT36_ppE1PrzychInneZrodla", "TPIT36_ppZagrPrzychInneZrodla", "TPIT36_ppZagrKosztyInneZrodla",
+          "TPIT36_DochodPozostaleInneZrodla"}},
+        {"TPIT36_DochodMaloletnichDzieciMalzonkow", {""}},
+        {"TPIT36_StratyZLatUbieglychOpisMalzonkow", {"TPIT36_ppStratyZLatUbieglychOpis"}},
+        {"TOdliczeniaOdDochoduStratMalzonkow", {"TPIT36_StratyZLatUbieglych"}},
+        {"TOdliczeniaOdDochoduMalzonkow",
+         {"TPIT36_DodatkowaObnizkaDochod", "TPIT36_DochodZwolnionyOdPodatku", "TPIT36_ppOdsetkiOdKredytu",
+          "TPIT36_ppWydatkiMieszkDoOdliczOdDochodu"}},
+        {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow",
+         {"TPIT36_PrzychDzialNierejestrArt20Ust1ba", "TPIT36_KosztyDzialNierejestrArt20Ust1ba",
+          "TPIT36_DochodDzialNierejestrArt20Ust1ba", "TPIT36_StrataDzialNierejestrArt20Ust1ba"}},
+        {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow",
+         {"TPIT36_PrzychSprzPrzetProdRoslZwierz", "TPIT36_KosztySprzPrzetProdRoslZwierz",
+          "TPIT36_DochodSprzPrzetProdRoslZwierz", "TPIT36_StrataSprzPrzetProdRoslZwierz"}},
+        {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow",
+         {"", "TPIT36_PodstawObliczPodatkCzescZwZm", "TPIT36_PodstOblPodatPoZwiekszZmniejsz",
+          "TPIT36_PodstOblPodatPoOdlicz"}},
+        {"TPIT36_KwotaDoZaplatyMalzonkow", {""}},
+        {"TPIT36_ZryczPodDochArt44Ust1bMalzonkow", {""}},
+        {"TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow", {""}},
+        {"TPIT36_NaleznZalArt44Ust1MMalzonkow", {""}},
+        {"TPIT36_NaleznPodatekArt30gMMalzonkow", {""}},
+        {"TPIT36_ZaplaconPodatekArt30gMMalzonkow", {""}},
+        {"TPIT36_ZaplaconZalArt44Ust1MMalzonkow", {""}},
+        {"TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow", {""}},
+    };
+    return dane;
+}
+
+// Some node of the class in the subtree (nested forms not entered) holds user data; a revenue or cost node
+// is tested with its domestic and foreign boxes.
+bool WezelZDanymi(TFormNode* pRoot, const QLatin1String& pKlasa) {
+    if (!pRoot || dynamic_cast<TFormularz*>(pRoot)) return false;
+    if (pRoot->ClassName() == pKlasa && TKonwerterZestawu::MaDaneUzytkownika(pRoot)) return true;
+    for (int i = 0; i < pRoot->ChildCount(); ++i)
+        if (WezelZDanymi(pRoot->GetChilds(i), pKlasa)) return true;
+    return false;
+}
+
+} // namespace konwerter_zestawu_cpp
+
 bool TKonwerterZestawu::MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja) {
-    for (const char* klasa :
-         {"TDodatkoweInformacjeMalzonkow", "TPIT36_DGMalzonkow", "TPIT36_DSPRMalzonkow",
-          "TPIT36_NajemMalzonkow", "TPIT36_DochodMaloletnichDzieciMalzonkow",
-          "TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_KwotaDoZaplatyMalzonkow",
-          "TPIT36_ZryczPodDochArt44Ust1bMalzonkow", "TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow",
-          "TPIT36_NaleznZalArt44Ust1MMalzonkow", "TPIT36_NaleznPodatekArt30gMMalzonkow",
-          "TPIT36_ZaplaconPodatekArt30gMMalzonkow", "TPIT36_ZaplaconZalArt44Ust1MMalzonkow",
-          "TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow"})
-        if (TFormNode* sekcja = Znajdz(pForm, klasa);
-            sekcja && MaDaneUzytkownika(CzescPozycji(sekcja, pPozycja)))
-            return true;
+    for (const TDanePIT36& d : DanePIT36()) {
+        TFormNode* sekcja = Znajdz(pForm, d.Sekcja);
+        TFormNode* czesc = sekcja ? CzescPozycji(sekcja, pPozycja) : nullptr;
+        if (!czesc) continue;
+        for (const char* w : d.Wezly)
+            if (*w ? WezelZDanymi(czesc, QLatin1String(w)) : MaDaneUzytkownika(czesc)) return true;
+    }
     TDataTransferForm_* w = Wrapper(FSourceZestaw, pForm);
     const TKogoDane kogo = pPozycja == kdMal ? InnaOsoba(pForm->GetKogoDane()) : pForm->GetKogoDane();
     for (TRyco_2022 k : {PITB, PITM, PITZG, PITZ, SSER, PITDS, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ})
@@ -496,6 +566,10 @@ TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczeni
         KonwertujFormularze();
         pugi::xml_document doc;
         KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, podatnicy, doc);
+        // The forms were made and calculated before the persons' data came: the next calculation hands these
+        // to the forms as for forms just added (a spouse kept through a one-person kind gets her address and
+        // option back on the joint return).
+        FTargetZestaw->Zestaw()->SetDodananoFormularz(true);
     } catch (...) {
         settings->SetKonwersjaZestawu(false);
         FTargetZestaw = nullptr;
@@ -875,6 +949,14 @@ bool WezelWlasnegoZwrotu(TFormNode* c) {
     return PodatekWspolny(c) || c->ClassName() == QLatin1String("TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci");
 }
 
+// The per-couple section a single node of a return holds (the past years' losses text, the child refund):
+// its parts go person by person like those of the return's own sections.
+TFormNode* ParaWewnatrz(TFormNode* pNode) {
+    for (int i = 0; pNode && i < pNode->ChildCount(); ++i)
+        if (auto* para = dynamic_cast<TSkalaParaMalzonkow*>(pNode->GetChilds(i))) return para;
+    return nullptr;
+}
+
 // One person's parts of a return onto the parts of a person of another; the single nodes too when asked.
 void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
                         pugi::xml_document& pDoc, bool pWlasnyZwrot = false) {
@@ -884,8 +966,12 @@ void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKog
         TFormNode* t = pDst->GetChilds(i);
         if (PomijanyWezel(pSrc, c) || c->ClassName() != t->ClassName()) continue;
         if (pWlasnyZwrot && WezelWlasnegoZwrotu(c)) continue;
+        TFormNode* para = ParaWewnatrz(c);
         if (TFormNode* czesc = CzescOsoby(c, pZKogo))
             TKonwerterZestawu::KopiujWezel(czesc, CzescOsoby(t, pNaKogo), pDoc);
+        else if (para && (pWlasnyZwrot || !pWspolne))
+            TKonwerterZestawu::KopiujWezel(CzescOsoby(para, pZKogo), CzescOsoby(ParaWewnatrz(t), pNaKogo),
+                                           pDoc);
         else if (pWspolne && !(pZKogo == kdMal && PodatekWspolny(c)))
             TKonwerterZestawu::KopiujWezel(c, t, pDoc);
     }
@@ -905,6 +991,7 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
         if (kind == PITO && FBezPITO) continue;
         if ((kind == PITD || kind == PIT2K) && FBezPITD) continue;
         if ((kind == ORDZU || kind == USPW1) && !pWszystkieWspolne) continue;
+        if (kind == ORDZU && FBezORDZU) continue;
         if (!wspolna) {
             TFormulDataList* lista = ListaModelu(pSourceWrapper, kind, pZKogo);
             const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
@@ -1171,11 +1258,14 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     if (pKogo == kdMal) PrzeniesFlagi(pSource, true, dst, false);
     TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pSource);
     FBezPITO = true;
+    FBezORDZU = true;
     KopiujZalacznikiZwrotu(zrodlo, pSource, pKogo, cel, pKogo, pKogo == kdPod);
     FBezPITO = false;
+    FBezORDZU = false;
+    RozdzielORDZU(zrodlo, pKogo, cel);
     // The spouse's own PIT-37 takes the payment orders along; her own PIT-36 of a split gets none.
     if (pKogo == kdMal && !pJakoPIT36) KopiujListy(zrodlo, cel, kdMal, {USPW1}, doc);
-    RozdzielPITO(zrodlo, pKogo, cel);
+    RozdzielPITO(zrodlo, pKogo, cel, pJakoPIT36);
     if (pJakoPIT36 && pKogo == kdMal) ZamienDolaczeniePITD(pSource, dst);
     UrzadZBufora(pKogo, dst);
     Krok("KopiujZwrotOsoby");
@@ -1482,6 +1572,23 @@ void TKonwerterZestawu::PolaczORDZU(TDataTransferForm_* pMal, TDataTransferForm_
     }
 }
 
+void TKonwerterZestawu::RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pKogo,
+                                      TDataTransferForm_* pWlasny) {
+    pugi::xml_document doc;
+    TFormulDataList* lista = ListaModelu(pWspolny, ORDZU, kdUndef);
+    const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
+    for (int i = 0; i < n; ++i) {
+        auto* src = dynamic_cast<TORDZU*>(lista->GetItem(i));
+        TDataTransferForm_* w = pWlasny->GetAnnex(ORDZU, kogo_podatnika, i, true);
+        auto* cel = w ? dynamic_cast<TORDZU*>(w->Form()) : nullptr;
+        if (!src || !cel) continue;
+        if (src->ORDZU_Podmioty && cel->ORDZU_Podmioty)
+            KopiujWezel(src->ORDZU_Podmioty->PodmiotByKogoData(pKogo),
+                        cel->ORDZU_Podmioty->GetPodmiotByIndex(kdPod), doc);
+        Ustaw(cel->ORDZU_UzasadnPrzyczynZlozeniaKorekty, src->ORDZU_UzasadnPrzyczynZlozeniaKorekty);
+    }
+}
+
 void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal,
                                    TDataTransferForm_* pCel) {
     pugi::xml_document doc;
@@ -1636,8 +1743,29 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
 
 // ---------------------------------------------------------------- PIT/O of a split
 
+namespace konwerter_zestawu_cpp {
+
+// A person's child-relief block claims the relief: the whole year, an amount due or a month; on a PIT-37
+// the relief of families of four or more children counts too.
+bool ZadaUlgiNaDziecko(TPITO_OdliczeniePITOsobaFizyczna* pBlok, bool pPIT36) {
+    if (!pBlok) return false;
+    if (pBlok->PITO_OdliczenieCalyRok && pBlok->PITO_OdliczenieCalyRok->GetValue()) return true;
+    if (TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci* kwota = pBlok->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci) {
+        if (!kwota->GetEmpty()) return true;
+        if (kwota->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci &&
+            !kwota->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci->GetEmpty())
+            return true;
+    }
+    if (TPITO_OdliczenieMiesiacami* miesiace = pBlok->PITO_OdliczenieMiesiacami)
+        for (int m = 1; m <= 12; ++m)
+            if (TPFLogiczne* miesiac = miesiace->GetMiesiac(m); miesiac && miesiac->GetValue()) return true;
+    return !pPIT36 && pBlok->PITO_UlgaDlaRodzin4Plus && pBlok->PITO_UlgaDlaRodzin4Plus->GetValue();
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo,
-                                     TDataTransferForm_* pWlasny) {
+                                     TDataTransferForm_* pWlasny, bool pPIT36) {
     pugi::xml_document doc;
     TFormulDataList* lista = ListaModelu(pWspolny, PITO, kdUndef);
     const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
@@ -1735,14 +1863,14 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
         }
         for (TPITO_DaneIdentyfikacyjneDziecka* K : J->PITO_DaneIdentyfikacyjneDziecka) {
             if (!K) continue;
-            TFormNode* bloki = static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow);
-            TFormNode* moj = CzescOsoby(bloki, pKogo);
-            TFormNode* inny = CzescOsoby(bloki, partner);
+            TPITO_OdliczeniePITMalzonkow* bloki = K->PITO_OdliczeniePITMalzonkow;
+            TPITO_OdliczeniePITOsobaFizyczna* moj = bloki ? bloki->OdliczeniePITOsoby(pKogo) : nullptr;
+            TPITO_OdliczeniePITOsobaFizyczna* inny = bloki ? bloki->OdliczeniePITOsoby(partner) : nullptr;
             const bool znany =
                 Wartosc(K->PITO_ImieDziecka).isValid() || Wartosc(K->PITO_NazwiskoDziecka).isValid() ||
                 Wartosc(K->PITO_DataUrDziecka).isValid() || Wartosc(K->PITO_PESELDziecka).isValid();
-            if (!(MaDaneUzytkownika(moj) || (moj && !moj->GetDeepEmpty()) ||
-                  (pKogo == kdPod && znany && (!inny || inny->GetDeepEmpty()))))
+            if (!(ZadaUlgiNaDziecko(moj, pPIT36) ||
+                  (pKogo == kdPod && znany && !ZadaUlgiNaDziecko(inny, pPIT36))))
                 continue;
             auto* B = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(wolny(J, false));
             if (!B) continue;

@@ -81,8 +81,12 @@ private:
     void PolaczORDZU(TDataTransferForm_* pMal, TDataTransferForm_* pCel, bool pJestPodatnik);
     // The PIT/O annexes of the two own returns into those of the joint return.
     void PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal, TDataTransferForm_* pCel);
-    // One person's share of a joint return's PIT/O annexes into the PIT/O annexes of the own return.
-    void RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny);
+    // One person's share of a joint return's PIT/O annexes into the PIT/O annexes of the own return (a PIT-36
+    // or a PIT-37, which tell a child's relief claim apart).
+    void RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny,
+                      bool pPIT36);
+    // The joint return's ORD-ZU annexes as the person's own: the person's subject first, the reason.
+    void RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny);
     void RegulyPITO(TFormularz* pSource, TFormularz* pTarget, bool pWyczyscMalzonka, bool pArt27g,
                     bool pUlgaDzieci);
     void KopiujRachunekBankowy(TPITSkala* pSource, TPITSkala* pTarget);
@@ -97,8 +101,9 @@ private:
     TDataTransferSet* FSourceZestaw = nullptr;
     TDataTransferSet* FTargetZestaw = nullptr;
     TTestFormularza FTestPIT36L;
-    bool FBezPITO = false; // the join places the PIT/O annexes itself
-    bool FBezPITD = false; // the join places the spouse's PIT/D and PIT/2K itself
+    bool FBezPITO = false;  // the join places the PIT/O annexes itself
+    bool FBezPITD = false;  // the join places the spouse's PIT/D and PIT/2K itself
+    bool FBezORDZU = false; // an own return of a split takes its person's ORD-ZU part only
     std::function<void(const char*)> FPoKroku;
 };
 

@@ -2,6 +2,10 @@
 // TDataTransferSet: the data-transfer view of one 2022 settlement. It owns the settlement's form set, hands
 // out one wrapper per form by person and index (making the model form and its wrapper on request), and has
 // the form set calculated so that the wrappers learn which boxes changed.
+// Flow: a form asked for by person and index is added to the form set (AddForm) and wrapped; its field map
+// (RunFieldMap, field_map_family.h) then registers one data-transfer item per map line, bound to the model
+// box its analytic names. The settlement reads and writes only those items; Calculate runs each wrapper's
+// form and routes the changes the calculation made on to the items that show them.
 
 #include "transfer/data_transfer_params.h"
 #include "transfer/data_transfer_set_base.h"

@@ -90,3 +90,12 @@ const TFormulNameArray& cFormulSymbols();
 const TFormulNameRecord& FormulNameRecord(TRyco_2022 pKind);
 // The kind's name as written in the enumeration ("PIT37", "PIT11_28").
 QString Ryco2022Name(TRyco_2022 pKind);
+
+// What the e-filing calls a kind: the symbol of its e-filing definition (the field maps' "efiling" lines,
+// the annex parts of the definitions and the sent data text) and the family word of its aliases. Most
+// kinds are e-filed under their first standard symbol and their family; the others keep the names their
+// definitions were made with, so that what is sent does not follow the table's spelling.
+struct TEFilingName {
+    QString Symbol, Family;
+};
+TEFilingName EFilingName(TRyco_2022 pKind);

@@ -1,4 +1,5 @@
 #include "ui/controls/fmx_screens.h"
+#include "calc/framework/text_values.h"
 
 #include "ui/controls/fmx_html_label.h"
 #include "ui/controls/icons_module.h"
@@ -35,17 +36,6 @@ int Choice(const TFMXValue& Value, const QString& Property, std::initializer_lis
 void ApplyBounds(QWidget* Control, const QRectF& Bounds) {
     Control->setGeometry(int(std::lround(Bounds.x())), int(std::lround(Bounds.y())),
                          int(std::lround(Bounds.width())), int(std::lround(Bounds.height())));
-}
-
-// The program's number format, "." read as the decimal comma; blanks between thousands are dropped.
-Currency ParseAmount(const QString& Text) {
-    QString t = Text.trimmed();
-    t.remove(u' ');
-    t.remove(QChar(0xA0));
-    t.replace(u'.', u',');
-    Currency v;
-    if (!TryStrToCurr(t, v, CalcFormatSettings())) return Currency();
-    return v;
 }
 
 struct TRegisteredClass {
@@ -463,7 +453,9 @@ void TFMXEditorEdit::UpdateDisplayText() {
         setText(FInputValue);
     } else {
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setText(CurrToStrF(fmx_screens::ParseAmount(FInputValue), ffCurrency, 2, CalcFormatSettings()));
+        Currency amount; // one that does not read shows as nothing
+        (void)TryReadPlainAmountText(FInputValue, amount);
+        setText(CurrToStrF(amount, ffCurrency, 2, CalcFormatSettings()));
     }
 }
 

@@ -173,6 +173,12 @@ void TGlowEffect::SetEnabled(bool Value) {
 
 TMenuItem::TMenuItem(QObject* AOwner, const QString& Name) : QAction(AOwner) {
     setObjectName(Name);
+    if (CreateHook()) CreateHook()(this);
+}
+
+std::function<void(TMenuItem*)>& TMenuItem::CreateHook() {
+    static std::function<void(TMenuItem*)> hook;
+    return hook;
 }
 
 TMenuItem::~TMenuItem() = default;

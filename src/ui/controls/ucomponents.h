@@ -82,6 +82,8 @@ public:
 
     explicit TMenuItem(QObject* AOwner = nullptr, const QString& Name = {});
     ~TMenuItem() override;
+    // Told of each item as it is made, before its owner connects its command (activity tracking).
+    static std::function<void(TMenuItem*)>& CreateHook();
 
     // The MD5 of the name path, made on first read and kept.
     QString ID();

@@ -520,7 +520,7 @@ QString TFormulTooltipSumatorForm::MakeHTML(const QString& Sumator, const QStrin
     for (const TSumatorTextRow& r : SumatorTextRows(Sumator)) {
         Currency a;
         QString shown;
-        if (TryStrToCurr(EvaluateNumberExpression(ReplaceFirstPoint(r.Amount)), a, fs)) {
+        if (TryReadStoredAmountText(EvaluateNumberExpression(ReplaceFirstPoint(r.Amount)), fs, a)) {
             total += a;
             shown = FormatFloat(QStringLiteral("0.00"), a.ToLongDouble(), fs);
         } else {

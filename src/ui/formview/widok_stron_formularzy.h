@@ -1,6 +1,10 @@
 #pragma once
 // The scrolling view of the printed pages of one form: page modes and zoom, activation within its
 // window, the rendering of the backgrounds and the search for field controls.
+// Flow: the view holds the pages (TStronaFormularza) of its form; each page shows the page drawing the
+// render thread makes from the generated resources and lays one TFormulControl over each box at its layout
+// record. A control leaving its box writes the text to its data-transfer item (SetItemValueFromText), saves
+// an undo state, has the settlement calculated and the controller refresh every control and the messages.
 
 #include "app/main_form_base.h"
 #include "calc/framework/notify_event_list.h"

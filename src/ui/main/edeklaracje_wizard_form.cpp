@@ -166,7 +166,9 @@ TEDeklaracjeWizardForm::TEDeklaracjeWizardForm(QWidget* Owner) : TFormInternal(O
                        "Deklarację wysyłaną bez podpisu kwalifikowanego urząd skarbowy przyjmuje po "
                        "sprawdzeniu kwoty przychodu wykazanej w zeznaniu podatnika za rok poprzedni (0,00, "
                        "gdy zeznania nie składał albo przychodu nie było). Wpisz ją albo wczytaj z pliku "
-                       "rozliczenia za rok poprzedni. Program pamięta ją do zamknięcia programu."),
+                       "rozliczenia za rok poprzedni. Program pamięta ją do zamknięcia programu; zapyta o "
+                       "nią ponownie "
+                       "tylko wtedy, gdy bramka odrzuci dane autoryzujące."),
                    kwota),
         "KwotaHint");
     FKwotaHint->setWordWrap(true);

@@ -123,8 +123,10 @@ TFormulPropertyForm::TFormulPropertyForm(QObject* AOwner, TPITFormul* PITFormul)
 
     FPrzekreslanie = new QGroupBox(QStringLiteral("Przekreślanie pustych pól"), this);
     auto* crossBox = new QVBoxLayout(FPrzekreslanie);
-    FPrzekreslaniePustychPol = new QCheckBox(QStringLiteral("na wydruku"), FPrzekreslanie);
-    FPrzekreslaniePustychPolNaEkranie = new QCheckBox(QStringLiteral("na ekranie"), FPrzekreslanie);
+    FPrzekreslaniePustychPol = new QCheckBox(QStringLiteral("Przekreślaj puste pola"), FPrzekreslanie);
+    // ticked, the boxes are crossed out on the printout and not on the screen
+    FPrzekreslaniePustychPolNaEkranie =
+        new QCheckBox(QStringLiteral("Przekreślaj tylko na wydruku"), FPrzekreslanie);
     auto* enumRow = new QHBoxLayout;
     FEnumLine = new QRadioButton(FPrzekreslanie);
     FEnumCross = new QRadioButton(FPrzekreslanie);

@@ -25,7 +25,11 @@ public:
     QRadioButton* ColorBlack() const { return FColorBlack; }
     QRadioButton* ColorBlue() const { return FColorBlue; }
     QCheckBox* UpperCase() const { return FUpperCase; }
+    // "Przekreślanie pustych pól": kept hidden in this edition's dialog.
     QGroupBox* Przekreslanie() const { return FPrzekreslanie; }
+    QCheckBox* PrzekreslaniePustychPol() const { return FPrzekreslaniePustychPol; }
+    QCheckBox* PrzekreslanieTylkoNaWydruku() const { return FPrzekreslaniePustychPolNaEkranie; }
+    QRadioButton* PrzekreslanieKrzyzykiem() const { return FEnumCross; }
     QPushButton* AcceptButton() const { return FAcceptButton; }
     QPushButton* CancelButton() const { return FCancelButton; }
     // The colour the crossing-out samples are drawn in.

@@ -1040,25 +1040,57 @@ std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieFromXML(const QStrin
 
 namespace import_form_cpp {
 
-// The imported values go into Target without its summary being redone on the way.
-void MergeImportedValues(TRozliczenie* Target, bool Clear, const QString& XML) {
+// Target's first form of the class takes Source's first one whole (values-only, whoever's it was).
+template <class T> void TakeFirstFormWhole(TRozliczenie* Target, TRozliczenie* Source, bool Clear) {
+    T* from = Source->FormulByClassFirst<T>();
+    T* to = Target->FormulByClassFirst<T>();
+    if (from && to) Target->SetFormulXMLOnlyValues(to, from->GetXML(), Clear);
+}
+
+} // namespace import_form_cpp
+
+void TImportForm::MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source, bool Clear,
+                                      const QString& XML) {
+    if (!Target) return;
+    // A settlement of an earlier year than the dialog's module takes the values as a previous year's.
+    TImportManager* manager = FRozliczenieCore ? FRozliczenieCore->ImportManager() : nullptr;
+    const TImportType mode = manager ? manager->ImportType() : itNone;
+    const int year = Target->CalcModuleNG() ? Target->CalcModuleNG()->RokPodatkowy() : 0;
+    if (manager && year && year < ModuleYear(FRozliczenieCore.get())) manager->SetImportType(itPrieviousYear);
     const bool dont = Target->ImportDontPodsumowanie(),
                dontClear = Target->ImportDontClearValueOnPodsumowanie();
+    // The summary is not redone while the forms' values go in; the persons' values come last, from the
+    // import, also after a failure.
+    const auto finish = [&] {
+        Target->SetImportDontPodsumowanie(dont);
+        Target->SetImportDontClearValueOnPodsumowanie(dontClear);
+        Target->SetXMLPodsumowanieData(XML);
+    };
     Target->SetImportDontPodsumowanie(true);
     Target->SetImportDontClearValueOnPodsumowanie(true);
     try {
         Target->SetXMLOnlyValues(XML, Clear);
+        if (Source && Source != Target) {
+            TakeFirstFormWhole<uRozliczenie::TPITD>(Target, Source, Clear);
+            TakeFirstFormWhole<uRozliczenie::TPIT2K>(Target, Source, Clear);
+        }
     } catch (...) {
-        Target->SetImportDontPodsumowanie(dont);
-        Target->SetImportDontClearValueOnPodsumowanie(dontClear);
+        try {
+            finish();
+        } catch (...) {
+        }
+        if (manager) manager->SetImportType(mode);
         throw;
     }
-    Target->SetImportDontPodsumowanie(dont);
-    Target->SetImportDontClearValueOnPodsumowanie(dontClear);
+    try {
+        finish();
+    } catch (...) {
+        if (manager) manager->SetImportType(mode);
+        throw;
+    }
+    if (manager) manager->SetImportType(mode);
     Target->ForceCalculate();
 }
-
-} // namespace import_form_cpp
 
 std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieResult(bool Preview,
                                                                    const TImportOptions& Options,
@@ -1070,7 +1102,7 @@ std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieResult(bool Preview,
     const auto merged = [&]() -> std::unique_ptr<TRozliczenie> {
         std::unique_ptr<TRozliczenie> r =
             TRozliczenie_2022::Recreate(FRozliczenieCore.get(), Options.WindowXML);
-        MergeImportedValues(r.get(), false, UpdatedXML);
+        MergeImportedValues(r.get(), FRozliczenieBase.get(), false, UpdatedXML);
         return r;
     };
     if (Options.CurrentForms && !Options.SameYear) {
@@ -1216,7 +1248,10 @@ void TImportForm::ImportClick() {
                 }
             }
             if (!cancelled) {
-                MergeImportedValues(own, false, fromPreview && result ? result->GetXML() : updatedXML);
+                if (fromPreview && result)
+                    MergeImportedValues(own, result, false, result->GetXML());
+                else
+                    MergeImportedValues(own, FRozliczenieBase.get(), false, updatedXML);
                 target->RozliczenieCore()->UpdateControls();
                 target->FormulTreeUpdate();
             }

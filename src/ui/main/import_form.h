@@ -87,6 +87,9 @@ public:
     // Empties one person's boxes (joint forms: only those with the other person's counterpart) and
     // recalculates.
     static void ClearOsobaData(TRozliczenie* Rozliczenie, TKogoDanePIT Kogo);
+    // The import XML's values and persons go into Target, and Source's first PIT/D and PIT/2K whole into
+    // Target's first ones; Target recalculates.
+    void MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source, bool Clear, const QString& XML);
     TImportOptions TakeOptions() const;
     // The eleven lines the preview was built for.
     QString SettingsText() const;

@@ -131,6 +131,7 @@ TKursyWalutForm::TKursyWalutForm(QObject* AOwner, bool SelectionMode, TKursWalut
                                          QStringLiteral("zakupu"), QStringLiteral("sprzedaży")},
                                         {100, 90, 90, 90});
     FGrid->viewport()->installEventFilter(this);
+    FGrid->installEventFilter(this);
     b->addWidget(FGrid, 1);
     FNoDataLabel = TKrajWalutaForm::CreateNoDataLabel(FGrid);
     root->addWidget(body, 1);
@@ -395,7 +396,10 @@ void TKursyWalutForm::resizeEvent(QResizeEvent* Event) {
 }
 
 bool TKursyWalutForm::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == FDateEdit2 && Event->type() == QEvent::Resize) {
+    // The grid gets its size from the layout after the window's own resize: the note follows the grid.
+    if (Watched == FGrid && Event->type() == QEvent::Resize) {
+        FNoDataLabel->setGeometry(FGrid->rect().adjusted(10, 30, -10, -10));
+    } else if (Watched == FDateEdit2 && Event->type() == QEvent::Resize) {
         FDateErrorBorder->setGeometry(FDateEdit2->rect());
     } else if (Watched == FCurrencyList && Event->type() == QEvent::MouseButtonPress &&
                FCurrencyList->count() == 0 && FCurrencyList->isEnabled()) {

@@ -387,6 +387,10 @@ void TMainForm::InitLayout() {
     BuildRozliczenieArea(FMainLayout);
     BuildMenu();
 
+    FUpdateArrowsPositionTimer = new uTimerInternal::TTimer(this);
+    FUpdateArrowsPositionTimer->setInterval(1);
+    FUpdateArrowsPositionTimer->setSingleShot(true);
+    QObject::connect(FUpdateArrowsPositionTimer, &QTimer::timeout, this, [this] { UpdateArrowsPosition(); });
     FUpdateRecentFilesTimer = new uTimerInternal::TTimer(this);
     FUpdateRecentFilesTimer->setInterval(1);
     FUpdateRecentFilesTimer->setSingleShot(true);
@@ -605,6 +609,8 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
 void TMainForm::BuildStartLayout(QWidget* Parent) {
     FStartLayout = new QWidget(Parent);
     FStartLayout->setObjectName(QStringLiteral("lStartLayout"));
+    // Its kinds popup goes with it when a settlement takes its place, however it came.
+    FStartLayout->installEventFilter(this);
     Parent->layout()->addWidget(FStartLayout);
     auto* col = new QVBoxLayout(FStartLayout);
     col->setContentsMargins(30, 30, 30, 10);
@@ -674,13 +680,18 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     heading->SetText(QStringLiteral("Rodzaj rozliczenia"));
     heading->SetBold(true);
     heading->setMinimumHeight(22);
-    FKindsPopup->layout()->addWidget(heading);
+    auto* headingRow = new QHBoxLayout;
+    headingRow->addWidget(heading, 1);
+    static_cast<QBoxLayout*>(FKindsPopup->layout())->addLayout(headingRow);
     const auto kind = [&](const char* Name, const QString& Caption, std::function<void()> Click) {
         auto* b = new uComponents::TSpeedButton(FKindsPopup);
         b->setObjectName(QLatin1String(Name));
         b->SetText(Caption);
         b->setFixedSize(260, 26);
-        b->OnClick = [this, Click](QObject*) { Guarded(Click); };
+        b->OnClick = [this, Click](QObject*) {
+            FKindsPopup->hide();
+            Guarded(Click);
+        };
         FKindsPopup->layout()->addWidget(b);
     };
     kind("SpeedButton333", QStringLiteral("automatycznie"), [this] { ShowNewRozliczenieSettingPopup(); });
@@ -690,6 +701,20 @@ void TMainForm::BuildStartLayout(QWidget* Parent) {
     kind("SpeedButton6", QStringLiteral("małżonków razem"), [this] { NoweRozliczenieRazem(); });
     kind("SpeedButton15", QStringLiteral("małżonków osobno"), [this] { NoweRozliczenieOsobno(); });
     kind("SpeedButton1", QStringLiteral("import z poprzednich lat"), [this] { ImportZPoprzednichLat(); });
+    FKindsHelpButton = new uComponents::TSpeedButton(FKindsPopup);
+    FKindsHelpButton->setObjectName(QStringLiteral("SpeedButton22"));
+    FKindsHelpButton->setToolTip(QStringLiteral(
+        "Zmianę sposobu rozliczenia można wykonać w dowolnym momencie na każdy inny, ale bez utraty danych "
+        "tylko:\n\n- z rozliczenia podatnika na rozliczenie osoby samotnie wychowującej dziecko i "
+        "odwrotnie,\n- z rozliczenia podatnika na rozliczenie małżonków osobno lub razem,\n- z "
+        "rozliczenia małżonków osobno na rozliczenie razem i odwrotnie.\n\nMałżonkom zalecamy "
+        "wykorzystanie możliwości rozliczenia razem lub osobno.\n\nRozliczenia podatnika należy "
+        "dokonać z poziomu \"Rozliczenie indywidualne\" \nlub \"Rozliczenie os. samotnie wychowującej "
+        "dziecko\",\nlub \"Rozliczenie małżonków razem\", lub \"Rozliczenie małżonków osobno\"\n- po "
+        "spełnieniu warunków do wyboru danego rodzaju rozliczenia."));
+    FKindsHelpButton->AssignBitmap(ic.Question);
+    FKindsHelpButton->setFixedSize(22, 22);
+    headingRow->addWidget(FKindsHelpButton);
     BuildNewRozliczenieSettingPopup();
 
     // The organisation block: only with the organisation module.
@@ -829,6 +854,81 @@ void TMainForm::UpdateOPPLabel() {
     FLabel82->SetText(def.Nazwa + QStringLiteral(" >>"));
 }
 
+void TMainForm::BuildArrows() {
+    // A layer over the pages, under the tab strip, that lets the mouse through.
+    FArrowsLayer = new QWidget(FRozliczenie);
+    FArrowsLayer->setObjectName(QStringLiteral("ArrowsLayer"));
+    FArrowsLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FArrowsLayer->setVisible(false);
+    const char* names[] = {"ArrowAsystentLayout", "ArrowRozliczenieLayout", "ArrowPodsumowanieLayout",
+                           "ArrowCoDalejLayout"};
+    for (const char* name : names) {
+        auto* a = new uComponents::TLabel(FArrowsLayer);
+        a->setObjectName(QLatin1String(name));
+        a->SetText(QStringLiteral("▲"));
+        a->SetTextAlign(Qt::AlignHCenter);
+        a->resize(24, 20);
+        FArrows.push_back(a);
+    }
+    const auto text = [this](const char* Name, const QString& Text) {
+        auto* l = new uComponents::TLabel(FArrowsLayer);
+        l->setObjectName(QLatin1String(Name));
+        l->SetText(Text);
+        // a hint over the pages stays readable
+        l->setAutoFillBackground(true);
+        l->setStyleSheet(
+            QStringLiteral("background: rgb(255, 255, 225); border: 1px solid rgb(211, 211, 211);"));
+        QString lines = Text;
+        const QSize need =
+            l->fontMetrics().boundingRect(QRect(0, 0, 2000, 200), 0, lines.replace(u'\r', QString())).size();
+        l->resize(need + QSize(8, 4));
+        return l;
+    };
+    FArrowText1 = text("ArrowText1", QStringLiteral("Możliwość wypełniania zeznań poprzez\r\nasystenta i na "
+                                                    "formularzach\r\n- w dowolnym momencie"));
+    FArrowText2 = text("ArrowText2",
+                       QStringLiteral("● Podatek do zapłacenia można podejrzeć w dowolnym momencie.\r\n● Po "
+                                      "wysłaniu PIT-ów warto dołączyć \"UPO\"."));
+    FRozliczenie->installEventFilter(this);
+}
+
+bool TMainForm::ArrowsVisible() const {
+    return FArrowsVisible && FAsystentControls && FAsystentControls->Enabled();
+}
+
+void TMainForm::SetArrowsVisible(bool Value) {
+    FArrowsVisible = Value;
+    FArrowsLayer->setVisible(ArrowsVisible());
+    if (ArrowsVisible()) FUpdateArrowsPositionTimer->start();
+}
+
+void TMainForm::SetAsystentControlsEnabled(bool Enabled) {
+    FAsystentControls = std::make_unique<TAsystentControls>(this, Enabled);
+    FTabControl->TabControlResize(); // the headers share the strip again
+    SetArrowsVisible(FArrowsVisible);
+}
+
+// Each arrow under the middle of its tab header, the texts under the first arrow of their pair.
+void TMainForm::UpdateArrowsPosition() {
+    if (!FArrowsLayer->isVisible()) return;
+    const int top = FTabControl->geometry().bottom() + 1;
+    FArrowsLayer->setGeometry(0, top, FRozliczenie->width(), 90);
+    FArrowsLayer->raise();
+    for (size_t i = 0; i < FArrows.size(); ++i) {
+        QWidget* tab = FTabItems[i];
+        FArrows[i]->setVisible(tab->isVisible());
+        const int x = tab->mapTo(FRozliczenie, QPoint(tab->width() / 2, 0)).x();
+        FArrows[i]->move(x - FArrows[i]->width() / 2, 2);
+    }
+    const auto under = [this](uComponents::TLabel* Text, size_t First) {
+        const QWidget* at = FArrows[First]->isVisible() ? FArrows[First] : FArrows[First + 1];
+        const int x = std::clamp(at->x(), 0, std::max(0, FArrowsLayer->width() - Text->width()));
+        Text->move(x, 24);
+    };
+    under(FArrowText1, 0);
+    under(FArrowText2, 2);
+}
+
 void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     FRozliczenie = new QWidget(Parent);
     FRozliczenie->setObjectName(QStringLiteral("rRozliczenie"));
@@ -865,6 +965,7 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
         TabStripBeforeChange(S, Next, Do);
     };
     FTabControl->TabControlOnChange = [this](QObject*) { Guarded([this] { TabStripChange(); }); };
+    BuildArrows();
 
     FPagesArea = new QWidget(FRozliczenie);
     FPagesArea->setObjectName(QStringLiteral("lTabControl"));
@@ -1458,6 +1559,9 @@ void TMainForm::resizeEvent(QResizeEvent* Event) {
 }
 
 bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FRozliczenie && (Event->type() == QEvent::Resize || Event->type() == QEvent::Show) &&
+        FUpdateArrowsPositionTimer && ArrowsVisible())
+        FUpdateArrowsPositionTimer->start();
     if (FWatchingPresses && Event->type() == QEvent::MouseButtonPress) PressInWindow(Watched, Event);
     if (Event->type() == QEvent::KeyPress && FFormulTree && Watched == FFormulTree->TreeView()) {
         auto* k = static_cast<QKeyEvent*>(Event);
@@ -1471,6 +1575,7 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
         }
     }
     if (Watched == FFormulTabControlContent && Event->type() == QEvent::Resize) LayoutPageViews();
+    if (Watched == FStartLayout && Event->type() == QEvent::Hide && FKindsPopup) FKindsPopup->hide();
     return TMainFormBase::eventFilter(Watched, Event);
 }
 

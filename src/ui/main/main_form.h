@@ -132,7 +132,11 @@ public:
     void SetMessagesVisible(bool Value);
     bool LeftPanelVisible() const { return FLeftPanelVisible; }
     void SetLeftPanelVisible(bool Value);
-    bool ArrowsVisible() const { return false; }
+    // The hint arrows under the tab headers: shown only while the window offers the assistant, which this
+    // edition's window never does.
+    bool ArrowsVisible() const;
+    void SetArrowsVisible(bool Value);
+    QWidget* ArrowsLayer() const { return FArrowsLayer; }
     int MainFormIndex() const { return FMainFormIndex; }
     void SetMainFormIndex(int Value);
     bool MenuBarHide() const { return FMenuBarHide; }
@@ -400,6 +404,11 @@ public:
     QWidget* OPPLayout() const { return FLayoutOPP; }
     TAsystentWplatyFrame* AsystentWplatyFrame() const { return FAsystentWplatyFrame; }
     TAsystentControls* AsystentControls() const { return FAsystentControls.get(); }
+    // The assistant tab object made again; the window makes it disabled, a window offering the assistant
+    // would make it enabled (its tab header and hint arrows then show).
+    void SetAsystentControlsEnabled(bool Enabled);
+    // The help button of the kinds popup with the note on changing the kind.
+    uComponents::TSpeedButton* KindsHelpButton() const { return FKindsHelpButton; }
     TNotifyEventList& OnRozliczenieVisible() { return FOnRozliczenieVisible; }
     const std::vector<QPointer<QObject>>& PopupToCloseList() const { return FPopupToCloseList; }
     bool WindowCreated() const { return FWindowCreated; }
@@ -441,6 +450,8 @@ private:
     void BuildToolBar(QWidget* Parent);
     void BuildStartLayout(QWidget* Parent);
     void BuildRozliczenieArea(QWidget* Parent);
+    void BuildArrows();
+    void UpdateArrowsPosition();
     void UpdateStartLayoutLinks();
     void UpdateOPPLabel();
     void TabStripBeforeChange(QObject* Sender, bool NextValue, bool& DoChange);
@@ -497,6 +508,12 @@ private:
     TAsystentWplatyFrame* FAsystentWplatyFrame = nullptr;
     uFormulComponents::TRectangle* FTabControl = nullptr;
     std::vector<uFormulComponents::TRectangle*> FTabItems; // asystent, rozliczenie, podsumowanie, co dalej
+    QWidget* FArrowsLayer = nullptr;
+    std::vector<QWidget*> FArrows; // under the tabs, in their order
+    uComponents::TLabel* FArrowText1 = nullptr;
+    uComponents::TLabel* FArrowText2 = nullptr;
+    bool FArrowsVisible = true;
+    uComponents::TSpeedButton* FKindsHelpButton = nullptr;
     QWidget* FPagesArea = nullptr;
     QWidget* FFormulyPage = nullptr;
     QSplitter* FLeftSplitter = nullptr;
@@ -565,6 +582,7 @@ private:
     std::vector<std::unique_ptr<TFielsListItem>> FFieldsList;
     TNotifyEventList FOnRozliczenieVisible;
 
+    uTimerInternal::TTimer* FUpdateArrowsPositionTimer = nullptr;
     uTimerInternal::TTimer* FUpdateRecentFilesTimer = nullptr;
     uTimerInternal::TTimer* FSelectFormulTimer = nullptr;
     uTimerInternal::TTimer* FUpdateControlsTimer = nullptr;

@@ -1029,6 +1029,13 @@ bool TPrintForm::SendToPrint(TPITFormul* Formul) {
         ShowError(QStringLiteral("Wystąpił błąd podczas drukowania: ") + error, false);
         return false;
     }
-    if (pdf) OpenFolderAndSelectFile(fileName);
+    // Without a file manager to show the file in, the user is told where it went.
+    if (pdf && !OpenFolderAndSelectFile(fileName))
+        TMessageBoxForm::Show(this, AppName(),
+                              QStringLiteral("Plik PDF zapisano jako:\n%1\n\nNie udało się otworzyć folderu "
+                                             "z tym plikiem w menedżerze plików.")
+                                  .arg(QDir::toNativeSeparators(fileName)),
+                              KitIcons().Info,
+                              {TMessageBoxButton::Create(QStringLiteral("Zamknij"), true, true, true)});
     return true;
 }

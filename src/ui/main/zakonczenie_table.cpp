@@ -182,6 +182,12 @@ TZakonczenieButtonAction TZakonczenieTableRow::ActionOfStatus(const QString& Sta
     return Previous;
 }
 
+QString TZakonczenieTableRow::StatusShown(const QString& StatusNo, const QString& StatusTx) {
+    const QString no = StatusNo.trimmed();
+    if (no.isEmpty() || no == QLatin1String("0")) return StatusTx;
+    return StatusTx.isEmpty() ? no : no + QStringLiteral(" - ") + StatusTx;
+}
+
 void TZakonczenieTableRow::ReadEdekState() {
     if (!FFormul) return;
     const QString data = FFormul->UPOData();
@@ -223,10 +229,7 @@ void TZakonczenieTableRow::ChooseAction() {
 void TZakonczenieTableRow::UpdateLabels() {
     if (!FFormul) return;
     FRefLabel->setText(FIdRef);
-    if (!FStatusNo.isEmpty() && !FStatusTx.isEmpty())
-        FStatusLabel->setText(FStatusNo + QStringLiteral(" - ") + FStatusTx);
-    else
-        FStatusLabel->setText(FStatusNo);
+    FStatusLabel->setText(StatusShown(FStatusNo, FStatusTx));
     FArrowButton->setVisible(!FIdRef.isEmpty());
     FitHeight();
 }
@@ -345,9 +348,9 @@ void TZakonczenieTableRow::CheckStatus() {
     bool ok = false;
     int32_t no = 0;
     QString entry, text;
+    const QString ref = FIdRef;
     if (proc) {
         std::vector<char16_t> out(size_t(cStatusTextSize), u'\0'), tx(1024, u'\0');
-        const QString ref = FIdRef;
         {
             // The library waits for the gateway in a local loop: the window stays locked meanwhile.
             struct TBusy {
@@ -369,7 +372,8 @@ void TZakonczenieTableRow::CheckStatus() {
         text = QString::fromUtf16(tx.data());
     }
     adapter.Reset();
-    if (ok && FormulAlive()) {
+    if (!FormulAlive()) return;
+    if (ok) {
         FStatusNo = QString::number(no);
         FStatusTx = text;
         // A received document's receipt is kept with the form, as a sending keeps it.
@@ -384,6 +388,19 @@ void TZakonczenieTableRow::CheckStatus() {
         }
     }
     UpdateLabels();
+    // The answer is shown even when it is the state the row already had: the user asked for it.
+    QString answer;
+    if (!proc)
+        answer = QStringLiteral("Nie można sprawdzić statusu: brak biblioteki wysyłki e-Deklaracji.");
+    else if (ok)
+        answer = QStringLiteral("Status dokumentu o numerze referencyjnym %1: %2.")
+                     .arg(ref, StatusShown(QString::number(no), text));
+    else
+        answer = QStringLiteral("Nie udało się sprawdzić statusu dokumentu o numerze referencyjnym %1. %2")
+                     .arg(ref, text.isEmpty() ? QStringLiteral("Spróbuj ponownie później.") : text);
+    TMessageBoxForm::Show(m, QApplication::applicationDisplayName(), answer,
+                          ok ? KitIcons().Info : KitIcons().Error,
+                          {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
 }
 
 void TZakonczenieTableRow::RefreshEdekState() {

@@ -46,6 +46,9 @@ public:
     // The action a status number asks for; a number outside the table keeps Previous.
     static TZakonczenieButtonAction ActionOfStatus(const QString& StatusNo,
                                                    TZakonczenieButtonAction Previous);
+    // The status column's text: "302 - text"; a state without a gateway's code (a sending that got no
+    // answer stores 0) shows its text alone.
+    static QString StatusShown(const QString& StatusNo, const QString& StatusTx);
     // The stored e-filing state of the form: reference number, status number and text.
     void ReadEdekState();
     void ChooseAction();

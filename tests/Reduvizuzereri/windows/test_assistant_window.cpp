@@ -2,6 +2,7 @@
 // editing window, the trees, undo and redo, saving and the recent files, and the choice of output forms.
 #include "windows_fixture.h"
 
+#include "Reduvizuzereri/utils.h"
 #include "Reduvizuzereri/windows/data_form.h"
 #include "Reduvizuzereri/windows/data_form_controls.h"
 #include "Reduvizuzereri/windows/data_tree_view.h"
@@ -292,6 +293,91 @@ TEST_F(TAssistantWindowTest, ChangedDataAsksBeforeItIsReplacedAndCancelKeepsIt) 
     AnswerBox(QStringLiteral("Nie"));
     w->mNew->trigger();
     EXPECT_FALSE(Texts(w->Tree(kd_podatnika)).contains(QStringLiteral("Anna")));
+}
+
+TEST_F(TAssistantWindowTest, ANewerDefinitionFileAsksToReloadAndNoAsksAgainLater) {
+    w = new TRozliczenieForm;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    // the hidden "Poli&gon" menu: the conversion item without an action is hidden once the window shows
+    EXPECT_FALSE(w->mPoligon->menuAction()->isVisible());
+    EXPECT_EQ(w->miKonwersjaNumeracji->text(), QStringLiteral("Konwersja numeracji na rok następny"));
+    EXPECT_FALSE(w->miKonwersjaNumeracji->isVisible());
+    EXPECT_TRUE(w->miRozszerzoneInformacje->isCheckable());
+    // the year's schema comes from the resource: nothing is watched
+    EXPECT_EQ(w->FolderWatcher(), nullptr);
+
+    QTemporaryDir defs;
+    ASSERT_TRUE(defs.isValid());
+    const QString file = defs.filePath(QStringLiteral("Ryco2022.xml"));
+    const auto writeAt = [&file](int Seconds) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<root/>");
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(Seconds), QFileDevice::FileModificationTime));
+    };
+    writeAt(-100);
+    w->RycoDataDef()->SetFileName(file);
+    w->mNew->trigger(); // the schema is selected again and its file watched
+    ASSERT_NE(w->FolderWatcher(), nullptr);
+    EXPECT_EQ(w->FolderWatcher()->WatchingPath(), QFileInfo(file).absolutePath());
+    QPointer<TDataDefMenu_form> menu = w->DataDefMenu();
+
+    QString title;
+    const auto answer = [&](const QString& Button) {
+        WhenModal([this, &title, Button](QWidget* m) {
+            title = m->windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(m)) boxes << box->text();
+            kit::PressOrClose(m, Button);
+        });
+    };
+    answer(QStringLiteral("Nie"));
+    writeAt(-50);
+    ASSERT_SOON(boxes.size() == 1);
+    EXPECT_EQ(title, QStringLiteral("Nowa wersja definicji danych PIT"));
+    EXPECT_EQ(boxes[0], QStringLiteral("Jest nowa definicja w pliku %1.\n\nCzy przeładować?").arg(file));
+    EXPECT_TRUE(menu); // No changes nothing
+    // a later change asks again; Yes takes the schema again and makes the menu of addable items anew
+    answer(QStringLiteral("Tak"));
+    writeAt(-20);
+    ASSERT_SOON(boxes.size() == 2);
+    ASSERT_SOON(!menu);
+    EXPECT_FALSE(w->IsDataChanged());
+    EXPECT_NE(w->FolderWatcher(), nullptr);
+    // the new time is remembered: the window re-armed on the same file asks nothing
+    w->mNew->trigger();
+    QTest::qWait(100);
+    EXPECT_EQ(boxes.size(), 2);
+    w->RycoDataDef()->SetFileName(QString());
+}
+
+// "/TEST" with "TESTFIELDS": the boxes the tables do not know are shown once the schema is taken, and the
+// window still opens.
+TEST_F(TAssistantWindowTest, UnderTestFieldsTheMissingOutputBoxesAreShown) {
+    static const char kYear[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<root name="test">
+  <head src="IDENT"><params><cpt>DANE</cpt></params>
+    <form src="Dane"><params><cpt>Dane</cpt></params>
+      <kwota name="zla"><params><PIT37_nrpp>9999</PIT37_nrpp></params></kwota>
+    </form>
+  </head>
+</root>)";
+    QFile f(dir.filePath(QStringLiteral("Ryco2022XML")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kYear);
+    f.close();
+    SetPluginResourceFolder(dir.path());
+    ClearRycoDataDefs();
+    const QStringList params = CmdLineParams();
+    CmdLineParams() = {QStringLiteral("host"), QStringLiteral("/TEST"), QStringLiteral("TESTFIELDS")};
+    AnswerBox(QStringLiteral("OK"));
+    w = new TRozliczenieForm;
+    CmdLineParams() = params;
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("TestPITFields: PIT37:9999")});
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Ryco Zub - asystent danych 2022"));
 }
 
 TEST_F(TAssistantWindowTest, TheMenuFiltersByTextAndType) {

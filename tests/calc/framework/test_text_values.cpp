@@ -1,6 +1,7 @@
 #include "base/format_settings.h"
 #include "calc/framework/money.h"
 #include "calc/framework/text_values.h"
+#include "kit/amount_texts.h"
 
 #include <cmath>
 
@@ -89,6 +90,38 @@ TEST(TextValues, PlainAmountsTakeNoSums) {
         }
         double d = 0;
         EXPECT_EQ(TryReadPlainNumberText(QString::fromUtf8(c.typed), d), !std::isnan(c.value)) << c.typed;
+    }
+}
+
+// Every reader of the unit against the one table: typed, plain, for a box of two decimals, and stored in the
+// program's or a file's own notation.
+TEST(TextValues, EveryAmountReaderReadsTheOneTable) {
+    TFormatSettings dot = CalcFormatSettings();
+    dot.DecimalSeparator = u'.';
+    for (const amount_texts::TAmountText& c : amount_texts::AmountTexts) {
+        const QString text = QString::fromUtf8(c.Text);
+        const auto expect = [&](const char* reader, bool read, const Currency& v, double want) {
+            EXPECT_EQ(read, !std::isnan(want)) << reader << " \"" << c.Text << "\"";
+            if (read && !std::isnan(want)) {
+                EXPECT_EQ(v, Currency::FromDouble(want)) << reader << " \"" << c.Text << "\"";
+            }
+        };
+        Currency v;
+        expect("plain", TryReadPlainAmountText(text, v), v, c.Typed);
+        v = Currency();
+        expect("typed", TryReadAmountText(text, v), v, c.Typed);
+        v = Currency();
+        expect("box", TryReadAmountText(text, QStringLiteral("0.00"), rtNearest, 0.01, v), v, c.Typed);
+        v = Currency();
+        QString evaluated;
+        const bool asTyped = ReadTypedAmountText(text, QStringLiteral("# ##0.00"), v, evaluated);
+        expect("box text", asTyped, v, c.Stored);
+        v = Currency();
+        expect("stored", TryReadStoredAmountText(text, v), v, c.Stored);
+        v = Currency();
+        expect("stored, comma", TryReadStoredAmountText(text, CalcFormatSettings(), v), v, c.Stored);
+        v = Currency();
+        expect("stored, point", TryReadStoredAmountText(text, dot, v), v, c.Dot);
     }
 }
 

@@ -105,6 +105,24 @@ TEST(EFormDeclaration, IdentifierAndPurposeOfFiling) {
               (QStringList{"F, poz. P_10: brak wymaganej wartości", "F, poz. P_10: niedozwolona wartość"}));
 }
 
+// A fault of an annex names the annex as the form's own code does, not by the definition's section name.
+TEST(EFormDeclaration, AnAnnexFaultNamesTheAnnexByItsFormCode) {
+    const TDigx digx = ParseDigx(QStringLiteral(
+        "[DIGX]\r\nKodFormularza=PIT-36\r\nKodSystemowy=PIT-36 (29)\r\nWersjaSchemy=1-0E\r\nWariant=29\r\n"
+        "Namespace=urn:t\r\n[Pozycje]\r\nP_5=Naglowek/Rok;liczba;R\r\n[Zalacznik:PB_20]\r\n"
+        "Element=Zalaczniki/PIT-B\r\nKodFormularza=PIT/B\r\nKodSystemowy=PIT/B (20)\r\nWersjaSchemy=1-0E\r\n"
+        "Wariant=20\r\nNamespace=urn:b\r\n[Pozycje:PB_20]\r\nP_7=PozycjeSzczegolowe/P_7;tekst:240;R\r\n"));
+    ASSERT_TRUE(digx.Valid);
+    QStringList failures;
+    CheckDeclaration(
+        digx,
+        QStringLiteral("<?xml version=\"1.0\"?><Deklaracja xmlns=\"urn:t\"><Naglowek><Rok>2022</Rok>"
+                       "</Naglowek><Zalaczniki><PIT-B xmlns=\"urn:b\"><Naglowek/></PIT-B></Zalaczniki>"
+                       "</Deklaracja>"),
+        QStringLiteral("PIT-36 (1)"), failures);
+    EXPECT_EQ(failures, QStringList{"PIT-36 (1), PIT/B, poz. P_7: brak wymaganej wartości"});
+}
+
 using TWizard = eform_test::TRecordingWizard;
 
 class TSaves : public IEFormZubLibOnSaveData {
@@ -303,11 +321,63 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
     Lib->AddData(Data());
     Lib->ShowWizard(0, -1, 0, 0);
     ASSERT_EQ(Wizard.Statuses.size(), 1);
-    EXPECT_TRUE(Wizard.Statuses[0].startsWith(
-        QStringLiteral("PIT-37 (28): nie wysłano. Bramka e-Deklaracji nie "
-                       "odpowiada. Bramka mogła jednak otrzymać dokument, ale nie "
-                       "podała numeru referencyjnego")))
-        << Wizard.Statuses[0].toStdString();
+    // No answer: the line says that, that the document may have arrived, and what to do before sending again;
+    // never that it was not sent.
+    EXPECT_EQ(
+        Wizard.Statuses[0],
+        QStringLiteral("PIT-37 (28): brak odpowiedzi bramki. Bramka e-Deklaracji nie odpowiada. Dokument "
+                       "mógł do niej dotrzeć, ale bez numeru referencyjnego program nie sprawdzi jego "
+                       "statusu. Zanim wyślesz go ponownie, sprawdź w urzędzie skarbowym, czy został "
+                       "złożony."));
+}
+
+// While the gateway keeps silent, the window says how long the wait may still last, down to the end.
+TEST_F(EFormZubLib, ASilentGatewayShowsTheTimeLeft) {
+    struct TProgressWizard : TWizard {
+        QStringList Lines;
+        void Progress(const QString& Text, int, int) override {
+            if (!Text.isEmpty()) Lines << Text;
+        }
+    } wizard;
+    SetEFormZubLibWizard(&wizard);
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    Setting("GatewayURL", QStringLiteral("https://127.0.0.1:%1/").arg(silent.serverPort()));
+    Setting("InactivityTimeoutMs", "3000");
+    Lib->AddData(Data());
+    Lib->ShowWizard(0, -1, 0, 0);
+    QStringList waits;
+    for (const QString& l : wizard.Lines)
+        if (l.startsWith(
+                QStringLiteral("Wysyłanie: PIT-37 (28) (1/1)\nCzekam na odpowiedź bramki e-Deklaracji: "
+                               "jeszcze najwyżej ")))
+            waits << l.section(u' ', -2, -2);
+    // A second a line (a loaded machine may run fewer); the count starts again at each sign of life of the
+    // request, so it never shows more than the whole wait.
+    ASSERT_GE(waits.size(), 1) << wizard.Lines.join(u'|').toStdString();
+    for (const QString& w : waits)
+        EXPECT_TRUE(w.toInt() >= 0 && w.toInt() <= 3) << w.toStdString();
+    SetEFormZubLibWizard(&Wizard);
+}
+
+// The amount is kept for the run of the program after a refusal that is not of the authorisation data; a
+// refusal of the authorisation data asks for it again.
+TEST_F(EFormZubLib, OnlyARefusedAuthorisationAsksForTheAmountAgain) {
+    const struct {
+        int Status;
+        int Asked;
+    } cases[] = {{409, 1}, {412, 2}, {413, 2}, {414, 2}, {411, 1}};
+    for (const auto& c : cases) {
+        TWizard wizard;
+        SetEFormZubLibWizard(&wizard);
+        Script = [&](bool, const TTestRequest&) { return Answer("sendUnsignDocument", "R", c.Status); };
+        for (int i = 0; i < 2; ++i) {
+            Lib->AddData(Data());
+            Lib->ShowWizard(0, -1, 0, 0);
+        }
+        EXPECT_EQ(wizard.Persons.size(), c.Asked) << c.Status;
+    }
+    SetEFormZubLibWizard(&Wizard);
 }
 
 TEST_F(EFormZubLib, NothingLeavesWithoutAddressWizardOrAmount) {
@@ -364,6 +434,18 @@ TEST_F(EFormZubLib, AStoredReferenceAsksForTheReceiptOnly) {
     EXPECT_TRUE(updated.contains(QStringLiteral("States=302,200")));
     EXPECT_EQ(EntryValue(ResultEntries(updated).last(), QStringLiteral("XML")), QStringLiteral("<D/>"));
     EXPECT_EQ(ReadStatus(0, u"", out, 4096, &no, tx, 256, 0, 0), 0);
+    // The status text is the program's own wording; a failed query says why in it.
+    Polls = 1;
+    ASSERT_EQ(ReadStatus(0, u"REF7", out, 4096, &no, tx, 256, 0, 0), 1);
+    EXPECT_EQ(QString::fromUtf16(tx), QStringLiteral("dokument przyjęty, UPO wydane"));
+    Script = [](bool, const TTestRequest&) {
+        TTestResponse r;
+        r.status = 500;
+        r.reason = "Internal Server Error";
+        return r;
+    };
+    EXPECT_EQ(ReadStatus(0, u"REF7", out, 4096, &no, tx, 256, 0, 0), 0);
+    EXPECT_EQ(QString::fromUtf16(tx), QStringLiteral("Bramka e-Deklaracji odpowiedziała błędem HTTP 500."));
 }
 
 } // namespace eformzublib_test

@@ -22,6 +22,7 @@
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 
+#include "transfer/converter/konwerter_kit.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
@@ -192,15 +193,7 @@ TEST(KonwerterZestawu, DoliczeniaDoPodatku) {
 
 namespace {
 
-TFormNode* Szukaj(TFormNode* pRoot, const QString& pKlasa) {
-    for (int i = 0; pRoot && i < pRoot->ChildCount(); ++i) {
-        TFormNode* c = pRoot->GetChilds(i);
-        if (dynamic_cast<TFormularz*>(c)) continue;
-        if (c->ClassName() == pKlasa) return c;
-        if (TFormNode* f = Szukaj(c, pKlasa)) return f;
-    }
-    return nullptr;
-}
+using konwerter_kit::Szukaj;
 
 TPITO* PITOZwrotu(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, int pIndeks, bool pUtworz) {
     TIntfPtr<IDataTransferPITSkala> w = pSet->GetPITSkala(pKogo, pUtworz, rp_Default);

@@ -12,6 +12,7 @@
 
 #include "app/rozliczenie_core.h"
 #include "kit/window_kit.h"
+#include "settlement/value_text.h"
 #include "transfer/data_transfer_intf.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace test_document_dialogs {
 
@@ -417,6 +419,68 @@ TEST_F(FormulPropertyTest, AChangeIsOfferedToTheOtherFormsAndTakenOnlyOnTak) {
             EXPECT_TRUE(pit38->UpperCaseTexts());
         }
     }
+}
+
+// The crossing-out group stays hidden in this edition's dialog; shown, "Przekreślaj tylko na wydruku" keeps
+// the cross off the screen's empty boxes while the printout crosses them.
+TEST_F(FormulPropertyTest, CrossingOutOnlyOnThePrintoutLeavesTheScreensEmptyBoxesClear) {
+    TWidokStronFormularzy* view = ShownView(pit37);
+    ASSERT_TRUE(view);
+    // an empty text or amount box of the first page
+    TFormulControl* box = nullptr;
+    for (TFormulControl* c : page_view_harness::Pages(view).front()->ControlList()) {
+        IDataTransferItem* item = c->DataTransferItem();
+        const int type = item ? int(item->DataType()) & 0x7F : -1;
+        static const QRegularExpression number(QStringLiteral("^\\d+$"));
+        if (!box && item && (type == 0 || type == 3) && number.match(c->CIFRecord().Symbol).hasMatch() &&
+            GetItemFormattedText(item).isEmpty() && page_view_harness::EditorOf(c) &&
+            page_view_harness::EditorOf(c)->isVisible())
+            box = c;
+    }
+    ASSERT_TRUE(box);
+    QWidget* editor = page_view_harness::EditorOf(box);
+    const auto drawn = [&] {
+        editor->update();
+        QApplication::processEvents();
+        return editor->grab().toImage();
+    };
+    const QImage clear = drawn();
+    const auto choose = [&](bool OnlyPrintout) {
+        Run(
+            [&](TFormulPropertyForm* d) {
+                EXPECT_FALSE(d->Przekreslanie()->isVisible());
+                d->Przekreslanie()->show(); // reached only here: the dialog keeps the group hidden
+                d->adjustSize();
+                ASSERT_TRUE(QTest::qWaitFor([d] { return d->PrzekreslaniePustychPol()->isVisible(); }));
+                QApplication::processEvents();
+                EXPECT_EQ(d->PrzekreslanieTylkoNaWydruku()->text(),
+                          QStringLiteral("Przekreślaj tylko na wydruku"));
+                if (!d->PrzekreslaniePustychPol()->isChecked()) kit::ClickLeft(d->PrzekreslaniePustychPol());
+                if (d->PrzekreslanieTylkoNaWydruku()->isChecked() != OnlyPrintout)
+                    kit::ClickLeft(d->PrzekreslanieTylkoNaWydruku());
+                kit::ClickLeft(d->PrzekreslanieKrzyzykiem());
+                EXPECT_TRUE(d->PrzekreslaniePustychPol()->isChecked());
+                EXPECT_EQ(d->PrzekreslanieTylkoNaWydruku()->isChecked(), OnlyPrintout);
+                d->grab().save(OutDir() + QStringLiteral("/formul_property_crossing.png"));
+                Click(d->AcceptButton());
+            },
+            QStringLiteral("Nie"));
+    };
+    choose(true);
+    const TFormulVisualProperty& v = pit37->FormulVisualProperty();
+    EXPECT_TRUE(v.PrzekreslaniePustychPol());
+    EXPECT_TRUE(v.PrzekreslaniePustychPolNaEkranie());
+    EXPECT_EQ(v.PrzekreslaniePustychPolEnum(), fvefvCross);
+    EXPECT_EQ(drawn(), clear);
+    // the printout crosses the same box: both diagonals through its middle
+    const TCIFRecord& r52 = box->CIFRecord();
+    QImage page(1500, 2121, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    pit37->RenderData(page, r52.PageNR, 0xFF00008B, false);
+    EXPECT_NE(page.pixel(int(r52.PosX + r52.Width / 2), int(r52.PosY + r52.Height / 2)), 0xFFFFFFFFu);
+    choose(false);
+    EXPECT_FALSE(v.PrzekreslaniePustychPolNaEkranie());
+    EXPECT_NE(drawn(), clear);
 }
 
 TEST_F(FormulPropertyTest, EscapeAndAnulujApplyNothing) {

@@ -197,7 +197,11 @@ TEST_F(DocumentRound, FromTheMarriageQuestionsToTheReceiptAndACorrection) {
     EXPECT_TRUE(gateway.Sent[0].contains(QStringLiteral("<NIP>5260250274</NIP>")));
     ASSERT_EQ(RowOf(mine)->ButtonAction(), A::CheckStatus);
     gateway.Received = true;
+    texts = ExpectBoxes({QStringLiteral("Zamknij")});
     ClickIn(RowOf(mine)->ActionButton());
+    EXPECT_EQ(texts->value(0),
+              QStringLiteral(
+                  "Status dokumentu o numerze referencyjnym REF1: 200 - dokument przyjęty, UPO wydane."));
     EXPECT_EQ(RowOf(mine)->ButtonAction(), A::Done);
     EXPECT_EQ(mine->GeteDekNrRef(), QStringLiteral("REF1"));
     ClickIn(RowOf(mine)->UPOCheckBox());

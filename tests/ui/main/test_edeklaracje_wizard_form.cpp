@@ -385,7 +385,7 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
         W->Wyslij();
         ASSERT_EQ(driver.Results.size(), 1) << what << Joined(driver.Seen);
         EXPECT_TRUE(driver.Results[0].contains(QString::fromUtf8(c.Line))) << what << Joined(driver.Results);
-        EXPECT_EQ(driver.Results[0].contains(QStringLiteral("mogła jednak otrzymać dokument")),
+        EXPECT_EQ(driver.Results[0].contains(QStringLiteral("Dokument mógł do niej dotrzeć")),
                   c.MayHaveArrived)
             << what << Joined(driver.Results);
         const auto [ref, result] = Reopened();
@@ -495,7 +495,11 @@ TEST_F(EDeklaracjeWizard, TheStatusCheckLocksTheTableUntilTheAnswer) {
         windowLocked = W->GetLockInterface();
         closeRefused = !W->close();
     });
+    auto texts = check_test_helpers::ExpectBoxes({QStringLiteral("Zamknij")});
     ClickIn(row->ActionButton());
+    EXPECT_EQ(texts->join(u'|'),
+              QStringLiteral(
+                  "Status dokumentu o numerze referencyjnym REF1: 200 - dokument przyjęty, UPO wydane."));
     EXPECT_TRUE(overlay);
     EXPECT_TRUE(rowLocked);
     EXPECT_TRUE(windowLocked);
@@ -564,8 +568,8 @@ TEST(EDeklaracjeWizardKwota, ReadsTheProgramsNumberFormat) {
 
 // The closing row keeps the latest attempt: a refusal shows the program's words for its code and offers
 // "Wyślij ponownie"; a later attempt that got no usable answer replaces it, says its status cannot be asked
-// for (no reference) and offers "Wyślij". The amount is asked once for both attempts; a refused one is asked
-// again.
+// for (no reference) and offers "Wyślij". The amount is asked once for all attempts: a refusal that is not of
+// the authorisation data keeps it.
 TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedOnce) {
     using M = eform_test::TGatewayMode;
     TPITFormul* mine = SavedPit37();
@@ -590,19 +594,19 @@ TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedO
               QStringLiteral("409 - dokument zawiera niewłaściwą liczbę lub rodzaj elementów"));
     EXPECT_EQ(RowOf(mine)->ActionButton()->Text(), QStringLiteral("Wyślij ponownie"));
 
-    // Refused: the amount is asked again; the answer this time is unreadable.
+    // Refused for its elements: the amount stays; the answer this time is unreadable.
     Gateway->SendMode = M::Garbage;
     TWizardDriver second;
     second.TryFile = false;
     ClickIn(RowOf(mine)->ActionButton());
-    EXPECT_EQ(second.KwotaPages, 1);
+    EXPECT_EQ(second.KwotaPages, 0);
     ASSERT_EQ(second.Results.size(), 1) << Joined(second.Seen);
     EXPECT_FALSE(second.Results[0].contains(QStringLiteral("sprawdź jego status"))) << Joined(second.Results);
-    EXPECT_TRUE(second.Results[0].contains(QStringLiteral("nie podała numeru referencyjnego")))
+    EXPECT_TRUE(second.Results[0].contains(QStringLiteral("bez numeru referencyjnego")))
         << Joined(second.Results);
     ASSERT_TRUE(RowOf(mine));
     EXPECT_EQ(RowOf(mine)->StatusLabel()->text(),
-              QStringLiteral("0 - Nieprawidłowa odpowiedź bramki e-Deklaracji."));
+              QStringLiteral("Nieprawidłowa odpowiedź bramki e-Deklaracji."));
     EXPECT_TRUE(RowOf(mine)->RefLabel()->text().isEmpty());
     EXPECT_EQ(RowOf(mine)->ActionButton()->Text(), QStringLiteral("Wyślij"));
     EXPECT_FALSE(RowOf(mine)->ArrowButton()->isVisible());
@@ -695,6 +699,52 @@ TEST_F(EDeklaracjeWizard, TheReceiptStepShowsNoFindingsOfAHalfBuiltSettlement) {
     ASSERT_TRUE(mine);
     EXPECT_EQ(GetItemValueText(mine->DataTransferForm()->FindItem(52).Get()), QStringLiteral("85000"));
     EXPECT_EQ(GetItemValueText(mine->DataTransferForm()->FindItem(122).Get()), contribution);
+}
+
+// A statement made with "Nowe oświadczenie (PIT-OP)" is signed by its person, as a return is: the amount is
+// asked for them by name, their data authorise the document, and the receipt attached to it names them.
+TEST_F(EDeklaracjeWizard, APITOPStatementIsSignedByItsPersonAndItsReceiptNamesThem) {
+    StartCore();
+    W = NewWindow();
+    ClickIn(W->CornerButton(3));
+    R = W->RozliczenieCore()->Rozliczenie();
+    ASSERT_TRUE(R);
+    TPITFormul* op = nullptr;
+    for (TPITFormul* f : R->AllPITFormulList())
+        if (f->FormulName().Symbol == cFormulSymbols()[size_t(PITOP)].Symbol) op = f;
+    ASSERT_TRUE(op);
+    IDataTransferForm* d = op->DataTransferForm();
+    for (const auto& [nr, text] :
+         std::initializer_list<std::pair<const char*, QString>>{{"1", QStringLiteral("5260250274")},
+                                                                {"5", QStringLiteral("0271")},
+                                                                {"6", QStringLiteral("Kowalski")},
+                                                                {"7", QStringLiteral("Jan")},
+                                                                {"8", QStringLiteral("14-05-1944")},
+                                                                {"9", QStringLiteral("0000012345")}})
+        EXPECT_TRUE(SetItemValueFromText(d->FindItem(QLatin1String(nr)).Get(), text)) << nr;
+    R->Calculate();
+    SaveNow();
+    TWizardDriver driver;
+    driver.Picture = QStringLiteral("pitop");
+    W->MenuItem(QStringLiteral("miWyslij"))->trigger();
+    ASSERT_EQ(Gateway->Sent.size(), 1)
+        << Joined(driver.Seen) << Joined(driver.Failures) << Joined(driver.Results);
+    EXPECT_EQ(driver.Persons, QStringList{QStringLiteral("Kwota autoryzacji dla: Jan Kowalski (…0274)")});
+    const QString& sent = Gateway->Sent.front();
+    EXPECT_TRUE(sent.contains(QStringLiteral("<Podmiot1><OsobaFizyczna><NIP>5260250274</NIP>")))
+        << sent.toStdString();
+    EXPECT_TRUE(sent.contains(
+        QStringLiteral("<podp:NIP>5260250274</podp:NIP><podp:ImiePierwsze>Jan</podp:ImiePierwsze>"
+                       "<podp:Nazwisko>Kowalski</podp:Nazwisko>")))
+        << sent.toStdString();
+    ASSERT_EQ(driver.Results.size(), 1);
+    EXPECT_TRUE(driver.Results[0].contains(QStringLiteral(": 200 – dokument przyjęty")))
+        << Joined(driver.Results);
+    TPITFormul* upo = nullptr;
+    for (TPITFormul* f : R->FormulListByClass<uRozliczenie::TUPO>())
+        if (f->OwnerFormul() == op) upo = f;
+    ASSERT_TRUE(upo);
+    EXPECT_EQ(upo->DataTransferForm()->FindItem(23)->GetAsText(), QStringLiteral("Jan Kowalski"));
 }
 
 } // namespace edeklaracje_wizard_test

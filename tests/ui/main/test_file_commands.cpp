@@ -21,6 +21,7 @@
 #include "ui/main/db_dialogs.h"
 #include "ui/main/main_form_windows.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -58,6 +59,16 @@ struct FileCommandsTest : MainFormTest {
         });
     }
     QString Path(const QString& Name) const { return dir.filePath(Name); }
+    // The window's settlement as the year before wrote it, its PIT-37 in that year's form version.
+    static void WriteYearBefore(TMainForm* W, const QString& File) {
+        QString digested, crc;
+        ASSERT_TRUE(StripRozliczenieCRC(W->RozliczenieCore()->Rozliczenie()->GetXML(), digested, crc));
+        digested.replace(QStringLiteral("NAME=\"P37_29\""), QStringLiteral("NAME=\"P37_28\""));
+        QString error;
+        ASSERT_TRUE(WriteRozliczenieXMLFile(
+            File, WithYear(AddRozliczenieCRC(digested), QStringLiteral("2021")), false, error))
+            << qPrintable(error);
+    }
     TPITFormul* pit37 = nullptr;
 };
 
@@ -163,15 +174,8 @@ TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWith
     StartCore();
     TMainForm* w = ShownWithPIT37();
     Set(pit37, cNazwisko, QStringLiteral("KOWALSKI"));
-    // The year before wrote its PIT-37 in that year's form version.
-    QString digested, crc;
-    ASSERT_TRUE(StripRozliczenieCRC(w->RozliczenieCore()->Rozliczenie()->GetXML(), digested, crc));
-    digested.replace(QStringLiteral("NAME=\"P37_29\""), QStringLiteral("NAME=\"P37_28\""));
     const QString file = Path(QStringLiteral("r2021.Ryco2021Kvo"));
-    QString error;
-    ASSERT_TRUE(WriteRozliczenieXMLFile(file, WithYear(AddRozliczenieCRC(digested), QStringLiteral("2021")),
-                                        false, error))
-        << qPrintable(error);
+    ASSERT_NO_FATAL_FAILURE(WriteYearBefore(w, file));
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
     bool dialog = false;
     WhenModalMatching([](QWidget* m) { return m->objectName() == QLatin1String("ImportForm"); },
@@ -191,6 +195,37 @@ TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWith
     EXPECT_EQ(GetItemValueText(person->GetNazwisko().Get()), QStringLiteral("KOWALSKI"));
     EXPECT_TRUE(r->AllPITFormulList().empty());
     EXPECT_TRUE(w->CurrentFileName().isEmpty());
+}
+
+// The start area's "Rodzaj rozliczenia" popup goes when a settlement of an earlier year takes the window,
+// whether its own entry "import z poprzednich lat" or the button beside its arrow brought it.
+TEST_F(FileCommandsTest, TheKindsPopupClosesOverASettlementImportedFromAnEarlierYear) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString file = Path(QStringLiteral("r2021.Ryco2021Kvo"));
+    ASSERT_NO_FATAL_FAILURE(WriteYearBefore(w, file));
+    // The file beside the pictures, for trying the import by hand.
+    QFile::remove(OutDir() + QStringLiteral("/r2021.Ryco2021Kvo"));
+    QFile::copy(file, OutDir() + QStringLiteral("/r2021.Ryco2021Kvo"));
+    QWidget* popup = nullptr;
+    for (int road = 0; road < 2; ++road) {
+        SCOPED_TRACE(road == 0 ? "its entry" : "the button beside the arrow");
+        TMainForm* v = NewWindow();
+        popup = v->findChild<QWidget*>(QStringLiteral("NewRozliczenieCornerButtonPopup"));
+        ASSERT_TRUE(popup);
+        kit::Click(v->CornerButton(8));
+        ASSERT_TRUE(popup->isVisible());
+        ChooseInNextFileDialog(file);
+        if (road == 0)
+            kit::Click(v->findChild<uComponents::TSpeedButton*>(QStringLiteral("SpeedButton1")));
+        else
+            kit::Click(v->CornerButton(7));
+        ASSERT_SOON(v->RozliczenieVisible());
+        EXPECT_FALSE(popup->isVisible());
+        v->grab().save(OutDir() + QStringLiteral("/kinds_popup_after_import_%1.png").arg(road));
+        v->RozliczenieCore()->Rozliczenie()->ResetModified();
+        delete v;
+    }
 }
 
 TEST_F(FileCommandsTest, XMLHandedOverAsTextOrFileNeedsAYearTheProgramHas) {
@@ -671,6 +706,81 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
     ASSERT_TRUE(w->RozliczenieVisible());
     EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Kowalscy 2022"));
     EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("4321"));
+}
+
+// A settlement of a file saved "to the database and the exchange folder" while no exchange folder is chosen
+// yet: the name proposed is the file's own, the notice and the folder chooser come after the record's dialog,
+// and the record and its copy are both written, the copy named after the record. A copy that cannot be
+// written says so, and the record stays.
+TEST_F(FileCommandsDataBaseTest, AFileSavedToTheDatabaseAndAFolderChosenThenKeepsItsNameAndBothCopies) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    Core->SettingsModule()->SetFilesExchangeFolder(QString());
+    Core->SettingsModule()->Save();
+    const QString folder = Path(QStringLiteral("pendrive"));
+    QDir().mkpath(folder);
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("4321"));
+    const QString file = Path(QStringLiteral("Kowalscy 2022") + cExt);
+    w->SetCurrentFileName(file);
+    w->Zapisz();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    QString proposed;
+    QStringList seen;
+    // The windows expected to come up in turn; none is waited for past the last.
+    int expected = 3;
+    std::function<void(QWidget*)> answer = [&](QWidget* m) {
+        const bool more = --expected > 0;
+        if (auto* d = dynamic_cast<TDBSaveDialogForm*>(m)) {
+            seen << QStringLiteral("zapis");
+            proposed = d->NameBox()->text();
+            if (more) WhenModal(answer);
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+        } else if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
+            seen << box->LabelText()->text();
+            if (more) WhenModal(answer);
+            if (!kit::Press(box, QStringLiteral("Ok"))) kit::PressOrClose(box, QStringLiteral("Zamknij"));
+        } else if (auto* f = qobject_cast<QFileDialog*>(m)) {
+            seen << f->objectName();
+            f->setDirectory(folder);
+            if (auto* edit = f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->clear();
+            static_cast<QDialog*>(f)->accept();
+        } else {
+            m->close();
+        }
+    };
+    WhenModal(answer);
+    w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+    EXPECT_EQ(proposed, QStringLiteral("Kowalscy 2022"));
+    ASSERT_EQ(seen.size(), 3) << seen.join(u'|').toStdString();
+    EXPECT_EQ(seen[0], QStringLiteral("zapis"));
+    EXPECT_TRUE(seen[1].startsWith(QStringLiteral("Folder wymiany służy"))) << seen[1].toStdString();
+    EXPECT_EQ(seen[2], QStringLiteral("ChooseFolderDialog"));
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Kowalscy 2022")))
+        << qPrintable(w->windowTitle());
+    const QStringList copies = QDir(folder).entryList({QStringLiteral("*.RycoZub")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies[0].startsWith(QStringLiteral("Kowalscy 2022."))) << copies[0].toStdString();
+    EXPECT_EQ(AddPathDelimiter(QDir::cleanPath(Core->SettingsModule()->GetFilesExchangeFolder())),
+              AddPathDelimiter(folder));
+
+    // The copy's place taken by a folder: the record is saved again, and the user hears the copy failed.
+    const QString copy = QDir(folder).filePath(copies[0]);
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    Set(pit37, cBox52, QStringLiteral("4322"));
+    seen.clear();
+    expected = 1;
+    WhenModal(answer);
+    w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+    ASSERT_EQ(seen.size(), 1) << seen.join(u'|').toStdString();
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral(
+        "Rozliczenie zapisano w bazie, ale nie udało się zapisać jego kopii w folderze wymiany")))
+        << seen[0].toStdString();
+    EXPECT_EQ(w->RozliczenieCore()->DataBaseCurrentRecordID(), id);
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
 }
 
 } // namespace test_file_commands

@@ -1048,6 +1048,169 @@ QString ControlList(QWidget* Dialog) {
 
 } // namespace
 
+namespace {
+
+const QString cPITDKredyt = QStringLiteral("PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaKredytu.Kwota");
+const QString cPITDOdsetki =
+    QStringLiteral("PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaZaplaconychOdsetek.Kwota");
+const QString cPIT2KWydatki = QStringLiteral("PIT2K.PIT2K_PoniesioneWydatki.Kwota");
+const QString cPIT2KRok = QStringLiteral("PIT2K.PIT2K_RokRozpoczeciaBudowy.Rok");
+const QString cPIT2KBudowa = QStringLiteral("PIT2K.PIT2K_RodzajInwestycji.BudowaBudynkuMieszkaln.Logiczny");
+
+struct TOsoba {
+    QString Pesel, Nazwisko, Imie, Miejscowosc, Ulica, Kod, Urzad;
+    bool WykazTenUrzad, BrakWspolnMajatkow, PodzialAuto;
+    QString SkladkiNa37;
+};
+
+void FillOsoba(IDataTransferSet* Set, TKogoDanePIT Kogo, const TOsoba& O) {
+    TIntfPtr<IPodatnik> p = Set->GetPodatnik(Kogo);
+    ASSERT_TRUE(p);
+    p->GetNrIdent()->SetAsString(O.Pesel);
+    p->GetNazwisko()->SetAsString(O.Nazwisko);
+    p->GetImie()->SetAsString(O.Imie);
+    p->GetKraj()->SetAsString(QStringLiteral("POLSKA"));
+    p->GetMiescowosc()->SetAsString(O.Miejscowosc);
+    p->GetUlica()->SetAsString(O.Ulica);
+    p->GetKodPocztowy()->SetAsString(O.Kod);
+    p->GetUrzadSkarbowy()->SetAsString(O.Urzad);
+    SetItemValueFromText(p->GetWykazTenUrzad().Get(),
+                         O.WykazTenUrzad ? QStringLiteral("-1") : QStringLiteral("0"));
+    SetItemValueFromText(p->GetBrakWspolnMajatkow().Get(),
+                         O.BrakWspolnMajatkow ? QStringLiteral("-1") : QStringLiteral("0"));
+    SetItemValueFromText(p->GetPodzialKwSkladekZUSPITWejscObliczAuto().Get(),
+                         O.PodzialAuto ? QStringLiteral("-1") : QStringLiteral("0"));
+    SetItemValueFromText(p->GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37().Get(), O.SkladkiNa37);
+}
+
+// One person's values and their states in the settlement's XML (the block without its name).
+QString OsobaBlock(TRozliczenie* R, const char* Block) {
+    const QString xml = R->GetXML(), name = QString::fromLatin1(Block);
+    const qsizetype from = xml.indexOf(u'<' + name);
+    const qsizetype to = xml.indexOf(QStringLiteral("</") + name + u'>', from);
+    return from < 0 || to < 0 ? QString() : xml.mid(from + name.size() + 1, to - from - name.size() - 1);
+}
+
+// A form's values beside the persons' identification (and its footer), which follow the settlement's
+// persons.
+QStringList AnnexValues(TPITFormul* F) {
+    QStringList out;
+    IDataTransferForm* form = F ? F->DataTransferForm() : nullptr;
+    for (int i = 0; form && i < form->ItemCount(); ++i) {
+        TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+        if (!item) continue;
+        const QString analytic = item->GetAnalytic();
+        if (analytic.contains(QStringLiteral("DaneIdentyfikacyjne")) ||
+            analytic.contains(QStringLiteral("IdDane")))
+            continue;
+        const QString text = GetItemValueText(item.Get());
+        if (!text.isEmpty()) out << analytic + u'=' + text;
+    }
+    return out;
+}
+
+} // namespace
+
+// A joint settlement imported into the window's joint settlement: the persons' values arrive whole (names,
+// identifiers, addresses, offices, the switches and the split of contributions), and the source's PIT/D and
+// PIT/2K arrive in the window's first ones, also when the persons were swapped on the way and the PIT/D came
+// to be the spouse's.
+TEST_F(ImportFormTest, AJointSettlementMergedIntoTheCurrentOneBringsItsPersonsAndItsPITDAndPIT2K) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    const auto joint = [&](const TOsoba& P, const TOsoba& M) {
+        // The window lets go of the settlement it shows first, as the program does (saved: no question).
+        if (core->Rozliczenie()) core->Rozliczenie()->ResetModified();
+        w->ClearFormulTab();
+        w->FormulTreeClear();
+        w->SetRozliczenieVisible(false);
+        core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowRazem));
+        EXPECT_TRUE(w->SetRozliczenieVisible(true));
+        TPITFormul* f = AddForm(w, PIT37);
+        EXPECT_TRUE(f);
+        TPITFormul* d = f ? f->AddSubFormul(cFormulSymbols()[PITD].Symbol, kogo_podatnika) : nullptr;
+        TPITFormul* k = f ? f->AddSubFormul(cFormulSymbols()[PIT2K].Symbol, kogo_podatnika) : nullptr;
+        EXPECT_TRUE(d && k);
+        TRozliczenie* r = core->Rozliczenie();
+        FillOsoba(r->CustomDataTransferSet(), kogo_podatnika, P);
+        FillOsoba(r->CustomDataTransferSet(), kogo_malzonka, M);
+        r->Calculate();
+        w->FormulTreeUpdate();
+        return std::make_tuple(f, d, k);
+    };
+    const TOsoba jan{"44051401359", "KOWALSKI", "JAN", "RADOM", "LIPOWA", "26-600",
+                     "1471",        true,       true,  false,   "1234,56"};
+    const TOsoba anna{"02070803628", "KOWALSKA", "ANNA", "KIELCE", "DĘBOWA", "25-001",
+                      "2612",        false,      false,  false,    "789,10"};
+    const TOsoba other{"", "NOWAK", "PIOTR", "", "", "", "", false, false, true, ""};
+
+    for (const bool swap : {false, true}) {
+        SCOPED_TRACE(swap ? "persons swapped" : "as they are");
+        // The source, written to a file.
+        auto [f37, pitd, pit2k] = joint(jan, anna);
+        Set(pitd, cPITDKredyt, QStringLiteral("200000"));
+        Set(pitd, cPITDOdsetki, QStringLiteral("4321"));
+        Set(pit2k, cPIT2KWydatki, QStringLiteral("150000"));
+        SetItemValueFromText(Item(pit2k, cPIT2KRok).Get(), QStringLiteral("2021"));
+        SetItemValueFromText(Item(pit2k, cPIT2KBudowa).Get(), QStringLiteral("-1"));
+        TRozliczenie* source = core->Rozliczenie();
+        source->Calculate();
+        // The persons as the file gives them to a window that opens it.
+        const std::unique_ptr<TRozliczenie> opened = TRozliczenie_2022::Recreate(core, source->GetXML());
+        const QString pod = OsobaBlock(opened.get(), "PODZIALKWOTPODATNIK");
+        const QString mal = OsobaBlock(opened.get(), "PODZIALKWOTMALZONEK");
+        const QStringList dValues = AnnexValues(pitd), kValues = AnnexValues(pit2k);
+        ASSERT_TRUE(dValues.contains(cPITDOdsetki + QStringLiteral("=4321")))
+            << qPrintable(dValues.join(u'\n'));
+        ASSERT_TRUE(pod.contains(QStringLiteral("KOWALSKI")) && mal.contains(QStringLiteral("02070803628")));
+        QString error;
+        const QString file = Path(QStringLiteral("kowalscy") + cExt);
+        ASSERT_TRUE(WriteRozliczenieXMLFile(file, source->GetXML(), false, error)) << qPrintable(error);
+
+        // The window: other persons, empty annexes.
+        auto [t37, tpitd, tpit2k] = joint(other, other);
+        core->Rozliczenie()->ResetModified();
+        if (!swap) {
+            // Both kept for walking the import by hand.
+            const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/import/");
+            QDir().mkpath(out);
+            QFile::remove(out + QStringLiteral("kowalscy") + cExt);
+            QFile::copy(file, out + QStringLiteral("kowalscy") + cExt);
+            EXPECT_TRUE(WriteRozliczenieXMLFile(out + QStringLiteral("nowak") + cExt,
+                                                core->Rozliczenie()->GetXML(), false, error));
+        }
+
+        bool swapOffered = false;
+        WhenImportForm([&](TImportForm* d) {
+            QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+            // Into the current forms.
+            ClickBox(d->TworzAnalogicznyZestaw());
+            swapOffered = d->ImportWspolnyOsobnyZamienOsoby()->isEnabled();
+            if (swap) ClickBox(d->ImportWspolnyOsobnyZamienOsoby());
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(w->ShowImportFormModalOpen(file));
+        EXPECT_TRUE(swapOffered);
+        TRozliczenie* r = core->Rozliczenie();
+        ASSERT_EQ(r->RodzajRozliczenia(), rrMalzonkowRazem);
+        // The persons, each as the file had them (swapped, the other way round).
+        EXPECT_EQ(OsobaBlock(r, "PODZIALKWOTPODATNIK").toStdString(), (swap ? mal : pod).toStdString());
+        EXPECT_EQ(OsobaBlock(r, "PODZIALKWOTMALZONEK").toStdString(), (swap ? pod : mal).toStdString());
+        // The window's first PIT/D and PIT/2K hold the source's.
+        ASSERT_EQ(r->FormulByClassCount<uRozliczenie::TPITD>(), 1);
+        ASSERT_EQ(r->FormulByClassCount<uRozliczenie::TPIT2K>(), 1);
+        EXPECT_EQ(AnnexValues(r->FormulByClassFirst<uRozliczenie::TPITD>()).join(u'\n').toStdString(),
+                  dValues.join(u'\n').toStdString());
+        EXPECT_EQ(AnnexValues(r->FormulByClassFirst<uRozliczenie::TPIT2K>()).join(u'\n').toStdString(),
+                  kValues.join(u'\n').toStdString());
+        (void)f37;
+        (void)t37;
+        (void)tpitd;
+        (void)tpit2k;
+    }
+}
+
 // As it opens and with its settings page up: the same controls, texts, places and focus order as written
 // down in data/import_form_controls.txt.
 TEST_F(ImportFormTest, TheDialogShowsItsControlsInTheirPlacesAndOrder) {

@@ -5,7 +5,9 @@
 #include "kind_commands_fixture.h"
 #include "kit/window_kit.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 TEST_F(KindCommands, EveryKindIsMadeFromTheStartAreaInTheEditWindow) {
     struct Case {
@@ -441,4 +443,75 @@ TEST_F(KindCommands, NoweRozliczenieOverAShownSettlementAsksNewModifyOrCancel) {
         Settlement(w)->ResetModified();
         delete w;
     }
+}
+
+// The kinds popup's help button: hovering it shows which kind changes keep the data.
+TEST_F(KindCommands, TheKindsPopupsHelpButtonTellsWhichKindChangesKeepTheData) {
+    TMainForm* w = Start();
+    Click(w->CornerButton(2));
+    uComponents::TSpeedButton* help = KindsPopupButton(w, "SpeedButton22");
+    ASSERT_TRUE(help);
+    ASSERT_SOON(help->isVisible());
+    EXPECT_EQ(help, w->KindsHelpButton());
+    const QPoint at = help->rect().center();
+    QTest::mouseMove(help, at);
+    QHelpEvent hover(QEvent::ToolTip, at, help->mapToGlobal(at));
+    QApplication::sendEvent(help, &hover);
+    ASSERT_SOON(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(
+        tip.startsWith(QStringLiteral("Zmianę sposobu rozliczenia można wykonać w dowolnym momencie na "
+                                      "każdy inny, ale bez utraty danych tylko:\n\n- z rozliczenia "
+                                      "podatnika na rozliczenie osoby samotnie wychowującej dziecko")))
+        << tip.toStdString();
+    EXPECT_TRUE(
+        tip.contains(QStringLiteral("Małżonkom zalecamy wykorzystanie możliwości rozliczenia razem lub "
+                                    "osobno.")));
+    EXPECT_TRUE(
+        tip.endsWith(QStringLiteral("- po spełnieniu warunków do wyboru danego rodzaju rozliczenia.")));
+    w->grab().save(OutDir() + QStringLiteral("/kinds_popup_help.png"));
+    QToolTip::hideText();
+    delete w;
+}
+
+// The hint arrows under the tabs stay hidden in this edition's window; a window offering the assistant
+// shows them under their tabs with their texts.
+TEST_F(KindCommands, TheHintArrowsShowOnlyWhileTheWindowOffersTheAssistant) {
+    TMainForm* w = Start();
+    Open(w, rrPodatnika);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->ArrowsVisible());
+    EXPECT_FALSE(w->ArrowsLayer()->isVisible());
+    EXPECT_FALSE(w->TabItemAsystent()->isVisible());
+    w->SetAsystentControlsEnabled(true);
+    EXPECT_TRUE(w->ArrowsVisible());
+    ASSERT_SOON(w->ArrowsLayer()->isVisible() && w->TabItemAsystent()->isVisible());
+    const auto* text2 = w->findChild<uComponents::TLabel*>(QStringLiteral("ArrowText2"));
+    ASSERT_TRUE(text2);
+    EXPECT_EQ(text2->Text(),
+              QStringLiteral("● Podatek do zapłacenia można podejrzeć w dowolnym momencie.\r\n● Po "
+                             "wysłaniu PIT-ów warto dołączyć \"UPO\"."));
+    EXPECT_EQ(
+        w->findChild<uComponents::TLabel*>(QStringLiteral("ArrowText1"))->Text(),
+        QStringLiteral("Możliwość wypełniania zeznań poprzez\r\nasystenta i na formularzach\r\n- w dowolnym "
+                       "momencie"));
+    const char* arrows[] = {"ArrowAsystentLayout", "ArrowRozliczenieLayout", "ArrowPodsumowanieLayout",
+                            "ArrowCoDalejLayout"};
+    QTest::qWait(20);
+    for (int i = 0; i < 4; ++i) {
+        QWidget* a = w->findChild<QWidget*>(QLatin1String(arrows[i]));
+        ASSERT_TRUE(a) << arrows[i];
+        QWidget* tab = w->TabItem(i);
+        const int middle = a->mapTo(w, a->rect().center()).x();
+        const int left = tab->mapTo(w, QPoint(0, 0)).x();
+        EXPECT_TRUE(a->isVisible()) << arrows[i];
+        EXPECT_GE(middle, left) << arrows[i];
+        EXPECT_LE(middle, left + tab->width()) << arrows[i];
+    }
+    w->grab().save(OutDir() + QStringLiteral("/hint_arrows.png"));
+    w->SetArrowsVisible(false);
+    EXPECT_FALSE(w->ArrowsLayer()->isVisible());
+    w->SetAsystentControlsEnabled(false);
+    EXPECT_FALSE(w->TabItemAsystent()->isVisible());
+    delete w;
 }

@@ -11,7 +11,9 @@
 #include "services/services_settings.h"
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/grid.h"
+#include "ui/controls/icons_module.h"
 #include "ui/controls/search_edit.h"
+#include "ui/controls/shell_handlers.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/main/kraj_waluta_form.h"
 #include "ui/main/kursy_walut_form.h"
@@ -61,7 +63,9 @@ struct KursyWalutTest : MainFormTest {
         settings.FInternetSettings = QString();
         CoreFactories().Modules[TCoreModuleKind::cmKursyWalut] = [this](TCore&) -> std::shared_ptr<void> {
             auto m = std::make_shared<TKursWalutModule>(&settings);
-            if (withTable) m->SetKrajWalutaTableLoader(&CountryTable);
+            // The built-in table is the resource the build makes; without a table the loader gives none.
+            if (!builtInTable)
+                m->SetKrajWalutaTableLoader(withTable ? &CountryTable : [] { return QString(); });
             return m;
         };
         SetRycoToday(QDate(2023, 1, 3));
@@ -76,6 +80,7 @@ struct KursyWalutTest : MainFormTest {
     std::unique_ptr<TLocalServer> server;
     TPlainServicesSettings settings;
     bool withTable = true;
+    bool builtInTable = false;
 };
 
 // The window with its fetch done.
@@ -257,6 +262,116 @@ TEST_F(KursyWalutTest, AFailedFetchIsShownInTheWindowWhichStays) {
     EXPECT_TRUE(shownInWindow) << error.toStdString();
     EXPECT_TRUE(error.startsWith(QStringLiteral("Nie pobrano tabel kursów: "))) << error.toStdString();
     EXPECT_TRUE(closedByEscape);
+}
+
+// The built-in table lists the countries under their full names; the zloty is found and chosen with the
+// keyboard, and the rate window then says that its rate is 1.
+TEST_F(KursyWalutTest, TheBuiltInTableListsTheCountriesAndTheZlotyIsChosen) {
+    builtInTable = true;
+    StartCore();
+    TMainForm* w = NewWindow();
+    int rows = 0;
+    QStringList shown, found;
+    QString entry, note;
+    bool noteReadable = false, emptySaid = false;
+    kit::OnNextModal([&](QWidget* m) {
+        TKursyWalutForm* k = WaitReady(m);
+        if (!k) return;
+        kit::OnNextModal([&](QWidget* c) {
+            auto* country = dynamic_cast<TKrajWalutaForm*>(c);
+            if (!country) {
+                c->close();
+                return;
+            }
+            rows = country->Grid()->RowCount();
+            for (int r = 0; r < rows; ++r)
+                shown << country->Grid()->item(r, 0)->text() + u' ' + country->Grid()->item(r, 1)->text();
+            country->grab().save(PicturesDir() + "/kraj_waluta_table.png");
+            // A search that finds nothing says so over the whole list.
+            QTest::keyClicks(country->SearchEdit()->Edit(), QStringLiteral("qqq"));
+            QTest::qWaitFor([country] { return !country->SearchEdit()->SearchTimer()->isActive(); }, 3000);
+            emptySaid = country->NoDataLabel()->isVisible() &&
+                        country->NoDataLabel()->geometry() == country->Grid()->rect();
+            country->SearchEdit()->Edit()->selectAll();
+            QTest::keyClicks(country->SearchEdit()->Edit(), QStringLiteral("rzeczpospolita"));
+            QTest::qWaitFor([country] { return !country->SearchEdit()->SearchTimer()->isActive(); }, 3000);
+            for (int r = 0; r < country->Grid()->RowCount(); ++r)
+                found << country->Grid()->item(r, 0)->text() + u' ' + country->Grid()->item(r, 1)->text();
+            // The search box hands the arrows and Enter to the list.
+            QTest::keyClick(country->SearchEdit()->Edit(), Qt::Key_Down);
+            QTest::keyClick(country->SearchEdit()->Edit(), Qt::Key_Return);
+            if (country->isVisible()) country->reject();
+        });
+        QTest::mouseClick(k->AddButton(), Qt::LeftButton);
+        QTest::qWaitFor([k] { return !k->Fetching(); }, 10000);
+        entry = k->CurrencyList()->currentText();
+        // The note lies over the grid's empty area, where it can be read.
+        const QRect over = k->NoDataLabel()->geometry();
+        noteReadable =
+            over.width() > k->Grid()->width() / 2 && over.height() > 40 && k->Grid()->rect().contains(over);
+        note = k->NoDataLabel()->isVisible() ? k->NoDataLabel()->text() : QString();
+        k->grab().save(PicturesDir() + "/kursy_walut_pln.png");
+        QTest::keyClick(k, Qt::Key_Escape);
+    });
+    TKursyWalutForm::ShowFormModal(w);
+    EXPECT_GT(rows, 240);
+    EXPECT_TRUE(shown.contains(u"PLN Rzeczpospolita Polska"_qs));
+    EXPECT_TRUE(shown.contains(u"EUR Republika Federalna Niemiec"_qs));
+    EXPECT_TRUE(shown.contains(u"GBP Zjednoczone Królestwo Wielkiej Brytanii i Irlandii Północnej"_qs));
+    EXPECT_EQ(found, QStringList{u"PLN Rzeczpospolita Polska"_qs});
+    EXPECT_EQ(entry, u"PLN - Rzeczpospolita Polska"_qs);
+    EXPECT_EQ(note, u"Przelicznik PLN na PLN wynosi 1! Wybierz walutę innego państwa."_qs);
+    EXPECT_TRUE(noteReadable);
+    EXPECT_TRUE(emptySaid);
+}
+
+// A service whose certificate is refused: the plain message box says so (Enter closes it), and the window
+// shows that the tables were not fetched.
+TEST_F(KursyWalutTest, ARefusedCertificateIsShownInTheMessageBox) {
+    const TTestCert untrusted = MakeTestCert(QStringLiteral("IP:127.0.0.1"));
+    int served = 0;
+    TLocalServer refused(
+        [&served](const TTestRequest&) {
+            ++served;
+            return TTestResponse{200, "OK", "[]"};
+        },
+        untrusted.certPem, untrusted.keyPem);
+    settings.FOwn.ExchangeRateServiceUrl = refused.BaseUrl() + "/";
+    platform::ShellServices().MessageBox = ShowAppMessageBoxForm;
+    // The box's picture comes from the icons module, as in the program.
+    CoreFactories().Modules[TCoreModuleKind::cmIcons] = [](TCore&) -> std::shared_ptr<void> {
+        return std::make_shared<TIconsModule>();
+    };
+    StartCore();
+    TMainForm* w = NewWindow();
+    QString caption, text, error;
+    bool errorPicture = false, closedByEnter = false;
+    WhenModalMatching([](QWidget* m) { return dynamic_cast<TMessageBoxForm*>(m) != nullptr; },
+                      [&](QWidget* m) {
+                          auto* box = dynamic_cast<TMessageBoxForm*>(m);
+                          caption = box->windowTitle();
+                          text = box->LabelText()->text();
+                          errorPicture = box->Image() && !box->Image()->pixmap().isNull();
+                          box->grab().save(PicturesDir() + "/certificate_box.png");
+                          QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box,
+                                          Qt::Key_Return);
+                          closedByEnter = QTest::qWaitFor([box] { return !box->isVisible(); }, 2000);
+                      });
+    kit::OnNextModal([&](QWidget* m) {
+        TKursyWalutForm* k = WaitReady(m);
+        if (!k) return;
+        QTest::qWaitFor([&] { return closedByEnter; }, 5000);
+        error = k->ErrorLabel()->text();
+        QTest::keyClick(k, Qt::Key_Escape);
+    });
+    TKursyWalutForm::ShowFormModal(w);
+    CoreFactories().Modules.erase(TCoreModuleKind::cmIcons);
+    EXPECT_EQ(caption, u"Uwaga!"_qs);
+    EXPECT_EQ(text, u"Wystąpił problem \"Unknown CA\" z certyfikatem strony 127.0.0.1."_qs);
+    EXPECT_TRUE(errorPicture);
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_EQ(served, 0);
+    EXPECT_TRUE(error.startsWith(u"Nie pobrano tabel kursów: Wystąpił problem"_qs)) << error.toStdString();
 }
 
 } // namespace test_kursy_walut_form

@@ -422,6 +422,53 @@ TEST_F(PrintTest, AFailingPageLeavesNoPDF) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// Where the file manager cannot show the written file, a message says where it went; the file is whole.
+TEST_F(PrintTest, APDFThatCannotBeShownInItsFolderIsNamedInAMessage) {
+    OpenPIT37WithPITO();
+    platform::ShellServices().ShowFileInFolder = [this](const QString& F) {
+        shown << F;
+        return false;
+    };
+    const QString pdf = Documents() + QStringLiteral("/r.PDF");
+    WithPrintWindow([&](TPrintForm* p) { QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton); });
+    EXPECT_EQ(shown, QStringList{pdf});
+    EXPECT_EQ(texts,
+              QStringList{QStringLiteral("Plik PDF zapisano jako:\n%1\n\nNie udało się otworzyć folderu z "
+                                         "tym plikiem w menedżerze plików.")
+                              .arg(pdf)});
+    EXPECT_EQ(ReadPdf(pdf).Pages, 11);
+}
+
+// A PIT-OP statement prints the organisation's name kept beside its KRS number.
+TEST_F(PrintTest, APITOPStatementPrintsTheOrganisationsName) {
+    Open(1);
+    TPITFormul* op = Add(PITOP);
+    ASSERT_TRUE(op);
+    IDataTransferForm* d = op->DataTransferForm();
+    for (const auto& [nr, text] :
+         std::initializer_list<std::pair<const char*, QString>>{{"1", QStringLiteral("5260250274")},
+                                                                {"6", QStringLiteral("Kowalski")},
+                                                                {"7", QStringLiteral("Jan")},
+                                                                {"9", QStringLiteral("0000012345")}})
+        EXPECT_TRUE(SetItemValueFromText(d->FindItem(QLatin1String(nr)).Get(), text)) << nr;
+    // 9a, the name, is the KRS box's sub-box.
+    TIntfPtr<IDataTransferItem> name = d->FindItem(QStringLiteral("9"))->GetSubField(0);
+    ASSERT_TRUE(name);
+    ASSERT_EQ(name->GetUserSymbol(), QStringLiteral("9a"));
+    EXPECT_TRUE(SetItemValueFromText(name.Get(), QStringLiteral("Fundacja Dobra Warszawa")));
+    R->Calculate();
+    W->FormulTreeUpdate();
+    MarkSaved();
+    WithPrintWindow([&](TPrintForm* p) { QTest::mouseClick(p->CreatePDFButton(), Qt::LeftButton); });
+    const TPdfRead read = ReadPdf(Documents() + QStringLiteral("/r.PDF"));
+    ASSERT_EQ(read.Pages, 1);
+    const QString text = read.Texts.join(u' ');
+    EXPECT_TRUE(text.contains(QStringLiteral("Nazwa organizacji"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("FUNDACJA DOBRA WARSZAWA"), Qt::CaseInsensitive))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("0000012345"))) << text.toStdString();
+}
+
 // The tab's options go with its renderings only: the shared page source and the page views keep theirs.
 TEST_F(PrintTest, OptionsStayInTheTab) {
     OpenPIT37WithPITO();

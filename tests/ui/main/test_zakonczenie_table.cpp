@@ -78,6 +78,8 @@ TEST_F(ClosingTable, ActionFollowsTheStatusNumber) {
         {"301", QStringLiteral("Sprawdź status"), false, QStringLiteral("301 - opis")},
         {"250", QString(), false, QStringLiteral("250 - opis")},
         {"520", QStringLiteral("Wyślij"), true, QStringLiteral("520 - opis")},
+        // A sending that got no answer has no gateway's code: its text alone, without a raw "0 -".
+        {"0", QStringLiteral("Wyślij"), true, QStringLiteral("opis")},
     };
     for (const auto& c : rows) {
         f->SetUPOData(eformzublib::AppendResultEntry(
@@ -240,10 +242,29 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     ClickIn(Table()->PopupMenu()->findChild<QWidget*>(QStringLiteral("btnCopyNrRef")));
     EXPECT_EQ(Joined(*texts), "Numer referencyjny został skopiowany do schowka.");
 
+    // Asked again while it is still waiting: the answer is shown although the row's state does not change;
+    // a gateway that fails says why.
+    texts = ExpectBoxes({QStringLiteral("Zamknij")});
+    ClickIn(row->ActionButton());
+    EXPECT_EQ(Joined(*texts),
+              "Status dokumentu o numerze referencyjnym REF1: 302 - dokument wstępnie przetworzony.");
+    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("302 - dokument wstępnie przetworzony"));
+    gateway.PollMode = eform_test::TGatewayMode::ServerError;
+    texts = ExpectBoxes({QStringLiteral("Zamknij")});
+    ClickIn(row->ActionButton());
+    EXPECT_EQ(Joined(*texts),
+              "Nie udało się sprawdzić statusu dokumentu o numerze referencyjnym REF1. Bramka "
+              "e-Deklaracji odpowiedziała błędem HTTP 500.");
+    EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("302 - dokument wstępnie przetworzony"));
+    gateway.PollMode = eform_test::TGatewayMode::Normal;
+
     // Received: the answer with its receipt is kept with the form as one more state.
     gateway.Received = true;
     const bool couldUndo = R->CanUndo();
+    texts = ExpectBoxes({QStringLiteral("Zamknij")});
     ClickIn(row->ActionButton());
+    EXPECT_EQ(Joined(*texts),
+              "Status dokumentu o numerze referencyjnym REF1: 200 - dokument przyjęty, UPO wydane.");
     EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("200 - dokument przyjęty, UPO wydane"));
     EXPECT_EQ(row->ButtonAction(), A::Done);
     EXPECT_FALSE(row->ActionButton()->isVisible());

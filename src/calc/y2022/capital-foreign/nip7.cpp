@@ -328,11 +328,24 @@ public:
 };
 
 // A box of the "Zmiana" family: missing although marked, or missing while the second condition holds.
-class TPoleZeZmiana : public TPFTekst {
+// A text box of the application whose length finding does not name the box.
+class TN7Tekst : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
     void DoCheckErrors() override {
-        TPFTekst::DoCheckErrors();
+        TPoleFormularza::DoCheckErrors();
+        const int max = GetMaxLen();
+        if (max > 0 && FValue.size() > max)
+            N7Low(this,
+                  QStringLiteral("Tekst jest zbyt długi. Maksymalna długość tekstu to %1 zn.").arg(max));
+    }
+};
+
+class TPoleZeZmiana : public TN7Tekst {
+public:
+    using TN7Tekst::TN7Tekst;
+    void DoCheckErrors() override {
+        TN7Tekst::DoCheckErrors();
         TNIP7* f = N7Form(this);
         if (!N7Wszystkie(this) || !GetEmpty()) return;
         if (Znacznik(f)->GetValue())
@@ -658,12 +671,12 @@ public:
             N7Low(this, QStringLiteral("Nie podano daty."));
     }
 };
-class TNIP7_NrIdentREGON : public TPFTekst {
+class TNIP7_NrIdentREGON : public TN7Tekst {
 public:
-    using TPFTekst::TPFTekst;
+    using TN7Tekst::TN7Tekst;
     int GetMaxLen() override { return 9; }
     void DoCheckErrors() override {
-        TPFTekst::DoCheckErrors();
+        TN7Tekst::DoCheckErrors();
         if (!GetEmpty() && !CheckREGON(GetValue()))
             N7Mid(this, QStringLiteral("Wpisano błędny numer REGON."));
     }
@@ -677,12 +690,12 @@ public:
             N7Low(this, QStringLiteral("Nie podano rodzaju przeważającej działalności."));
     }
 };
-class TNIP7_KodPKD : public TPFTekst {
+class TNIP7_KodPKD : public TN7Tekst {
 public:
-    using TPFTekst::TPFTekst;
+    using TN7Tekst::TN7Tekst;
     int GetMaxLen() override { return 7; }
     void DoCheckErrors() override {
-        TPFTekst::DoCheckErrors();
+        TN7Tekst::DoCheckErrors();
         if (!N7Wszystkie(this)) return;
         if (GetEmpty() && N7InnaDanaDzialalnosci(N7Form(this), this))
             N7Low(this, QStringLiteral("Nie podano kodu PKD."));
@@ -750,13 +763,13 @@ public:
         return pRodzajDaty && !f->NIP7_RodzDatRejestLubZmian->IsEmptyItems();
     }
 };
-template <int Max> class TNIP7_TekstRejestru : public TPFTekst, public TNIP7_PoleRejestru {
+template <int Max> class TNIP7_TekstRejestru : public TN7Tekst, public TNIP7_PoleRejestru {
 public:
     TNIP7_TekstRejestru(TFormNode* AParent, const QString& ACaption, const char* pBrak)
-        : TPFTekst(AParent, ACaption), FBrak(QString::fromUtf8(pBrak)) {}
+        : TN7Tekst(AParent, ACaption), FBrak(QString::fromUtf8(pBrak)) {}
     int GetMaxLen() override { return Max; }
     void DoCheckErrors() override {
-        TPFTekst::DoCheckErrors();
+        TN7Tekst::DoCheckErrors();
         if (N7Wszystkie(this) && GetEmpty() && InneWypelnione(N7Form(this), this)) N7Low(this, FBrak);
     }
 

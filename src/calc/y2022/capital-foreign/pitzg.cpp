@@ -182,8 +182,8 @@ void TPITZG::InitializeChilds() {
     using namespace pitzg_cpp;
     TZalacznikKogoData::InitializeChilds();
     SetVersion(QStringLiteral("5b"));
-    DaneIdentyfikacyjne =
-        CreateObj<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej>(this, GetKogoDane(), true);
+    DaneIdentyfikacyjne = CreateObj<Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej>(
+        this, GetKogoDane(), true, QStringLiteral("Dane identyfikacyjne osoby fizycznej"));
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(true);
     RokPodatkowy = Box<TPITZG_Rok>(this, QStringLiteral("Rok"));

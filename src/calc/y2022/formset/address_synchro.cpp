@@ -97,15 +97,14 @@ struct TAdresSynchro::TStan {
         }
         return filled && differs;
     }
+    // A part the spouse's record lacks is no other address: with the same-address option her record holds
+    // only the parts the return shows, the taxpayer's may hold a post office too.
     bool RekordInny() {
         const QList<TPoleFormularza*> s = PorzadekPorownania(CzesciRekordu(S)),
                                       t = PorzadekPorownania(CzesciRekordu(T));
-        bool filled = false, differs = false;
-        for (int i = 0; i < s.size(); ++i) {
-            filled = filled || !s[i]->GetEmpty();
-            differs = differs || Tekst(s[i]) != Tekst(t[i]);
-        }
-        return filled && differs;
+        for (int i = 0; i < s.size(); ++i)
+            if (!s[i]->GetEmpty() && Tekst(s[i]) != Tekst(t[i])) return true;
+        return false;
     }
     bool FlagaMalzonkaTeraz() {
         if (!Razem || !R) return false;

@@ -590,7 +590,7 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
     const bool bezMalzonka = !Razem(r) && !Osobno(r) && BezMalzonka(r);
     if (JestZwrot(r) && GetIsCheckAllErrors()) {
         bool brak = false;
-        QString tekst;
+        QString tekst, asystent;
         if (TbOsobaWlasna(this)) {
             TPFKwotowe* zus = ZUS(r, kdPod);
             brak =
@@ -602,6 +602,11 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
             tekst = QStringLiteral(
                 "Nie podano składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz przypis. "
                 "Jeśli składek nie było lub nie ma zastosowania przypis, wpisz 0,00.");
+            asystent = QStringLiteral(
+                "Nie podano kwoty składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz przypis. "
+                "Jeśli kwoty nie było lub nie ma zastosowania przypis, wpisz 0,00 (przynajmniej w jednym z "
+                "pól "
+                "na składki z danego formularza małżonka).");
             TPITSkala* inne = nullptr;
             for (TPITSkala* f : Zeznania(r))
                 if (f != r) {
@@ -622,7 +627,9 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
                 : !NiePuste(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
                     ? static_cast<TPoleFormularza*>(PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow)
                     : nullptr;
-            if (cel) cel->AddErr(errLow, TbMsg(TUserMsgWeight::Low, true, tekst), {});
+            TUserMsg msg = TbMsg(TUserMsgWeight::Low, true, tekst);
+            msg.Asy = asystent;
+            if (cel) cel->AddErr(errLow, msg, {});
         }
     }
     if (!TbOsobaWlasna(this) && bezMalzonka) {

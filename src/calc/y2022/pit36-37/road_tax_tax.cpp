@@ -248,9 +248,46 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
 
 TError* TPIT36PIT37_OdliczeniaOdPodatku::ValueNotEqualMessage() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
+    if (r && InCheckPass() && !GetEmpty()) {
+        AddErr(errHigh,
+               RtKomunikat(TUserMsgWeight::High, false, RtMaPITO(r) ? kPITOPrzeniesienie : kPITOBrak),
+               {SkalaNumerPola(this)});
+        SprawdzOdliczeniaPodatnika(r);
+    }
     return new TError(errHigh,
                       RtKomunikat(TUserMsgWeight::High, false, RtPITONr1(r) ? kPITOPrzeniesienie : kPITOBrak),
                       {SkalaNumerPola(this)});
+}
+
+// A typed deduction of the taxpayer above the tax: on PIT-36S, and where the other person's sum check does
+// not run (individual taxation, single parent).
+void TPIT36PIT37_OdliczeniaOdPodatku::SprawdzOdliczeniaPodatnika(TPITSkala* r) {
+    const bool s = r->GetSTypeFormul();
+    if (!s && !RtIndywidualne(this) && !RtSamotnie(this)) return;
+    TPFKwotowe* o1 = RtOdliczenia(r, kdPod);
+    const Currency odliczenia = WartoscWlaczonegoNiePustego(o1);
+    if (!s && r->CzyPIT37()) {
+        const Currency t =
+            WartoscWlaczonegoNiePustego(RtObliczonyPodatek(r)) + WartoscWlaczonegoNiePustego(RtDoliczenia(r));
+        if (odliczenia > t)
+            AddErr(
+                errMid,
+                RtKomunikat(TUserMsgWeight::Mid, false,
+                            QStringLiteral("Kwota odliczeń podatnika z poz. %s jest większa od sumy kwot z "
+                                           "poz. %s i %s o %m zł! Należy skorygować kwotę odliczeń "
+                                           "podatnika.")),
+                {RtNumer(o1), RtNumer(RtObliczonyPodatek(r)), RtNumer(RtDoliczenia(r)),
+                 QVariant::fromValue((odliczenia - t).ToDouble())});
+        return;
+    }
+    const Currency t = WartoscWlaczonegoNiePustego(RtPodatek(r));
+    if (odliczenia > t)
+        AddErr(
+            errMid,
+            RtKomunikat(TUserMsgWeight::Mid, false,
+                        QStringLiteral("Kwota odliczeń podatnika z poz. %s jest większa od kwoty podatku z "
+                                       "poz. %s o %m zł! Należy skorygować kwotę odliczeń podatnika.")),
+            {RtNumer(o1), RtNumer(RtPodatek(r)), QVariant::fromValue((odliczenia - t).ToDouble())});
 }
 
 // ---------------------------------------------------------------- tax after deductions, housing relief

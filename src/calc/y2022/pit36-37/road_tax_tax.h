@@ -52,6 +52,9 @@ public:
 protected:
     void DoCalculate() override;
     void DoCheckErrors() override;
+
+private:
+    void SprawdzOdliczeniaPodatnika(TPITSkala* r);
 };
 
 class TPIT36PIT37_PodatekPoOdliczeniach : public TKwota2Nieujemna {

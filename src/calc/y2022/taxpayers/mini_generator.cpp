@@ -498,22 +498,24 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
     auto osobaKolumny = [&](int pKol) { return pKol == 1 ? osoba : Druga(osoba); };
     auto kolumna = [&](const char* pKlasa, int pKol) { return KwotaOsoby(s, pKlasa, osobaKolumny(pKol)); };
     TPFKwotowe* podatkowe = Kwotowe(s, "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku");
-    auto resetuj = [&](TPFKwotowe* c) {
+    // With a PIT/D in the set the annex is where the income deductions are entered: a typed one goes too.
+    auto resetuj = [&](TPFKwotowe* c, bool pTakzeWpisane) {
         if (!c) return;
-        if (c->GetLastUpdateBy() != lubExternal && !c->GetEmpty()) c->SetEmpty(true);
+        if ((pTakzeWpisane || c->GetLastUpdateBy() != lubExternal) && !c->GetEmpty()) c->SetEmpty(true);
         c->SetIsResultField(jakikolwiek);
     };
-    resetuj(podatkowe);
+    resetuj(podatkowe, false);
+    // PIT-36S takes no housing reliefs from PIT/D.
     QList<int> kolumny;
     if (s->CzyPIT37())
         kolumny = {1};
-    else if (s->CzyPIT36())
+    else if (s->PITSkala_CzymJestemDlaPIT36 && s->PITSkala_CzymJestemDlaPIT36->JestemPIT36->GetValue())
         kolumny = {1, 2};
     const char* const celeKlas[2] = {"TPIT36PIT37_OdsetkiOdKredytu",
                                      "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu"};
     for (int kol : kolumny)
         for (const char* k : celeKlas)
-            resetuj(kolumna(k, kol));
+            resetuj(kolumna(k, kol), jakikolwiek);
     if (kolumny.isEmpty()) return;
     // Source and route.
     TPolaPITD pola = PolaPITD(s, false);

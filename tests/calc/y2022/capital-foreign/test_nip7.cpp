@@ -160,9 +160,7 @@ TEST_F(Stmtb, PKDAndREGONForms) {
     TZestawFormularzy* z = Zestaw();
     auto* f = Dodaj<TNIP7>(z, "TNIP7");
     const QString zly = QStringLiteral("Wpisano niepoprawny kod PKD.");
-    const QString dlugi =
-        QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 7 zn.")
-            .arg(f->NIP7_KodPKD->NumerPola());
+    const QString dlugi = QStringLiteral("Tekst jest zbyt długi. Maksymalna długość tekstu to 7 zn.");
     struct {
         const char* kod;
         bool dobry;
@@ -180,12 +178,35 @@ TEST_F(Stmtb, PKDAndREGONForms) {
     }
     f->NIP7_NrIdentREGON->SetValue(QStringLiteral("12345678901234"));
     PrzeliczBezSprawdzaniaWszystkiego(z);
-    EXPECT_TRUE(
-        MaKomunikat(f->NIP7_NrIdentREGON,
-                    QStringLiteral("W poz. %1 tekst jest zbyt długi. Maksymalna długość tekstu to 9 zn.")
-                        .arg(f->NIP7_NrIdentREGON->NumerPola()),
-                    errLow));
+    EXPECT_TRUE(MaKomunikat(f->NIP7_NrIdentREGON,
+                            QStringLiteral("Tekst jest zbyt długi. Maksymalna długość tekstu to 9 zn."),
+                            errLow));
     EXPECT_TRUE(MaKomunikat(f->NIP7_NrIdentREGON, QStringLiteral("Wpisano błędny numer REGON."), errMid));
+}
+
+// The four length limits of the application, in any mode, with the form's own text (no box number).
+TEST_F(Stmtb, NIP7LengthFindingsAreTheFormsOwnText) {
+    TZestawFormularzy* z = Zestaw();
+    auto* f = Dodaj<TNIP7>(z, "TNIP7");
+    const std::pair<TPFTekst*, int> pola[] = {
+        {static_cast<TPFTekst*>(f->PozostDaneIdentOsFiz->SeriaINrDokStwierdzTozsamosc), 16},
+        {f->NIP7_NrIdentREGON, 9},
+        {f->NIP7_KodPKD, 7},
+        {f->NIP7_NrWEwidLubWRejestr, 11}};
+    for (auto [pole, max] : pola) {
+        SCOPED_TRACE(pole->ClassName().toStdString());
+        const QString tekst =
+            QStringLiteral("Tekst jest zbyt długi. Maksymalna długość tekstu to %1 zn.").arg(max);
+        pole->SetValue(QString(max + 1, u'1'));
+        PrzeliczBezSprawdzaniaWszystkiego(z);
+        EXPECT_TRUE(MaKomunikat(pole, tekst, errLow));
+        for (const QString& t : Teksty(pole))
+            EXPECT_FALSE(t.contains(QStringLiteral("zbyt długi")) && t != tekst) << t.toStdString();
+        pole->SetValue(QString(max, u'1'));
+        PrzeliczBezSprawdzaniaWszystkiego(z);
+        for (const QString& t : Teksty(pole))
+            EXPECT_FALSE(t.contains(QStringLiteral("zbyt długi"))) << t.toStdString();
+    }
 }
 
 TEST_F(Stmtb, DeliveryAddressEqualToResidenceOrForeign) {

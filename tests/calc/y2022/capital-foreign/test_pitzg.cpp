@@ -34,6 +34,7 @@ TEST_F(PitZg, NewAnnexHasItsTreeInCreationOrder) {
     EXPECT_EQ(Klasy(z), (QStringList{"TDaneIdentyfikacyjneOsobyFizycznej", "TPITZG_Rok", "TPITZG_Panstwo",
                                      "TPITZG_KodKraju", "TDochodyZG_PIT36", "TDochodyZG_PIT36L",
                                      "TDochodyZG_PIT38", "TDochodyZG_PIT39", "TIdDaneDoStopk"}));
+    EXPECT_EQ(z->DaneIdentyfikacyjne->GetCaption(), "Dane identyfikacyjne osoby fizycznej");
     EXPECT_EQ(Klasy(z->PIT36),
               (QStringList{"TPITZG_StosunekPracy", "TPITZG_DG", "TPITZG_DzialOsob", "TPITZG_Najem",
                            "TPITZG_Prawa", "TPITZG_InneZrodlaIEmer", "TPITZG_RazemPrzychArt27Ust8",

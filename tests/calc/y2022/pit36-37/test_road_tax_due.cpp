@@ -94,6 +94,77 @@ TEST_F(RoadTaxDue, PitODeductionsAreCappedAtTheTax) {
               Zl(0));
 }
 
+// The taxpayer's deduction typed above the tax: PIT-36S, individual and single-parent returns compare it with
+// the tax (PIT-37: with the computed tax and the additions); a joint return leaves it to the spouse's box.
+TEST_F(RoadTaxDue, TypedTaxpayersDeductionAboveTheTaxIsReported) {
+    enum TForma { PIT37, PIT36, PIT36S };
+    struct TCase {
+        const char* Nazwa;
+        TEnumRodzajRozliczenia Rodzaj;
+        TForma Forma;
+        double Odliczenia;
+        const char* Nadwyzka; // the excess in the finding, none when null
+    };
+    const TCase przypadki[] = {
+        {"PIT-36S", rroPodatnika, PIT36S, 1500, "500,00"},
+        {"PIT-36S equal to the tax", rroPodatnika, PIT36S, 1000, nullptr},
+        {"PIT-36S joint settlement", rroMalzonkowRazem, PIT36S, 1200.5, "200,50"},
+        {"PIT-37 individual", rroPodatnika, PIT37, 1500, "500,00"},
+        {"PIT-36 individual", rroPodatnika, PIT36, 1500, "500,00"},
+        {"PIT-37 single parent", rroOsobySamotnieWychowujacejDziecko, PIT37, 1100, "100,00"},
+        {"PIT-36 single parent", rroOsobySamotnieWychowujacejDziecko, PIT36, 1100, "100,00"},
+        {"PIT-37 joint", rroMalzonkowRazem, PIT37, 1500, nullptr},
+        {"PIT-36 joint", rroMalzonkowRazem, PIT36, 1500, nullptr},
+    };
+    for (const TCase& c : przypadki) {
+        SCOPED_TRACE(c.Nazwa);
+        TPITSkala* r = Zeznanie(c.Rodzaj, c.Forma != PIT37);
+        if (c.Forma == PIT36S) r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
+        auto* sposob = r->PIT36PIT37_SposOpodatkowania;
+        if (c.Rodzaj == rroPodatnika) sposob->OpodatkowIndywidualne->SetValue(true);
+        if (c.Rodzaj == rroOsobySamotnieWychowujacejDziecko)
+            sposob->OpodatkowJakoOsSamotnieWychowDzieci->SetValue(true);
+        TPFKwotowe* obliczony = r->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek;
+        TPFKwotowe* doliczenia = r->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku;
+        TPFKwotowe* podatek = r->ObliczeniePodatku->PIT36_Podatek;
+        if (c.Forma == PIT37) {
+            kit::WpiszRecznie(obliczony, 800);
+            kit::WpiszRecznie(doliczenia, 200);
+        } else {
+            kit::WpiszRecznie(podatek, 1000);
+        }
+        TPFKwotowe* o1 =
+            r->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(kdPod)->PIT36PIT37_OdliczeniaOdPodatku;
+        kit::WpiszRecznie(o1, c.Odliczenia);
+        Przelicz(r);
+        const QString tekst =
+            c.Forma == PIT37 && c.Nadwyzka
+                ? QStringLiteral(
+                      "Kwota odliczeń podatnika z poz. %1 jest większa od sumy kwot z poz. %2 i %3 o "
+                      "%4 zł! Należy skorygować kwotę odliczeń podatnika.")
+                      .arg(o1->NumerPola(), obliczony->NumerPola(), doliczenia->NumerPola(),
+                           QString::fromLatin1(c.Nadwyzka))
+                : QStringLiteral(
+                      "Kwota odliczeń podatnika z poz. %1 jest większa od kwoty podatku z poz. %2 o "
+                      "%3 zł! Należy skorygować kwotę odliczeń podatnika.")
+                      .arg(o1->NumerPola(), podatek->NumerPola(), QString::fromLatin1(c.Nadwyzka));
+        int waga = -1;
+        bool inna = false;
+        for (int i = 0; i < o1->ErrorCount(); ++i) {
+            TError* e = o1->GetErrors()->GetError(i);
+            if (e->GetText() == tekst)
+                waga = e->GetWeight();
+            else if (e->GetText().startsWith(QStringLiteral("Kwota odliczeń podatnika")))
+                inna = true;
+        }
+        EXPECT_FALSE(inna) << kit::Bledy(o1).toStdString();
+        EXPECT_EQ(waga, c.Nadwyzka ? int(errMid) : -1) << kit::Bledy(o1).toStdString();
+        // The typed box is told, in any case, that the PIT/O annex fills it.
+        EXPECT_TRUE(
+            Zawiera(o1, QStringLiteral("Nie załączono załącznika(-ów) PIT/O. Do poz. ") + o1->NumerPola()));
+    }
+}
+
 // Option W: 10,000 of advances less business 3,000 and agriculture 1,000, plus 3,500 paid under
 // art. 44 ust. 1 and 200 of art. 30g tax; option N: 10,000 plus 200; option U hands the box back.
 TEST_F(RoadTaxDue, PaidAdvancesFollowTheChosenOption) {
@@ -639,6 +710,42 @@ TEST_F(ChildReliefRefund, JointRefundCappedByBothPersonsContributions) {
     Skladki(r, kdMal, 200);
     Przelicz(r);
     EXPECT_EQ(W(k), 700);
+}
+
+// The spouse's missing contributions: the form's text names the footnote, the assistant's asks for the
+// amount in at least one box of the spouse's form.
+TEST_F(ChildReliefRefund, MissingSpousesContributionsHaveTheirAssistantText) {
+    TPITSkala* r = Zeznanie(rroMalzonkowRazem, false);
+    PITOUlga(r, 1400, 1000, 300, 0);
+    Skladki(r, kdPod, 500);
+    TZestawFormularzy* z = r->GetContextClass<TZestawFormularzy>();
+    z->SetIsCheckAllErrors(true);
+    z->InvalidateBranch();
+    Przelicz(r);
+    TKwota2Nieujemna* spol = r->PitPodatnik(kdMal)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
+    const QString tekst = QStringLiteral(
+        "Nie podano składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz przypis. Jeśli składek "
+        "nie było lub nie ma zastosowania przypis, wpisz 0,00.");
+    TError* e = nullptr;
+    for (int i = 0; i < spol->ErrorCount(); ++i)
+        if (spol->GetErrors()->GetError(i)->GetText() == tekst) e = spol->GetErrors()->GetError(i);
+    ASSERT_NE(e, nullptr) << kit::Bledy(spol).toStdString();
+    EXPECT_EQ(e->GetWeight(), errLow);
+    EXPECT_EQ(
+        e->GetTextAsystent(),
+        QStringLiteral("Nie podano kwoty składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz "
+                       "przypis. Jeśli kwoty nie było lub nie ma zastosowania przypis, wpisz 0,00 "
+                       "(przynajmniej w jednym z pól na składki z danego formularza małżonka)."));
+    // The taxpayer's finding has one text for both.
+    Skladki(r, kdPod, std::nullopt);
+    z->InvalidateBranch();
+    Przelicz(r);
+    TKwota2Nieujemna* wlasne = r->PitPodatnik(kdPod)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a();
+    ASSERT_GT(wlasne->ErrorCount(), 0);
+    for (int i = 0; i < wlasne->ErrorCount(); ++i) {
+        TError* w = wlasne->GetErrors()->GetError(i);
+        EXPECT_EQ(w->GetTextAsystent(), w->GetText());
+    }
 }
 
 // Two separate returns: the taxpayer's refund first, the spouse's capped by what is left.

@@ -623,11 +623,75 @@ TEST_F(Generators, Pit37HousingReliefsFromItsPitD) {
     }
 }
 
-TEST_F(Generators, TypedHousingValuesStayWithoutARouteToTheReturn) {
+// A PIT/D with totals of all three kinds attached to a PIT-36 of one taxpayer: an ordinary PIT-36 takes
+// them, a PIT-36S none.
+TEST_F(Generators, Pit36STakesNoHousingReliefsFromItsPitD) {
+    for (bool s : {false, true}) {
+        SCOPED_TRACE(s ? "PIT-36S" : "PIT-36");
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        TPITSkala* r = Skala(z, kdPod, true);
+        (s ? static_cast<TEnumItem*>(r->PITSkala_CzymJestemDlaPIT36->JestemPIT36S)
+           : static_cast<TEnumItem*>(r->PITSkala_CzymJestemDlaPIT36->JestemPIT36))
+            ->SetValue(true);
+        auto* dochod = TbKwotaKlasy(r, QStringLiteral("TPIT36_DochodPoOdliczenCzesc"));
+        ASSERT_NE(dochod, nullptr);
+        dochod->SetValue(Zl(50000));
+        dochod->SetCalcLockByUser(true);
+        TFormNode* d = static_cast<TFormulDataList*>(static_cast<TFormNode*>(r->RycoD))->AddItem();
+        ASSERT_NE(d, nullptr);
+        for (auto [klasa, kwota] : {std::pair{"TPITD_OdliczOdDoch_Odsetki_PIT36PIT37", 2000},
+                                    std::pair{"TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37", 700},
+                                    std::pair{"TPITD_OdliczOdPod_PIT36PIT37", 300}}) {
+            TPFKwotowe* b = Ex2022::uPodatnicy::Kwotowe(d, klasa);
+            ASSERT_NE(b, nullptr) << klasa;
+            b->SetValue(Zl(kwota));
+            b->SetCalcLockByUser(true);
+        }
+        Sprawdz(z);
+        auto* kolumna = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod);
+        TPFKwotowe* mieszkaniowe =
+            Ex2022::uPodatnicy::Kwotowe(r, "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu");
+        ASSERT_NE(mieszkaniowe, nullptr);
+        TPFKwotowe* podatkowe = Ex2022::uPodatnicy::Kwotowe(r, "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku");
+        ASSERT_NE(podatkowe, nullptr);
+        if (s) {
+            EXPECT_TRUE(kolumna->PIT36PIT37_OdsetkiOdKredytu->GetEmpty());
+            EXPECT_TRUE(mieszkaniowe->GetEmpty());
+            EXPECT_TRUE(podatkowe->GetEmpty());
+        } else {
+            EXPECT_EQ(Kw(kolumna->PIT36PIT37_OdsetkiOdKredytu), Zl(2000));
+            EXPECT_EQ(Kw(mieszkaniowe), Zl(700));
+            EXPECT_EQ(Kw(podatkowe), Zl(300));
+        }
+    }
+}
+
+// With a PIT/D anywhere in the set the income deductions of a PIT-36/37 come from the annex only: typed ones
+// go, even with no route from that PIT/D to the return; the deduction from tax typed stays.
+TEST_F(Generators, TypedHousingIncomeDeductionsGoWhileAPitDExists) {
     TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
     TPITSkala* r = Skala(z, kdPod);
     TPIT28* p = PIT28(z, kdMal);
     ASSERT_NE(p->PIT28_RycoD->AddItem(), nullptr);
+    auto* kolumna = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod);
+    TPFKwotowe* mieszkaniowe = Ex2022::uPodatnicy::Kwotowe(r, "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu");
+    ASSERT_NE(mieszkaniowe, nullptr);
+    kolumna->PIT36PIT37_OdsetkiOdKredytu->SetValue(Zl(800));
+    mieszkaniowe->SetValue(Zl(400));
+    TPFKwotowe* podatkowe = Ex2022::uPodatnicy::Kwotowe(r, "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku");
+    ASSERT_NE(podatkowe, nullptr);
+    podatkowe->SetValue(Zl(200));
+    PrzeliczPrzelacznikUstawien(z, false);
+    EXPECT_TRUE(kolumna->PIT36PIT37_OdsetkiOdKredytu->GetEmpty());
+    EXPECT_TRUE(mieszkaniowe->GetEmpty());
+    EXPECT_TRUE(kolumna->PIT36PIT37_OdsetkiOdKredytu->GetIsResultField());
+    EXPECT_EQ(Kw(podatkowe), Zl(200));
+}
+
+TEST_F(Generators, TypedHousingValuesStayWithoutAnyPitD) {
+    // A PIT-37 with no PIT/D anywhere keeps its typed interest.
+    TZestawFormularzy* z = Zestaw(rroPodatnika);
+    TPITSkala* r = Skala(z, kdPod);
     auto* odsetki = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
     odsetki->SetValue(Zl(800));
     PrzeliczPrzelacznikUstawien(z, false);

@@ -1,0 +1,23 @@
+#pragma once
+// The one table of amount texts every reader of amounts is run against, with what each kind of reading makes
+// of them: the texts a person types, imports or carries over (either decimal separator, blanks between
+// thousands, the currency), and the texts the program or a file format writes in its own notation.
+
+#include <cmath>
+
+namespace amount_texts {
+
+struct TAmountText {
+    const char* Text;
+    double Typed;  // as typed by hand, imported or carried over; NAN: not an amount
+    double Stored; // as the program writes it (decimal comma, nothing else)
+    double Dot;    // in a notation of its own with a decimal point
+};
+
+// "1.234,50" is no amount anywhere: a dot before a comma could be a thousands mark or a slip.
+inline constexpr TAmountText AmountTexts[] = {
+    {"1 234,50", 1234.5, NAN, NAN}, {"1.234,50", NAN, NAN, NAN},  {"1234.5", 1234.5, NAN, 1234.5},
+    {"12 zł", 12, NAN, NAN},        {"-0,01", -0.01, -0.01, NAN}, {"1e3", 1000, 1000, 1000},
+};
+
+} // namespace amount_texts
