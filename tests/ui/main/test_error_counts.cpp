@@ -3,6 +3,7 @@
 // closing page count the whole settlement, and each finding of a box is listed once.
 #include "main_form_fixture.h"
 
+#include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
 
 #include <QRegularExpression>
