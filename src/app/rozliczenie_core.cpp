@@ -62,6 +62,16 @@ struct TBusy {
     TBusy() { BeginBusyCursor(); }
     ~TBusy() { EndBusyCursor(); }
 };
+
+// The text of the general finding of an empty required box.
+bool IsRequiredBoxText(const QString& Text) {
+    return Text.startsWith(QStringLiteral("Wymagane wypełnienie"));
+}
+
+// The summary and the closing page speak of the whole settlement, not of the form last shown.
+bool WholeSettlementPage(TMainFormBase* MainForm) {
+    return MainForm && (MainForm->PodsumowanieVisible() || MainForm->CoDalejVisible());
+}
 } // namespace rozliczenie_core
 
 using namespace rozliczenie_core;
@@ -383,7 +393,7 @@ std::vector<TRozliczenieCore::TUnbuiltView> TRozliczenieCore::PrepareViewsForMes
     if (std::all_of(FWidokStronFormularzyList.begin(), FWidokStronFormularzyList.end(),
                     [](IWidokStronFormularzy* v) { return v->ControlsBuilt(); }))
         return unbuilt;
-    IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    IWidokStronFormularzy* active = WholeSettlementPage(FMainForm) ? nullptr : ActiveWidokStronFormularzy();
     TPITFormul* shownRoot = active ? RootOf(active->GetFormul()) : nullptr;
     const bool digest = FMainForm && !FMainForm->PodsumowanieVisible() && !FMainForm->CoDalejVisible();
     // One by one: a view made here teaches the next ones of its kind how its sub-field panels are laid.
@@ -455,7 +465,7 @@ void TRozliczenieCore::RefreshMessagePanel() {
     IDataTransferSet* set = FRozliczenie->CustomDataTransferSet();
     // 1. the set itself
     if (set) addErrors(set, nullptr, nullptr, 0);
-    IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    IWidokStronFormularzy* active = WholeSettlementPage(FMainForm) ? nullptr : ActiveWidokStronFormularzy();
     TPITFormul* shownRoot = active ? RootOf(active->GetFormul()) : nullptr;
     const auto inShownTree = [&](TPITFormul* f) { return !active || RootOf(f) == shownRoot; };
     const bool checkAll = set && set->GetCheckAllErrors();
@@ -509,11 +519,18 @@ void TRozliczenieCore::RefreshMessagePanel() {
                 const IWidokStronFormularzy::TUnbuiltBox* b) {
         if (!inShownTree(f) || item->GetIsDuplikat()) return;
         const int n = item->ErrorCount();
+        // A box's own word on what is missing ("Nie podano nazwiska.") says what the general one for an
+        // empty required box says: the finding is listed once.
+        bool ownWord = false;
+        for (int i = 0; i < n && !ownWord; ++i)
+            if (TIntfPtr<IDataTransferError> e = item->GetError(i);
+                e && MessageTypeOfWeight(e->GetWeight()) != mteNull && !IsRequiredBoxText(e->GetText()))
+                ownWord = true;
         for (int i = 0; i < n; ++i) {
             TIntfPtr<IDataTransferError> e = item->GetError(i);
             if (!e) continue;
             const TMessageTypeEnum t = MessageTypeOfWeight(e->GetWeight());
-            if (t == mteNull) continue;
+            if (t == mteNull || (ownWord && IsRequiredBoxText(e->GetText()))) continue;
             anyError = true;
             AddMessage(*byType[int(t)], boxMessage(t, e->GetText(), e->GetTextEx(), f, c, b));
         }
@@ -574,6 +591,8 @@ void TRozliczenieCore::RefreshMessagePanel() {
             else if (r.Weight == int(err_High))
                 t = mteHigh;
             if (t == mteNull) continue;
+            // Another form's errors count on this page too, also when the shown form has none.
+            anyError = true;
             AddMessage(
                 *byType[int(t)],
                 create(t, QStringLiteral("Wystąpiły błędy na formularzu %1.").arg(FormulCaption(r.Formul)),

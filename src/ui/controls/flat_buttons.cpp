@@ -29,6 +29,8 @@ void SetIconColor(uComponents::TImage* Icon, TAlphaColor Color) {
     if (Icon) ColorManager().SetObjectColor(Icon, Color);
 }
 
+constexpr QRgb FocusFrameColor = 0xFF505050;
+
 } // namespace flat_buttons
 
 TFlatButton::TFlatButton(QWidget* AOwner)
@@ -224,6 +226,12 @@ void TFlatButton::SetNormalStyle() {
 void TFlatButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     uiplatform::PaintShapeTree(p, FRoot);
+    // The keyboard's stop is seen: the focused look alone is the normal one.
+    if (hasFocus()) {
+        p.setPen(QPen(QColor::fromRgba(flat_buttons::FocusFrameColor), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
 }
 
 void TFlatButton::resizeEvent(QResizeEvent* Event) {

@@ -30,6 +30,14 @@ qint64 MonotonicMs() {
     return clock.elapsed();
 }
 
+// Whether the window stands above Owner through its owners: a sub-menu of a popup, say.
+bool StandsOn(const QWidget* Window, const QWidget* Owner) {
+    const QWindow* own = Owner->windowHandle();
+    for (const QWindow* w = Window->windowHandle(); w && own; w = w->transientParent())
+        if (w == own) return true;
+    return false;
+}
+
 } // namespace popups
 
 namespace uiplatform {
@@ -75,8 +83,12 @@ void TPopupForm::closeEvent(QCloseEvent* Event) {
 }
 
 bool TPopupForm::eventFilter(QObject* Watched, QEvent* Event) {
+    // A press in a popup opened from this one (a sub-menu) belongs to it: closing here would take the
+    // sub-menu along before its row sees the release.
     if (Event->type() == QEvent::MouseButtonPress && isVisible())
-        if (auto* w = qobject_cast<QWidget*>(Watched); w && w->window() != this) close();
+        if (auto* w = qobject_cast<QWidget*>(Watched);
+            w && w->window() != this && !popups::StandsOn(w->window(), this))
+            close();
     return QWidget::eventFilter(Watched, Event);
 }
 

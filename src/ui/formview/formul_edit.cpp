@@ -9,6 +9,7 @@
 #include "ui/formview/formul_control.h"
 #include "ui/formview/strona_formularza.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
@@ -281,6 +282,11 @@ void TFormulEdit::keyPressEvent(QKeyEvent* Event) {
     if (!FilterKey(Event)) return;
     TFormulControl* fc = FFormulControl;
     const QString before = text();
+    // A box that takes no typing (its value is the sum of its sumator's rows) says so instead of losing the
+    // key without a word.
+    if (isReadOnly() && !Event->text().isEmpty() && Event->text().front().isPrint() &&
+        !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        QApplication::beep();
     if (Event->matches(QKeySequence::Paste))
         PasteFromClipboard();
     else

@@ -6,8 +6,11 @@
 #include "settlement/formul.h"
 #include "transfer/year/year_forms.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace formul_menu {
@@ -17,6 +20,29 @@ constexpr TAlphaColor DisabledText = 0xFF808080;
 constexpr int MarkWidth = 20;
 constexpr int MarkLeftMargin = 4;
 constexpr int ReopenLockMs = 100;
+constexpr QRgb ActiveFill = 0x18000000;
+
+bool Choosable(const TFormulMenuItem* Row) {
+    return Row && !Row->IsSeparator() && Row->isEnabled() && !Row->isHidden();
+}
+
+bool MenuKey(int Key) {
+    switch (Key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The assistant's kind of an input form that it shows in place of the tree; false for other forms.
 bool AsystentKindOf(const TFormulCollection* Collection, TAsystentFormulKind& Kind) {
@@ -115,7 +141,10 @@ void TFormulMenu::UpdateSize() {
 
 void TFormulMenu::Popup(bool AShowModal) {
     TPopup::Popup(AShowModal);
-    if (IsOpen() && FMainForm && !FRegistered) {
+    if (!IsOpen()) return;
+    // The menu never has the focus: it reads the keys on their way to the window's focused control.
+    qApp->installEventFilter(this);
+    if (FMainForm && !FRegistered) {
         FMainForm->AddPopupToESCClose(this);
         FRegistered = true;
     }
@@ -123,6 +152,8 @@ void TFormulMenu::Popup(bool AShowModal) {
 
 void TFormulMenu::DoClosePopup() {
     const bool wasOpen = IsOpen();
+    qApp->removeEventFilter(this);
+    SetActiveItem(nullptr);
     TPopup::DoClosePopup();
     if (wasOpen) FClosedAt.start();
     if (FRegistered && FMainForm) FMainForm->RemovePopupToESCClose(this);
@@ -134,6 +165,81 @@ void TFormulMenu::DoClosePopup() {
 
 bool TFormulMenu::JustClosed() const {
     return FClosedAt.isValid() && FClosedAt.elapsed() < formul_menu::ReopenLockMs;
+}
+
+void TFormulMenu::SetActiveItem(TFormulMenuItem* Value) {
+    if (Value == FActiveItem) return;
+    if (FActiveItem) FActiveItem->update();
+    FActiveItem = Value;
+    if (FActiveItem) FActiveItem->update();
+}
+
+bool TFormulMenu::SubMenuOpen() const {
+    return std::any_of(FFormulMenuItemList.begin(), FFormulMenuItemList.end(),
+                       [](const TFormulMenuItem* r) { return r->FormulMenu() && r->FormulMenu()->IsOpen(); });
+}
+
+TFormulMenuItem* TFormulMenu::StepRow(int Direction) const {
+    const int n = Count();
+    if (n == 0) return nullptr;
+    const auto at = std::find(FFormulMenuItemList.begin(), FFormulMenuItemList.end(), FActiveItem);
+    int i =
+        at == FFormulMenuItemList.end() ? (Direction > 0 ? -1 : n) : int(at - FFormulMenuItemList.begin());
+    // Round the ends, as far as one full turn.
+    for (int step = 0; step < n; ++step) {
+        i = ((i + Direction) % n + n) % n;
+        if (formul_menu::Choosable(FFormulMenuItemList[size_t(i)])) return FFormulMenuItemList[size_t(i)];
+    }
+    return nullptr;
+}
+
+bool TFormulMenu::KeyDown(int Key) {
+    if (!IsOpen() || !formul_menu::MenuKey(Key)) return false;
+    TFormulMenuItem* row = formul_menu::Choosable(FActiveItem) ? FActiveItem : nullptr;
+    switch (Key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (TFormulMenuItem* next = StepRow(Key == Qt::Key_Down ? 1 : -1)) SetActiveItem(next);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        SetActiveItem(nullptr);
+        SetActiveItem(StepRow(Key == Qt::Key_Home ? 1 : -1));
+        break;
+    case Qt::Key_Right:
+        if (row && row->FormulMenu()) row->OpenSubMenu();
+        break;
+    case Qt::Key_Left:
+        if (FOwnerItem) ClosePopup();
+        break;
+    case Qt::Key_Escape:
+        ClosePopup();
+        break;
+    default: // Return, Enter, Space
+        if (!row) break;
+        if (row->FormulMenu())
+            row->OpenSubMenu();
+        else
+            row->Click();
+        break;
+    }
+    return true;
+}
+
+bool TFormulMenu::eventFilter(QObject* Watched, QEvent* Event) {
+    const QEvent::Type t = Event->type();
+    if ((t == QEvent::KeyPress || t == QEvent::ShortcutOverride) && IsOpen() && Watched->isWidgetType() &&
+        !SubMenuOpen()) {
+        auto* k = static_cast<QKeyEvent*>(Event);
+        if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+            formul_menu::MenuKey(k->key())) {
+            // Claimed before the window's shortcuts see it, then acted on as the key itself.
+            if (t == QEvent::KeyPress) KeyDown(k->key());
+            Event->accept();
+            return true;
+        }
+    }
+    return TPopup::eventFilter(Watched, Event);
 }
 
 // ----- row -----
@@ -161,6 +267,7 @@ TFormulMenuItem::TFormulMenuItem(TFormulMenu* Menu)
 }
 
 TFormulMenuItem::~TFormulMenuItem() {
+    if (FOwnerFormulMenu->FActiveItem == this) FOwnerFormulMenu->FActiveItem = nullptr;
     delete FFormulMenu;
     FFormulMenu = nullptr;
     std::erase(FOwnerFormulMenu->FFormulMenuItemList, this);
@@ -263,6 +370,8 @@ void TFormulMenuItem::resizeEvent(QResizeEvent* Event) {
 void TFormulMenuItem::paintEvent(QPaintEvent* Event) {
     if (FIsSeparator) return;
     TSpeedButton::paintEvent(Event);
+    if (FOwnerFormulMenu->ActiveItem() == this && !underMouse() && !isDown())
+        QPainter(this).fillRect(rect(), QColor::fromRgba(formul_menu::ActiveFill));
 }
 
 void TFormulMenuItem::changeEvent(QEvent* Event) {
@@ -285,6 +394,8 @@ void TFormulMenuItem::leaveEvent(QEvent* Event) {
 
 void TFormulMenuItem::DoMouseEnter() {
     RestartExpandTimer();
+    // The keys go on from the row the pointer is on.
+    if (formul_menu::Choosable(this)) FOwnerFormulMenu->SetActiveItem(this);
     if (TFormulMenuItem* owner = FOwnerFormulMenu->OwnerItem()) owner->FDontCloseSubMenu = true;
 }
 
@@ -310,6 +421,16 @@ void TFormulMenuItem::ExpandTimerTick() {
     } else if (FFormulMenu->IsOpen()) {
         FFormulMenu->ClosePopup();
     }
+}
+
+void TFormulMenuItem::OpenSubMenu() {
+    if (!FFormulMenu) return;
+    // Opened by a key: the pointer's timer is not to close it again.
+    if (FExpandTimer) FExpandTimer->stop();
+    FOwnerFormulMenu->SetActiveItem(this);
+    if (!FFormulMenu->IsOpen()) FFormulMenu->Popup();
+    FFormulMenu->SetActiveItem(nullptr);
+    FFormulMenu->SetActiveItem(FFormulMenu->StepRow(1));
 }
 
 void TFormulMenuItem::CloseMenus() {

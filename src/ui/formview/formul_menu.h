@@ -1,7 +1,8 @@
 #pragma once
 // The program's own popup menu: a floating panel with one row per entry; a row may carry a check or
 // change mark, open a sub-menu to its right, or be a titled separator. Rows made by the forms tree add a
-// form of their collection when clicked.
+// form of their collection when clicked. The keyboard works it too: the window that has the keys keeps them
+// (a popup never takes the focus), and the open menu reads them on their way there.
 
 #include "ui/controls/popups.h"
 #include "ui/formview/formul_rectangle.h"
@@ -38,12 +39,24 @@ public:
     // Closed within the last 100 ms: the press that closed it is not to open it again.
     bool JustClosed() const;
 
+    // The row the keys act on, drawn as the one under the pointer; none at first.
+    TFormulMenuItem* ActiveItem() const { return FActiveItem; }
+    void SetActiveItem(TFormulMenuItem* Value);
+    // A key of the open menu: Up, Down, Home and End walk the rows that can be chosen; Right, Return and
+    // Space open the row's sub-menu (its first row taken); Left closes a sub-menu; Esc closes the menu;
+    // Return and Space choose any other row as its click does. True when the key was the menu's.
+    bool KeyDown(int Key);
+
 protected:
     void DoClosePopup() override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     friend class TFormulMenuItem;
     void UpdateSize();
+    // The next row that can be chosen from the active one (from an end when none is).
+    TFormulMenuItem* StepRow(int Direction) const;
+    bool SubMenuOpen() const;
 
     TMainFormInternal* FMainForm;
     TFormulMenuItem* FOwnerItem = nullptr;
@@ -52,6 +65,7 @@ private:
     std::vector<TFormulMenuItem*> FFormulMenuItemList;
     QElapsedTimer FClosedAt;
     bool FRegistered = false;
+    TFormulMenuItem* FActiveItem = nullptr;
 };
 
 class TFormulMenuItem : public uComponents::TSpeedButton {
@@ -96,6 +110,8 @@ public:
     bool DontCloseSubMenu() const { return FDontCloseSubMenu; }
 
     void Click() override;
+    // Opens the sub-menu for the keyboard, its first row taken.
+    void OpenSubMenu();
     virtual void DoMouseEnter();
     virtual void DoMouseLeave();
 

@@ -271,9 +271,14 @@ bool TOsobaListBoxItemLayout::eventFilter(QObject* Watched, QEvent* Event) {
             FCheckBox->toggle();
             return true;
         }
-        // Up and Down walk the list and nothing else: no tick, no count changes with them.
+        // Up and Down walk the list and nothing else: no tick, no count changes with them; Home and End
+        // go to its ends the same way.
         if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
             Tree()->FocusNeighbour(FListBoxItem, k->key() == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
+        if ((k->key() == Qt::Key_Home || k->key() == Qt::Key_End) && Watched != FEdit) {
+            Tree()->FocusNeighbour(nullptr, k->key() == Qt::Key_Home ? 1 : -1);
             return true;
         }
         switch (k->key()) {
@@ -739,9 +744,12 @@ void TRozliczenieTree::TreeKeyDown(int Key) {
 bool TRozliczenieTree::FocusNeighbour(TRozliczenieTreeItem* From, int Direction) {
     const std::vector<TRozliczenieTreeItem*> entries = EntryItems();
     auto at = std::find(entries.begin(), entries.end(), From);
-    if (at == entries.end()) return false;
-    for (auto i = at - entries.begin() + Direction; i >= 0 && i < std::ptrdiff_t(entries.size());
-         i += Direction) {
+    // Without a row to start from, the walk starts past the end it moves away from.
+    if (at == entries.end() && From) return false;
+    const std::ptrdiff_t from = From            ? at - entries.begin()
+                                : Direction > 0 ? -1
+                                                : std::ptrdiff_t(entries.size());
+    for (auto i = from + Direction; i >= 0 && i < std::ptrdiff_t(entries.size()); i += Direction) {
         TRozliczenieTreeItem* t = entries[size_t(i)];
         // Shown means every entry above it is unfolded: a folded one's rows are not on the screen.
         if (!t->isVisibleTo(this) || !t->isEnabled()) continue;

@@ -161,7 +161,8 @@ public:
     TRozliczenieTreeItem* ItemOf(TXMLFormul* XMLFormul) const;
     void TreeKeyDown(int Key);
     // Up and Down from a row: the next entry shown on the screen in that direction gets the selection and
-    // its row's focus; an entry folded away is passed over. False when there is none.
+    // its row's focus; an entry folded away is passed over. Without From, the first (Direction 1) or last
+    // (-1) such entry. False when there is none.
     bool FocusNeighbour(TRozliczenieTreeItem* From, int Direction);
 
 protected:

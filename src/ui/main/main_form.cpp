@@ -1492,7 +1492,7 @@ void TMainForm::NextFormTab(int Direction) {
     FocusIntoForm();
 }
 
-bool TMainForm::FocusIntoForm() {
+bool TMainForm::FocusIntoForm(bool Typed) {
     // From the tree, its chosen form is shown first (the arrows only move the choice).
     if (FFormulTree->TreeView()->hasFocus())
         if (auto* row = dynamic_cast<TFormulTreeViewItem*>(FFormulTree->TreeView()->Selected()))
@@ -1502,14 +1502,19 @@ bool TMainForm::FocusIntoForm() {
     // The first box a Tab would stop at: in the form's field order, else in the order of its pages.
     uFormulComponents::TFormularz* form = v->Formularze().front();
     form->LoadFieldOrder();
+    const auto takes = [Typed](TFormulControl* c) {
+        return !c->SubField() && c->TabStopAccepts() &&
+               (!Typed || !c->ControlInterface() ||
+                c->ControlInterface()->GetControlType() != ctFormulCheckBox);
+    };
     for (const QString& path : form->FieldsOrderArray())
-        if (TFormulControl* c = v->FindControlByAnalytic(path); c && !c->SubField() && c->TabStopAccepts()) {
+        if (TFormulControl* c = v->FindControlByAnalytic(path); c && takes(c)) {
             c->SetFocus();
             return true;
         }
     for (TStronaFormularza* p : form->StronyFormularza())
         for (TFormulControl* c : p->ControlList())
-            if (c->IsFormulField() && !c->SubField() && c->DataTransferItem() && c->TabStopAccepts()) {
+            if (c->IsFormulField() && c->DataTransferItem() && takes(c)) {
                 c->SetFocus();
                 return true;
             }

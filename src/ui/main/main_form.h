@@ -336,8 +336,9 @@ public:
     void UpdateMessageScope();
     // F10: the first menu of the bar opened.
     void OpenFirstMenu();
-    // The keyboard into the shown form (from the forms tree): its first box takes the focus.
-    bool FocusIntoForm();
+    // The keyboard into the shown form (from the forms tree): its first box takes the focus; with Typed,
+    // its first box that takes typed text (a tick box before it is passed over).
+    bool FocusIntoForm(bool Typed = false);
     // Ctrl+Tab, Ctrl+Shift+Tab: the next or previous form's tab, the keyboard taken into its form.
     void NextFormTab(int Direction);
     // The full check before printing or e-filing (only Formul and its annexes when given); true: the

@@ -140,6 +140,10 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
         // Kept nowhere yet: closing it asks to save.
         if (std::exchange(FOpenedFromText, false)) r->SetModifiedXML(QString());
     } else {
+        // The forms tab is selected for the next settlement: the summary and the closing page go with the
+        // settlement they showed (their rows point into it).
+        SetPodsumowanieVisible(false);
+        SetCoDalejVisible(false);
         FOpenedFromText = false;
         ClearFormulTab();
         FormulTreeClear();

@@ -123,14 +123,18 @@ void TMainForm::NoweRozliczenie() {
     FLockOpenAddFormulList = lock;
     if (!FRozliczenieVisible) return;
     ClearFormulTab();
+    bool created = false;
     try {
-        TEditRozliczenieForm::ShowFormModal(this, RozliczenieCore()->Rozliczenie(),
-                                            QStringLiteral("Nowe rozliczenie"));
+        created = TEditRozliczenieForm::ShowFormModal(this, RozliczenieCore()->Rozliczenie(),
+                                                      QStringLiteral("Nowe rozliczenie"));
     } catch (...) {
         AfterRozliczenieEdit();
         throw;
     }
     AfterRozliczenieEdit();
+    // What is typed next goes into the first box of the new settlement's form (the window gives it the keys
+    // when it is active again after the edit window).
+    if (created && FRozliczenieVisible) FocusIntoForm(true);
 }
 
 void TMainForm::ModyfikujZestaw() {

@@ -69,6 +69,13 @@ const QImage* ModeIcon(TWidokStronyMode Mode) {
     }
 }
 
+// The number printed at a box, as the "Pole:" list offers it: "6a" for an option of box 6a (the item's own
+// names are "6_1", "6a_1").
+QString PrintedNumber(TPITFormul* Formul, IDataTransferItem* Item) {
+    QString n = TFormulControl::GetFieldUserSymbol(Formul, Item).trimmed();
+    if (const qsizetype u = n.indexOf(u'_'); u > 0) n.truncate(u);
+    return n;
+}
 } // namespace main_form_views_cpp
 
 namespace uMainForm {
@@ -330,9 +337,8 @@ void TMainForm::UpdateFieldsCombo() {
                      p = p->GetParentItem())
                     hidden = !pf->SubFieldsIsVisible(p->GetAnalytic());
                 if (hidden) continue;
-                QString number = item->GetUserSymbol().trimmed();
-                if (number.isEmpty() && item->GetnrPola() > 0) number = QString::number(item->GetnrPola());
-                if (number.isEmpty()) continue;
+                const QString number = main_form_views_cpp::PrintedNumber(pf, item.Get());
+                if (number.isEmpty() || FComboFieldNumber->findText(number) >= 0) continue;
                 FComboFieldNumber->addItem(number);
                 FFieldsList.push_back(std::make_unique<TFielsListItem>(TFielsListItem{analytic, v}));
             }
@@ -345,7 +351,9 @@ void TMainForm::FocusedControlChanged(IFormulControl* Control) {
     const QSignalBlocker block(FComboFieldNumber);
     IDataTransferItem* item = Control ? Control->DataTransferItem() : nullptr;
     if (item) {
-        QString text = item->GetUserSymbol().trimmed();
+        // The list's own entry when the box has one: its printed number.
+        QString text = main_form_views_cpp::PrintedNumber(Control->PITFormul(), item);
+        if (text.isEmpty() || FComboFieldNumber->findText(text) < 0) text = item->GetUserSymbol().trimmed();
         if (text.isEmpty()) text = item->GetSymbol();
         if (text.isEmpty() && item->GetnrPola() > 0) text = QString::number(item->GetnrPola());
         const int at = FComboFieldNumber->findText(text);
@@ -452,20 +460,25 @@ void TMainForm::SetMessagesPanelParent(TMessagesPanelPlace Place) {
 }
 
 void TMainForm::SetMessagesVisible(bool Value) {
-    if (Value == FMessagessVisible && !FCreating) return;
-    TBusyCursorScope busy;
     const bool any = FMessagesPanel && (FMessagesPanel->MessageCount() > 0 ||
                                         RozliczenieCore()->HiddenMessagesModule()->IsExistsHiddenMessages());
+    // Without any message the line of what the count covers stays alone: at "Błędy: 0" it still tells
+    // that the summary checks more.
+    const bool scopeOnly = !any && FRozliczenieVisible && FMessagesPanel && FMessageScopeLabel;
+    if (Value == FMessagessVisible && FMessagesHost->isHidden() != (Value || scopeOnly) && !FCreating) return;
+    TBusyCursorScope busy;
     FMessagessVisible = Value && any;
-    if (FMessagessVisible)
+    if (FMessagessVisible || scopeOnly)
         SetMessagesPanelParent(FCoDalejVisible        ? TMessagesPanelPlace::mppCoDalej
                                : FPodsumowanieVisible ? TMessagesPanelPlace::mppPodsumowanie
                                                       : TMessagesPanelPlace::mppFormularze);
-    FMessagesHost->setVisible(FMessagessVisible);
-    if (FMessagessVisible && FMessagesPanelPlace == TMessagesPanelPlace::mppFormularze) {
-        // At most the area's height less 100 (less 320 beside the summary).
+    if (FMessagesPanel) FMessagesPanel->setVisible(FMessagessVisible);
+    FMessagesHost->setVisible(FMessagessVisible || scopeOnly);
+    if (FMessagesPanelPlace == TMessagesPanelPlace::mppFormularze && (FMessagessVisible || scopeOnly)) {
+        // At most the area's height less 100 (less 320 beside the summary); the line alone, its height.
         const int h = FMessagesSplitter->height();
-        const int panel = std::clamp(h / 4, 60, std::max(60, h - 100));
+        const int panel = scopeOnly ? FMessageScopeLabel->sizeHint().height()
+                                    : std::clamp(h / 4, 60, std::max(60, h - 100));
         FMessagesSplitter->setSizes({h - panel, panel});
     }
 }

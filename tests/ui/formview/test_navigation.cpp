@@ -667,6 +667,116 @@ TEST_F(NavigationTest, JointSettlementOffersAFormPerSpouseAndALongDescriptionIsS
     EXPECT_TRUE(w->FTree->grab().save(QDir(OutDir()).filePath(QStringLiteral("tree_joint.png"))));
 }
 
+// A click routed by place through the window the widget stands in, as the pointer's is: a row of a
+// popup gets it only while its window is up.
+void ClickByPlace(QWidget* W) {
+    QWidget* top = W->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, W->mapTo(top, W->rect().center()));
+}
+
+TEST_F(NavigationTest, EveryEntryOfAJointMenuAddsItsFormForThePersonItNamesByMouseAndByKeys) {
+    TNavigationWindow* w = Open(rrMalzonkowRazem);
+    ASSERT_TRUE(w->Add(PIT37));
+    w->FTree->UpdateTree();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    TFormulMenu* m = w->FTree->FormulMenu();
+    const auto open = [&] {
+        // A press right after the menu closed is taken for the one that closed it.
+        if (!m->IsOpen()) {
+            WaitFor([&] { return !m->JustClosed(); });
+            ClickByPlace(w->FTree->AddFormulButton());
+        }
+        return WaitFor([&] { return m->IsOpen(); });
+    };
+    // A kind that first asks which of its variants to add (the window here answers none) has its own tests.
+    const auto asksFirst = [](TFormulCollection* C) {
+        TXMLFormul* entry = C->GetXMLFormul();
+        TXMLFormulType* type = entry ? entry->GetFormulTypeRef() : nullptr;
+        return C->FormulName().Symbol.startsWith(QLatin1String("P40A_")) ||
+               (type && !type->FNTypeAnalytic.isEmpty() && !type->FSTypeAnalytic.isEmpty());
+    };
+    // Every entry that adds: a row of its own or a spouse's row below it.
+    struct TEntry {
+        TFormulCollection* Collection;
+        TKogoDanePIT Kogo;
+        bool Sub;
+    };
+    std::vector<TEntry> entries;
+    ASSERT_TRUE(open());
+    for (TFormulMenuItem* r : m->FormulMenuItemList()) {
+        if (r->IsSeparator() || !r->isEnabled() || r->ChangeFormulEnabled() ||
+            asksFirst(r->PITFormulCollection()))
+            continue;
+        if (!r->FormulMenu()) {
+            entries.push_back({r->PITFormulCollection(), r->Kogo(), false});
+            continue;
+        }
+        for (TFormulMenuItem* s : r->FormulMenu()->FormulMenuItemList())
+            if (s->isEnabled() && !s->ChangeFormulEnabled())
+                entries.push_back({s->PITFormulCollection(), s->Kogo(), true});
+    }
+    ASSERT_GT(std::count_if(entries.begin(), entries.end(),
+                            [](const TEntry& e) { return e.Sub && e.Kogo == kogo_malzonka; }),
+              2);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return !m->IsOpen(); }));
+
+    const auto press = [&](Qt::Key K) { QTest::keyClick(w->windowHandle(), K); };
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TEntry& e = entries[i];
+        const bool keys = i % 2 == 1;
+        const QString what = QStringLiteral("%1 for %2 by %3")
+                                 .arg(e.Collection->FormulName().Caption)
+                                 .arg(int(e.Kogo))
+                                 .arg(keys ? QStringLiteral("keys") : QStringLiteral("mouse"));
+        const int before = e.Collection->GetCountKogoDanePIT(e.Kogo);
+        ASSERT_TRUE(open()) << what.toStdString();
+        TFormulMenuItem* row = nullptr;
+        for (TFormulMenuItem* r : m->FormulMenuItemList())
+            if (!r->IsSeparator() && r->PITFormulCollection() == e.Collection) row = r;
+        ASSERT_TRUE(row) << what.toStdString();
+        TFormulMenuItem* target = row;
+        if (e.Sub) {
+            ASSERT_TRUE(row->FormulMenu()) << what.toStdString();
+            for (TFormulMenuItem* s : row->FormulMenu()->FormulMenuItemList())
+                if (s->Kogo() == e.Kogo) target = s;
+            ASSERT_NE(target, row) << what.toStdString();
+        }
+        if (keys) {
+            for (int n = 0; n < m->Count() && m->ActiveItem() != row; ++n)
+                press(Qt::Key_Down);
+            ASSERT_EQ(m->ActiveItem(), row) << what.toStdString();
+            if (e.Sub) {
+                press(Qt::Key_Right);
+                ASSERT_TRUE(row->FormulMenu()->IsOpen()) << what.toStdString();
+                for (int n = 0; n < 3 && row->FormulMenu()->ActiveItem() != target; ++n)
+                    press(Qt::Key_Down);
+                ASSERT_EQ(row->FormulMenu()->ActiveItem(), target) << what.toStdString();
+            }
+            press(Qt::Key_Return);
+        } else {
+            if (e.Sub) {
+                ClickByPlace(row);
+                ASSERT_TRUE(WaitFor([&] { return row->FormulMenu()->IsOpen(); })) << what.toStdString();
+            }
+            ClickByPlace(target);
+        }
+        EXPECT_TRUE(WaitFor([&] { return e.Collection->GetCountKogoDanePIT(e.Kogo) == before + 1; }))
+            << what.toStdString();
+        EXPECT_FALSE(m->IsOpen()) << what.toStdString();
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        // The next entry meets the settlement as the menu first offered it (some kinds exclude others).
+        if (TPITFormul* added = e.Collection->GetInstanceOfKogo(before, e.Kogo)) {
+            w->FreeViews();
+            e.Collection->Delete(added);
+            w->FTree->UpdateTree();
+            ASSERT_NO_FATAL_FAILURE(Settle());
+        }
+    }
+}
+
 TEST_F(NavigationTest, TabsFollowTheTreeAndTheShownView) {
     TNavigationWindow* w = Open(rrMalzonkowOsobno);
     w->FTree->UpdateTree();

@@ -111,6 +111,9 @@ inline void TypeIntoBox(TMainForm* W, const QString& Symbol, const QString& Text
     ASSERT_TRUE(box) << qPrintable(Symbol);
     W->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    // A box that has the keys (the first one of a new settlement) leaves edit mode, as before a click
+    // elsewhere.
+    W->RozliczenieCore()->FormulControlResetFocus();
     pages[size_t(box->CIFRecord().PageNR)]->SetScrollToPage();
     QWidget* editor = box->ControlInterface()->GetControl();
     ASSERT_TRUE(soon([editor] { return editor->isVisible(); }));

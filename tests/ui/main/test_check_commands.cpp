@@ -99,8 +99,8 @@ TEST_F(CheckCommands, ErrorsQuestionAnswers) {
               W->CoDalejVisible() || W->PodsumowanieVisible());
 }
 
-// The spouse's return is looked at only when the taxpayer's and the set are clean; its errors lead to the
-// summary when the messages panel (of the shown form) lists nothing.
+// The spouse's return is looked at only when the taxpayer's and the set are clean; its errors are listed on
+// the closing page, whose panel covers the whole settlement, as the summary's does.
 TEST_F(CheckCommands, AnErrorOnlyInTheSpousesReturnIsFoundAndShownOnTheSummary) {
     Open(4);
     // A payer's PIT-8C has no findings while empty.
@@ -115,7 +115,10 @@ TEST_F(CheckCommands, AnErrorOnlyInTheSpousesReturnIsFoundAndShownOnTheSummary) 
     auto texts = ExpectBoxes({});
     Click(W, "btnCheckErrorsRozliczenie");
     EXPECT_TRUE(texts->isEmpty()) << Joined(*texts);
-    EXPECT_TRUE(W->PodsumowanieVisible());
+    EXPECT_TRUE(W->CoDalejVisible() || W->PodsumowanieVisible());
+    ASSERT_TRUE(W->MessagesPanel());
+    EXPECT_GT(W->MessagesPanel()->GetCount(mv_NotHidden), 0);
+    EXPECT_TRUE(W->MessagesVisible());
 }
 
 // A calculated box typed over carries only the high weight of "differs from the calculated value": the

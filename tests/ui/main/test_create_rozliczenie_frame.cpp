@@ -586,4 +586,67 @@ TEST_F(CreateFrame, TheArrowKeysWalkTheWholeListWithoutChangingAnyCount) {
     EXPECT_TRUE(hidden.isEmpty()) << hidden.join(u' ').toStdString();
 }
 
+TEST_F(CreateFrame, HomeAndEndTakeTheChoiceAndTheKeysToTheEndsOfTheList) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    TRozliczenieTree* tree = frame->NewFormulTreePodatnik();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TOsobaListBoxItemLayout* pit37 = Row(tree, "P37_", kogo_podatnika);
+    ASSERT_TRUE(pit37 && pit37->CheckBox());
+    pit37->CheckBox()->setFocus(Qt::TabFocusReason);
+    // The entry that has the keys and the one the list shows chosen.
+    const auto focused = [&]() -> TRozliczenieTreeItem* {
+        for (TRozliczenieTreeItem* t : tree->EntryItems())
+            if (QApplication::focusWidget() && t->isAncestorOf(QApplication::focusWidget())) return t;
+        return nullptr;
+    };
+    const auto chosen = [&] { return dynamic_cast<TRozliczenieTreeItem*>(tree->Selected()); };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    ASSERT_TRUE(focused());
+    EXPECT_TRUE(focused()->XMLFormul()->FType.startsWith(QLatin1String("P8C_")))
+        << focused()->XMLFormul()->FType.toStdString();
+    EXPECT_EQ(chosen(), focused());
+    // Up from the end goes on from there; Space ticks the entry that has the keys, which Home then leaves.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    TRozliczenieTreeItem* aboveEnd = focused();
+    ASSERT_TRUE(aboveEnd);
+    EXPECT_EQ(chosen(), aboveEnd);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    ASSERT_TRUE(focused());
+    EXPECT_TRUE(focused()->XMLFormul()->FType.startsWith(QLatin1String("P37_")))
+        << focused()->XMLFormul()->FType.toStdString();
+    EXPECT_EQ(chosen(), focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(pit37->CheckBox()->isChecked());
+}
+
+TEST_F(CreateFrame, EveryTabStopFromTheKindsTabToTheListShowsItHasTheKeys) {
+    MakeFrame();
+    ClickBackground(frame->KindTab(1));
+    TRozliczenieTree* tree = frame->NewFormulTreePodatnik();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto inList = [&](QWidget* F) { return F && tree->isAncestorOf(F); };
+    frame->KindTab(1)->setFocus(Qt::TabFocusReason);
+    int stops = 0;
+    for (; stops < 12 && !inList(QApplication::focusWidget()); ++stops) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_TRUE(f);
+        const QImage focused = f->grab().toImage();
+        QTest::keyClick(f, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), f);
+        // Drawn otherwise once the keys have gone on: the stop was seen (the chosen tab, where the walk
+        // starts, is told by its chosen look).
+        if (f != frame->KindTab(1))
+            EXPECT_NE(f->grab().toImage(), focused) << stops << " " << typeid(*f).name();
+    }
+    EXPECT_TRUE(inList(QApplication::focusWidget()));
+    EXPECT_LT(stops, 12);
+    // The first stop in the list is an entry's tick, drawn bold while it has the keys.
+    auto* box = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->font().bold());
+}
+
 } // namespace

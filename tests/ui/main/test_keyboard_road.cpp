@@ -188,8 +188,9 @@ struct KeyboardRoad : KindCommands {
         }
         return false;
     }
-    // "Idź do pola": Ctrl+F, the number typed into the open list, Enter.
-    bool GoTo(TWidokStronFormularzy* V, const QString& Box) {
+    // "Idź do pola": Ctrl+F, the number typed into the open list, Enter; the box reached is Lands (an option
+    // of a box is reached by the box's number), else the one of that number.
+    bool GoTo(TWidokStronFormularzy* V, const QString& Box, const QString& Lands = {}) {
         Press(Qt::Key_F, Qt::ControlModifier);
         QAbstractItemView* list = w->ComboFieldNumber()->view();
         if (!QTest::qWaitFor(
@@ -208,7 +209,7 @@ struct KeyboardRoad : KindCommands {
         // The offscreen platform gives the window nothing back when the list closes; a desktop does.
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w, kLoadedWait)) return false;
-        return QTest::qWaitFor([&] { return FocusedBox(V) == Box; }, kLoadedWait);
+        return QTest::qWaitFor([&] { return FocusedBox(V) == (Lands.isEmpty() ? Box : Lands); }, kLoadedWait);
     }
     void TypeHere(const QString& Keys) {
         QWidget* e = QApplication::focusWidget();
@@ -459,8 +460,8 @@ TEST_F(KeyboardRoad, ASettlementIsMadeFilledCheckedPrintedAndSentWithTheKeyboard
         ASSERT_TRUE(GoTo(v, QLatin1String(box))) << box;
         TypeHere(QString::fromUtf8(text));
     }
-    for (const char* box : {"6_1", "10_1"}) {
-        ASSERT_TRUE(GoTo(v, QLatin1String(box))) << box;
+    for (const auto& [box, option] : {std::pair{"6", "6_1"}, std::pair{"10", "10_1"}}) {
+        ASSERT_TRUE(GoTo(v, QLatin1String(box), QLatin1String(option))) << box;
         Press(Qt::Key_Space);
     }
     const std::pair<const char*, const char*> expected[] = {

@@ -1,0 +1,119 @@
+// The error counts of the three pages over one settlement with findings on several forms: the form page
+// counts the shown form's findings and one line for each other form with errors, the summary and the
+// closing page count the whole settlement, and each finding of a box is listed once.
+#include "main_form_fixture.h"
+
+#include "ui/formview/formul_rectangle.h"
+#include "ui/formview/messages_panel.h"
+
+#include <QRegularExpression>
+
+namespace test_error_counts {
+
+using uMainForm::TMainForm;
+
+constexpr int kWait = 10000;
+
+// The figure of errors the label shows ("Błędy: N, informacje: M").
+int ErrorsShown(TMainForm* W) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Błędy: (\\d+)")).match(W->MessageLabel()->Text());
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList Texts(TMainForm* W) {
+    QStringList out;
+    for (int i = 0; i < W->MessagesPanel()->MessageCount(); ++i)
+        out << W->MessagesPanel()->GetMessage(i)->Text;
+    return out;
+}
+
+// A box named by two findings, one of them the general "required" word.
+QString TwiceNamedBox(TMainForm* W) {
+    uFormulComponents::TMessagesPanel* p = W->MessagesPanel();
+    for (int i = 0; i < p->MessageCount(); ++i) {
+        TFormulMessage* a = p->GetMessage(i);
+        IDataTransferItem* ia = a->Control ? a->Control->DataTransferItem() : a->Item;
+        if (!ia || !a->BaseText.startsWith(QStringLiteral("Wymagane wypełnienie"))) continue;
+        for (int j = 0; j < p->MessageCount(); ++j) {
+            TFormulMessage* b = p->GetMessage(j);
+            IDataTransferItem* ib = b->Control ? b->Control->DataTransferItem() : b->Item;
+            if (j != i && ib == ia && b->Formul == a->Formul)
+                return a->Text + QStringLiteral(" / ") + b->Text;
+        }
+    }
+    return QString();
+}
+
+struct ErrorCounts : MainFormTest {};
+
+TEST_F(ErrorCounts, TheFormPageTheSummaryAndTheClosingPageCountByTheirOwnRules) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowRazem));
+    // A joint PIT-37 (missing names and offices: identification findings, and a missing purpose) and a
+    // taxpayer's PIT-38, each with errors; a fresh PIT-11 with none of its own.
+    ASSERT_TRUE(AddForm(w, PIT37));
+    ASSERT_TRUE(AddForm(w, PIT38));
+    TPITFormul* pit11 = AddForm(w, PIT11_29);
+    ASSERT_TRUE(pit11);
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    // The PIT-11's page: nothing of its own, one line for each of the two other forms.
+    ASSERT_TRUE(core->WidokStronFormularzyActiveByFormul(pit11));
+    core->Rozliczenie()->Calculate();
+    core->UpdateControls();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ErrorsShown(w) == 2; }, kWait))
+        << w->MessageLabel()->Text().toStdString() << "\n"
+        << Texts(w).join(u'\n').toStdString();
+    for (const QString& t : Texts(w))
+        EXPECT_TRUE(t.contains(QStringLiteral("Wystąpiły błędy na formularzu"))) << t.toStdString();
+    EXPECT_TRUE(w->MessageScopeLabel()->isVisible());
+    const int formPage = ErrorsShown(w);
+
+    // The summary: every finding of the settlement, each box's once.
+    QTest::mouseClick(w->TabItem(2), Qt::LeftButton);
+    ASSERT_TRUE(w->PodsumowanieVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ErrorsShown(w) > formPage; }, kWait))
+        << w->MessageLabel()->Text().toStdString();
+    const int summary = ErrorsShown(w);
+    QStringList all = Texts(w);
+    EXPECT_TRUE(all.join(u'\n').contains(QStringLiteral("PIT-38"))) << all.join(u'\n').toStdString();
+    EXPECT_TRUE(all.join(u'\n').contains(QStringLiteral("PIT-37"))) << all.join(u'\n').toStdString();
+    EXPECT_EQ(TwiceNamedBox(w), QString());
+    EXPECT_EQ(all.removeDuplicates(), 0);
+
+    // The closing page: the same whole settlement.
+    QTest::mouseClick(w->TabItem(3), Qt::LeftButton);
+    ASSERT_TRUE(w->CoDalejVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ErrorsShown(w) == summary; }, kWait))
+        << w->MessageLabel()->Text().toStdString() << " vs " << summary;
+
+    // Back on the forms page of a form without findings in a settlement without any: the count is 0 and the
+    // line that says what it covers is there all the same.
+    QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
+    ASSERT_FALSE(w->CoDalejVisible());
+    core->Rozliczenie()->ResetModified();
+}
+
+TEST_F(ErrorCounts, AtNoErrorsTheLineOfWhatTheCountCoversStays) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    OpenNew(w);
+    TPITFormul* pit11 = AddForm(w, PIT11_29);
+    ASSERT_TRUE(pit11);
+    w->FormulTreeUpdate();
+    ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit11));
+    w->RozliczenieCore()->UpdateControls();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ErrorsShown(w) == 0; }, kWait));
+    EXPECT_EQ(w->MessagesPanel()->MessageCount(), 0);
+    EXPECT_TRUE(w->MessageScopeLabel()->isVisible());
+    EXPECT_TRUE(w->MessageScopeLabel()->Text().contains(QStringLiteral("tam błędów może być więcej")))
+        << w->MessageScopeLabel()->Text().toStdString();
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
+} // namespace test_error_counts
