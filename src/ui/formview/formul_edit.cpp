@@ -16,8 +16,14 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace formul_edit {
+
+TFormulEditBeep& Beep() {
+    static TFormulEditBeep beep = &QApplication::beep;
+    return beep;
+}
 
 // The platform edit keeps this much room left and right of its text.
 constexpr int TextMargin = 2;
@@ -286,7 +292,7 @@ void TFormulEdit::keyPressEvent(QKeyEvent* Event) {
     // key without a word.
     if (isReadOnly() && !Event->text().isEmpty() && Event->text().front().isPrint() &&
         !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        QApplication::beep();
+        formul_edit::Beep()();
     if (Event->matches(QKeySequence::Paste))
         PasteFromClipboard();
     else
@@ -386,4 +392,8 @@ void TFormulEdit::paintEvent(QPaintEvent* Event) {
     }
     if (!hasFocus() && text().isEmpty() && FDrawText.isEmpty())
         PaintEmptyBoxCrossOut(p, FPITFormul, QSizeF(size()), FForeground->Color());
+}
+
+TFormulEditBeep SetFormulEditBeep(TFormulEditBeep Beep) {
+    return std::exchange(formul_edit::Beep(), Beep ? Beep : &QApplication::beep);
 }

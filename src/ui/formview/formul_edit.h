@@ -10,6 +10,11 @@
 
 class TPITFormul;
 
+// The sound a box that takes no typing makes for a typed key (the system's beep); a test listens in with its
+// own. Returns the one it replaces.
+using TFormulEditBeep = void (*)();
+TFormulEditBeep SetFormulEditBeep(TFormulEditBeep Beep);
+
 // A text pasted into an amount box: a last "." with one or two digits behind it is the decimal
 // separator, every other "." groups thousands and goes.
 QString PastedAmountText(const QString& Text, QChar DecimalSeparator);

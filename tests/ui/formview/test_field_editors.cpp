@@ -1,6 +1,7 @@
 #include "page_view_harness.h"
 #include "ui/formview/formul_edit.h"
 #include "ui/formview/formul_editors.h"
+#include "ui/formview/sumator_text.h"
 
 #include "calc/framework/text_values.h"
 
@@ -72,6 +73,42 @@ TEST_F(FieldEditorsTest, AnEditPaintsCellsOnlyWhileItsTextFitsTwiceItsLength) {
     ASSERT_SOON(EditorOf(c)->hasFocus());
     EXPECT_FALSE(edit->CellMode());
     c->CIFRecord().MaxLength = 0;
+    delete v;
+}
+
+int gBeeps = 0;
+void CountBeep() {
+    ++gBeeps;
+}
+
+// A box whose value is the sum of its sumator's rows takes no typing and says so by a beep; a box that takes
+// typing does not beep.
+TEST_F(FieldEditorsTest, ASumBoxBeepsAtATypedDigitAndKeepsItsValue) {
+    TWidokStronFormularzy* v = ShownView(window->PIT37());
+    TFormulControl* c = ControlOf(v, QStringLiteral("52"));
+    ASSERT_TRUE(c);
+    ShowPageOf(v, c);
+    const TFormulEditBeep was = SetFormulEditBeep(&CountBeep);
+    gBeeps = 0;
+    c->SetFocus();
+    ASSERT_SOON(EditorOf(c)->hasFocus());
+    QTest::keyClick(EditorOf(c), Qt::Key_7);
+    EXPECT_EQ(gBeeps, 0);
+    QTest::keyClick(EditorOf(c), Qt::Key_Backspace);
+    c->DataTransferItem()->SetSumatorObliczeniowki(
+        SumatorTextFromRows({{QStringLiteral("a"), QStringLiteral("100")}}));
+    c->UpdateControl();
+    auto* edit = dynamic_cast<TFormulEdit*>(c->ControlInterface());
+    ASSERT_TRUE(edit && edit->isReadOnly());
+    const QString before = edit->text();
+    QTest::keyClick(EditorOf(c), Qt::Key_7);
+    EXPECT_EQ(gBeeps, 1);
+    EXPECT_EQ(edit->text(), before);
+    // Moving keys make no sound.
+    QTest::keyClick(EditorOf(c), Qt::Key_Left);
+    EXPECT_EQ(gBeeps, 1);
+    SetFormulEditBeep(was);
+    c->DataTransferItem()->SetSumatorObliczeniowki(QString());
     delete v;
 }
 
