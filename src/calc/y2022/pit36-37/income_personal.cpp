@@ -355,6 +355,15 @@ void UstalIlosc(TDochodyIloscPodmArt13* pPole) {
     pPole->SetIsResultField(wynik);
 }
 
+// The count of legal relations left open while a PIT-11 of the source names one ("jeden" or "kilka").
+QString IloscNieokreslona(const QString& pPunkt, const QString& pIloscWPIT11) {
+    return QStringLiteral(
+               "Nie określono ilości stosunków prawnych w ramach źródła z art. 13 pkt %1 ustawy, a "
+               "przynajmniej na jednym PIT-11 z wykazaną kwotą przychodu lub/i kosztów z tego źródła "
+               "określono \"%2\".")
+        .arg(pPunkt, pIloscWPIT11);
+}
+
 void SprawdzIlosc(TDochodyIloscPodmArt13* pPole, bool pBrakKilku, bool pBrakJednego,
                   TUserMsgWeight pWagaHigh) {
     QList<TFormNode*> pit11;
@@ -374,25 +383,13 @@ void SprawdzIlosc(TDochodyIloscPodmArt13* pPole, bool pBrakKilku, bool pBrakJedn
                               .arg(p)));
         else if (wszystko && blokada && pPole->GetEmpty() && !pBrakKilku)
             pPole->AddErr(
-                errLow,
-                Komunikat(TUserMsgWeight::Low, true,
-                          QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
-                                         "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
-                                         "kwotą przychodu lub/i kosztów z tego źródła określono "
-                                         "\"kilka\".")
-                              .arg(p)));
+                errLow, Komunikat(TUserMsgWeight::Low, true, IloscNieokreslona(p, QStringLiteral("kilka"))));
     } else if (wszystko && pPole->PIT11ZJednymPodmiotem(pit11) &&
                !DochodyWybrane(pPole->ZJednegoStosunkuPrawnego)) {
         if (DochodyWybrane(pPole->ZKilkuStosunkowPrawnych) && DochodyZewnetrzny(pPole)) return;
         if (blokada && pPole->GetEmpty() && !pBrakJednego)
             pPole->AddErr(
-                errLow,
-                Komunikat(TUserMsgWeight::Low, true,
-                          QStringLiteral("Nie określono ilości stosunków prawnych w ramach źródła z art. "
-                                         "13 pkt %1 ustawy, a przynajmniej na jednym PIT-11 z wykazaną "
-                                         "kwotą przychodu lub/i kosztów z tego źródła określono "
-                                         "\"jeden\".")
-                              .arg(p)));
+                errLow, Komunikat(TUserMsgWeight::Low, true, IloscNieokreslona(p, QStringLiteral("jeden"))));
     }
 }
 
