@@ -149,6 +149,9 @@ public:
         StructureRead();
         return FBranchShapes.Data(pKind, pNode);
     }
+    // Data kept for the life of the tree, by its users' tags (the address of a tag of theirs); empty on first
+    // use.
+    std::shared_ptr<void>& TreeData(const void* pKind) { return FTreeData[pKind]; }
     struct TStructureData {
         std::shared_ptr<const void> Data;
         int Uses = 0;
@@ -239,4 +242,5 @@ private:
     std::unordered_map<std::pair<const void*, const TFormNode*>, TStructureData, TStructureKeyHash>
         FStructureData;
     TBranchShapes FBranchShapes;
+    std::unordered_map<const void*, std::shared_ptr<void>> FTreeData;
 };

@@ -215,8 +215,7 @@ TWiersz WierszZ(const TWezly50::TOpcje& o) {
 std::shared_ptr<const TWezly50> Wezly50(TFormNode* pForma) {
     TBranchShapes::TEntry& wpis = pForma->GlobalSettings()->BranchData(&kRodzajWezlow50, pForma);
     if (wpis.Data) return std::static_pointer_cast<const TWezly50>(wpis.Data);
-    const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(pForma);
-    auto wezly = std::make_shared<const TWezly50>(*indeks);
+    auto wezly = std::make_shared<const TWezly50>(TIndeksKlas(pForma));
     // The look-ups asked the same table for entries of their own: the reference is not valid any more.
     pForma->GlobalSettings()->BranchData(&kRodzajWezlow50, pForma).Data = wezly;
     return wezly;
@@ -599,7 +598,7 @@ bool TCalcPodatnik::MaDaneZInformacji() {
     QList<TFormNode*> pit11;
     PIT11Exists(&pit11);
     for (TFormNode* f : pit11)
-        if (DanePIT11(*TIndeksKlas::Dla(f))) return true;
+        if (DanePIT11(TIndeksKlas(f))) return true;
     return Kwota(LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
 }
 
