@@ -112,9 +112,16 @@ private:
     mutable std::unordered_map<TBoxKey, int, TBoxKeyHash> Boxes;
 };
 
+struct TTreeIndex;
+
 // The shapes of the tree's forms by the form's type, the latest first: a few per type, as forms of one kind
-// differ only where they hold lists.
+// differ only where they hold lists. And the index answered last: look-ups come in runs on one form, and
+// while the tree keeps its shape that index stands.
 struct TShapes {
+    const TFormNode* LastTop = nullptr;
+    uint64_t LastGeneration = 0;
+    const TTreeIndex* LastIndex = nullptr;
+
     static constexpr size_t kPerType = 4;
     std::unordered_map<const std::type_info*, std::vector<std::shared_ptr<const TShape>>> ByType;
 
@@ -252,21 +259,25 @@ const TTreeIndex* IndexOf(TFormNode* pBranch, TBranchShapes::TEntry*& pEntry) {
     const TFormNode* form = TBranchShapes::FormOf(pBranch);
     TFormNode* top = form ? const_cast<TFormNode*>(form) : pBranch;
     TGlobalSettings* settings = pBranch->GlobalSettings();
+    std::shared_ptr<void>& kept = settings->TreeData(&kShapesKind);
+    if (!kept) kept = std::make_shared<TShapes>();
+    TShapes& shapes = *static_cast<TShapes*>(kept.get());
+    if (top == shapes.LastTop && settings->StructureGeneration() == shapes.LastGeneration) {
+        settings->StructureRead(); // as the table's look-up does
+        return shapes.LastIndex;
+    }
     TBranchShapes::TEntry& entry = settings->BranchData(&kTreeIndexKind, top);
     if (!entry.Data) {
         if (!form && entry.Uses < kWalkBeforeRootIndex) {
             pEntry = &entry;
             return nullptr;
         }
-        TShapes* shapes = nullptr;
-        if (form) {
-            std::shared_ptr<void>& kept = settings->TreeData(&kShapesKind);
-            if (!kept) kept = std::make_shared<TShapes>();
-            shapes = static_cast<TShapes*>(kept.get());
-        }
-        entry.Data = std::make_shared<const TTreeIndex>(top, shapes);
+        entry.Data = std::make_shared<const TTreeIndex>(top, form ? &shapes : nullptr);
     }
-    return static_cast<const TTreeIndex*>(entry.Data.get());
+    shapes.LastTop = top;
+    shapes.LastGeneration = settings->StructureGeneration();
+    shapes.LastIndex = static_cast<const TTreeIndex*>(entry.Data.get());
+    return shapes.LastIndex;
 }
 
 // The answer from the index of the branch's form; while the root is walked, the walk's (which counts the

@@ -151,7 +151,11 @@ public:
     }
     // Data kept for the life of the tree, by its users' tags (the address of a tag of theirs); empty on first
     // use.
-    std::shared_ptr<void>& TreeData(const void* pKind) { return FTreeData[pKind]; }
+    std::shared_ptr<void>& TreeData(const void* pKind) {
+        for (auto& [kind, data] : FTreeData)
+            if (kind == pKind) return data;
+        return FTreeData.emplace_back(pKind, nullptr).second;
+    }
     struct TStructureData {
         std::shared_ptr<const void> Data;
         int Uses = 0;
@@ -242,5 +246,5 @@ private:
     std::unordered_map<std::pair<const void*, const TFormNode*>, TStructureData, TStructureKeyHash>
         FStructureData;
     TBranchShapes FBranchShapes;
-    std::unordered_map<const void*, std::shared_ptr<void>> FTreeData;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> FTreeData; // a handful of users
 };
