@@ -78,14 +78,19 @@ struct TShape {
     }
     // The number of the section's box (see SectionBoxOfClass), resolved once per shape; -1 when missing.
     int Box(int pPre, TSectionAt pAt, const char* pSection, const char* pBox) const {
-        auto [it, fresh] = Boxes.try_emplace({pPre, pAt, pSection, pBox}, -1);
-        if (!fresh) return it->second;
-        int section = pPre;
+        if (BoxCount * 2 >= BoxSlots.size()) GrowBoxes();
+        const TBoxKey key{pPre, pAt, pSection, pBox};
+        size_t i = BoxSlot(key);
+        for (; BoxSlots[i].Used; i = (i + 1) & (BoxSlots.size() - 1))
+            if (BoxSlots[i].Key == key) return BoxSlots[i].Found;
+        int found = pPre;
         if (pSection)
-            section = pAt == TSectionAt::Child ? FirstChild(pPre, ClassIdOfLiteral(pSection))
-                                               : First(pPre, ClassIdOfLiteral(pSection));
-        it->second = section >= 0 && pBox ? First(section, ClassIdOfLiteral(pBox)) : section;
-        return it->second;
+            found = pAt == TSectionAt::Child ? FirstChild(pPre, ClassIdOfLiteral(pSection))
+                                             : First(pPre, ClassIdOfLiteral(pSection));
+        if (found >= 0 && pBox) found = First(found, ClassIdOfLiteral(pBox));
+        BoxSlots[i] = {key, found, true};
+        ++BoxCount;
+        return found;
     }
 
     TKey Key;
@@ -102,14 +107,34 @@ private:
         const char* Box;
         bool operator==(const TBoxKey&) const = default;
     };
-    struct TBoxKeyHash {
-        size_t operator()(const TBoxKey& k) const {
-            return (std::hash<const void*>()(k.Section) * 31u ^ std::hash<const void*>()(k.Box)) * 31u ^
-                   size_t(k.Branch) * 2u ^ size_t(k.At);
-        }
+    // The boxes resolved: open addressing on the key, at most half full (the hot path of the info rows).
+    struct TBoxSlot {
+        TBoxKey Key;
+        int Found;
+        bool Used;
     };
+    size_t BoxSlot(const TBoxKey& k) const {
+        const uint64_t h = reinterpret_cast<uintptr_t>(k.Section) * 0x9E3779B97F4A7C15ull ^
+                           reinterpret_cast<uintptr_t>(k.Box) * 0xC2B2AE3D27D4EB4Full ^
+                           (uint64_t(k.Branch) << 1 | uint64_t(k.At));
+        return size_t(h * 0x9E3779B97F4A7C15ull >> BoxShift);
+    }
+    void GrowBoxes() const {
+        std::vector<TBoxSlot> old(BoxSlots.empty() ? 32 : BoxSlots.size() * 2, TBoxSlot{});
+        old.swap(BoxSlots);
+        BoxShift = 64 - __builtin_ctzll(BoxSlots.size());
+        for (const TBoxSlot& b : old) {
+            if (!b.Used) continue;
+            size_t i = BoxSlot(b.Key);
+            while (BoxSlots[i].Used)
+                i = (i + 1) & (BoxSlots.size() - 1);
+            BoxSlots[i] = b;
+        }
+    }
     // Forms of one shape live in one tree, and a tree is used by one thread at a time.
-    mutable std::unordered_map<TBoxKey, int, TBoxKeyHash> Boxes;
+    mutable std::vector<TBoxSlot> BoxSlots;
+    mutable size_t BoxCount = 0;
+    mutable int BoxShift = 64;
 };
 
 struct TTreeIndex;

@@ -1,6 +1,7 @@
 // The aggregate's tests of the person's PIT-11 forms (kinds and rows of the 50 % costs, the remaining
 // limit of 50 % costs) and the data tests of the person's information forms.
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/branch_index.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/field_label_hook.h"
 #include "calc/framework/global_settings.h"
@@ -27,9 +28,7 @@ constexpr int kLimitKosztow50Proc = 7; // lpLimitRocznyKUPPrawaAutorskieIPokrewn
 constexpr int kLimitZwolnien = 61;     // lpLimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154
 
 TFormNode* Wezel(TFormNode* pForm, const char* pSekcja, const char* pPole) {
-    TFormNode* w = pForm;
-    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, ClassIdOfLiteral(pSekcja)))) return nullptr;
-    return pPole ? PierwszyPotomekKlasy(w, ClassIdOfLiteral(pPole)) : w;
+    return SectionBoxOfClass(pForm, TSectionAt::Descendant, pSekcja, pPole);
 }
 TFormNode* Wezel(const TIndeksKlas& pForm, const char* pSekcja, const char* pPole) {
     return pForm.Wezel(pSekcja, pPole);
