@@ -56,6 +56,7 @@ struct TOpcjeWyboru {
 };
 const char kRodzajOpcji = 0;
 
+// pKlasa: a literal (text that lives as long as the process).
 TEnumItem* OpcjaKlasy(TFormNode* pWybor, const char* pKlasa) {
     if (!pWybor) return nullptr;
     TBranchShapes::TEntry& wpis = pWybor->GlobalSettings()->BranchData(&kRodzajOpcji, pWybor);
@@ -752,10 +753,17 @@ void TCalcPodatnik::SprawdzRodzajKosztowArt13(const QString& pPunkt) {
     TZestawFormularzy* z = Zestaw();
     QList<TFormNode*> pit11;
     if (!z || !PIT11Exists(&pit11)) return;
-    const QByteArray opcja = "TArt13Pkt" + pPunkt.toLatin1();
+    // The option's class name as a literal: a name is looked up by the address of its text, and a text made
+    // here would lie where the previous point's lay.
+    static const std::pair<const char*, const char*> kOpcje[] = {
+        {"2", "TArt13Pkt2"}, {"4", "TArt13Pkt4"}, {"5", "TArt13Pkt5"}, {"6", "TArt13Pkt6"}};
+    const char* opcja = nullptr;
+    for (const auto& [punkt, klasa] : kOpcje)
+        if (pPunkt == QLatin1String(punkt)) opcja = klasa;
+    if (!opcja) return;
     bool procentowe = false, inne = false;
     for (TFormNode* f : pit11)
-        if (DzialOsPunktu(f, opcja.constData())) (DzialOsProcentowe(f) ? procentowe : inne) = true;
+        if (DzialOsPunktu(f, opcja)) (DzialOsProcentowe(f) ? procentowe : inne) = true;
     if (!(procentowe && inne)) return;
     const QString tekst =
         pPunkt == QLatin1String("6")
