@@ -195,17 +195,20 @@ struct TTreeIndex {
     // The number of a node with descendants; -1 for any other node and when it is not in the tree.
     int Number(const TFormNode* pNode) const {
         if (pNode == Nodes[0]) return Shape->Key[0].second ? 0 : -1;
-        if (Slots.empty()) FillSlots();
-        for (size_t i = Slot(pNode);; i = (i + 1) & (Slots.size() - 1)) {
-            if (Slots[i].first == pNode) return Slots[i].second;
-            if (!Slots[i].first) return -1;
-        }
+        return NumberBelowTop(pNode);
     }
 
     std::shared_ptr<const TShape> Shape;
     std::vector<TFormNode*> Nodes; // by number
 
 private:
+    int NumberBelowTop(const TFormNode* pNode) const {
+        if (Slots.empty()) FillSlots();
+        for (size_t i = Slot(pNode);; i = (i + 1) & (Slots.size() - 1)) {
+            if (Slots[i].first == pNode) return Slots[i].second;
+            if (!Slots[i].first) return -1;
+        }
+    }
     // Numbers by node, made when a branch below the top is first asked: open addressing on the node's
     // address, at most half full. Only a node with descendants is a branch worth asking about; a node
     // without any has none of a class either.
@@ -281,14 +284,19 @@ constexpr int kWalkBeforeRootIndex = 20000;
 // The index of the branch's form (of the whole tree for the root); nullptr while the root is walked (the
 // caller walks and reports the nodes it visited).
 const TTreeIndex* IndexOf(TFormNode* pBranch, TBranchShapes::TEntry*& pEntry) {
-    const TFormNode* form = TBranchShapes::FormOf(pBranch);
-    TFormNode* top = form ? const_cast<TFormNode*>(form) : pBranch;
     TGlobalSettings* settings = pBranch->GlobalSettings();
     std::shared_ptr<void>& kept = settings->TreeData(&kShapesKind);
     if (!kept) kept = std::make_shared<TShapes>();
     TShapes& shapes = *static_cast<TShapes*>(kept.get());
-    if (top == shapes.LastTop && settings->StructureGeneration() == shapes.LastGeneration) {
+    const bool sameShape = settings->StructureGeneration() == shapes.LastGeneration;
+    if (sameShape && pBranch == shapes.LastTop) {
         settings->StructureRead(); // as the table's look-up does
+        return shapes.LastIndex;
+    }
+    const TFormNode* form = TBranchShapes::FormOf(pBranch);
+    TFormNode* top = form ? const_cast<TFormNode*>(form) : pBranch;
+    if (sameShape && top == shapes.LastTop) {
+        settings->StructureRead();
         return shapes.LastIndex;
     }
     TBranchShapes::TEntry& entry = settings->BranchData(&kTreeIndexKind, top);
