@@ -2,6 +2,7 @@
 // What the application core, the settlement controller and the message receiver ask of a main window
 // and of the form view laid over it. The windows derive from these; tests use doubles.
 
+#include "app/utils/message_type.h"
 #include "transfer/data_transfer_intf.h"
 
 #include <QString>
@@ -15,15 +16,6 @@ class TRozliczenieCore;
 class THiddenMessagesModule;
 class IDocumentList;
 
-enum TMessageTypeEnum {
-    mteHigh = 0,
-    mteMid = 1,
-    mteLow = 2,
-    mteInfo = 3,
-    mteNote = 4,
-    mteSumator = 5,
-    mteNull = 6
-};
 // The kind of message a data-transfer message's weight gives (mteNull for a weight outside the four).
 TMessageTypeEnum MessageTypeOfWeight(TDataTransferErrorWeight Weight);
 // Pages in a row: 1 to 6, or all pages of the form in one row.
