@@ -15,7 +15,6 @@
 
 #include <iterator>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,28 +48,10 @@ template <class F> bool Dodatnia(const F& pForm, const char* pSekcja, const char
 template <class F> bool NieZero(const F& pForm, const char* pSekcja, const char* pPole) {
     return Kwota(Wezel(pForm, pSekcja, pPole)) != Currency();
 }
-// The options of one choice box found by class name, kept for one shape of its form: the tests ask the
-// same few options of every PIT-11 dozens of times per calculation.
-struct TOpcjeWyboru {
-    mutable std::vector<std::pair<std::string, TEnumItem*>> Znalezione;
-};
-const char kRodzajOpcji = 0;
-
-// pKlasa: a literal (text that lives as long as the process).
+// The option of the class among the choice box's children (pKlasa: a literal, text that lives as long as
+// the process); the tests ask the same few options of every PIT-11 dozens of times per calculation.
 TEnumItem* OpcjaKlasy(TFormNode* pWybor, const char* pKlasa) {
-    if (!pWybor) return nullptr;
-    TBranchShapes::TEntry& wpis = pWybor->GlobalSettings()->BranchData(&kRodzajOpcji, pWybor);
-    if (!wpis.Data) wpis.Data = std::make_shared<const TOpcjeWyboru>();
-    const auto* opcje = static_cast<const TOpcjeWyboru*>(wpis.Data.get());
-    for (const auto& [klasa, opcja] : opcje->Znalezione)
-        if (klasa == pKlasa) return opcja;
-    TEnumItem* znaleziona = nullptr;
-    for (int i = 0; i < pWybor->ChildCount() && !znaleziona; ++i)
-        if (auto* e = NodeCast<TEnumItem>(pWybor->GetChilds(i));
-            e && ClassIdOf(*e) == ClassIdOfLiteral(pKlasa))
-            znaleziona = e;
-    opcje->Znalezione.emplace_back(pKlasa, znaleziona);
-    return znaleziona;
+    return NodeCast<TEnumItem>(SectionBoxOfClass(pWybor, TSectionAt::Child, pKlasa, nullptr));
 }
 // The option of a choice box with the class name is selected.
 bool Opcja(TFormNode* pWybor, const char* pKlasa) {
