@@ -7,10 +7,9 @@
 #include "settlement/spouses_xml.h"
 
 #include "base/exception.h"
+#include "base/xml_attr.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/year_forms.h"
-
-#include "settlement/xml_attr.h"
 
 #include <pugixml.hpp>
 

@@ -8,12 +8,11 @@
 
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
 #include "transfer/year/year_forms.h"
-
-#include "settlement/xml_attr.h"
 
 #include <pugixml.hpp>
 

@@ -4,6 +4,7 @@
 
 #include "base/exception.h"
 #include "base/text_file.h"
+#include "base/xml_attr.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -93,9 +94,9 @@ struct TRootAttributes {
 void ReadRoot(const pugi::xml_node& root, TRootAttributes& r) {
     r.Root = bool(root);
     r.Year = bool(root.attribute("ROKROZLICZENIA"));
-    r.Version = QString::fromUtf8(root.attribute("VERSION").value());
-    r.Rok = QString::fromUtf8(root.attribute("ROKROZLICZENIA").value());
-    r.Rodzaj = QString::fromUtf8(root.attribute("RODZAJROZLICZENIA").value());
+    r.Version = XmlAttr(root, "VERSION");
+    r.Rok = XmlAttr(root, "ROKROZLICZENIA");
+    r.Rodzaj = XmlAttr(root, "RODZAJROZLICZENIA");
 }
 
 // The answers as a minimal parse gives them (attribute values unprocessed), from the root's start tag

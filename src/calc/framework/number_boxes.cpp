@@ -1,6 +1,7 @@
 #include "calc/framework/number_boxes.h"
 
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 
@@ -22,10 +23,6 @@ QString BoundText(long double pBound) {
     if (raw <= 9223372036854775807.0L && raw >= -9223372036854775807.0L)
         return CurrencyToGeneralText(Currency::FromRaw(static_cast<int64_t>(raw)));
     return FloatToStr(pBound, CalcFormatSettings());
-}
-
-QString Utf(const pugi::xml_node& pNode, const char* pName) {
-    return QString::fromUtf8(pNode.attribute(pName).value());
 }
 
 bool ParseInt32(const QString& pText, int32_t& pValue) {
@@ -158,7 +155,7 @@ void TPFDouble::SaveValue(pugi::xml_node& pNode) {
 }
 
 void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = number_boxes_cpp::Utf(pNode, "value");
+    const QString value = XmlAttr(pNode, "value");
     long double number = 0;
     if (value.isEmpty()) {
         SetEmpty(true);
@@ -168,7 +165,7 @@ void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         SetEmpty(true);
         FAddErrorBadFormat = true;
     }
-    if (const pugi::xml_attribute it = pNode.attribute("IT")) SetImputValue(QString::fromUtf8(it.value()));
+    if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
     TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
@@ -317,7 +314,7 @@ void TPFNumeryczne::SaveValue(pugi::xml_node& pNode) {
 }
 
 void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = number_boxes_cpp::Utf(pNode, "value");
+    const QString value = XmlAttr(pNode, "value");
     int32_t number = 0;
     if (value.isEmpty()) {
         SetEmpty(true);
@@ -327,7 +324,7 @@ void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         SetEmpty(true);
         FAddErrorBadFormat = true;
     }
-    if (const pugi::xml_attribute it = pNode.attribute("IT")) SetImputValue(QString::fromUtf8(it.value()));
+    if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
     TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
@@ -464,7 +461,7 @@ void TPFData::SaveValue(pugi::xml_node& pNode) {
 }
 
 void TPFData::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = number_boxes_cpp::Utf(pNode, "value");
+    const QString value = XmlAttr(pNode, "value");
     double days = 0;
     if (value.isEmpty()) {
         SetEmpty(true);

@@ -1,3 +1,4 @@
+#include "base/xml_attr.h"
 #include "calc/framework/branch_index.h"
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
@@ -263,7 +264,7 @@ void TPITSkala::RecreateZalaczniki() {
         }
         if (!naOsobe(klasa, kdPod))
             continue; // PIT-2K comes in the second pass; other kinds belong to other returns
-        const QString kogoTekst = QString::fromUtf8(el.attribute("kogodata").value());
+        const QString kogoTekst = XmlAttr(el, "kogodata");
         const TKogoDane kogo = StrToKogoDane(kogoTekst);
         if (kogo != kdPod && kogo != kdMal) {
             // A damaged person code must not put the annex into the other person's list.
