@@ -35,12 +35,7 @@ public:
     using TPFLogiczne::TPFLogiczne;
     void DoCheckErrors() override {
         TPFLogiczne::DoCheckErrors();
-        TPITCSR* f = FormCSR(this);
-        const bool a = f->SkresleniePITCSR->GetValue(), b = f->SkresleniePITCSRS->GetValue();
-        if (a && b)
-            AddErr(errHigh, Komunikat(QStringLiteral("Skreślono jednocześnie \"PIT-CSR\" i \"PIT-CSRS\".")));
-        if (!a && !b)
-            AddErr(errHigh, Komunikat(QStringLiteral("Nie skreślono żadnego z \"PIT-CSR\" i \"PIT-CSRS\".")));
+        if (TPITCSR* f = FormCSR(this)) f->SprawdzSkreslenia(this, QStringLiteral("PIT-CSR"));
     }
 };
 class TSkresleniePITCSRS : public TPFLogiczne {
@@ -214,29 +209,10 @@ public:
     using TPFTekst::TPFTekst;
 };
 
-bool TPITCSR::GetSTypeFormul() {
-    return SkresleniePITCSR->GetValue() && !SkresleniePITCSRS->GetValue();
-}
-bool TPITCSR::Skreslenie() {
-    return SkresleniePITCSR && SkresleniePITCSR->GetValue();
-}
-bool TPITCSR::SkreslenieS() {
-    return SkresleniePITCSRS && SkresleniePITCSRS->GetValue();
-}
-int TPITCSR::LiczbaORDZU() {
-    return ORDZUy ? ORDZUy->Count() : 0;
-}
-
-void TPITCSR::RecreateZalaczniki() {
-    TFormularzKogoData::RecreateZalaczniki();
-    OdtworzElementyFormularza(this, {{QStringLiteral("TORDZU"), ORDZUy}, {QStringLiteral("TUSPW"), USPWy}});
-}
-
 void TPITCSR::InitializeChilds() {
     SetCaption(QStringLiteral("PIT-CSR/CSRS"));
     TFormularzKogoData::InitializeChilds();
-    ORDZUy = CreateObj<TORDZUy>(this, GetKogoDane(), true, QString(), true);
-    USPWy = CreateObj<TUSPWy>(this, GetKogoDane(), true, QString(), true);
+    UtworzListyZalacznikow();
     DaneIdentyfikacyjne = CreateObj<TPITCSR_DaneIdentyfikacyjne>(this, GetKogoDane(), true, QString());
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(false);

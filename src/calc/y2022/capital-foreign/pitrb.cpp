@@ -100,13 +100,7 @@ public:
     }
     void DoCheckErrors() override {
         TPFLogiczne::DoCheckErrors();
-        TPITRB* f = FormRB(this);
-        if (!f) return;
-        const bool a = f->SkresleniePITRB->GetValue(), b = f->SkresleniePITRBS->GetValue();
-        if (a && b)
-            AddErr(errHigh, Komunikat(QStringLiteral("Skreślono jednocześnie \"PIT-RB\" i \"PIT-RBS\".")));
-        if (!a && !b)
-            AddErr(errHigh, Komunikat(QStringLiteral("Nie skreślono żadnego z \"PIT-RB\" i \"PIT-RBS\".")));
+        if (TPITRB* f = FormRB(this)) f->SprawdzSkreslenia(this, QStringLiteral("PIT-RB"));
     }
 };
 class TSkresleniePITRBS : public TPFLogiczne {
@@ -470,29 +464,10 @@ void TPITRB_DaneIdentyfikacyjne::DoCheckErrors() {
 
 // ---------------------------------------------------------------- form
 
-bool TPITRB::GetSTypeFormul() {
-    return SkresleniePITRB->GetValue() && !SkresleniePITRBS->GetValue();
-}
-bool TPITRB::Skreslenie() {
-    return SkresleniePITRB && SkresleniePITRB->GetValue();
-}
-bool TPITRB::SkreslenieS() {
-    return SkresleniePITRBS && SkresleniePITRBS->GetValue();
-}
-int TPITRB::LiczbaORDZU() {
-    return ORDZUy ? ORDZUy->Count() : 0;
-}
-
-void TPITRB::RecreateZalaczniki() {
-    TFormularzKogoData::RecreateZalaczniki();
-    OdtworzElementyFormularza(this, {{QStringLiteral("TORDZU"), ORDZUy}, {QStringLiteral("TUSPW"), USPWy}});
-}
-
 void TPITRB::InitializeChilds() {
     SetCaption(QStringLiteral("PIT-RB/RBS"));
     TFormularzKogoData::InitializeChilds();
-    ORDZUy = CreateObj<TORDZUy>(this, GetKogoDane(), true, QString(), true);
-    USPWy = CreateObj<TUSPWy>(this, GetKogoDane(), true, QString(), true);
+    UtworzListyZalacznikow();
     DaneIdentyfikacyjne = CreateObj<TPITRB_DaneIdentyfikacyjne>(this, GetKogoDane(), true, QString());
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(false);
