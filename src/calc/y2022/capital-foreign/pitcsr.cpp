@@ -5,7 +5,6 @@
 
 #include "calc/framework/form_registry.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
-#include "calc/y2022/capital-foreign/pitrb.h"
 #include "calc/y2022/capital-foreign/pittp_recreate.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
@@ -128,12 +127,9 @@ public:
     using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
     void DoCalculate() override {
         TPoleLogiczneTakNie::DoCalculate();
-        TPITCSR* f = FormCSR(this);
-        if (!GetIsCheckAllErrors() || !GetEmpty() || f->PITCSR_SumaKosztArt26haPrzedLimit->GetEmpty()) return;
-        const QString t = QStringLiteral("Nie określono, czy program ma obliczyć kwotę w podpolu %1.")
-                              .arg(f->PITCSR_DochodPozarolnDG->NumerPola());
-        Tak->AddErr(errLow, Komunikat(t));
-        Nie->AddErr(errLow, Komunikat(t));
+        if (TPITCSR* f = FormCSR(this))
+            f->BrakOdpowiedziCzyObliczyc(this, f->PITCSR_SumaKosztArt26haPrzedLimit,
+                                         f->PITCSR_DochodPozarolnDG);
     }
 };
 
@@ -142,15 +138,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITCSR* f = FormCSR(this);
-        Currency d;
-        const bool zrodlo = DochodDGOsobyZRozliczenia(f, f->GetKogoDane(), true, true, d);
-        const bool tak = f->PITCSR_CzyObliczDochodPozarolnDG->Tak->GetValue();
-        if (tak && zrodlo)
-            SetValue(ZeroGdyUjemna(d));
-        else if (GetLastUpdateBy() == lubCalculations)
-            SetEmpty(true);
-        SetIsResultField(tak && zrodlo);
+        if (TPITCSR* f = FormCSR(this))
+            f->ObliczDochodDG(this, f->PITCSR_CzyObliczDochodPozarolnDG, true, true);
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();

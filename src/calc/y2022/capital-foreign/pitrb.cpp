@@ -237,12 +237,8 @@ public:
     using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
     void DoCheckErrors() override {
         TPoleLogiczneTakNie::DoCheckErrors();
-        TPITRB* f = FormRB(this);
-        if (!GetIsCheckAllErrors() || !GetEmpty() || f->PITRB_RazemKosztKwalif->GetEmpty()) return;
-        const QString t = QStringLiteral("Nie określono, czy program ma obliczyć kwotę w podpolu %1.")
-                              .arg(f->PITRB_DochodPozarolnDG->NumerPola());
-        Tak->AddErr(errLow, Komunikat(t));
-        Nie->AddErr(errLow, Komunikat(t));
+        if (TPITRB* f = FormRB(this))
+            f->BrakOdpowiedziCzyObliczyc(this, f->PITRB_RazemKosztKwalif, f->PITRB_DochodPozarolnDG);
     }
 };
 
@@ -252,15 +248,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITRB* f = FormRB(this);
-        Currency d;
-        const bool zrodlo = DochodDGOsobyZRozliczenia(f, f->GetKogoDane(), false, false, d);
-        const bool tak = Tak(f->PITRB_CzyObliczDochodPozarolnDG);
-        if (tak && zrodlo)
-            SetValue(ZeroGdyUjemna(d));
-        else if (GetLastUpdateBy() == lubCalculations)
-            SetEmpty(true);
-        SetIsResultField(tak && zrodlo);
+        if (TPITRB* f = FormRB(this))
+            f->ObliczDochodDG(this, f->PITRB_CzyObliczDochodPozarolnDG, false, false);
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();

@@ -1,8 +1,12 @@
 #include "calc/y2022/capital-foreign/relief_statement.h"
 
+#include "calc/framework/amount_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/capital-foreign/pitrb.h"
 #include "calc/y2022/capital-foreign/pittp_recreate.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
+#include "calc/y2022/formset/yes_no_boxes.h"
 
 bool TOswiadczenieUlgi::GetSTypeFormul() {
     return SkreslenieTytulu()->GetValue() && !SkreslenieTytuluS()->GetValue();
@@ -22,6 +26,28 @@ int TOswiadczenieUlgi::LiczbaORDZU() {
 void TOswiadczenieUlgi::RecreateZalaczniki() {
     TFormularzKogoData::RecreateZalaczniki();
     OdtworzElementyFormularza(this, {{QStringLiteral("TORDZU"), ORDZUy}, {QStringLiteral("TUSPW"), USPWy}});
+}
+
+void TOswiadczenieUlgi::ObliczDochodDG(TKwota2Nieujemna* pPole,
+                                       Ex2022::UPITClasses::TPoleLogiczneTakNie* pCzyOblicz, bool pTylkoPIT36,
+                                       bool pSumujWszystkie) {
+    Currency d;
+    const bool zrodlo = DochodDGOsobyZRozliczenia(this, GetKogoDane(), pTylkoPIT36, pSumujWszystkie, d);
+    const bool tak = pCzyOblicz && pCzyOblicz->Tak->GetValue();
+    if (tak && zrodlo)
+        pPole->SetValue(ZeroGdyUjemna(d));
+    else if (pPole->GetLastUpdateBy() == lubCalculations)
+        pPole->SetEmpty(true);
+    pPole->SetIsResultField(tak && zrodlo);
+}
+
+void TOswiadczenieUlgi::BrakOdpowiedziCzyObliczyc(Ex2022::UPITClasses::TPoleLogiczneTakNie* pPytanie,
+                                                  TPFKwotowe* pKoszty, TPFKwotowe* pDochod) {
+    if (!pPytanie->GetIsCheckAllErrors() || !pPytanie->GetEmpty() || pKoszty->GetEmpty()) return;
+    const QString t = QStringLiteral("Nie określono, czy program ma obliczyć kwotę w podpolu %1.")
+                          .arg(pDochod->NumerPola());
+    pPytanie->Tak->AddErr(errLow, Ex2022::Komunikat(t));
+    pPytanie->Nie->AddErr(errLow, Ex2022::Komunikat(t));
 }
 
 void TOswiadczenieUlgi::SprawdzSkreslenia(TFormNode* pPole, const QString& pTytul) {

@@ -8,7 +8,13 @@
 
 class TORDZUy;
 class TUSPWy;
+class TPFKwotowe;
 class TPFLogiczne;
+class TKwota2Nieujemna;
+
+namespace Ex2022::UPITClasses {
+class TPoleLogiczneTakNie;
+}
 
 class TOswiadczenieUlgi : public TFormularzKogoData,
                           public Ex2022::IORDZUy,
@@ -26,6 +32,13 @@ public:
     TORDZUy* ORDZUy = nullptr;
     TUSPWy* USPWy = nullptr;
 
+    // The person's business income into the box, from the returns (DochodDGOsobyZRozliczenia with the two
+    // flags) when the question answers "tak" and a return gives one; otherwise a calculated value goes.
+    void ObliczDochodDG(TKwota2Nieujemna* pPole, Ex2022::UPITClasses::TPoleLogiczneTakNie* pCzyOblicz,
+                        bool pTylkoPIT36, bool pSumujWszystkie);
+    // The finding on both answers of the question while it has none and the costs box is filled.
+    void BrakOdpowiedziCzyObliczyc(Ex2022::UPITClasses::TPoleLogiczneTakNie* pPytanie, TPFKwotowe* pKoszty,
+                                   TPFKwotowe* pDochod);
     // The findings on the strike-out box when both titles are struck out or neither is (pTytul: the
     // living taxpayer's title, "PIT-RB"; the other is it with an "S").
     void SprawdzSkreslenia(TFormNode* pPole, const QString& pTytul);
