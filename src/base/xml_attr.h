@@ -27,12 +27,30 @@ inline const char* XmlAttrBytes(const pugi::xml_node& n, const char* name) {
 inline bool XmlAttrIs(const pugi::xml_node& n, const char* name, std::string_view text) {
     return text == n.attribute(name).value();
 }
+// The value as its UTF-8 bytes up to the first NUL. A settlement writes tens of thousands of values, nearly
+// all short ASCII (amounts, codes, flags): those go from the stack, not through a UTF-8 copy on the heap.
+inline void XmlSetValue(pugi::xml_attribute a, const QString& v) {
+    char ascii[128];
+    const qsizetype size = v.size();
+    if (size < qsizetype(sizeof ascii)) {
+        const QChar* s = v.constData();
+        qsizetype i = 0;
+        for (; i < size && s[i].unicode() < 0x80; ++i)
+            ascii[i] = char(s[i].unicode());
+        if (i == size) {
+            ascii[i] = 0;
+            a.set_value(ascii);
+            return;
+        }
+    }
+    a.set_value(v.toUtf8().constData());
+}
 inline void XmlSetAttr(pugi::xml_node n, const char* name, const QString& v) {
-    n.append_attribute(name).set_value(v.toUtf8().constData());
+    XmlSetValue(n.append_attribute(name), v);
 }
 // Sets the attribute, adding it when the element has none of that name.
 inline void XmlReplaceAttr(pugi::xml_node n, const char* name, const QString& v) {
     pugi::xml_attribute a = n.attribute(name);
     if (!a) a = n.append_attribute(name);
-    a.set_value(v.toUtf8().constData());
+    XmlSetValue(a, v);
 }

@@ -188,6 +188,7 @@ bool TRozliczenie::Modified() {
 }
 
 void TRozliczenie::ResetModified() {
+    if (FRozliczenieCore && !FRozliczenieCore->KeepsModifiedReference()) return;
     rozliczenie::TRestoreFlag g(FInGettingModified, true);
     FModifiedXML = GetXML();
 }
