@@ -206,9 +206,11 @@ TIntfPtr<IDataTransferItem> FindFormFieldByAnalytic(IDataTransferForm* form, con
     if (!form || analytic.isEmpty()) return nullptr;
     // The form's own index first (a settlement reads thousands of fields); it also answers by symbol,
     // so only an item of that very analytic counts.
-    if (auto item = form->FindItemByAnalytic(analytic);
-        item && CaseFoldCompare(item->GetAnalytic(), analytic) == 0)
-        return item;
+    if (auto item = form->FindItemByAnalytic(analytic)) {
+        // Nearly always the very text: the byte comparison answers before the case-blind one.
+        const QString own = item->GetAnalytic();
+        if (SameKeyText(own, analytic) || CaseFoldCompare(own, analytic) == 0) return item;
+    }
     for (int i = 0, n = form->ItemCount(); i < n; ++i) {
         auto item = form->GetItem(i);
         if (item && CaseFoldCompare(item->GetAnalytic(), analytic) == 0) return item;

@@ -48,9 +48,9 @@ void TPITSkala::AddMessages(TFormNode* pFormNode) {
     if (!pFormNode || !InCheckPass()) return;
     for (int i = 0; i < pFormNode->ChildCount(); ++i) {
         TFormNode* c = pFormNode->GetChilds(i);
-        auto* pole = dynamic_cast<TPoleFormularza*>(c);
-        if (pole) KomunikatPolaWypelnionegoPrzezUzytkownika(this, pole);
-        if (!dynamic_cast<TPFEnum*>(c)) AddMessages(c);
+        // The kind bits answer both casts: this walk visits every box of the spouse's sections.
+        if (auto* pole = NodeCast<TPoleFormularza>(c)) KomunikatPolaWypelnionegoPrzezUzytkownika(this, pole);
+        if (!NodeCast<TPFEnum>(c)) AddMessages(c);
     }
 }
 
