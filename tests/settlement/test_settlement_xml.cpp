@@ -1,5 +1,5 @@
-#include "settlement/settlement_xml.h"
 #include "base/xml_attr.h"
+#include "settlement/settlement_xml.h"
 
 #include "fake_core.h"
 
