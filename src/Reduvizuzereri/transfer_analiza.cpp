@@ -2,6 +2,8 @@
 
 #include "Reduvizuzereri/schema.h"
 
+#include "base/xml_attr.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
@@ -341,16 +343,16 @@ bool TRycoZubTransferAnaliza::findRequiredForm(TRycoZubForm* parentForm, TRycoZu
     const std::string parent = parentForm->FormConst().Symbol.toStdString();
     const std::string child = childForm->FormConst().Symbol.toStdString();
     for (pugi::xml_node roz : FStructureXML->document_element().children("Rozliczenie")) {
-        if (std::string(roz.attribute("RodzajRozliczenia").value()) != "1") continue;
+        if (!XmlAttrIs(roz, "RodzajRozliczenia", "1")) continue;
         // the parent form anywhere below the settlement, the child directly below it
         for (pugi::xpath_node pn : roz.select_nodes(".//Formul")) {
-            if (pn.node().attribute("Type").value() != parent) continue;
+            if (!XmlAttrIs(pn.node(), "Type", parent)) continue;
             for (pugi::xml_node cn : pn.node().children("Formul")) {
-                if (cn.attribute("Type").value() != child) continue;
+                if (!XmlAttrIs(cn, "Type", child)) continue;
                 for (pugi::xml_node cond : cn.children("Condition")) {
-                    pugi::xml_attribute a = cond.attribute("FormularzType");
-                    if (!a) continue;
-                    const QString v = QString::fromUtf8(a.value());
+                    const std::optional<QString> type = XmlAttrIf(cond, "FormularzType");
+                    if (!type) continue;
+                    const QString& v = *type;
                     if (!v.toLower().startsWith(QLatin1String("parent."))) return false;
                     try {
                         requiredForm = GetRycoZubFormBySymbol(v.mid(7));

@@ -1,5 +1,7 @@
 #include "Reduvizuzereri/transfer_tree.h"
 
+#include "base/xml_attr.h"
+
 #include <pugixml.hpp>
 
 namespace RycoPrep {
@@ -103,11 +105,11 @@ void TTreeView::LoadTreeView(const ITransferForms& transferForms, TKogoData kogo
         for (pugi::xml_node coll : xmlDocWithOtherFormuls->child("ROZLICZENIE")
                                        .child("ROZLICZENIEDATA")
                                        .children("FORMULCOLLECTION")) {
-            const QString name = QString::fromUtf8(coll.attribute("NAME").value());
+            const QString name = XmlAttr(coll, "NAME");
             if (name.isEmpty()) continue;
             bool holds = false;
             for (pugi::xml_node formul : coll.children("FORMUL"))
-                if (formul.attribute("KOGO").value() == person) {
+                if (XmlAttrIs(formul, "KOGO", person)) {
                     holds = true;
                     break;
                 }

@@ -3,6 +3,8 @@
 #include "Reduvizuzereri/data.h"
 #include "Reduvizuzereri/schema.h"
 
+#include "base/xml_attr.h"
+
 #include <QDate>
 #include <pugixml.hpp>
 #include <sstream>
@@ -13,14 +15,10 @@ namespace transfer_xml_read {
 
 constexpr int cModeRead = -1;
 
-QString attr(const pugi::xml_node& n, const char* name) {
-    return QString::fromUtf8(n.attribute(name).value());
-}
-
 // A decimal integer attribute read as 32 bits; 0 when missing or not numeric.
 qint64 intAttr(const pugi::xml_node& n, const char* name) {
     bool ok = false;
-    const qint64 v = attr(n, name).trimmed().toLongLong(&ok);
+    const qint64 v = XmlAttr(n, name).trimmed().toLongLong(&ok);
     return ok && v >= INT32_MIN && v <= INT32_MAX ? v : 0;
 }
 
@@ -173,7 +171,7 @@ void TRycoZubXMLToRycoData::readCollections(const pugi::xml_node& parent, int le
     for (pugi::xml_node coll : holder.children("FORMULCOLLECTION")) {
         TRycoZubForm* form = nullptr;
         try {
-            form = FTransferAnaliza->GetRycoZubFormBySymbol(transfer_xml_read::attr(coll, "NAME"));
+            form = FTransferAnaliza->GetRycoZubFormBySymbol(XmlAttr(coll, "NAME"));
         } catch (const ENoExistsFormSymbol&) {
             continue;
         }
@@ -187,8 +185,7 @@ void TRycoZubXMLToRycoData::readCollections(const pugi::xml_node& parent, int le
             if (personMode == int(kd_malzonka))
                 c = kd_malzonka;
             else
-                c = transfer_xml_read::attr(formul, "KOGO") == QLatin1String("0") ? kd_podatnika
-                                                                                  : kd_malzonka;
+                c = XmlAttr(formul, "KOGO") == QLatin1String("0") ? kd_podatnika : kd_malzonka;
             if (level == 1) FKogoMainForm = c;
             const pugi::xml_node data = formul.child("FORMULDATA");
             if (!data) continue;
@@ -207,18 +204,18 @@ void TRycoZubXMLToRycoData::readFields(const pugi::xml_node& formulData, TKogoDa
         if (QLatin1String(field.name()) != QLatin1String("FIELD"))
             throw EPrepError(QStringLiteral("W %1 nieznany element \"%2\"")
                                  .arg(QString::fromUtf8(formulData.name()), QString::fromUtf8(field.name())));
-        if (transfer_xml_read::attr(field, "EMPTY") == QLatin1String("true")) continue;
-        const QString value = transfer_xml_read::attr(field, "VALUE");
-        const QString input = transfer_xml_read::attr(field, "INPUTVALUE");
+        if (XmlAttr(field, "EMPTY") == QLatin1String("true")) continue;
+        const QString value = XmlAttr(field, "VALUE");
+        const QString input = XmlAttr(field, "INPUTVALUE");
         // typed (an input text, or the state the main program gives a box the user set: it writes no input
         // text for a ticked option) or a default
-        const QString valueState = transfer_xml_read::attr(field, "VALUESTATE").trimmed();
+        const QString valueState = XmlAttr(field, "VALUESTATE").trimmed();
         int state = 0;
         if (!input.isEmpty() || valueState == QLatin1String("1"))
             state = 1;
         else if (valueState == QLatin1String("2"))
             state = 2;
-        storeField(TAnalytic(transfer_xml_read::attr(field, "ANALYTIC")), value, state, c, level, n);
+        storeField(TAnalytic(XmlAttr(field, "ANALYTIC")), value, state, c, level, n);
     }
 }
 

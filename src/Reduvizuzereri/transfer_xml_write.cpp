@@ -3,6 +3,8 @@
 #include "Reduvizuzereri/transfer_xml_read.h"
 #include "Reduvizuzereri/utils.h"
 
+#include "base/xml_attr.h"
+
 #include <QCryptographicHash>
 #include <QDate>
 #include <pugixml.hpp>
@@ -11,16 +13,6 @@
 namespace RycoPrep {
 
 namespace transfer_xml_write {
-
-QString attr(const pugi::xml_node& n, const char* name) {
-    return QString::fromUtf8(n.attribute(name).value());
-}
-
-void setAttr(pugi::xml_node n, const char* name, const QString& value) {
-    pugi::xml_attribute a = n.attribute(name);
-    if (!a) a = n.append_attribute(name);
-    a.set_value(value.toUtf8().constData());
-}
 
 QString currencyText(qint64 raw, const TFormatSettings& fs) {
     QString s = CurrencyRawToString(raw);
@@ -204,8 +196,7 @@ void TRycoDataToRycoZubXML::openDocument(const QString& otherText, const TTreeVi
                 TTreeViewItem_* item = tv->Item(i);
                 if (item->Checked || !item->TagInterface()) continue;
                 for (pugi::xml_node c : FDoc->Data.children("FORMULCOLLECTION"))
-                    if (transfer_xml_write::attr(c, "NAME").compare(item->TagInterface()->Name,
-                                                                    Qt::CaseInsensitive) == 0) {
+                    if (XmlAttr(c, "NAME").compare(item->TagInterface()->Name, Qt::CaseInsensitive) == 0) {
                         FDoc->Data.remove_child(c);
                         break;
                     }
@@ -220,7 +211,7 @@ namespace transfer_xml_write {
 bool holdsPerson(const pugi::xml_node& data, const char* kogo) {
     for (pugi::xml_node c : data.children("FORMULCOLLECTION"))
         for (pugi::xml_node f : c.children("FORMUL"))
-            if (std::string(f.attribute("KOGO").value()) == kogo) return true;
+            if (XmlAttrIs(f, "KOGO", kogo)) return true;
     return false;
 }
 } // namespace transfer_xml_write
@@ -239,7 +230,7 @@ void TRycoDataToRycoZubXML::finishDocument(bool removePodzialKwot) {
     }
     const bool both =
         transfer_xml_write::holdsPerson(FDoc->Data, "0") && transfer_xml_write::holdsPerson(FDoc->Data, "1");
-    transfer_xml_write::setAttr(root, "RODZAJROZLICZENIA", both ? QStringLiteral("4") : QStringLiteral("1"));
+    XmlReplaceAttr(root, "RODZAJROZLICZENIA", both ? QStringLiteral("4") : QStringLiteral("1"));
     // the checksum covers the text handed over, so a carried-over one goes first and the new one comes last
     root.remove_attribute("CRC");
     std::ostringstream os;
@@ -355,15 +346,15 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
     const QString first = pathText(0);
     pugi::xml_node f;
     for (pugi::xml_node x : formulData.children("FIELD"))
-        if (transfer_xml_write::attr(x, "ANALYTIC").compare(first, Qt::CaseInsensitive) == 0) {
+        if (XmlAttr(x, "ANALYTIC").compare(first, Qt::CaseInsensitive) == 0) {
             f = x;
             break;
         }
     const bool reused = bool(f);
     QString oldValue, oldInput;
     if (reused) {
-        oldValue = transfer_xml_write::attr(f, "VALUE");
-        oldInput = transfer_xml_write::attr(f, "INPUTVALUE");
+        oldValue = XmlAttr(f, "VALUE");
+        oldInput = XmlAttr(f, "INPUTVALUE");
     } else {
         f = formulData.append_child("FIELD");
         f.append_attribute("ANALYTIC") = first.toUtf8().constData();
@@ -446,18 +437,18 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
                     x = formulData.append_child("FIELD");
                     x.append_attribute("ANALYTIC") = pathText(j - 1).toUtf8().constData();
                 }
-                transfer_xml_write::setAttr(x, "VALUE",
-                                            WordArrayContains(v.Words(), quint16(j)) ? QStringLiteral("-1")
-                                                                                     : QStringLiteral("0"));
-                transfer_xml_write::setAttr(x, "VALUESTATE", QStringLiteral("1"));
+                XmlReplaceAttr(x, "VALUE",
+                               WordArrayContains(v.Words(), quint16(j)) ? QStringLiteral("-1")
+                                                                        : QStringLiteral("0"));
+                XmlReplaceAttr(x, "VALUESTATE", QStringLiteral("1"));
                 x.remove_attribute("INPUTVALUE");
             }
             return;
         }
         bool ok = v.IsIntegerKind();
         int n = ok ? int(v.IntValue()) : v.ToString().trimmed().toInt(&ok);
-        if (ok && n >= 1 && n <= paths.size()) transfer_xml_write::setAttr(f, "ANALYTIC", pathText(n - 1));
-        transfer_xml_write::setAttr(f, "VALUE", QStringLiteral("-1"));
+        if (ok && n >= 1 && n <= paths.size()) XmlReplaceAttr(f, "ANALYTIC", pathText(n - 1));
+        XmlReplaceAttr(f, "VALUE", QStringLiteral("-1"));
         f.remove_attribute("VALUESTATE");
         f.remove_attribute("INPUTVALUE");
         return;
@@ -468,8 +459,8 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
     default:
         throw EPrepError(QStringLiteral("Nieoprogramowany typ Analytic."));
     }
-    transfer_xml_write::setAttr(f, "VALUE", value);
-    transfer_xml_write::setAttr(f, "VALUESTATE", QStringLiteral("1"));
+    XmlReplaceAttr(f, "VALUE", value);
+    XmlReplaceAttr(f, "VALUESTATE", QStringLiteral("1"));
     QString input;
     if (useBoxInput && !field.InputText().isEmpty()) {
         TInputTextUtils u = TInputTextUtils::Create(FFSInput, FFSInputSource, kind);
@@ -484,7 +475,7 @@ void TRycoDataToRycoZubXML::writeBox(pugi::xml_node& formulData, const TTransfer
         input = existing;
     }
     if (!input.isEmpty())
-        transfer_xml_write::setAttr(f, "INPUTVALUE", input);
+        XmlReplaceAttr(f, "INPUTVALUE", input);
     else
         f.remove_attribute("INPUTVALUE");
 }

@@ -2,6 +2,8 @@
 
 #include "import/f3i_file.h"
 
+#include "base/xml_attr.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -147,12 +149,6 @@ std::string U8(const QString& text) {
     return text.toStdString();
 }
 
-void SetAttr(pugi::xml_node node, const char* name, const QString& value) {
-    pugi::xml_attribute attr = node.attribute(name);
-    if (!attr) attr = node.append_attribute(name);
-    attr.set_value(U8(value).c_str());
-}
-
 struct TReadState {
     pugi::xml_document Doc;
     pugi::xml_node Root;
@@ -173,7 +169,7 @@ struct TReadState {
 void AddSetting(TReadState& state, const QString& value) {
     const std::string v = U8(value);
     for (pugi::xml_node s = state.Root.child("SETTING"); s; s = s.next_sibling("SETTING"))
-        if (v == s.attribute("ATTRIBUTE").value()) return;
+        if (XmlAttrIs(s, "ATTRIBUTE", v)) return;
     pugi::xml_node setting = state.Root.append_child("SETTING");
     setting.append_attribute("ATTRIBUTE").set_value(v.c_str());
 }
@@ -186,7 +182,7 @@ pugi::xml_node FindOrAddForm(TReadState& state, int pass, const QString& mdid1) 
         const std::string parentId = U8(mdid1);
         pugi::xml_node parent;
         for (const pugi::xml_node& candidate : state.Forms)
-            if (parentId == candidate.attribute("ID").value()) {
+            if (XmlAttrIs(candidate, "ID", parentId)) {
                 parent = candidate;
                 break;
             }
@@ -205,13 +201,13 @@ pugi::xml_node SetField(pugi::xml_node form, const QString& symbol, const QStrin
     const std::string s = U8(symbol);
     pugi::xml_node field;
     for (pugi::xml_node f = fields.child("FIELD"); f; f = f.next_sibling("FIELD"))
-        if (s == f.attribute("SYMBOL").value()) {
+        if (XmlAttrIs(f, "SYMBOL", s)) {
             field = f;
             break;
         }
     if (!field) field = fields.append_child("FIELD");
-    SetAttr(field, "SYMBOL", symbol);
-    SetAttr(field, "VALUE", value);
+    XmlReplaceAttr(field, "SYMBOL", symbol);
+    XmlReplaceAttr(field, "VALUE", value);
     return field;
 }
 
@@ -256,11 +252,11 @@ void ReadNGBlock(TReadState& state, const QStringList& lines, int pass) {
             QStringLiteral("Nie znaleziono formularza nadrzędnego ID = ") + mdid1 + QStringLiteral("!");
         return;
     }
-    SetAttr(form, "ID", id);
-    SetAttr(form, "SYMBOL", symbol);
-    SetAttr(form, "ALIAS", alias);
-    SetAttr(form, "DESCRIPTION", ini.ReadString(QStringLiteral("PARAM"), QStringLiteral("USC")));
-    SetAttr(form, "UPPERCASE", ini.ReadString(QStringLiteral("PARAM"), QStringLiteral("UPPERCASE")));
+    XmlReplaceAttr(form, "ID", id);
+    XmlReplaceAttr(form, "SYMBOL", symbol);
+    XmlReplaceAttr(form, "ALIAS", alias);
+    XmlReplaceAttr(form, "DESCRIPTION", ini.ReadString(QStringLiteral("PARAM"), QStringLiteral("USC")));
+    XmlReplaceAttr(form, "UPPERCASE", ini.ReadString(QStringLiteral("PARAM"), QStringLiteral("UPPERCASE")));
 
     const QStringList* data = ini.Section(QStringLiteral("FormulData"));
     if (!data) return;
@@ -286,11 +282,11 @@ void ReadNGBlock(TReadState& state, const QStringList& lines, int pass) {
         if (boxValue.isEmpty() && note.isEmpty()) continue;
         pugi::xml_node field = SetField(form, name, boxValue);
         QString text;
-        if (ItemValue(items, "f", text)) SetAttr(field, "INPUTTEXT", text);
-        if (ItemValue(items, "vv", text)) SetAttr(field, "OUTPUTTEXT", text);
-        if (hasNote) SetAttr(field, "NOTE", note);
-        if (ItemValue(items, "as", text)) SetAttr(field, "SUM", TransformSum(text));
-        if (ItemValue(items, "nc", text)) SetAttr(field, "LOCK", text);
+        if (ItemValue(items, "f", text)) XmlReplaceAttr(field, "INPUTTEXT", text);
+        if (ItemValue(items, "vv", text)) XmlReplaceAttr(field, "OUTPUTTEXT", text);
+        if (hasNote) XmlReplaceAttr(field, "NOTE", note);
+        if (ItemValue(items, "as", text)) XmlReplaceAttr(field, "SUM", TransformSum(text));
+        if (ItemValue(items, "nc", text)) XmlReplaceAttr(field, "LOCK", text);
     }
 }
 

@@ -78,6 +78,9 @@ public:
     // The window's switches a new settlement's set starts with: messages on the summary page, all messages.
     virtual bool KomunikatyPodsumowanie() const { return false; }
     virtual bool CheckAllErrors() const { return false; }
+    // Whether the settlement keeps the reference that tells later whether it was changed. A private copy that
+    // is never saved goes without: taking the reference writes the whole document.
+    virtual bool KeepsModifiedReference() const { return true; }
     // The default public-benefit organisation of the organisation list (KRS, name, purpose); false without
     // one. The organisation list answers it; until then a new settlement keeps its defaults empty.
     virtual bool GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) { return false; }

@@ -6,10 +6,10 @@
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/rules_2022.h"
 #include "settlement/settlement_xml.h"
-#include "settlement/xml_attr.h"
 
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 
 #include <pugixml.hpp>
 

@@ -10,12 +10,11 @@
 #include "base/comma_text.h"
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/sorted_key_list.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
-
-#include "settlement/xml_attr.h"
 
 #include <pugixml.hpp>
 
@@ -57,7 +56,7 @@ bool TextIsTrue(const char* v) {
            !v[4];
 }
 bool AttrTrue(const pugi::xml_node& n, const char* name) {
-    return TextIsTrue(n.attribute(name).value());
+    return TextIsTrue(XmlAttrBytes(n, name));
 }
 int TextToInt(const char* v) {
     // Plain digits are read in place; anything else as Qt reads it.
@@ -68,7 +67,7 @@ int TextToInt(const char* v) {
     return *v ? QString::fromUtf8(v).toInt() : 0;
 }
 int AttrInt(const pugi::xml_node& n, const char* name) {
-    return TextToInt(n.attribute(name).value());
+    return TextToInt(XmlAttrBytes(n, name));
 }
 
 // An empty box that holds nothing besides: no lock, typed text, note or rows, and no value state.
@@ -207,9 +206,11 @@ TIntfPtr<IDataTransferItem> FindFormFieldByAnalytic(IDataTransferForm* form, con
     if (!form || analytic.isEmpty()) return nullptr;
     // The form's own index first (a settlement reads thousands of fields); it also answers by symbol,
     // so only an item of that very analytic counts.
-    if (auto item = form->FindItemByAnalytic(analytic);
-        item && CaseFoldCompare(item->GetAnalytic(), analytic) == 0)
-        return item;
+    if (auto item = form->FindItemByAnalytic(analytic)) {
+        // Nearly always the very text: the byte comparison answers before the case-blind one.
+        const QString own = item->GetAnalytic();
+        if (SameKeyText(own, analytic) || CaseFoldCompare(own, analytic) == 0) return item;
+    }
     for (int i = 0, n = form->ItemCount(); i < n; ++i) {
         auto item = form->GetItem(i);
         if (item && CaseFoldCompare(item->GetAnalytic(), analytic) == 0) return item;

@@ -5,9 +5,9 @@
 #include "settlement/formul.h"
 #include "settlement/kwoty_autoryzacyjne.h"
 #include "settlement/rozliczenie.h"
-#include "settlement/xml_attr.h"
 
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "calc/framework/resources.h"
 
 #include "base/exception.h"

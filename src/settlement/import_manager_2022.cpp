@@ -3,9 +3,9 @@
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
-#include "settlement/xml_attr.h"
 
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
 

@@ -7,10 +7,9 @@
 #include "settlement/spouses_xml.h"
 
 #include "base/exception.h"
+#include "base/xml_attr.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/year_forms.h"
-
-#include "settlement/xml_attr.h"
 
 #include <pugixml.hpp>
 
@@ -189,6 +188,7 @@ bool TRozliczenie::Modified() {
 }
 
 void TRozliczenie::ResetModified() {
+    if (FRozliczenieCore && !FRozliczenieCore->KeepsModifiedReference()) return;
     rozliczenie::TRestoreFlag g(FInGettingModified, true);
     FModifiedXML = GetXML();
 }

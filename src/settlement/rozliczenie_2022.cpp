@@ -8,12 +8,11 @@
 
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
 #include "transfer/year/year_forms.h"
-
-#include "settlement/xml_attr.h"
 
 #include <pugixml.hpp>
 
@@ -21,6 +20,18 @@
 #include <sstream>
 
 namespace rozliczenie_2022 {
+
+// The document's text appended straight to its UTF-8 bytes.
+class TUtf8Writer : public pugi::xml_writer {
+public:
+    explicit TUtf8Writer(QByteArray& Out) : FOut(Out) {}
+    void write(const void* Data, size_t Size) override {
+        FOut.append(static_cast<const char*>(Data), qsizetype(Size));
+    }
+
+private:
+    QByteArray& FOut;
+};
 
 using TGetter = TIntfPtr<IDataTransferItem> (*)(IPodatnik*);
 
@@ -416,12 +427,13 @@ QString TRozliczenie_2022::GetXML() {
     pugi::xml_node data = root.append_child("ROZLICZENIEDATA");
     for (int i = 0; i < FormulCollections().Count(); ++i)
         FormulCollections().Items(i)->AddToXMLNodes(data);
-    std::ostringstream os;
-    root.print(os, "", pugi::format_raw);
-    const QString text = QString::fromStdString(os.str());
+    QByteArray utf8;
+    rozliczenie_2022::TUtf8Writer writer(utf8);
+    root.print(writer, "", pugi::format_raw);
     // The modification reference is only ever compared with another one: the checksum, a digest of the
     // rest, would tell nothing more and costs a pass over the whole text.
-    return FInUndoRedoState || InGettingModified() ? text : AddRozliczenieCRC(text);
+    if (FInUndoRedoState || InGettingModified()) return QString::fromUtf8(utf8);
+    return AddRozliczenieCRCToUtf8(std::move(utf8));
 }
 
 void TRozliczenie_2022::SetXML(const QString& Value) {

@@ -29,6 +29,35 @@ QString OwnerFamily(const TPITFormul* Formul, std::initializer_list<TRyco_2022> 
     return {};
 }
 
+// An annex of both persons of a joint return (PIT/D, PIT/2K), `Symbol` the first node of its analytics:
+// shown by the persons' identifiers, with the taxpayer's mark of having no spouse, sent under its standard
+// name.
+TFormRules PersonsAnnexRules(const QString& Symbol) {
+    TFormRules r;
+    r.Caption = 'B';
+    r.Filter = Boxes({".Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+                      ".Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"},
+                     Symbol);
+    r.PodatnikBezMalzonka =
+        Symbol + QStringLiteral(".Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
+    r.StandardSendName = true;
+    return r;
+}
+// Such an annex of a settlement of kind 3 or 4 shows no surname of the taxpayer.
+bool PersonsAnnexHidesSurname(const TPITFormul* Formul, const QString& Analytic, const QString& Symbol) {
+    const int k = Rodzaj(Formul);
+    return (k == 3 || k == 4) &&
+           Same(Analytic,
+                Symbol + QStringLiteral(".Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"));
+}
+// Its blocks 1 to 3, the spouse's block 2 not on a settlement of kind 3 or 4.
+void PersonsAnnexBlocks(const TPITFormul* Formul, QStringList& List) {
+    const int k = Rodzaj(Formul);
+    List << Block(Formul, "1");
+    if (k != 3 && k != 4) List << Block(Formul, "2");
+    List << Block(Formul, "3");
+}
+
 } // namespace rules_2022_annexes
 
 using namespace rules_2022_annexes;
@@ -628,30 +657,15 @@ std::unique_ptr<TPITFormul> TPITD_2022::Create(TFormulCollection* Collection, TK
                                  prSameOnly);
 }
 const TFormRules& TPITD_2022::Rules() const {
-    static const TFormRules r = [] {
-        TFormRules r;
-        r.Caption = 'B';
-        r.Filter = Boxes({"PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                          "PITD.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-        r.PodatnikBezMalzonka =
-            QStringLiteral("PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
-        r.StandardSendName = true;
-        return r;
-    }();
+    static const TFormRules r = PersonsAnnexRules(QStringLiteral("PITD"));
     return r;
 }
 bool TPITD_2022::SubFieldsIsVisible(const QString& Analytic) {
-    const int k = Rodzaj(this);
-    if ((k == 3 || k == 4) &&
-        Same(Analytic, QStringLiteral("PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
-        return false;
+    if (PersonsAnnexHidesSurname(this, Analytic, QStringLiteral("PITD"))) return false;
     return TRuled_2022::SubFieldsIsVisible(Analytic);
 }
 void TPITD_2022::GetFieldsOrderList(QStringList& List) {
-    const int k = Rodzaj(this);
-    List << Block(this, "1");
-    if (k != 3 && k != 4) List << Block(this, "2");
-    List << Block(this, "3");
+    PersonsAnnexBlocks(this, List);
 }
 
 class TPIT2K_2022 : public TRuled_2022<uRozliczenie::TPIT2K> {
@@ -671,31 +685,16 @@ std::unique_ptr<TPITFormul> TPIT2K_2022::Create(TFormulCollection* Collection, T
                                   prSameOnly);
 }
 const TFormRules& TPIT2K_2022::Rules() const {
-    static const TFormRules r = [] {
-        TFormRules r;
-        r.Caption = 'B';
-        r.Filter = Boxes({"PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
-                          "PIT2K.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"});
-        r.PodatnikBezMalzonka =
-            QStringLiteral("PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny");
-        r.StandardSendName = true;
-        return r;
-    }();
+    static const TFormRules r = PersonsAnnexRules(QStringLiteral("PIT2K"));
     return r;
 }
 bool TPIT2K_2022::SubFieldsIsVisible(const QString& Analytic) {
-    const int k = Rodzaj(this);
-    if ((k == 3 || k == 4) &&
-        Same(Analytic, QStringLiteral("PIT2K.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
-        return false;
+    if (PersonsAnnexHidesSurname(this, Analytic, QStringLiteral("PIT2K"))) return false;
     return TRuled_2022::SubFieldsIsVisible(Analytic);
 }
 void TPIT2K_2022::GetFieldsOrderList(QStringList& List) {
-    const int k = Rodzaj(this);
     TPITFormul* o = OwnerFormul();
-    List << Block(this, "1");
-    if (k != 3 && k != 4) List << Block(this, "2");
-    List << Block(this, "3");
+    PersonsAnnexBlocks(this, List);
     const bool zmarly =
         (dynamic_cast<uRozliczenie::TPIT36*>(o) &&
          OwnerTicked(this, QStringLiteral("rPIT36.PIT36.PIT36PIT37.PIT36PIT37_SposOpodatkowania."

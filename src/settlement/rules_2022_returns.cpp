@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include "base/xml_attr.h"
 #include "calc/framework/resources.h"
 #include "transfer/year/year_wrappers.h"
 
@@ -29,9 +30,7 @@ const std::map<QString, TTypeBoxes>& TypeBoxes() {
         if (!doc.load_buffer(data.constData(), size_t(data.size()))) return r;
         for (const pugi::xpath_node& n : doc.select_nodes("//FormulType")) {
             const pugi::xml_node e = n.node();
-            r[QString::fromUtf8(e.attribute("Symbol").value()).toUpper()] = {
-                QString::fromUtf8(e.attribute("NTypeAnalytic").value()),
-                QString::fromUtf8(e.attribute("STypeAnalytic").value())};
+            r[XmlAttr(e, "Symbol").toUpper()] = {XmlAttr(e, "NTypeAnalytic"), XmlAttr(e, "STypeAnalytic")};
         }
         return r;
     }();

@@ -4,6 +4,7 @@
 
 #include "base/exception.h"
 #include "base/text_file.h"
+#include "base/xml_attr.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -93,9 +94,9 @@ struct TRootAttributes {
 void ReadRoot(const pugi::xml_node& root, TRootAttributes& r) {
     r.Root = bool(root);
     r.Year = bool(root.attribute("ROKROZLICZENIA"));
-    r.Version = QString::fromUtf8(root.attribute("VERSION").value());
-    r.Rok = QString::fromUtf8(root.attribute("ROKROZLICZENIA").value());
-    r.Rodzaj = QString::fromUtf8(root.attribute("RODZAJROZLICZENIA").value());
+    r.Version = XmlAttr(root, "VERSION");
+    r.Rok = XmlAttr(root, "ROKROZLICZENIA");
+    r.Rodzaj = XmlAttr(root, "RODZAJROZLICZENIA");
 }
 
 // The answers as a minimal parse gives them (attribute values unprocessed), from the root's start tag
@@ -232,6 +233,30 @@ QString AddRozliczenieCRC(const QString& ElementText) {
     QString out = ElementText;
     out.insert(at, QStringLiteral(" CRC=\"%1\"").arg(RozliczenieXMLDigest(ElementText)));
     return out;
+}
+
+QString AddRozliczenieCRCToUtf8(QByteArray ElementUtf8) {
+    // The bytes are the text's own when they are valid UTF-8, and the tag's structure is found the same in
+    // both while the root's name is followed by an ASCII character; otherwise the text decides.
+    const auto viaText = [&] { return AddRozliczenieCRC(QString::fromUtf8(ElementUtf8)); };
+    if (!QByteArrayView(ElementUtf8).isValidUtf8()) return viaText();
+    static const QByteArrayView root("<ROZLICZENIE");
+    qsizetype start = ElementUtf8.indexOf(root);
+    while (start >= 0) {
+        const qsizetype after = start + root.size();
+        if (after < ElementUtf8.size() && uchar(ElementUtf8[after]) >= 0x80) return viaText();
+        if (after < ElementUtf8.size() && (QChar::isSpace(uchar(ElementUtf8[after])) ||
+                                           ElementUtf8[after] == '>' || ElementUtf8[after] == '/'))
+            break;
+        start = ElementUtf8.indexOf(root, after);
+    }
+    const qsizetype tagEnd = start < 0 ? -1 : StartTagEnd(ElementUtf8, start + root.size());
+    if (tagEnd < 0) throw ERycoError(QStringLiteral("Nieprawidłowy dokument rozliczenia."));
+    const qsizetype at = (tagEnd > 0 && ElementUtf8[tagEnd - 1] == '/') ? tagEnd - 1 : tagEnd;
+    const QByteArray digest =
+        QCryptographicHash::hash(ElementUtf8, QCryptographicHash::Md5).toHex().toUpper();
+    ElementUtf8.insert(at, QByteArrayLiteral(" CRC=\"") + digest + '"');
+    return QString::fromUtf8(ElementUtf8);
 }
 
 bool StripRozliczenieCRC(const QString& Text, QString& Digested, QString& Crc) {

@@ -19,6 +19,8 @@ bool FindRootStartTag(const QString& Text, qsizetype& Start, qsizetype& TagEnd);
 QString RozliczenieXMLDigest(const QString& ElementText);
 // The element text with ` CRC="…"` added as the last attribute of the root's start tag.
 QString AddRozliczenieCRC(const QString& ElementText);
+// The same for the element text given as its UTF-8 bytes, as a writer makes them.
+QString AddRozliczenieCRCToUtf8(QByteArray ElementUtf8);
 // Removes ` CRC="…"` from the root's start tag of the stored element (declaration and trailing blanks
 // dropped); false when the text holds no root element or the root no checksum.
 bool StripRozliczenieCRC(const QString& Text, QString& Digested, QString& Crc);

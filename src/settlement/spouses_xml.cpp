@@ -1,8 +1,7 @@
 #include "settlement/spouses_xml.h"
 
-#include "settlement/xml_attr.h"
-
 #include "base/exception.h"
+#include "base/xml_attr.h"
 #include "calc/framework/settlement_structure.h"
 
 #include <pugixml.hpp>

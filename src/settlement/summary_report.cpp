@@ -5,6 +5,7 @@
 #include "transfer/year/year_wrappers.h"
 
 #include "base/currency.h"
+#include "base/xml_attr.h"
 #include "calc/framework/intf_ptr.h"
 
 #include <QRegularExpression>
@@ -27,10 +28,6 @@ struct TCurrencyRecord {
 };
 
 enum class TAddRecordMode { NonEmpty, GreaterThanZero };
-
-void SetAttr(pugi::xml_node n, const char* Name, const QString& Value) {
-    n.append_attribute(Name).set_value(Value.toUtf8().constData());
-}
 
 class TPodsumowanieRaport {
 public:
@@ -143,7 +140,7 @@ TPodsumowanieRaport::TPodsumowanieRaport(IDataTransferSet* DataTransferSet, cons
     default:
         break;
     }
-    SetAttr(FXMLRaportNode, "NAME", name);
+    XmlSetAttr(FXMLRaportNode, "NAME", name);
 }
 
 TPodsumowanieRaport::~TPodsumowanieRaport() {
@@ -172,7 +169,7 @@ TFormularz::~TFormularz() {
 void TFormularz::WriteFormul() {
     FAddRecordMode = TAddRecordMode::NonEmpty;
     FFormulXMLNode = FPodsumowanieRaport->RaportNode().append_child("FORMUL");
-    SetAttr(FFormulXMLNode, "NAME", GetFormulName() + QLatin1Char(' ') + GetKogoText());
+    XmlSetAttr(FFormulXMLNode, "NAME", GetFormulName() + QLatin1Char(' ') + GetKogoText());
     FRecordsXMLNode = FFormulXMLNode.append_child("RECORDS");
     Currency& suma = FPodsumowanieRaport->Suma();
     suma += GetValue(GetNadplataAnalytic()).Value;
@@ -231,9 +228,9 @@ void TFormularz::AddRecord(const QString& Template, bool Important) {
 pugi::xml_node TFormularz::AddRecordText(const QString& Text, bool Bold, bool Italic) {
     if (Text.trimmed().isEmpty()) return {};
     pugi::xml_node n = FRecordsXMLNode.append_child("RECORDTEXT");
-    SetAttr(n, "TEXT", Text);
-    if (Bold) SetAttr(n, "BOLD", QStringLiteral("1"));
-    if (Italic) SetAttr(n, "ITALIC", QStringLiteral("1"));
+    XmlSetAttr(n, "TEXT", Text);
+    if (Bold) XmlSetAttr(n, "BOLD", QStringLiteral("1"));
+    if (Italic) XmlSetAttr(n, "ITALIC", QStringLiteral("1"));
     return n;
 }
 
@@ -254,16 +251,16 @@ void TFormularz::AddRecordCurrency(QString Description, const QString& CurrencyT
         if (!Description.contains(open, Qt::CaseSensitive)) continue;
         Description.remove(open, Qt::CaseInsensitive);
         Description.remove(QStringLiteral("</%1>").arg(QLatin1String(c.Name)), Qt::CaseInsensitive);
-        SetAttr(n, "FONTCOLOR", QString::number(qint32(c.ARGB)));
+        XmlSetAttr(n, "FONTCOLOR", QString::number(qint32(c.ARGB)));
         break;
     }
     if (FPodsumowanieRaport->RodzajRozliczenia() == 4) {
         Description.remove(QStringLiteral(" podatnika"), Qt::CaseInsensitive);
         Description.remove(QStringLiteral(" małżonka"), Qt::CaseInsensitive);
     }
-    SetAttr(n, "DESCRIPTION", Description);
-    SetAttr(n, "CURRENCY", CurrencyText);
-    if (Important) SetAttr(n, "IMPORTANT", QStringLiteral("1"));
+    XmlSetAttr(n, "DESCRIPTION", Description);
+    XmlSetAttr(n, "CURRENCY", CurrencyText);
+    if (Important) XmlSetAttr(n, "IMPORTANT", QStringLiteral("1"));
 }
 
 void TFormularz::AddAnnexRecord(const TCurrencyRecord& v, const QString& Description, int Effect,
@@ -318,7 +315,7 @@ void TFormularz::AddOPPMessage(const QString& KRSPath, const QString& AmountPath
     }
     if (result.trimmed().isEmpty()) return;
     if (!FMessagesXMLNode) FMessagesXMLNode = FFormulXMLNode.append_child("MESSAGES");
-    SetAttr(FMessagesXMLNode.append_child("MESSAGE"), "TEXT", result);
+    XmlSetAttr(FMessagesXMLNode.append_child("MESSAGE"), "TEXT", result);
 }
 
 pugi::xml_node TFormularz::AddHeader() {
@@ -1227,17 +1224,18 @@ QString TPodsumowanieRaport::GenerateXML() {
     if (doZaplaty && nadplata) {
         pugi::xml_node messages = FXMLRaportNode.child("MESSAGES");
         if (!messages) messages = FXMLRaportNode.append_child("MESSAGES");
-        SetAttr(messages.append_child("MESSAGE"), "TEXT",
-                QStringLiteral(
-                    "Zestawienie zawiera kwotę(-y) do zapłaty i nadpłatę(-y) - urząd skarbowy automatem nie "
-                    "liczy różnicy tych kwot - domyślnie trzeba zapłacić \"kwotę do zapłaty\" a urząd zwróci "
-                    "\"nadpłatę\" (wynikającą z innego zeznania). W przypadku wystąpienia \"kwoty do "
-                    "zapłaty\" i \"nadpłaty\" dla tej samej osoby fizycznej, możesz napisać do urzędu "
-                    "skarbowego \"Wniosek o przeksięgowanie\", w którym możesz opisać, że chcesz aby urząd "
-                    "skarbowy zaliczył nadpłatę (lub jej część) na poczet kwoty do zapłaty (lub jej części). "
-                    "Nie dzieje się tak automatycznie."));
+        XmlSetAttr(
+            messages.append_child("MESSAGE"), "TEXT",
+            QStringLiteral(
+                "Zestawienie zawiera kwotę(-y) do zapłaty i nadpłatę(-y) - urząd skarbowy automatem nie "
+                "liczy różnicy tych kwot - domyślnie trzeba zapłacić \"kwotę do zapłaty\" a urząd zwróci "
+                "\"nadpłatę\" (wynikającą z innego zeznania). W przypadku wystąpienia \"kwoty do "
+                "zapłaty\" i \"nadpłaty\" dla tej samej osoby fizycznej, możesz napisać do urzędu "
+                "skarbowego \"Wniosek o przeksięgowanie\", w którym możesz opisać, że chcesz aby urząd "
+                "skarbowy zaliczył nadpłatę (lub jej część) na poczet kwoty do zapłaty (lub jej części). "
+                "Nie dzieje się tak automatycznie."));
     }
-    SetAttr(FXMLRaportNode, "SUMA", CurrencyText(FSuma));
+    XmlSetAttr(FXMLRaportNode, "SUMA", CurrencyText(FSuma));
     std::ostringstream out;
     FXMLDocument.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
     return QString::fromStdString(out.str());

@@ -594,8 +594,10 @@ void TPodsumowanieRowContainer::Update() {
 void TPodsumowanieRowContainer::StartThread(const QString& XML, const QByteArray& Hash) {
     TRozliczenie* r = Rozliczenie();
     TRozliczenieCore* core = FParentForm->RozliczenieCore();
+    // The own window is unlocked as soon as the thread starts: locking it too only switched every summary
+    // box off and on again, which repainted the whole page and took the focus from a check box.
     for (TMainFormBase* w : AllMainForms(FParentForm))
-        LockPodsumowanieControls(w);
+        if (w != FParentForm) LockPodsumowanieControls(w);
     TPodsumowanieConvertInput in;
     in.RozliczenieClass = core->RozliczenieClass();
     if (!in.RozliczenieClass)

@@ -6,6 +6,7 @@
 
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "calc/framework/clock.h"
 
 #include <QCoreApplication>
@@ -90,10 +91,10 @@ bool ReadRaportSuma(const QString& RaportXML, Currency& Suma) {
     pugi::xml_document doc;
     const QByteArray u = RaportXML.toUtf8();
     if (!doc.load_buffer(u.constData(), size_t(u.size()))) return false;
-    const pugi::xml_attribute a = doc.document_element().attribute("SUMA");
-    if (!a) return false;
+    const std::optional<QString> suma = XmlAttrIf(doc.document_element(), "SUMA");
+    if (!suma) return false;
     Currency v;
-    if (!TryReadStoredAmountText(QString::fromUtf8(a.value()).trimmed(), v)) return false;
+    if (!TryReadStoredAmountText(suma->trimmed(), v)) return false;
     Suma = v;
     return true;
 }

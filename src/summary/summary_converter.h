@@ -60,6 +60,7 @@ public:
     bool CheckHiddenMessages() const override { return FCheckHiddenMessages; }
     bool KomunikatyPodsumowanie() const override { return FKomunikatyPodsumowanie; }
     bool CheckAllErrors() const override { return true; }
+    bool KeepsModifiedReference() const override { return false; }
     bool GetDefaultOPPRecord(QString& KRS, QString& Nazwa, QString& Cel) override;
     QString FormFontFamilly() const override { return FFormFontFamilly; }
     QString FormFontStyles() const override { return FFormFontStyles; }

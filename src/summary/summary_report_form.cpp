@@ -12,6 +12,7 @@
 #include "app/core.h"
 #include "app/settings_module.h"
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "import/year/help_file_module.h"
 
 #include <QApplication>
@@ -36,10 +37,6 @@ constexpr int cFormulTopMargin = 30;
 QString RaportApplicationName() {
     return Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName()
                                           : QStringLiteral("Ryco");
-}
-
-QString Attr(const pugi::xml_node& N, const char* Name) {
-    return QString::fromUtf8(N.attribute(Name).value());
 }
 
 } // namespace summary_report_form_cpp
@@ -102,7 +99,7 @@ TRecordLabel::TRecordLabel(TPodsumowanieRaportForm* PodsumowanieRaportForm, cons
         FTextLabel = NewLabel(this, false);
         FTextLabel->SetFontSize(15);
         FTextLabel->SetBold(true);
-        FTextLabel->SetText(Attr(XMLNode, "NAME"));
+        FTextLabel->SetText(XmlAttr(XMLNode, "NAME"));
         FBottomLine = new TPodsumowanieAccentShape(this, TPodsumowanieAccentShape::akBottomLine);
     } else if (FNodeName == QLatin1String("FORMUL")) {
         FBottomLine = new TPodsumowanieAccentShape(this, TPodsumowanieAccentShape::akBand);
@@ -110,7 +107,7 @@ TRecordLabel::TRecordLabel(TPodsumowanieRaportForm* PodsumowanieRaportForm, cons
         FTextLabel->SetFontSize(13);
         FTextLabel->SetBold(true);
         FTextLabel->SetFontColor(0xFFFFFFFF);
-        FTextLabel->SetText(Attr(XMLNode, "NAME"));
+        FTextLabel->SetText(XmlAttr(XMLNode, "NAME"));
         setMinimumHeight(cRecordHeight + cFormulTopMargin);
     } else if (FNodeName == QLatin1String("MESSAGE")) {
         FTextLabel = NewLabel(this, true);
@@ -118,29 +115,29 @@ TRecordLabel::TRecordLabel(TPodsumowanieRaportForm* PodsumowanieRaportForm, cons
         QFont f = FTextLabel->font();
         f.setItalic(true);
         FTextLabel->setFont(f);
-        FTextLabel->SetText(Attr(XMLNode, "TEXT"));
+        FTextLabel->SetText(XmlAttr(XMLNode, "TEXT"));
     } else if (FNodeName == QLatin1String("RECORDTEXT")) {
         FTextLabel = NewLabel(this, true);
         FTextLabel->SetHTMLEnabled(true);
         QFont f = FTextLabel->font();
-        f.setBold(Attr(XMLNode, "BOLD") == QLatin1String("1"));
-        f.setItalic(Attr(XMLNode, "ITALIC") == QLatin1String("1"));
+        f.setBold(XmlAttr(XMLNode, "BOLD") == QLatin1String("1"));
+        f.setItalic(XmlAttr(XMLNode, "ITALIC") == QLatin1String("1"));
         FTextLabel->setFont(f);
-        FTextLabel->SetText(Attr(XMLNode, "TEXT"));
+        FTextLabel->SetText(XmlAttr(XMLNode, "TEXT"));
         FTextLabel->OnLinkClick = legal;
     } else if (FNodeName == QLatin1String("RECORDCURRENCY")) {
         bool ok = false;
-        const qlonglong argb = Attr(XMLNode, "FONTCOLOR").toLongLong(&ok);
+        const qlonglong argb = XmlAttr(XMLNode, "FONTCOLOR").toLongLong(&ok);
         uiplatform::TAlphaColor color = ok ? uiplatform::TAlphaColor(uint32_t(argb)) : 0xFF000000;
         FTextLabel = NewLabel(this, true);
         FTextLabel->SetHTMLEnabled(true);
-        FTextLabel->SetText(Attr(XMLNode, "DESCRIPTION"));
+        FTextLabel->SetText(XmlAttr(XMLNode, "DESCRIPTION"));
         FTextLabel->OnLinkClick = legal;
         FCurrencyLabel = NewLabel(this, false);
         FCurrencyLabel->SetTextAlign(Qt::AlignRight);
         FCurrencyLabel->setCursor(Qt::PointingHandCursor);
-        FCurrencyLabel->SetBold(!Attr(XMLNode, "IMPORTANT").isEmpty());
-        const QString amount = Attr(XMLNode, "CURRENCY");
+        FCurrencyLabel->SetBold(!XmlAttr(XMLNode, "IMPORTANT").isEmpty());
+        const QString amount = XmlAttr(XMLNode, "CURRENCY");
         if (amount == QLatin1String("0")) color = 0xFF808080;
         Currency v;
         FCurrencyLabel->SetText(TryReadStoredAmountText(amount.trimmed(), v) ? PodsumowanieCurrencyText(v)

@@ -397,8 +397,11 @@ QString TDataTransferItemWithPF::GetSumatorObliczeniowki() {
 }
 
 void TDataTransferItemWithPF::SetSumatorObliczeniowki(const QString& Value) {
+    // An empty text changes nothing: the box gets no summing list for it (a settlement read back passes
+    // one for every box).
+    if (Value.isEmpty()) return;
     TPoleFormularza* pf = PF();
-    if (!pf || !pf->Sumator() || Value.isEmpty()) return;
+    if (!pf || !pf->Sumator()) return;
     pf->Sumator()->SetValue(Value == QStringLiteral(" ") ? QString() : Value);
 }
 

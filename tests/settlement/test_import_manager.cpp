@@ -2,10 +2,10 @@
 
 #include "settlement/import_manager_2022.h"
 #include "settlement/settlement_xml.h"
-#include "settlement/xml_attr.h"
 
 #include "base/currency.h"
 #include "base/exception.h"
+#include "base/xml_attr.h"
 #include "transfer/year/transfer_exports.h"
 
 #include <QDate>

@@ -132,6 +132,37 @@ TEST_F(TRulesFixture, CaptionRules) {
     }
 }
 
+// PIT/D and PIT/2K follow one rule for the two persons of a return: the identifiers filtered, and on a
+// settlement of spouses no taxpayer's surname and no spouse's block.
+TEST_F(TRulesFixture, PersonsAnnexesHideTheSurnameAndSpouseBlockOfAJointSettlement) {
+    for (const auto& [kind, symbol] :
+         {std::pair{PITD, QStringLiteral("PITD")}, std::pair{PIT2K, QStringLiteral("PIT2K")}}) {
+        for (TDataTransfer_RodzajRozliczenia rodzaj : {rrPodatnika, rrMalzonkowRazem, rrMalzonkowOsobno}) {
+            SCOPED_TRACE(symbol.toStdString() + " " + std::to_string(int(rodzaj)));
+            TRozliczenie_2022 r(&Core, rodzaj);
+            r.SetUndoRedoSaveEnabled(false);
+            TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);
+            ASSERT_TRUE(pit36);
+            TPITFormul* annex = AddAnnex(pit36, kind, kogo_podatnika);
+            ASSERT_TRUE(annex);
+            const bool spouses = rodzaj != rrPodatnika;
+            EXPECT_EQ(
+                annex->SubFieldsIsVisible(
+                    symbol + QStringLiteral(".Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")),
+                !spouses);
+            EXPECT_TRUE(annex->SubFieldsIsVisible(
+                symbol + QStringLiteral(".Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst")));
+            EXPECT_TRUE(annex->FilterChar(
+                symbol + QStringLiteral(".Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst")));
+            const QStringList order = Order(annex);
+            ASSERT_GE(order.size(), 2);
+            EXPECT_EQ(order.contains(FieldOrderBlockID(annex->FormulName().Symbol, QStringLiteral("2"))),
+                      !spouses);
+            EXPECT_EQ(order.first(), FieldOrderBlockID(annex->FormulName().Symbol, QStringLiteral("1")));
+        }
+    }
+}
+
 TEST_F(TRulesFixture, AnnexCreationFollowsThePersonRules) {
     TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
     TPITFormul* pit36 = Add(r, PIT36, kogo_podatnika);

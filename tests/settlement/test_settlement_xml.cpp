@@ -1,7 +1,9 @@
+#include "base/xml_attr.h"
 #include "settlement/settlement_xml.h"
 
 #include "fake_core.h"
 
+#include "base/exception.h"
 #include "base/text_file.h"
 
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -53,6 +56,46 @@ TEST(SettlementXmlChecksum, StrippingTheLastAttributeGivesTheDigestedText) {
     lower.replace(crc, crc.toLower());
     ASSERT_NE(lower, signedText);
     EXPECT_EQ(CheckRozliczenieCRC(lower), TRozliczenieCRCCheck::Mismatch);
+}
+
+TEST(SettlementXmlChecksum, TheBytesFormSignsAsTheTextForm) {
+    const QString cases[] = {
+        kBody,
+        // a root's name-alike first, a quoted '>' and letters beyond ASCII in the root's own values
+        QStringLiteral("<!-- <ROZLICZENIEDATA> --><ROZLICZENIE DEFAULTOPPNAME=\"a>b ŻÓŁW\" "
+                       "KWOTYAUTORYZACYJNE='x'><A/></ROZLICZENIE>"),
+        QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>"),
+        QStringLiteral("<ROZLICZENIE\tVERSION=\"0.4\">zł</ROZLICZENIE>"),
+    };
+    for (const QString& text : cases)
+        EXPECT_EQ(AddRozliczenieCRCToUtf8(text.toUtf8()), AddRozliczenieCRC(text)) << text.toStdString();
+    // Bytes that are no UTF-8 sign as the text they decode to.
+    const QByteArray broken = QByteArrayLiteral("<ROZLICZENIE NAME=\"\xC5\"/>");
+    EXPECT_EQ(AddRozliczenieCRCToUtf8(broken), AddRozliczenieCRC(QString::fromUtf8(broken)));
+    EXPECT_THROW(AddRozliczenieCRCToUtf8(QByteArrayLiteral("<ROZLICZENIEDATA/>")), ERycoError);
+}
+
+TEST(SettlementXmlAttributes, ValuesAreWrittenAsTheirUtf8) {
+    const QString long127(127, u'7'), long128(128, u'8');
+    const QString values[] = {QString(),
+                              QStringLiteral(""),
+                              QStringLiteral("1234,50"),
+                              QStringLiteral("Żółw & \"syn\" <a>"),
+                              long127,
+                              long128,
+                              long127 + QStringLiteral("ą"),
+                              QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"),
+                              QString(QChar(0x7F)) + QChar(0x80)};
+    for (const QString& v : values) {
+        pugi::xml_document doc;
+        pugi::xml_node n = doc.append_child("N");
+        XmlSetAttr(n, "V", v);
+        XmlReplaceAttr(n, "W", v);
+        XmlReplaceAttr(n, "W", v);
+        EXPECT_STREQ(n.attribute("V").value(), v.toUtf8().constData()) << v.toStdString();
+        EXPECT_STREQ(n.attribute("W").value(), v.toUtf8().constData()) << v.toStdString();
+        EXPECT_FALSE(n.attribute("W").next_attribute());
+    }
 }
 
 TEST(SettlementXmlChecksum, VersionsWithoutChecksum) {

@@ -154,6 +154,28 @@ TEST_F(ComparisonOnThePage, ThePageHoldsTheBlockAtItsTopAndPassesPostsKindChange
 
 // A change of the kind from the window's menu: the block's row is the new kind's at once (not the old kind's
 // computed for the new settlement), and it fills with the new kind's amount.
+TEST_F(ComparisonOnThePage, AComparisonStartedLeavesTheFocusedSummaryCheckBoxFocusedAndEnabled) {
+    TMainForm* w = nullptr;
+    TPodsumowanieFrame_2022* page = OpenJointPage(w);
+    ASSERT_TRUE(page);
+    TPodsumowanieRowContainer* block = page->PodsumowanieRowContainer();
+    ASSERT_TRUE(block);
+    ASSERT_SOON_WITHIN(Done(block), 20000);
+    uPodsumowanieBaseFrame_2022::TCheckBox* box = nullptr;
+    for (auto* c : page->findChildren<uPodsumowanieBaseFrame_2022::TCheckBox*>())
+        if (!box && c->isEnabled() && c->isVisibleTo(w) && c->focusPolicy() != Qt::NoFocus) box = c;
+    ASSERT_TRUE(box);
+    FocusWidget(box);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    block->ClearCache();
+    block->Update();
+    ASSERT_TRUE(block->PodsumowanieConverterThread());
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    ASSERT_SOON_WITHIN(Done(block), 20000);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
 TEST_F(ComparisonOnThePage, AKindChangedFromTheWindowsMenuTurnsTheRowToTheNewKindAtOnce) {
     TMainForm* w = nullptr;
     TPodsumowanieFrame_2022* page = OpenJointPage(w);

@@ -1,6 +1,7 @@
 #include "calc/framework/amount_boxes.h"
 
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "calc/framework/box_sums.h"
 #include "calc/framework/formula_parser.h"
 #include "calc/framework/global_settings.h"
@@ -204,9 +205,8 @@ void TPFKwotowe::SaveValue(pugi::xml_node& pNode) {
 }
 
 void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const pugi::xml_attribute sumator = pNode.attribute("sumator");
-    if (!sumator || QString::fromUtf8(sumator.value()).isEmpty()) {
-        const QString value = QString::fromUtf8(pNode.attribute("value").value());
+    if (XmlAttr(pNode, "sumator").isEmpty()) {
+        const QString value = XmlAttr(pNode, "value");
         if (value.isEmpty()) {
             SetEmpty(true);
         } else if (auto amount = amount_boxes_cpp::ReadStoredAmount(value)) {
@@ -217,7 +217,7 @@ void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
             FAddErrorBadFormat = true;
         }
     }
-    if (const pugi::xml_attribute it = pNode.attribute("IT")) SetImputValue(QString::fromUtf8(it.value()));
+    if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
     TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 

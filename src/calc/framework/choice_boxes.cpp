@@ -1,5 +1,6 @@
 #include "calc/framework/choice_boxes.h"
 
+#include "base/xml_attr.h"
 #include "calc/framework/global_settings.h"
 
 #include <pugixml.hpp>
@@ -304,7 +305,7 @@ void TPFEnum::SaveValue(pugi::xml_node& pNode) {
 }
 
 void TPFEnum::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = QString::fromUtf8(pNode.attribute("value").value());
+    const QString value = XmlAttr(pNode, "value");
     if (value.isEmpty()) {
         SetEmpty(true);
     } else {

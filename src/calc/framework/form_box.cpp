@@ -1,5 +1,6 @@
 #include "calc/framework/form_box.h"
 
+#include "base/xml_attr.h"
 #include "calc/framework/box_sums.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/global_settings.h"
@@ -368,9 +369,9 @@ bool TPoleFormularza::ReplayLoadedValue(const std::function<void()>& pApplyValue
 }
 
 void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString sumator = QString::fromUtf8(pNode.attribute("sumator").value());
+    const QString sumator = XmlAttr(pNode, "sumator");
     if (!sumator.isEmpty()) Sumator()->SetValue(sumator);
-    const QString last = QString::fromUtf8(pNode.attribute("lastupdateby").value());
+    const QString last = XmlAttr(pNode, "lastupdateby");
     if (!last.isEmpty()) {
         bool ok = false;
         const int value = last.toInt(&ok);

@@ -5,6 +5,7 @@
 #include "calc/framework/node_xml.h"
 
 #include "base/exception.h"
+#include "base/xml_attr.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
@@ -107,14 +108,14 @@ bool TFormNode::SaveToFile(const QString& pFileName) {
 }
 
 void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    if (const pugi::xml_attribute locked = pNode.attribute("locked"); locked && *locked.value()) {
+    if (const char* locked = XmlAttrBytes(pNode, "locked"); *locked) {
         bool flag = false;
-        if (node_xml_cpp::ReadFlag(locked.value(), flag)) SetCalcLockByUser(flag);
+        if (node_xml_cpp::ReadFlag(locked, flag)) SetCalcLockByUser(flag);
     }
     if (auto* box = AsPoleFormularza(this)) {
         bool calculated = false;
-        const pugi::xml_attribute mark = pNode.attribute("calculated");
-        const bool isCalculated = mark && node_xml_cpp::ReadFlag(mark.value(), calculated) && calculated;
+        const bool isCalculated =
+            node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "calculated"), calculated) && calculated;
         box->SetLastUpdateBy(isCalculated ? lubCalculations : lubExternal);
     }
     LoadChilds(pNode, pOfset);

@@ -1,12 +1,14 @@
 #include "calc/framework/number_boxes.h"
 
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 
 #include <cfloat>
 #include <cmath>
 #include <pugixml.hpp>
+#include <type_traits>
 
 namespace number_boxes_cpp {
 
@@ -24,10 +26,6 @@ QString BoundText(long double pBound) {
     return FloatToStr(pBound, CalcFormatSettings());
 }
 
-QString Utf(const pugi::xml_node& pNode, const char* pName) {
-    return QString::fromUtf8(pNode.attribute(pName).value());
-}
-
 bool ParseInt32(const QString& pText, int32_t& pValue) {
     bool ok = false;
     const int v = pText.toInt(&ok);
@@ -38,6 +36,44 @@ bool ParseInt32(const QString& pText, int32_t& pValue) {
 const QDate& DayZero() {
     static const QDate zero(1899, 12, 30);
     return zero;
+}
+
+// What the three number kinds share; each keeps its value in a type of its own, 0 standing for none.
+
+// The value as read: brought up to date first (not while loading), 0 while the box is disabled.
+template <class TValue> TValue EnabledValue(TPoleFormularza* pBox, const TValue& pValue) {
+    if (!pBox->GlobalSettings()->LoadingData()) pBox->BeforeRead();
+    return pBox->GetStates().Contains(s_Enabled) ? pValue : 0;
+}
+// Null while disabled or at 0, read the same way.
+template <class TValue> bool NullAtZero(TPoleFormularza* pBox, const TValue& pValue) {
+    if (!pBox->GlobalSettings()->LoadingData()) pBox->BeforeRead();
+    return !pBox->GetStates().Contains(s_Enabled) || pValue == 0;
+}
+// Sets the value to 0 as a write of the box (whose provenance the box has marked).
+template <class TValue> void WriteZero(TPoleFormularza* pBox, TValue& pValue) {
+    const bool changed = pValue != 0;
+    pValue = 0;
+    pBox->BeforeWrite(changed, 0);
+}
+
+// Writes the value attribute: empty for a disabled or empty box.
+template <class TValue> void SaveNumber(TPoleFormularza* pBox, pugi::xml_node& pNode, const TValue& pValue) {
+    const TFormulDataStates states = pBox->GetStates();
+    const bool blank = !states.Contains(s_Enabled) || states.Contains(s_IsEmpty);
+    if constexpr (std::is_integral_v<TValue>)
+        pNode.append_attribute("value") = blank ? "" : QByteArray::number(pValue).constData();
+    else
+        pNode.append_attribute("value") =
+            (blank ? QString() : FloatToStr(pValue, CalcFormatSettings())).toUtf8().constData();
+}
+
+// The saved value of a box's element: none (an empty text), read by pRead, or not readable.
+enum class TSavedValue { None, Read, Bad };
+template <class TRead> TSavedValue ReadSavedValue(const pugi::xml_node& pNode, TRead&& pRead) {
+    const QString value = XmlAttr(pNode, "value");
+    if (value.isEmpty()) return TSavedValue::None;
+    return pRead(value) ? TSavedValue::Read : TSavedValue::Bad;
 }
 
 } // namespace number_boxes_cpp
@@ -137,38 +173,31 @@ void TPFDouble::ClearValue() {
 }
 
 bool TPFDouble::GetNull() {
-    if (!FGlobalSettings->LoadingData()) BeforeRead();
-    return !FStates.Contains(s_Enabled) || FValue == 0;
+    return number_boxes_cpp::NullAtZero(this, FValue);
 }
 
 void TPFDouble::SetNull(bool v) {
     if (!v || InCheckPass()) return;
     MarkWriteProvenance();
-    const bool changed = FValue != 0;
-    FValue = 0;
-    BeforeWrite(changed, 0);
+    number_boxes_cpp::WriteZero(this, FValue);
 }
 
 void TPFDouble::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
-    const bool blank = !FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty);
-    const QString value = blank ? QString() : FloatToStr(FValue, CalcFormatSettings());
-    pNode.append_attribute("value") = value.toUtf8().constData();
+    number_boxes_cpp::SaveNumber(this, pNode, FValue);
     if (!FImputValue.isEmpty()) pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
 }
 
 void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = number_boxes_cpp::Utf(pNode, "value");
     long double number = 0;
-    if (value.isEmpty()) {
-        SetEmpty(true);
-    } else if (TryStrToFloat(value, number, CalcFormatSettings())) {
+    const number_boxes_cpp::TSavedValue saved = number_boxes_cpp::ReadSavedValue(
+        pNode, [&number](const QString& v) { return TryStrToFloat(v, number, CalcFormatSettings()); });
+    if (saved == number_boxes_cpp::TSavedValue::Read)
         SetValue(number);
-    } else {
+    else
         SetEmpty(true);
-        FAddErrorBadFormat = true;
-    }
-    if (const pugi::xml_attribute it = pNode.attribute("IT")) SetImputValue(QString::fromUtf8(it.value()));
+    if (saved == number_boxes_cpp::TSavedValue::Bad) FAddErrorBadFormat = true;
+    if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
     TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
@@ -219,8 +248,7 @@ TPFNumeryczne::TPFNumeryczne(TFormNode* AParent, const QString& ACaption, bool A
     : TPoleFormularza(AParent, ACaption, AEnabled) {}
 
 int32_t TPFNumeryczne::GetValue() {
-    if (!FGlobalSettings->LoadingData()) BeforeRead();
-    return FStates.Contains(s_Enabled) ? FValue : 0;
+    return number_boxes_cpp::EnabledValue(this, FValue);
 }
 
 void TPFNumeryczne::SetValue(int32_t v) {
@@ -297,37 +325,31 @@ void TPFNumeryczne::ClearValue() {
 }
 
 bool TPFNumeryczne::GetNull() {
-    if (!FGlobalSettings->LoadingData()) BeforeRead();
-    return !FStates.Contains(s_Enabled) || FValue == 0;
+    return number_boxes_cpp::NullAtZero(this, FValue);
 }
 
 void TPFNumeryczne::SetNull(bool v) {
     if (!v || InCheckPass()) return;
     MarkWriteProvenance();
-    const bool changed = FValue != 0;
-    FValue = 0;
-    BeforeWrite(changed, 0);
+    number_boxes_cpp::WriteZero(this, FValue);
 }
 
 void TPFNumeryczne::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
-    const bool blank = !FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty);
-    pNode.append_attribute("value") = blank ? "" : QByteArray::number(FValue).constData();
+    number_boxes_cpp::SaveNumber(this, pNode, FValue);
     if (!FImputValue.isEmpty()) pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
 }
 
 void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = number_boxes_cpp::Utf(pNode, "value");
     int32_t number = 0;
-    if (value.isEmpty()) {
-        SetEmpty(true);
-    } else if (number_boxes_cpp::ParseInt32(value, number)) {
+    const number_boxes_cpp::TSavedValue saved = number_boxes_cpp::ReadSavedValue(
+        pNode, [&number](const QString& v) { return number_boxes_cpp::ParseInt32(v, number); });
+    if (saved == number_boxes_cpp::TSavedValue::Read)
         SetValue(number);
-    } else {
+    else
         SetEmpty(true);
-        FAddErrorBadFormat = true;
-    }
-    if (const pugi::xml_attribute it = pNode.attribute("IT")) SetImputValue(QString::fromUtf8(it.value()));
+    if (saved == number_boxes_cpp::TSavedValue::Bad) FAddErrorBadFormat = true;
+    if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
     TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 
@@ -381,8 +403,7 @@ QDate TPFData::DaysToDate(double v) {
 }
 
 double TPFData::GetValue() {
-    if (!FGlobalSettings->LoadingData()) BeforeRead();
-    return FStates.Contains(s_Enabled) ? FValue : 0;
+    return number_boxes_cpp::EnabledValue(this, FValue);
 }
 
 QDate TPFData::GetDate() {
@@ -444,36 +465,29 @@ void TPFData::ClearValue() {
 }
 
 bool TPFData::GetNull() {
-    if (!FGlobalSettings->LoadingData()) BeforeRead();
-    return !FStates.Contains(s_Enabled) || FValue == 0;
+    return number_boxes_cpp::NullAtZero(this, FValue);
 }
 
 void TPFData::SetNull(bool v) {
     if (!v || InCheckPass()) return;
     MarkWriteProvenance();
-    const bool changed = FValue != 0;
-    FValue = 0;
-    BeforeWrite(changed, 0);
+    number_boxes_cpp::WriteZero(this, FValue);
 }
 
 void TPFData::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
-    const bool blank = !FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty);
-    const QString value = blank ? QString() : FloatToStr(FValue, CalcFormatSettings());
-    pNode.append_attribute("value") = value.toUtf8().constData();
+    number_boxes_cpp::SaveNumber(this, pNode, FValue);
 }
 
 void TPFData::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = number_boxes_cpp::Utf(pNode, "value");
     double days = 0;
-    if (value.isEmpty()) {
-        SetEmpty(true);
-    } else if (TryStrToFloat(value, days, CalcFormatSettings())) {
+    const number_boxes_cpp::TSavedValue saved = number_boxes_cpp::ReadSavedValue(
+        pNode, [&days](const QString& v) { return TryStrToFloat(v, days, CalcFormatSettings()); });
+    if (saved == number_boxes_cpp::TSavedValue::Read)
         SetValue(days);
-    } else {
+    else
         SetEmpty(true);
-        FAddErrorBadFormat = true;
-    }
+    if (saved == number_boxes_cpp::TSavedValue::Bad) FAddErrorBadFormat = true;
     TPoleFormularza::LoadFromNode(pNode, pOfset);
 }
 

@@ -1,5 +1,7 @@
 #include "calc/framework/settlement_structure.h"
 
+#include "base/xml_attr.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -7,14 +9,10 @@
 
 namespace settlement_structure_impl {
 
-QString attr(const pugi::xml_node& n, const char* name, const QString& def = {}) {
-    const pugi::xml_attribute a = n.attribute(name);
-    return a ? QString::fromUtf8(a.value()) : def;
-}
 bool attrBool(const pugi::xml_node& n, const char* name, bool def = false) {
-    const pugi::xml_attribute a = n.attribute(name);
+    const std::optional<QString> a = XmlAttrIf(n, name);
     if (!a) return def;
-    const QString v = QString::fromUtf8(a.value()).trimmed().toLower();
+    const QString v = a->trimmed().toLower();
     if (v == u"true" || v == u"-1" || v == u"1") return true;
     if (v == u"false" || v == u"0" || v.isEmpty()) return false;
     bool ok = false;
@@ -22,10 +20,10 @@ bool attrBool(const pugi::xml_node& n, const char* name, bool def = false) {
     return ok && i != 0;
 }
 int attrInt(const pugi::xml_node& n, const char* name, int def = 0) {
-    const pugi::xml_attribute a = n.attribute(name);
+    const std::optional<QString> a = XmlAttrIf(n, name);
     if (!a) return def;
     bool ok = false;
-    const int v = QString::fromUtf8(a.value()).trimmed().toInt(&ok);
+    const int v = a->trimmed().toInt(&ok);
     return ok ? v : def;
 }
 std::string utf8(const QString& s) {
@@ -85,7 +83,7 @@ TXMLNode* TXMLStructureNode::AddChildFromXML(pugi::xml_node_struct* childStruct)
     const std::string name = child.name();
     TXMLNode* made = nullptr;
     if (name == "Formul") {
-        const QString type = attr(child, "Type");
+        const QString type = XmlAttr(child, "Type");
         if (type.toUpper() == u"P11_28") return nullptr;
         if (dynamic_cast<TXMLFormul*>(this)) {
             made = new TXMLFormul(this, childStruct);
@@ -183,7 +181,7 @@ TXMLFormulGroup::TXMLFormulGroup(TXMLNode* parent, pugi::xml_node_struct* xml)
     : TXMLStructureNode(parent, xml) {
     const pugi::xml_node n(xml);
     FID = attrInt(n, "ID");
-    FTitle = attr(n, "Title");
+    FTitle = XmlAttr(n, "Title");
 }
 
 TXMLFormulGroup* TXMLFormulGroups::GetXMLFormulGroup(int id) const {
@@ -195,12 +193,12 @@ TXMLFormulGroup* TXMLFormulGroups::GetXMLFormulGroup(int id) const {
 TXMLFormulType::TXMLFormulType(TXMLNode* parent, pugi::xml_node_struct* xml)
     : TXMLStructureNode(parent, xml) {
     const pugi::xml_node n(xml);
-    FSymbol = attr(n, "Symbol");
-    FTitle = attr(n, "Title");
-    FOldPrintSymbol = attr(n, "OldPrintSymbol");
-    FNTypeAnalytic = attr(n, "NTypeAnalytic");
-    FSTypeAnalytic = attr(n, "STypeAnalytic");
-    FMenuShortDescription = attr(n, "MenuShortDescription");
+    FSymbol = XmlAttr(n, "Symbol");
+    FTitle = XmlAttr(n, "Title");
+    FOldPrintSymbol = XmlAttr(n, "OldPrintSymbol");
+    FNTypeAnalytic = XmlAttr(n, "NTypeAnalytic");
+    FSTypeAnalytic = XmlAttr(n, "STypeAnalytic");
+    FMenuShortDescription = XmlAttr(n, "MenuShortDescription");
     FRycoDisable = attrBool(n, "RycoDisable");
     FAsystentDisable = attrBool(n, "AsystentDisable");
     const int k = attrInt(n, "PrzedsiebiorstwoWSpadku");
@@ -239,7 +237,7 @@ TXMLFormulType* TXMLFormulTypes::GetXMLFormulType(const QString& symbol) const {
 
 TXMLCondition::TXMLCondition(TXMLNode* parent, pugi::xml_node_struct* xml) : TXMLStructureNode(parent, xml) {
     const pugi::xml_node n(xml);
-    FFormularzType = attr(n, "FormularzType");
+    FFormularzType = XmlAttr(n, "FormularzType");
     if (FFormularzType.toUpper().startsWith(u"PARENT.")) {
         FParent = true;
         FFormularzType.remove(0, 7);
@@ -311,7 +309,7 @@ bool TXMLCondition::GetIsResult(TKogo kogo) {
 TXMLFormul::TXMLFormul(TXMLNode* parent, pugi::xml_node_struct* xml)
     : TXMLStructureNode(parent, xml), FTemplateXML(xml) {
     const pugi::xml_node n(xml);
-    FType = attr(n, "Type");
+    FType = XmlAttr(n, "Type");
     FMaxCount = attrInt(n, "MaxCount");
     FWspolny = attrBool(n, "Wspolny");
     FCount[0] = std::max(0, attrInt(n, "PodatnikCount"));
@@ -702,7 +700,7 @@ void TXMLRozliczenie::offerTreeValues(TXMLNode* node, pugi::xml_node_struct* ele
             offerTreeValues(c, elementStruct);
         return;
     }
-    if (attr(el, "FormularzType") != f->FType) return;
+    if (XmlAttr(el, "FormularzType") != f->FType) return;
     if (el.attribute("FormularzSTypePodatnik"))
         f->FFormularzSType[0] = attrBool(el, "FormularzSTypePodatnik");
     if (el.attribute("FormularzSTypeMalzonek"))

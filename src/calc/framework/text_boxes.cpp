@@ -1,5 +1,6 @@
 #include "calc/framework/text_boxes.h"
 
+#include "base/xml_attr.h"
 #include "calc/framework/global_settings.h"
 
 #include <pugixml.hpp>
@@ -115,7 +116,7 @@ void TPFTekst::SaveValue(pugi::xml_node& pNode) {
 }
 
 void TPFTekst::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    QString value = QString::fromUtf8(pNode.attribute("value").value());
+    QString value = XmlAttr(pNode, "value");
     if (value.isEmpty()) {
         SetEmpty(true);
     } else {
@@ -243,7 +244,7 @@ void TPFLogiczne::SaveValue(pugi::xml_node& pNode) {
 }
 
 void TPFLogiczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = QString::fromUtf8(pNode.attribute("value").value());
+    const QString value = XmlAttr(pNode, "value");
     bool flag = false;
     if (value.isEmpty()) {
         SetEmpty(true);

@@ -2,6 +2,7 @@
 
 #include "app/utils/utils.h"
 #include "base/comma_text.h"
+#include "base/xml_attr.h"
 #include "calc/framework/resources.h"
 #include "transfer/data_transfer_intf.h"
 #include "transfer/year/year_wrappers.h"
@@ -27,9 +28,6 @@ const QString ResourceName = QStringLiteral("PODSTAWAPRAWNA");
 QString Text(const pugi::xml_node& n) {
     return QString::fromUtf8(n.text().get());
 }
-QString Attr(const pugi::xml_node& n, const char* name) {
-    return QString::fromUtf8(n.attribute(name).value());
-}
 bool StartsWith(const pugi::xml_node& n, const char* prefix) {
     return std::strncmp(n.name(), prefix, std::strlen(prefix)) == 0;
 }
@@ -49,8 +47,8 @@ bool ReadCData(const pugi::xml_node& elem, QString& Data, QString& Przypisy) {
 std::unique_ptr<uDataWrap::TMyData> MakeData(const pugi::xml_node& elem) {
     auto d = std::make_unique<uDataWrap::TMyData>();
     if (!ReadCData(elem, d->FData, d->FPrzypisyGuids)) return nullptr;
-    d->FGuid = Attr(elem, "EaGuid");
-    d->FIdUstawy = Attr(elem, "IdUstawy");
+    d->FGuid = XmlAttr(elem, "EaGuid");
+    d->FIdUstawy = XmlAttr(elem, "IdUstawy");
     return d;
 }
 
@@ -367,10 +365,10 @@ QString IdsOfBox(const TLoaded& D, const char* Table, const QString& ElemId, IIn
     for (pugi::xml_node e = box.first_child(); e; e = e.next_sibling()) {
         if (e.type() != pugi::node_element) continue;
         bool applies;
-        if (const pugi::xml_attribute dyn = e.attribute("DynamicCondition"))
-            applies = DynamicApplies(QString::fromUtf8(dyn.value()), Object);
-        else if (const pugi::xml_attribute cond = e.attribute("Condition"))
-            applies = isPath && ConditionApplies(QString::fromUtf8(cond.value()), ConditionPath(ElemId));
+        if (const std::optional<QString> dyn = XmlAttrIf(e, "DynamicCondition"))
+            applies = DynamicApplies(*dyn, Object);
+        else if (const std::optional<QString> cond = XmlAttrIf(e, "Condition"))
+            applies = isPath && ConditionApplies(*cond, ConditionPath(ElemId));
         else
             applies = true;
         if (!applies) continue;

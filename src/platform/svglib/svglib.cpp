@@ -3,6 +3,7 @@
 #include "platform/svglib/bmp_file.h"
 #include "platform/svglib/svglib_intf.h"
 
+#include "base/xml_attr.h"
 #include "calc/framework/resource_module.h"
 
 #include <QByteArray>
@@ -130,8 +131,7 @@ private:
             for (pugi::xml_node n = root.first_child(); n;) {
                 pugi::xml_node next = n.next_sibling();
                 if (std::strcmp(n.name(), "g") == 0 && n.attribute("id") &&
-                    !wanted.contains(QString::fromUtf8(n.attribute("id").value()).trimmed(),
-                                     Qt::CaseInsensitive))
+                    !wanted.contains(XmlAttr(n, "id").trimmed(), Qt::CaseInsensitive))
                     root.remove_child(n);
                 n = next;
             }

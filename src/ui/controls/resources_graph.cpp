@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "base/xml_attr.h"
 #include "ui/controls/ui_helpers.h"
 
 #include <QFile>
@@ -27,10 +28,6 @@ std::optional<QImage> Thumbnail(const QString& ResName, const TResourceModule* I
     if (decoded.size() > 2000) decoded.clear();
     decoded.insert(key, image);
     return image;
-}
-
-QString Attr(const pugi::xml_node& n, const char* name) {
-    return QString::fromUtf8(n.attribute(name).value());
 }
 
 bool IsName(const pugi::xml_node& n, const char* name) {
@@ -130,36 +127,36 @@ bool OnlyText(const pugi::xml_node& n, QString& Text) {
 
 void WalkText(const pugi::xml_node& n, TSettings& s, std::vector<TClip>& clips, const QStringList& filter,
               TSVGTextArray& out) {
-    if (n.attribute("x")) s.X = Numbers(Attr(n, "x"));
-    if (n.attribute("y")) s.Y = Numbers(Attr(n, "y"));
+    if (n.attribute("x")) s.X = Numbers(XmlAttr(n, "x"));
+    if (n.attribute("y")) s.Y = Numbers(XmlAttr(n, "y"));
     if (n.attribute("font-size")) {
-        const QString fs = Attr(n, "font-size");
+        const QString fs = XmlAttr(n, "font-size");
         const qsizetype px = fs.indexOf(QLatin1String("px"), 0, Qt::CaseInsensitive);
         double v = 0;
         if (px >= 0 && TSVGHelper::TryStrToFloat(fs.left(px), v)) s.FontSize = v;
     }
-    if (n.attribute("font-family")) s.FontFamilly = Attr(n, "font-family");
+    if (n.attribute("font-family")) s.FontFamilly = XmlAttr(n, "font-family");
     if (n.attribute("font-weight"))
-        s.FontBold = Attr(n, "font-weight").contains(QLatin1String("bold"), Qt::CaseInsensitive);
+        s.FontBold = XmlAttr(n, "font-weight").contains(QLatin1String("bold"), Qt::CaseInsensitive);
 
     if (IsName(n, "clipPath") && n.attribute("id")) {
         pugi::xml_node path = n.first_child();
         while (path && (path.type() != pugi::node_element || std::strcmp(path.name(), "path") != 0))
             path = path.next_sibling();
-        if (path && path.attribute("d") && Attr(n, "id") == QLatin1String("clipPath1240")) {
-            const auto pts = PathPoints(Attr(path, "d"));
+        if (path && path.attribute("d") && XmlAttr(n, "id") == QLatin1String("clipPath1240")) {
+            const auto pts = PathPoints(XmlAttr(path, "d"));
             if (!pts.empty()) {
                 double x0 = pts[0].x(), x1 = x0, y0 = pts[0].y(), y1 = y0;
                 for (const QPointF& p : pts) {
                     x0 = std::min(x0, p.x()), x1 = std::max(x1, p.x());
                     y0 = std::min(y0, p.y()), y1 = std::max(y1, p.y());
                 }
-                clips.push_back({Attr(n, "id"), QRectF(QPointF(x0, y0), QPointF(x1, y1))});
+                clips.push_back({XmlAttr(n, "id"), QRectF(QPointF(x0, y0), QPointF(x1, y1))});
             }
         }
     }
     if (IsName(n, "g") && n.attribute("clip-path")) {
-        QString ref = Attr(n, "clip-path");
+        QString ref = XmlAttr(n, "clip-path");
         ref.remove(QLatin1String("url(#"), Qt::CaseInsensitive);
         ref.remove(u')');
         for (const TClip& c : clips)
@@ -216,7 +213,8 @@ void WalkUnderlines(const pugi::xml_node& n, bool dashed, TSVGUnderlineArray& ou
         dashed = true;
     if (dashed && IsName(n, "path") && n.attribute("d")) {
         static const QRegularExpression split(QStringLiteral("[ mh]"));
-        const QStringList pieces = TSVGHelper::NormalizeCoords(Attr(n, "d")).split(split, Qt::SkipEmptyParts);
+        const QStringList pieces =
+            TSVGHelper::NormalizeCoords(XmlAttr(n, "d")).split(split, Qt::SkipEmptyParts);
         double v[3];
         if (pieces.size() == 3 && TSVGHelper::TryStrToFloat(pieces[0], v[0]) &&
             TSVGHelper::TryStrToFloat(pieces[1], v[1]) && TSVGHelper::TryStrToFloat(pieces[2], v[2])) {
@@ -245,11 +243,11 @@ void SizeFromRoot(const QString& Svg, float& W, float& H) {
     const QByteArray utf8 = Svg.toUtf8();
     if (!doc.load_buffer(utf8.constData(), size_t(utf8.size()))) return;
     const pugi::xml_node root = doc.document_element();
-    W = LeadingNumber(Attr(root, "width"));
-    H = LeadingNumber(Attr(root, "height"));
+    W = LeadingNumber(XmlAttr(root, "width"));
+    H = LeadingNumber(XmlAttr(root, "height"));
     if (W > 0 && H > 0) return;
     const QStringList vb =
-        Attr(root, "viewBox").split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+        XmlAttr(root, "viewBox").split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
     if (vb.size() == 4) W = vb[2].toFloat(), H = vb[3].toFloat();
 }
 
@@ -276,7 +274,7 @@ bool TSVGHelper::CalculateMatrix(const pugi::xml_node& Node, QTransform& Matrix)
     for (pugi::xml_node n = Node; n && n.type() == pugi::node_element; n = n.parent()) {
         if (!n.attribute("transform")) continue;
         QTransform t;
-        ParseSVGTransform(resources_graph::Attr(n, "transform"), t);
+        ParseSVGTransform(XmlAttr(n, "transform"), t);
         result = found ? result * t : t;
         found = true;
     }

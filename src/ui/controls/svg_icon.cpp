@@ -1,6 +1,7 @@
 #include "ui/controls/svg_icon.h"
 
 #include "base/exception.h"
+#include "base/xml_attr.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -129,7 +130,7 @@ QPainterPath TSVGPath::ParsePathData(const QString& Data) {
 }
 
 void TSVGPath::Load(const pugi::xml_node& Node) {
-    FPathData = SplitFractions(QString::fromUtf8(Node.attribute("d").value()));
+    FPathData = SplitFractions(XmlAttr(Node, "d"));
     TSVGObject::Load(Node);
 }
 
@@ -168,9 +169,8 @@ void TSVGIcon::Include(const QPointF& P) {
 
 void TSVGIcon::Load(const pugi::xml_node& Node) {
     FWidth = FHeight = 0;
-    if (Node.attribute("viewBox")) {
-        const QStringList parts = QString::fromUtf8(Node.attribute("viewBox").value())
-                                      .split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
+    if (const std::optional<QString> box = XmlAttrIf(Node, "viewBox")) {
+        const QStringList parts = box->split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts);
         if (parts.size() == 4) {
             bool ok1 = false, ok2 = false;
             FWidth = parts[2].toInt(&ok1);

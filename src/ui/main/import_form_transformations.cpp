@@ -2,7 +2,7 @@
 
 #include "ui/main/import_form.h"
 
-#include "settlement/xml_attr.h"
+#include "base/xml_attr.h"
 
 #include <QSet>
 

@@ -7,6 +7,7 @@
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"
+#include "base/xml_attr.h"
 #include "calc/framework/safe_file.h"
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
@@ -74,7 +75,7 @@ QByteArray SVGWithLayers(const QByteArray& Svg, const QString& Layers) {
     for (pugi::xml_node n = root.first_child(); n;) {
         pugi::xml_node next = n.next_sibling();
         if (std::strcmp(n.name(), "g") == 0 && n.attribute("id") &&
-            !wanted.contains(QString::fromUtf8(n.attribute("id").value()).trimmed(), Qt::CaseInsensitive))
+            !wanted.contains(XmlAttr(n, "id").trimmed(), Qt::CaseInsensitive))
             root.remove_child(n);
         n = next;
     }
@@ -131,7 +132,7 @@ bool SvgNameIn(const char* Name, std::initializer_list<const char*> Names) {
 // hide or change it (only groups with colours and strokes lie between the page's texts and the root).
 bool SvgTextFill(pugi::xml_node Text, const QRectF& ViewBox, QColor& Color) {
     // The text's own fill, else the nearest group's.
-    const char* fill = Text.attribute("fill") ? Text.attribute("fill").value() : nullptr;
+    std::optional<QString> fill = XmlAttrIf(Text, "fill");
     const QString page = QStringLiteral("M%1 %2H%3V%4H%1Z")
                              .arg(ViewBox.left())
                              .arg(ViewBox.top())
@@ -143,25 +144,26 @@ bool SvgTextFill(pugi::xml_node Text, const QRectF& ViewBox, QColor& Color) {
         for (pugi::xml_attribute a : n.attributes()) {
             const char* name = a.name();
             if (std::strcmp(name, "fill") == 0) {
-                if (!fill) fill = a.value();
+                if (!fill) fill = QString::fromUtf8(a.value());
             } else if (std::strcmp(name, "clip-path") == 0) {
                 // Only a clip to the whole page, which the texts never leave.
                 const QString ref = QString::fromUtf8(a.value());
                 if (!ref.startsWith(QLatin1String("url(#")) || !ref.endsWith(u')')) return false;
                 const QByteArray id = ref.mid(5, ref.size() - 6).toUtf8();
                 const pugi::xml_node clip = Text.root().find_node([&id](pugi::xml_node c) {
-                    return std::strcmp(c.name(), "clipPath") == 0 && id == c.attribute("id").value();
+                    return std::strcmp(c.name(), "clipPath") == 0 &&
+                           XmlAttrIs(c, "id", std::string_view(id.constData(), size_t(id.size())));
                 });
                 const pugi::xml_node shape = clip.first_child();
                 if (!shape || shape.next_sibling() || std::strcmp(shape.name(), "path") != 0 ||
-                    QString::fromUtf8(shape.attribute("d").value()) != page)
+                    XmlAttr(shape, "d") != page)
                     return false;
             } else if (!SvgNameIn(name, {"id", "stroke", "stroke-width", "stroke-dasharray"})) {
                 return false;
             }
         }
     }
-    Color = fill ? QColor(QString::fromUtf8(fill)) : QColor(Qt::black);
+    Color = fill ? QColor(*fill) : QColor(Qt::black);
     return Color.isValid();
 }
 
@@ -169,8 +171,8 @@ bool SplitSvgTexts(const QByteArray& Svg, TSvgPage& Page) {
     pugi::xml_document doc;
     if (!doc.load_buffer(Svg.constData(), size_t(Svg.size()))) return false;
     pugi::xml_node root = doc.document_element();
-    const QStringList box = QString::fromUtf8(root.attribute("viewBox").value())
-                                .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    const QStringList box =
+        XmlAttr(root, "viewBox").split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
     if (std::strcmp(root.name(), "svg") != 0 || box.size() != 4) return false;
     for (pugi::xml_attribute a : root.attributes())
         if (!SvgNameIn(a.name(), {"xmlns", "version", "width", "height", "viewBox", "id"})) return false;
@@ -186,11 +188,11 @@ bool SplitSvgTexts(const QByteArray& Svg, TSvgPage& Page) {
             if (std::strcmp(name, "text") == 0) {
                 Found.push_back(n);
             } else if (!Found.empty() && !SvgNameIn(name, {"g", "defs", "clipPath"})) {
-                const bool unfilled = std::strcmp(n.attribute("fill").value(), "none") == 0;
+                const bool unfilled = XmlAttrIs(n, "fill", "none");
                 static const QRegularExpression straight(
                     QStringLiteral("^\\s*[mM][-\\d.eE\\s,]+[hHvV][-\\d.eE\\s,]+$"));
-                const bool line = std::strcmp(name, "path") == 0 &&
-                                  straight.match(QString::fromUtf8(n.attribute("d").value())).hasMatch();
+                const bool line =
+                    std::strcmp(name, "path") == 0 && straight.match(XmlAttr(n, "d")).hasMatch();
                 Covered = Covered || !(unfilled || line) || !SvgNameIn(name, {"rect", "path"});
             }
             return true;

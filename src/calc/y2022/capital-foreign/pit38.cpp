@@ -510,16 +510,10 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
 };
 class TPIT38_ZryczPodDochArt29_30_30a
-    : public TSumaDwochCzesci<TKwota2Nieujemna, TPIT38_pp1ZryczPodDochArt29_30_30a,
-                              TPIT38_pp2ZryczPodDochArt29_30_30a> {
+    : public TZryczPodatekCzesci<TKwota2Nieujemna, TPIT38_pp1ZryczPodDochArt29_30_30a,
+                                 TPIT38_pp2ZryczPodDochArt29_30_30a, TWierszZrycz::Art29_30_30a> {
 public:
-    using TSumaDwochCzesci::TSumaDwochCzesci;
-
-protected:
-    void InitializeChilds() override {
-        TKwota2Nieujemna::InitializeChilds();
-        Czesci(QString(), QString());
-    }
+    using TZryczPodatekCzesci::TZryczPodatekCzesci;
 };
 
 class TPIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5 : public TKwota2Nieujemna {
@@ -532,21 +526,11 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 class TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5
-    : public TSumaDwochCzesci<TKwota2Nieujemna, TPIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                              TPIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5> {
+    : public TZryczPodatekCzesci<TKwota2Nieujemna, TPIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                 TPIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                 TWierszZrycz::Art30aUst1Pkt1_5> {
 public:
-    using TSumaDwochCzesci::TSumaDwochCzesci;
-
-protected:
-    void InitializeChilds() override {
-        TKwota2Nieujemna::InitializeChilds();
-        Czesci(
-            QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
-                           "30a ust. 1 pkt 1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
-            QStringLiteral("Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
-                           "30a ust. 1 pkt 1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych "
-                           "poza granicami Rzeczypospolitej Polskiej"));
-    }
+    using TZryczPodatekCzesci::TZryczPodatekCzesci;
 };
 
 class TPIT38_pp1PodatekZaplZaGranicaArt30aUst9 : public TKwota2Nieujemna {
@@ -557,51 +541,17 @@ class TPIT38_pp2PodatekZaplZaGranicaArt30aUst9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-class TPIT38_PodatekZaplZaGranicaArt30aUst9 : public TKwota2Nieujemna {
+class TPIT38_PodatekZaplZaGranicaArt30aUst9
+    : public TPodatekZaplZaGranicaArt30aCzesci<TKwota2Nieujemna, TPIT38,
+                                               TPIT38_pp1PodatekZaplZaGranicaArt30aUst9,
+                                               TPIT38_pp2PodatekZaplZaGranicaArt30aUst9> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    TPFKwotowe* pp1 = nullptr;
-    TPFKwotowe* pp2 = nullptr;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        if (TPIT38* f = Forma(this))
-            ObliczPodatekZaplZaGranicaArt30a(this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, pp1,
-                                             f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, pp2);
-    }
-
-protected:
-    void InitializeChilds() override {
-        TKwota2Nieujemna::InitializeChilds();
-        pp1 = CreateObj<TPIT38_pp1PodatekZaplZaGranicaArt30aUst9>(
-            this, QStringLiteral(
-                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                      "na złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 "
-                      "ustawy"));
-        pp2 = CreateObj<TPIT38_pp2PodatekZaplZaGranicaArt30aUst9>(
-            this, QStringLiteral(
-                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                      "na złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 "
-                      "pkt 1-3 ustawy"));
-    }
+    using TPodatekZaplZaGranicaArt30aCzesci::TPodatekZaplZaGranicaArt30aCzesci;
 };
 
-class TPIT38_RoznicaPomZryczPodAPodZaplZaGranica : public TKwota2Nieujemna {
+class TPIT38_RoznicaPomZryczPodAPodZaplZaGranica : public TRoznicaZryczArt30a<TKwota2Nieujemna, TPIT38, 5> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        if (TPIT38* f = Forma(this))
-            ObliczRozniceArt30a(
-                this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp1PodatekZaplZaGranicaArt30aUst9,
-                f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp2PodatekZaplZaGranicaArt30aUst9);
-    }
-    void DoCheckErrors() override {
-        TKwota2Nieujemna::DoCheckErrors();
-        if (Wszystko(this) && KwotaZGroszami(this))
-            AddInfo(
-                Komunikat(QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu 5) - szczegóły w "
-                                         "tekście pomocy dołączonym do pola.")));
-    }
+    using TRoznicaZryczArt30a::TRoznicaZryczArt30a;
 };
 class TPIT38_SumaZaliczekPrzekazPlatnikow : public TKwotaCNieujemna {
 public:
@@ -1178,24 +1128,8 @@ void TPIT38::InitializeChilds() {
     PodatekZaplZaGranicaArt30bUst5a5b = p32;
     pp1PodatekZaplZaGranicaArt30bUst5a5b = p32->pp1;
     PodatekNalezny = CreateObj<TPIT38_PodatekNalezny>(this, QStringLiteral("Podatek należny"));
-    auto* p44 = CreateObj<TPIT38_ZryczPodDochArt29_30_30a>(this);
-    ZryczPodDochArt29_30_30a = p44;
-    pp1ZryczPodDochArt29_30_30a = p44->pp1;
-    pp2ZryczPodDochArt29_30_30a = p44->pp2;
-    auto* p45 = CreateObj<TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-        this, QStringLiteral(
-                  "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. "
-                  "1 pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"));
-    ZryczPodatekOdDochArt30aUst1Pkt1_5 = p45;
-    pp1ZryczPodatekOdDochArt30aUst1Pkt1_5 = p45->pp1;
-    pp2ZryczPodatekOdDochArt30aUst1Pkt1_5 = p45->pp2;
-    auto* p46 = CreateObj<TPIT38_PodatekZaplZaGranicaArt30aUst9>(
-        this,
-        QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy - możliwy do "
-                       "odliczenia przeliczony na złote"));
-    PodatekZaplZaGranicaArt30aUst9 = p46;
-    pp1PodatekZaplZaGranicaArt30aUst9 = p46->pp1;
-    pp2PodatekZaplZaGranicaArt30aUst9 = p46->pp2;
+    UtworzZryczaltowaneArt30a<TPIT38_ZryczPodDochArt29_30_30a, TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                              TPIT38_PodatekZaplZaGranicaArt30aUst9>(this);
     RoznicaPomZryczPodAPodZaplZaGranica = CreateObj<TPIT38_RoznicaPomZryczPodAPodZaplZaGranica>(
         this, QStringLiteral("Różnica pomiędzy zryczałtowanym podatkiem a podatkiem zapłaconym za granicą"));
     SumaZaliczekPrzekazPlatnikow = CreateObj<TPIT38_SumaZaliczekPrzekazPlatnikow>(

@@ -4,6 +4,7 @@
 
 #include "base/currency.h"
 #include "calc/y2022/formset/box_arithmetic.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/shared_annex_lists.h"
 
 #include <QList>
@@ -75,6 +76,107 @@ void ObliczRozniceArt30a(TPFKwotowe* pWynik, TPFKwotowe* pZrycz1, TPFKwotowe* pZ
 bool KwotaZGroszami(TPFKwotowe* p);
 // Keeps the remark in the text box exactly while the difference box holds grosze.
 void UtrzymajUwage(TPFTekst* pTekst, TPFKwotowe* pRoznica, const QString& pUwaga);
+
+// The rows of the lump-sum taxes the payer did not collect (PIT-38 boxes 44-47, PIT-39 boxes 30-33), the
+// same in both returns but for their numbers; TForma is the return, whose fields of these names they fill
+// and read.
+
+// The two lump-sum rows in two parts each: art. 29, 30 and 30a (their captions name the boxes of the next
+// rows, set by the return), and art. 30a ust. 1 pkt 1-5 on foreign income, pkt 1-3 and the rest.
+enum class TWierszZrycz { Art29_30_30a, Art30aUst1Pkt1_5 };
+template <class TBaza, class TCzesc1, class TCzesc2, TWierszZrycz Wiersz>
+class TZryczPodatekCzesci : public TSumaDwochCzesci<TBaza, TCzesc1, TCzesc2> {
+public:
+    using TSumaDwochCzesci<TBaza, TCzesc1, TCzesc2>::TSumaDwochCzesci;
+
+protected:
+    void InitializeChilds() override {
+        TBaza::InitializeChilds();
+        if constexpr (Wiersz == TWierszZrycz::Art29_30_30a)
+            this->Czesci(QString(), QString());
+        else
+            this->Czesci(
+                QStringLiteral(
+                    "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
+                    "30a ust. 1 pkt 1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
+                QStringLiteral(
+                    "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. "
+                    "30a ust. 1 pkt 1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych "
+                    "poza granicami Rzeczypospolitej Polskiej"));
+    }
+};
+
+// The tax paid abroad of art. 30a ust. 9 in the same two parts, each cut to its part of the lump-sum tax.
+template <class TBaza, class TForma, class TCzesc1, class TCzesc2>
+class TPodatekZaplZaGranicaArt30aCzesci : public TBaza {
+public:
+    using TBaza::TBaza;
+    TPFKwotowe* pp1 = nullptr;
+    TPFKwotowe* pp2 = nullptr;
+    void DoCalculate() override {
+        TBaza::DoCalculate();
+        if (TForma* f = this->template GetContextClass<TForma>())
+            ObliczPodatekZaplZaGranicaArt30a(this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, pp1,
+                                             f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, pp2);
+    }
+
+protected:
+    void InitializeChilds() override {
+        TBaza::InitializeChilds();
+        pp1 = TFormNode::template CreateObj<TCzesc1>(
+            this, QStringLiteral(
+                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
+                      "na złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 "
+                      "ustawy"));
+        pp2 = TFormNode::template CreateObj<TCzesc2>(
+            this, QStringLiteral(
+                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
+                      "na złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 "
+                      "pkt 1-3 ustawy"));
+    }
+};
+
+// The lump-sum tax less the tax paid abroad; a result in grosze is explained by the return's footnote.
+template <class TBaza, class TForma, int Przypis> class TRoznicaZryczArt30a : public TBaza {
+public:
+    using TBaza::TBaza;
+    void DoCalculate() override {
+        TBaza::DoCalculate();
+        if (TForma* f = this->template GetContextClass<TForma>())
+            ObliczRozniceArt30a(
+                this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp1PodatekZaplZaGranicaArt30aUst9,
+                f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp2PodatekZaplZaGranicaArt30aUst9);
+    }
+    void DoCheckErrors() override {
+        TBaza::DoCheckErrors();
+        if (this->GlobalSettings()->CheckAllErrors() && KwotaZGroszami(this))
+            this->AddInfo(Komunikat(QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu %1) - "
+                                                   "szczegóły w tekście pomocy dołączonym do pola.")
+                                        .arg(Przypis)));
+    }
+};
+
+// Makes the three rows with parts under the return, into its fields.
+template <class TZrycz, class TZryczArt30a, class TZaplZaGranica, class TForma>
+void UtworzZryczaltowaneArt30a(TForma* f) {
+    auto* zrycz = TFormNode::template CreateObj<TZrycz>(f);
+    f->ZryczPodDochArt29_30_30a = zrycz;
+    f->pp1ZryczPodDochArt29_30_30a = zrycz->pp1;
+    f->pp2ZryczPodDochArt29_30_30a = zrycz->pp2;
+    auto* art30a = TFormNode::template CreateObj<TZryczArt30a>(
+        f, QStringLiteral(
+               "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. "
+               "1 pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"));
+    f->ZryczPodatekOdDochArt30aUst1Pkt1_5 = art30a;
+    f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5 = art30a->pp1;
+    f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5 = art30a->pp2;
+    auto* zagr = TFormNode::template CreateObj<TZaplZaGranica>(
+        f, QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy - możliwy do "
+                          "odliczenia przeliczony na złote"));
+    f->PodatekZaplZaGranicaArt30aUst9 = zagr;
+    f->pp1PodatekZaplZaGranicaArt30aUst9 = zagr->pp1;
+    f->pp2PodatekZaplZaGranicaArt30aUst9 = zagr->pp2;
+}
 
 // Rebuilds the saved PIT/ZG, ORD-ZU and US-PW annexes of a return through its lists.
 void OdtworzZalaczniki(TFormularzKogoData* pForm, TFormulDataList* pZG, TFormulDataList* pORDZU,

@@ -382,18 +382,14 @@ class TPIT39_pp2ZryczPodDochArt29_30_30a : public TKwotaCNieujemna {
 public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
 };
-class TPIT39_ZryczPodDochArt29_30_30a : public TSuma39<TKwota2Nieujemna, TPIT39_pp1ZryczPodDochArt29_30_30a,
-                                                       TPIT39_pp2ZryczPodDochArt29_30_30a> {
+class TPIT39_ZryczPodDochArt29_30_30a
+    : public UPIT38::TZryczPodatekCzesci<TKwota2Nieujemna, TPIT39_pp1ZryczPodDochArt29_30_30a,
+                                         TPIT39_pp2ZryczPodDochArt29_30_30a,
+                                         UPIT38::TWierszZrycz::Art29_30_30a> {
 public:
-    using TSumaDwochCzesci::TSumaDwochCzesci;
-
-protected:
-    void InitializeChilds() override {
-        TKwota2Nieujemna::InitializeChilds();
-        // the captions name boxes 31 and 32, set once those exist
-        Czesci(QString(), QString());
-    }
+    using TZryczPodatekCzesci::TZryczPodatekCzesci;
 };
+
 class TPIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
@@ -404,23 +400,13 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 class TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5
-    : public TSuma39<TKwota2Nieujemna, TPIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                     TPIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5> {
+    : public UPIT38::TZryczPodatekCzesci<TKwota2Nieujemna, TPIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                         TPIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                         UPIT38::TWierszZrycz::Art30aUst1Pkt1_5> {
 public:
-    using TSumaDwochCzesci::TSumaDwochCzesci;
-
-protected:
-    void InitializeChilds() override {
-        TKwota2Nieujemna::InitializeChilds();
-        Czesci(QStringLiteral(
-                   "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
-                   "ust. 1 pkt 1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"),
-               QStringLiteral(
-                   "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
-                   "ust. 1 pkt 1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych poza "
-                   "granicami Rzeczypospolitej Polskiej"));
-    }
+    using TZryczPodatekCzesci::TZryczPodatekCzesci;
 };
+
 class TPIT39_pp1PodatekZaplZaGranicaArt30aUst9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
@@ -429,50 +415,18 @@ class TPIT39_pp2PodatekZaplZaGranicaArt30aUst9 : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
 };
-class TPIT39_PodatekZaplZaGranicaArt30aUst9 : public TKwota2Nieujemna {
+class TPIT39_PodatekZaplZaGranicaArt30aUst9
+    : public UPIT38::TPodatekZaplZaGranicaArt30aCzesci<TKwota2Nieujemna, TPIT39,
+                                                       TPIT39_pp1PodatekZaplZaGranicaArt30aUst9,
+                                                       TPIT39_pp2PodatekZaplZaGranicaArt30aUst9> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    TPFKwotowe* pp1 = nullptr;
-    TPFKwotowe* pp2 = nullptr;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        if (TPIT39* f = Forma39(this))
-            UPIT38::ObliczPodatekZaplZaGranicaArt30a(this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, pp1,
-                                                     f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, pp2);
-    }
-
-protected:
-    void InitializeChilds() override {
-        TKwota2Nieujemna::InitializeChilds();
-        pp1 = CreateObj<TPIT39_pp1PodatekZaplZaGranicaArt30aUst9>(
-            this, QStringLiteral(
-                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                      "na złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 "
-                      "ustawy"));
-        pp2 = CreateObj<TPIT39_pp2PodatekZaplZaGranicaArt30aUst9>(
-            this, QStringLiteral(
-                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                      "na złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 "
-                      "pkt 1-3 ustawy"));
-    }
+    using TPodatekZaplZaGranicaArt30aCzesci::TPodatekZaplZaGranicaArt30aCzesci;
 };
-class TPIT39_RoznicaPomZryczPodAPodZaplZaGranica : public TKwota2Nieujemna {
+
+class TPIT39_RoznicaPomZryczPodAPodZaplZaGranica
+    : public UPIT38::TRoznicaZryczArt30a<TKwota2Nieujemna, TPIT39, 4> {
 public:
-    using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override {
-        TKwota2Nieujemna::DoCalculate();
-        if (TPIT39* f = Forma39(this))
-            UPIT38::ObliczRozniceArt30a(
-                this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp1PodatekZaplZaGranicaArt30aUst9,
-                f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, f->pp2PodatekZaplZaGranicaArt30aUst9);
-    }
-    void DoCheckErrors() override {
-        TKwota2Nieujemna::DoCheckErrors();
-        if (GlobalSettings()->CheckAllErrors() && UPIT38::KwotaZGroszami(this))
-            AddInfo(
-                Komunikat(QStringLiteral("Kwota została obliczona z uwzględnieniem przypisu 4) - szczegóły w "
-                                         "tekście pomocy dołączonym do pola.")));
-    }
+    using TRoznicaZryczArt30a::TRoznicaZryczArt30a;
 };
 class TPIT39_PodatekDoZaplaty : public TKwota2Nieujemna {
 public:
@@ -601,24 +555,9 @@ void TPIT39::InitializeChilds() {
     PodatekZaplZaGranicaArt30eUst8i9 = p28;
     pp1PodatekZaplZaGranicaArt30eUst8i9 = p28->pp1;
     PodatekNalezny = CreateObj<TPIT39_PodatekNalezny>(this, QStringLiteral("Podatek należny"));
-    auto* p30 = CreateObj<TPIT39_ZryczPodDochArt29_30_30a>(this);
-    ZryczPodDochArt29_30_30a = p30;
-    pp1ZryczPodDochArt29_30_30a = p30->pp1;
-    pp2ZryczPodDochArt29_30_30a = p30->pp2;
-    auto* p31 = CreateObj<TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-        this, QStringLiteral(
-                  "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a ust. "
-                  "1 pkt 1-5 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej"));
-    ZryczPodatekOdDochArt30aUst1Pkt1_5 = p31;
-    pp1ZryczPodatekOdDochArt30aUst1Pkt1_5 = p31->pp1;
-    pp2ZryczPodatekOdDochArt30aUst1Pkt1_5 = p31->pp2;
-    auto* p32 = CreateObj<TPIT39_PodatekZaplZaGranicaArt30aUst9>(
-        this,
-        QStringLiteral("Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy - możliwy do "
-                       "odliczenia przeliczony na złote"));
-    PodatekZaplZaGranicaArt30aUst9 = p32;
-    pp1PodatekZaplZaGranicaArt30aUst9 = p32->pp1;
-    pp2PodatekZaplZaGranicaArt30aUst9 = p32->pp2;
+    UPIT38::UtworzZryczaltowaneArt30a<TPIT39_ZryczPodDochArt29_30_30a,
+                                      TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                      TPIT39_PodatekZaplZaGranicaArt30aUst9>(this);
     RoznicaPomZryczPodAPodZaplZaGranica = CreateObj<TPIT39_RoznicaPomZryczPodAPodZaplZaGranica>(
         this, QStringLiteral("Różnica między zryczałtowanym podatkiem a podatkiem zapłaconym za granicą"));
     PodatekDoZaplaty = CreateObj<TPIT39_PodatekDoZaplaty>(this, QStringLiteral("KWOTA DO ZAPŁATY"));
@@ -635,17 +574,18 @@ void TPIT39::InitializeChilds() {
         this, QStringLiteral("Imię i nazwisko oraz podpis osoby uprawnionej do podpisania zeznania w imieniu "
                              "podatnika"));
     // Box 30 and its parts name boxes 31 and 32.
-    const QString n = QStringLiteral(" z wyjątkiem podatku wykazanego w poz. ") + p31->NumerPola() +
-                      QStringLiteral(", ") + p32->NumerPola() + QStringLiteral(" oraz w części F");
-    p30->SetCaption(
+    const QString n = QStringLiteral(" z wyjątkiem podatku wykazanego w poz. ") +
+                      ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() + QStringLiteral(", ") +
+                      PodatekZaplZaGranicaArt30aUst9->NumerPola() + QStringLiteral(" oraz w części F");
+    ZryczPodDochArt29_30_30a->SetCaption(
         QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli "
                        "podatek ten nie został pobrany przez płatnika,") +
         n);
-    p30->pp1->SetCaption(
+    pp1ZryczPodDochArt29_30_30a->SetCaption(
         QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 "
                        "ustawy, jeżeli podatek ten nie został pobrany przez płatnika,") +
         n);
-    p30->pp2->SetCaption(
+    pp2ZryczPodDochArt29_30_30a->SetCaption(
         QStringLiteral("Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM "
                        "art. 30a ust. 1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez "
                        "płatnika,") +

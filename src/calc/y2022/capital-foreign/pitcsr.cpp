@@ -5,7 +5,6 @@
 
 #include "calc/framework/form_registry.h"
 #include "calc/y2022/capital-foreign/capital_foreign_registration.h"
-#include "calc/y2022/capital-foreign/pitrb.h"
 #include "calc/y2022/capital-foreign/pittp_recreate.h"
 #include "calc/y2022/formset/filing_purpose.h"
 #include "calc/y2022/formset/footer_line.h"
@@ -35,12 +34,7 @@ public:
     using TPFLogiczne::TPFLogiczne;
     void DoCheckErrors() override {
         TPFLogiczne::DoCheckErrors();
-        TPITCSR* f = FormCSR(this);
-        const bool a = f->SkresleniePITCSR->GetValue(), b = f->SkresleniePITCSRS->GetValue();
-        if (a && b)
-            AddErr(errHigh, Komunikat(QStringLiteral("Skreślono jednocześnie \"PIT-CSR\" i \"PIT-CSRS\".")));
-        if (!a && !b)
-            AddErr(errHigh, Komunikat(QStringLiteral("Nie skreślono żadnego z \"PIT-CSR\" i \"PIT-CSRS\".")));
+        if (TPITCSR* f = FormCSR(this)) f->SprawdzSkreslenia(this, QStringLiteral("PIT-CSR"));
     }
 };
 class TSkresleniePITCSRS : public TPFLogiczne {
@@ -133,12 +127,9 @@ public:
     using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
     void DoCalculate() override {
         TPoleLogiczneTakNie::DoCalculate();
-        TPITCSR* f = FormCSR(this);
-        if (!GetIsCheckAllErrors() || !GetEmpty() || f->PITCSR_SumaKosztArt26haPrzedLimit->GetEmpty()) return;
-        const QString t = QStringLiteral("Nie określono, czy program ma obliczyć kwotę w podpolu %1.")
-                              .arg(f->PITCSR_DochodPozarolnDG->NumerPola());
-        Tak->AddErr(errLow, Komunikat(t));
-        Nie->AddErr(errLow, Komunikat(t));
+        if (TPITCSR* f = FormCSR(this))
+            f->BrakOdpowiedziCzyObliczyc(this, f->PITCSR_SumaKosztArt26haPrzedLimit,
+                                         f->PITCSR_DochodPozarolnDG);
     }
 };
 
@@ -147,15 +138,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITCSR* f = FormCSR(this);
-        Currency d;
-        const bool zrodlo = DochodDGOsobyZRozliczenia(f, f->GetKogoDane(), true, true, d);
-        const bool tak = f->PITCSR_CzyObliczDochodPozarolnDG->Tak->GetValue();
-        if (tak && zrodlo)
-            SetValue(ZeroGdyUjemna(d));
-        else if (GetLastUpdateBy() == lubCalculations)
-            SetEmpty(true);
-        SetIsResultField(tak && zrodlo);
+        if (TPITCSR* f = FormCSR(this))
+            f->ObliczDochodDG(this, f->PITCSR_CzyObliczDochodPozarolnDG, true, true);
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -214,29 +198,10 @@ public:
     using TPFTekst::TPFTekst;
 };
 
-bool TPITCSR::GetSTypeFormul() {
-    return SkresleniePITCSR->GetValue() && !SkresleniePITCSRS->GetValue();
-}
-bool TPITCSR::Skreslenie() {
-    return SkresleniePITCSR && SkresleniePITCSR->GetValue();
-}
-bool TPITCSR::SkreslenieS() {
-    return SkresleniePITCSRS && SkresleniePITCSRS->GetValue();
-}
-int TPITCSR::LiczbaORDZU() {
-    return ORDZUy ? ORDZUy->Count() : 0;
-}
-
-void TPITCSR::RecreateZalaczniki() {
-    TFormularzKogoData::RecreateZalaczniki();
-    OdtworzElementyFormularza(this, {{QStringLiteral("TORDZU"), ORDZUy}, {QStringLiteral("TUSPW"), USPWy}});
-}
-
 void TPITCSR::InitializeChilds() {
     SetCaption(QStringLiteral("PIT-CSR/CSRS"));
     TFormularzKogoData::InitializeChilds();
-    ORDZUy = CreateObj<TORDZUy>(this, GetKogoDane(), true, QString(), true);
-    USPWy = CreateObj<TUSPWy>(this, GetKogoDane(), true, QString(), true);
+    UtworzListyZalacznikow();
     DaneIdentyfikacyjne = CreateObj<TPITCSR_DaneIdentyfikacyjne>(this, GetKogoDane(), true, QString());
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(false);

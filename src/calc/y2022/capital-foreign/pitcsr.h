@@ -4,13 +4,11 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/capital-foreign/relief_statement.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
 #include <QList>
-
-class TORDZUy;
-class TUSPWy;
 
 namespace Ex2022::UPITClasses {
 class TPoleLogiczneTakNie;
@@ -20,20 +18,12 @@ class TIdDaneDoStopk;
 class TRok_NowaAnaliza;
 } // namespace Ex2022::UPITClasses
 
-class TPITCSR : public TFormularzKogoData, public Ex2022::IORDZUy, public Ex2022::ISkresleniaTytulu {
+class TPITCSR : public TOswiadczenieUlgi {
 public:
-    using TFormularzKogoData::TFormularzKogoData;
-    bool GetSTypeFormul() override;
-    int LiczbaORDZU() override;
-    bool IsKorekta() override { return LiczbaORDZU() > 0; }
-    bool Skreslenie() override;
-    bool SkreslenieS() override;
-    void RecreateZalaczniki() override;
+    using TOswiadczenieUlgi::TOswiadczenieUlgi;
 
     static constexpr int kLiczbaKosztow = 10;
 
-    TORDZUy* ORDZUy = nullptr;
-    TUSPWy* USPWy = nullptr;
     Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej* DaneIdentyfikacyjne = nullptr;
     TPFTekst* NrDokumentu = nullptr;
     TPFLogiczne* SkresleniePITCSR = nullptr;
@@ -55,6 +45,8 @@ public:
 protected:
     void InitializeChilds() override;
     void DoCheckErrors() override;
+    TPFLogiczne* SkreslenieTytulu() const override { return SkresleniePITCSR; }
+    TPFLogiczne* SkreslenieTytuluS() const override { return SkresleniePITCSRS; }
 
 private:
     QList<TPoleFormularza*> FListaNIEwypelnianychNaCSR;

@@ -100,13 +100,7 @@ public:
     }
     void DoCheckErrors() override {
         TPFLogiczne::DoCheckErrors();
-        TPITRB* f = FormRB(this);
-        if (!f) return;
-        const bool a = f->SkresleniePITRB->GetValue(), b = f->SkresleniePITRBS->GetValue();
-        if (a && b)
-            AddErr(errHigh, Komunikat(QStringLiteral("Skreślono jednocześnie \"PIT-RB\" i \"PIT-RBS\".")));
-        if (!a && !b)
-            AddErr(errHigh, Komunikat(QStringLiteral("Nie skreślono żadnego z \"PIT-RB\" i \"PIT-RBS\".")));
+        if (TPITRB* f = FormRB(this)) f->SprawdzSkreslenia(this, QStringLiteral("PIT-RB"));
     }
 };
 class TSkresleniePITRBS : public TPFLogiczne {
@@ -243,12 +237,8 @@ public:
     using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
     void DoCheckErrors() override {
         TPoleLogiczneTakNie::DoCheckErrors();
-        TPITRB* f = FormRB(this);
-        if (!GetIsCheckAllErrors() || !GetEmpty() || f->PITRB_RazemKosztKwalif->GetEmpty()) return;
-        const QString t = QStringLiteral("Nie określono, czy program ma obliczyć kwotę w podpolu %1.")
-                              .arg(f->PITRB_DochodPozarolnDG->NumerPola());
-        Tak->AddErr(errLow, Komunikat(t));
-        Nie->AddErr(errLow, Komunikat(t));
+        if (TPITRB* f = FormRB(this))
+            f->BrakOdpowiedziCzyObliczyc(this, f->PITRB_RazemKosztKwalif, f->PITRB_DochodPozarolnDG);
     }
 };
 
@@ -258,15 +248,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        TPITRB* f = FormRB(this);
-        Currency d;
-        const bool zrodlo = DochodDGOsobyZRozliczenia(f, f->GetKogoDane(), false, false, d);
-        const bool tak = Tak(f->PITRB_CzyObliczDochodPozarolnDG);
-        if (tak && zrodlo)
-            SetValue(ZeroGdyUjemna(d));
-        else if (GetLastUpdateBy() == lubCalculations)
-            SetEmpty(true);
-        SetIsResultField(tak && zrodlo);
+        if (TPITRB* f = FormRB(this))
+            f->ObliczDochodDG(this, f->PITRB_CzyObliczDochodPozarolnDG, false, false);
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -470,29 +453,10 @@ void TPITRB_DaneIdentyfikacyjne::DoCheckErrors() {
 
 // ---------------------------------------------------------------- form
 
-bool TPITRB::GetSTypeFormul() {
-    return SkresleniePITRB->GetValue() && !SkresleniePITRBS->GetValue();
-}
-bool TPITRB::Skreslenie() {
-    return SkresleniePITRB && SkresleniePITRB->GetValue();
-}
-bool TPITRB::SkreslenieS() {
-    return SkresleniePITRBS && SkresleniePITRBS->GetValue();
-}
-int TPITRB::LiczbaORDZU() {
-    return ORDZUy ? ORDZUy->Count() : 0;
-}
-
-void TPITRB::RecreateZalaczniki() {
-    TFormularzKogoData::RecreateZalaczniki();
-    OdtworzElementyFormularza(this, {{QStringLiteral("TORDZU"), ORDZUy}, {QStringLiteral("TUSPW"), USPWy}});
-}
-
 void TPITRB::InitializeChilds() {
     SetCaption(QStringLiteral("PIT-RB/RBS"));
     TFormularzKogoData::InitializeChilds();
-    ORDZUy = CreateObj<TORDZUy>(this, GetKogoDane(), true, QString(), true);
-    USPWy = CreateObj<TUSPWy>(this, GetKogoDane(), true, QString(), true);
+    UtworzListyZalacznikow();
     DaneIdentyfikacyjne = CreateObj<TPITRB_DaneIdentyfikacyjne>(this, GetKogoDane(), true, QString());
     DaneIdentyfikacyjne->NrIdent->SetNIPEnabled(true);
     DaneIdentyfikacyjne->NrIdent->SetPESELEnabled(false);

@@ -4,14 +4,12 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/capital-foreign/relief_statement.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
 
 #include <QList>
-
-class TORDZUy;
-class TUSPWy;
 
 namespace Ex2022::UPITClasses {
 class TPoleLogiczneTakNie;
@@ -45,18 +43,10 @@ private:
     QList<TPoleFormularza*> FLista;
 };
 
-class TPITRB : public TFormularzKogoData, public Ex2022::IORDZUy, public Ex2022::ISkresleniaTytulu {
+class TPITRB : public TOswiadczenieUlgi {
 public:
-    using TFormularzKogoData::TFormularzKogoData;
-    bool GetSTypeFormul() override;
-    int LiczbaORDZU() override;
-    bool IsKorekta() override { return LiczbaORDZU() > 0; }
-    bool Skreslenie() override;
-    bool SkreslenieS() override;
-    void RecreateZalaczniki() override;
+    using TOswiadczenieUlgi::TOswiadczenieUlgi;
 
-    TORDZUy* ORDZUy = nullptr;
-    TUSPWy* USPWy = nullptr;
     TPITRB_DaneIdentyfikacyjne* DaneIdentyfikacyjne = nullptr;
     TPFTekst* NrDokumentu = nullptr;
     TPFLogiczne* SkresleniePITRB = nullptr;
@@ -96,6 +86,8 @@ public:
 protected:
     void InitializeChilds() override;
     void DoCheckErrors() override;
+    TPFLogiczne* SkreslenieTytulu() const override { return SkresleniePITRB; }
+    TPFLogiczne* SkreslenieTytuluS() const override { return SkresleniePITRBS; }
 
 private:
     QList<TPoleFormularza*> FListRB;

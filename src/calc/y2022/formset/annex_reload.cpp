@@ -1,6 +1,7 @@
 #include "calc/y2022/formset/annex_reload.h"
 
 #include "base/exception.h"
+#include "base/xml_attr.h"
 #include "calc/framework/calc_records.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
@@ -20,8 +21,7 @@ void ZglosOdrzucenie(TFormNode* pGdzie, const TOdrzuconyElement& pOdrzucony) {
 }
 
 TFormNode* OdtworzZalacznik(TFormNode* pGdzie, TFormulDataList* pLista, const pugi::xml_node& pElement) {
-    TOdrzuconyElement odrzucony{QString::fromUtf8(pElement.name()),
-                                QString::fromUtf8(pElement.attribute("kogodata").value()),
+    TOdrzuconyElement odrzucony{QString::fromUtf8(pElement.name()), XmlAttr(pElement, "kogodata"),
                                 kOdrzucenieBrakListy, QString()};
     if (odrzucony.KogoData.isEmpty() && pGdzie) {
         TKogoDane kogo = kdUndef;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "base/exception.h"
+#include "base/xml_attr.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/calc_records.h"
 #include "calc/framework/choice_boxes.h"
@@ -597,7 +598,7 @@ void TZestawFormularzy::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         if (child.type() != pugi::node_element) continue;
         const QString klasa = QString::fromUtf8(child.name());
         if (!NaLiscie(kKlasyWczytywane, klasa)) continue;
-        const QString kogoText = QString::fromUtf8(child.attribute("kogodata").value());
+        const QString kogoText = XmlAttr(child, "kogodata");
         const TKogoDane kogo = StrToKogoDane(kogoText);
         if (kogo == kdUndef) {
             // A damaged person code must not put the form in someone's list.

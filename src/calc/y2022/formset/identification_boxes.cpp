@@ -18,10 +18,18 @@ const char* const kZawszeWspolne[] = {
     "TAPAP",  "TPITCFI", "TPITWZR",   "TPITSE",  "TPITWZ", "TPITCSR", "TPITRB",  "TPITDZ"};
 
 bool NaLiscieZawsze(TFormularz* pForm, std::initializer_list<const char*> pDodatkowe) {
+    // The form's class name is read once and compared with each name as it stands: every identification
+    // box asks on each calculation, and a text made per name would cost more than the comparison.
+    const QString klasa = pForm ? pForm->ClassName() : QString();
+    const auto ma = [&](const char* n) {
+        const QLatin1String nazwa(n);
+        if (nazwa == QLatin1String("TPITSkala")) return JestPITSkala(pForm);
+        return pForm && klasa == nazwa;
+    };
     for (const char* n : kZawszeWspolne)
-        if (MaKlase(pForm, QLatin1String(n))) return true;
+        if (ma(n)) return true;
     for (const char* n : pDodatkowe)
-        if (MaKlase(pForm, QLatin1String(n))) return true;
+        if (ma(n)) return true;
     return false;
 }
 

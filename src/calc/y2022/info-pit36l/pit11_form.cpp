@@ -1,5 +1,6 @@
 #include "calc/y2022/info-pit36l/pit11.h"
 
+#include "base/xml_attr.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/number_boxes.h"
@@ -708,7 +709,7 @@ void TPIT11::InitializeChilds() {
     FVersion = QStringLiteral("0");
     // The layout version travels with the form's element; any other text leaves "0".
     if (const pugi::xml_node el = WezelXML()) {
-        const QString w = QString::fromUtf8(el.attribute("wersja").value());
+        const QString w = XmlAttr(el, "wersja");
         if (w == QLatin1String("28") || w == QLatin1String("29")) FVersion = w;
     }
     PIT11_NrInformacji = Pole<TPIT11_NrInformacji>(this, QStringLiteral("Nr informacji"));

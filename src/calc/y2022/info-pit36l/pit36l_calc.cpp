@@ -847,21 +847,46 @@ std::optional<Currency> SumaWZ(TPFKwotowe* p, const char* a, const char* b) {
 TPFKwotowe* StrataDGDoWZ(TPIT36L* f) {
     return f->GetSTypeFormul() ? f->PIT36L_StrataDG : f->PIT36L_StrataDGPoZmniejszeniach;
 }
-void ZmianaStraty(TPFKwotowe* p, TPFKwotowe* pStrata, TPFKwotowe* pSuma) {
-    TPIT36L* f = F(p);
-    Ustaw(p, LiczbaWZ(f) > 0 && WartoscWlaczonegoNiePustego(pStrata) > Currency() && NiePuste(pSuma)
-                 ? KwotaWlaczonegoNiePustego(pSuma)
-                 : std::nullopt);
-}
-void ZmianaPodstawy(TPFKwotowe* p, TPFKwotowe* pStrata, TPFKwotowe* pSuma) {
-    TPIT36L* f = F(p);
-    Ustaw(p, LiczbaWZ(f) > 0 && WartoscWlaczonegoNiePustego(pStrata) <= Currency() && NiePuste(pSuma)
-                 ? KwotaWlaczonegoNiePustego(pSuma)
-                 : std::nullopt);
-}
 TError* RozneWZ(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     return Blad(p, LiczbaWZ(f) == 0 ? kBrakPITWZ : kZPITWZ);
+}
+// What a PIT/WZ sum changes: the loss while the loss it starts from is above zero, else the tax base.
+enum class TZmianaWZ { Straty, Podstawy };
+// The sum moved into the box when there are PIT/WZ statements and the change is of the box's kind.
+void ZmianaWZ(TPFKwotowe* p, TZmianaWZ pZmiana, TPFKwotowe* pStrata, TPFKwotowe* pSuma) {
+    TPIT36L* f = F(p);
+    Ustaw(p, LiczbaWZ(f) > 0 &&
+                     (WartoscWlaczonegoNiePustego(pStrata) > Currency()) == (pZmiana == TZmianaWZ::Straty) &&
+                     NiePuste(pSuma)
+                 ? KwotaWlaczonegoNiePustego(pSuma)
+                 : std::nullopt);
+}
+// Of the business loss (DG), or of the special branches' loss (DSPR; none on a PIT-36LS).
+void ZmianaWZDG(TPFKwotowe* p, TZmianaWZ pZmiana, TPFKwotowe* pSuma) {
+    ZmianaWZ(p, pZmiana, StrataDGDoWZ(F(p)), pSuma);
+}
+void ZmianaWZDSPR(TPFKwotowe* p, TZmianaWZ pZmiana, TPFKwotowe* pSuma) {
+    TPIT36L* f = F(p);
+    if (f->GetSTypeFormul()) return;
+    ZmianaWZ(p, pZmiana, f->PIT36L_StrataDSPRPoZmniejszeniach, pSuma);
+}
+// The change of the base in all: the business part alone on a PIT-36LS; empty without a PIT/WZ.
+void ZmianaPodstawyRazem(TPFKwotowe* p, TPFKwotowe* pDG, TPFKwotowe* pDSPR) {
+    TPIT36L* f = F(p);
+    if (LiczbaWZ(f) == 0)
+        p->SetEmpty(true);
+    else if (f->GetSTypeFormul())
+        Ustaw(p, KwotaWlaczonegoNiePustego(pDG));
+    else
+        Ustaw(p, SumaWlaczonychNiePustych({pDG, pDSPR}));
+}
+// What of a loss exceeds the other box (nothing below zero); empty while both are.
+void NadwyzkaStraty(TPFKwotowe* p, TPFKwotowe* pZ, TPFKwotowe* pMinus) {
+    Ustaw(p, NiePuste(pZ) || NiePuste(pMinus)
+                 ? std::optional<Currency>(
+                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(pZ) - WartoscWlaczonegoNiePustego(pMinus)))
+                 : std::nullopt);
 }
 } // namespace pit36l_calc_cpp
 
@@ -882,8 +907,7 @@ void Oblicz_PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L(TPFK
     Ustaw(p, SumaWZ(p, "TPITWZ_SumaKwWartZobowWierzNieUregDSPR", "TPITWZ_SumaKwWartWierzytDluzUregWRokDSPR"));
 }
 void Oblicz_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG(TPFKwotowe* p) {
-    TPIT36L* f = F(p);
-    ZmianaStraty(p, StrataDGDoWZ(f), f->PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
+    ZmianaWZDG(p, TZmianaWZ::Straty, F(p)->PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
 }
 TError* Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG(TPFKwotowe* p) {
     return RozneWZ(p);
@@ -893,35 +917,21 @@ void Oblicz_PIT36L_StrataPoZwiekszDG(TPFKwotowe* p) {
     Ustaw(p, SumaWlaczonychNiePustych({StrataDGDoWZ(f), f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG}));
 }
 void Oblicz_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG(TPFKwotowe* p) {
-    TPIT36L* f = F(p);
-    ZmianaStraty(p, StrataDGDoWZ(f), f->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
+    ZmianaWZDG(p, TZmianaWZ::Straty, F(p)->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
 }
 TError* Rozne_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG(TPFKwotowe* p) {
     return RozneWZ(p);
 }
 void Oblicz_PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    TPFKwotowe* po = f->PIT36L_StrataPoZwiekszDG;
-    TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG;
-    Ustaw(p, NiePuste(po) || NiePuste(zm)
-                 ? std::optional<Currency>(
-                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(zm)))
-                 : std::nullopt);
+    NadwyzkaStraty(p, f->PIT36L_StrataPoZwiekszDG, f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG);
 }
 void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    TPFKwotowe* po = f->PIT36L_StrataPoZwiekszDG;
-    TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG;
-    Ustaw(p, NiePuste(po) || NiePuste(zm)
-                 ? std::optional<Currency>(
-                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(zm) - WartoscWlaczonegoNiePustego(po)))
-                 : std::nullopt);
+    NadwyzkaStraty(p, f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG, f->PIT36L_StrataPoZwiekszDG);
 }
 void Oblicz_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(TPFKwotowe* p) {
-    TPIT36L* f = F(p);
-    if (f->GetSTypeFormul()) return;
-    ZmianaStraty(p, f->PIT36L_StrataDSPRPoZmniejszeniach,
-                 f->PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
+    ZmianaWZDSPR(p, TZmianaWZ::Straty, F(p)->PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
 }
 TError* Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(TPFKwotowe* p) {
     return S36L(p) ? nullptr : RozneWZ(p);
@@ -933,10 +943,7 @@ void Oblicz_PIT36L_StrataPoZwiekszDSPR(TPFKwotowe* p) {
                  {f->PIT36L_StrataDSPRPoZmniejszeniach, f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR}));
 }
 void Oblicz_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(TPFKwotowe* p) {
-    TPIT36L* f = F(p);
-    if (f->GetSTypeFormul()) return;
-    ZmianaStraty(p, f->PIT36L_StrataDSPRPoZmniejszeniach,
-                 f->PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
+    ZmianaWZDSPR(p, TZmianaWZ::Straty, F(p)->PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
 }
 TError* Rozne_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(TPFKwotowe* p) {
     return S36L(p) ? nullptr : RozneWZ(p);
@@ -944,22 +951,12 @@ TError* Rozne_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(TPFKwotowe* p) {
 void Oblicz_PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
-    TPFKwotowe* po = f->PIT36L_StrataPoZwiekszDSPR;
-    TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR;
-    Ustaw(p, NiePuste(po) || NiePuste(zm)
-                 ? std::optional<Currency>(
-                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(po) - WartoscWlaczonegoNiePustego(zm)))
-                 : std::nullopt);
+    NadwyzkaStraty(p, f->PIT36L_StrataPoZwiekszDSPR, f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR);
 }
 void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
-    TPFKwotowe* po = f->PIT36L_StrataPoZwiekszDSPR;
-    TPFKwotowe* zm = f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR;
-    Ustaw(p, NiePuste(po) || NiePuste(zm)
-                 ? std::optional<Currency>(
-                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(zm) - WartoscWlaczonegoNiePustego(po)))
-                 : std::nullopt);
+    NadwyzkaStraty(p, f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR, f->PIT36L_StrataPoZwiekszDSPR);
 }
 void Oblicz_PIT36L_PodstawObliczPodatkCzescZwZm(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -972,47 +969,31 @@ void Oblicz_PIT36L_PodstawObliczPodatkCzescZwZm(TPFKwotowe* p) {
                                            f->PIT36L_KwDoliczenDoPodstOblPodatDSPR}));
 }
 void Oblicz_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG(TPFKwotowe* p) {
-    TPIT36L* f = F(p);
-    ZmianaPodstawy(p, StrataDGDoWZ(f), f->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
+    ZmianaWZDG(p, TZmianaWZ::Podstawy, F(p)->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
 }
 void Oblicz_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR(TPFKwotowe* p) {
-    TPIT36L* f = F(p);
-    if (f->GetSTypeFormul()) return;
-    ZmianaPodstawy(p, f->PIT36L_StrataDSPRPoZmniejszeniach,
-                   f->PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
+    ZmianaWZDSPR(p, TZmianaWZ::Podstawy,
+                 F(p)->PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
 }
 void Oblicz_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    if (LiczbaWZ(f) == 0)
-        p->SetEmpty(true);
-    else if (f->GetSTypeFormul())
-        Ustaw(p, KwotaWlaczonegoNiePustego(f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG));
-    else
-        Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG,
-                                           f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR}));
+    ZmianaPodstawyRazem(p, f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG,
+                        f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR);
 }
 TError* Rozne_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7(TPFKwotowe* p) {
     return RozneWZ(p);
 }
 void Oblicz_PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG(TPFKwotowe* p) {
-    TPIT36L* f = F(p);
-    ZmianaPodstawy(p, StrataDGDoWZ(f), f->PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
+    ZmianaWZDG(p, TZmianaWZ::Podstawy, F(p)->PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
 }
 void Oblicz_PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR(TPFKwotowe* p) {
-    TPIT36L* f = F(p);
-    if (f->GetSTypeFormul()) return;
-    ZmianaPodstawy(p, f->PIT36L_StrataDSPRPoZmniejszeniach,
-                   f->PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
+    ZmianaWZDSPR(p, TZmianaWZ::Podstawy,
+                 F(p)->PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
 }
 void Oblicz_PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    if (LiczbaWZ(f) == 0)
-        p->SetEmpty(true);
-    else if (f->GetSTypeFormul())
-        Ustaw(p, KwotaWlaczonegoNiePustego(f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG));
-    else
-        Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG,
-                                           f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR}));
+    ZmianaPodstawyRazem(p, f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG,
+                        f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DSPR);
 }
 TError* Rozne_PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8(TPFKwotowe* p) {
     return RozneWZ(p);

@@ -1,5 +1,6 @@
 #include "calc/y2022/info-pit36l/pit8c.h"
 
+#include "base/xml_attr.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_registry.h"
@@ -16,8 +17,7 @@ namespace Ex2022 {
 void TFormularzInformacyjny::AfterConstruction() {
     const pugi::xml_node element = LoadingNode();
     TFormularzKogoData::AfterConstruction();
-    const pugi::xml_attribute a = element ? element.attribute("wersja") : pugi::xml_attribute();
-    const QString wersja = a ? QString::fromUtf8(a.value()).trimmed() : QString();
+    const QString wersja = XmlAttr(element, "wersja").trimmed();
     if (!wersja.isEmpty()) SetVersion(wersja);
 }
 

@@ -1,5 +1,6 @@
 #include "calc/y2022/info-pit36l/pitr.h"
 
+#include "base/xml_attr.h"
 #include "calc/framework/form_registry.h"
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/formset/identification_context.h"
@@ -66,7 +67,7 @@ public:
 
 // The version text of a stored PIT-R; an element without one keeps the form's own.
 void WersjaZElementu(const pugi::xml_node& pNode, QString& pWersja) {
-    const QString w = QString::fromUtf8(pNode.attribute("wersja").value());
+    const QString w = XmlAttr(pNode, "wersja");
     if (!w.isEmpty()) pWersja = w;
 }
 

@@ -1,3 +1,4 @@
+#include "base/xml_attr.h"
 #include "calc/framework/branch_index.h"
 #include "calc/framework/calc_records.h"
 #include "calc/framework/global_settings.h"
@@ -47,9 +48,9 @@ void TPITSkala::AddMessages(TFormNode* pFormNode) {
     if (!pFormNode || !InCheckPass()) return;
     for (int i = 0; i < pFormNode->ChildCount(); ++i) {
         TFormNode* c = pFormNode->GetChilds(i);
-        auto* pole = dynamic_cast<TPoleFormularza*>(c);
-        if (pole) KomunikatPolaWypelnionegoPrzezUzytkownika(this, pole);
-        if (!dynamic_cast<TPFEnum*>(c)) AddMessages(c);
+        // The kind bits answer both casts: this walk visits every box of the spouse's sections.
+        if (auto* pole = NodeCast<TPoleFormularza>(c)) KomunikatPolaWypelnionegoPrzezUzytkownika(this, pole);
+        if (!NodeCast<TPFEnum>(c)) AddMessages(c);
     }
 }
 
@@ -263,7 +264,7 @@ void TPITSkala::RecreateZalaczniki() {
         }
         if (!naOsobe(klasa, kdPod))
             continue; // PIT-2K comes in the second pass; other kinds belong to other returns
-        const QString kogoTekst = QString::fromUtf8(el.attribute("kogodata").value());
+        const QString kogoTekst = XmlAttr(el, "kogodata");
         const TKogoDane kogo = StrToKogoDane(kogoTekst);
         if (kogo != kdPod && kogo != kdMal) {
             // A damaged person code must not put the annex into the other person's list.

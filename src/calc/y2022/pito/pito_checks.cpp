@@ -13,6 +13,8 @@
 #include "calc/y2022/pito/pito_parts.h"
 
 #include <initializer_list>
+#include <unordered_map>
+#include <utility>
 
 using Ex2022::Komunikat;
 
@@ -38,16 +40,35 @@ TKlasaPola KlasaPola(const QString& pKlasa) {
         return {ClassIdOfName(QStringLiteral("TPITO_Darowizna") + pKlasa.mid(kSkladnik.size())), true};
     return {ClassIdOfName(pKlasa), false};
 }
-void Zbierz(TFormNode* n, TFormNode* pPITO, const TKlasaPola& pKlasa, int pPoz, QList<TPoleFormularza*>& l) {
+// The nodes of a class below a node, each pair asked of the class index once: the lists share most classes.
+class TPotomkowie {
+public:
+    const QList<TFormNode*>& Klasy(TFormNode* n, TClassId pKlasa) {
+        const auto [it, nowy] = FZnane.try_emplace({n, pKlasa});
+        if (nowy) it->second = DescendantsOfClass(n, pKlasa);
+        return it->second;
+    }
+
+private:
+    struct TSkrot {
+        size_t operator()(const std::pair<TFormNode*, TClassId>& k) const {
+            return std::hash<const void*>()(k.first) * 31u ^ std::hash<TClassId>()(k.second);
+        }
+    };
+    std::unordered_map<std::pair<TFormNode*, TClassId>, QList<TFormNode*>, TSkrot> FZnane;
+};
+void Zbierz(TPotomkowie& pPotomkowie, TFormNode* n, TFormNode* pPITO, const TKlasaPola& pKlasa, int pPoz,
+            QList<TPoleFormularza*>& l) {
     if (pKlasa.Skladnik) {
         QList<TPoleFormularza*> wiersze;
-        Zbierz(n, pPITO, {pKlasa.Id, false}, pPoz, wiersze);
+        Zbierz(pPotomkowie, n, pPITO, {pKlasa.Id, false}, pPoz, wiersze);
         for (TPoleFormularza* w : wiersze)
             if (auto* d = NodeCast<Ex2022::PITOClasses::TWierszDarowizny>(w); d && d->Wpis) l.append(d->Wpis);
         return;
     }
     // Every box of the class below n, in tree order, from the class index of the annex's form.
-    for (TFormNode* c : DescendantsOfClass(n, pKlasa.Id))
+    if (!n) return;
+    for (TFormNode* c : pPotomkowie.Klasy(n, pKlasa.Id))
         if (auto* p = NodeCast<TPoleFormularza>(c); p && (pPoz == 0 || PozycjaPola(p, pPITO) == pPoz))
             l.append(p);
 }
@@ -68,18 +89,18 @@ const QStringList kKwoty{QStringLiteral("PITO_ppDarowiznaLimitowanaPozytekPublic
 // Builds a list of boxes in the order the classes are given; a class not (yet) on the annex adds nothing.
 class TBudowa {
 public:
-    explicit TBudowa(TPITO* o) : O(o) {}
+    TBudowa(TPITO* o, TPotomkowie& pPotomkowie) : O(o), Potomkowie(pPotomkowie) {}
     QList<TPoleFormularza*> L;
     TBudowa& P(int pPoz, const TKlasy& pKlasy) {
         for (const TKlasaPola& k : pKlasy)
-            Zbierz(O, O, k, pPoz, L);
+            Zbierz(Potomkowie, O, O, k, pPoz, L);
         return *this;
     }
     // In every donee section (1 to 7) the given boxes of position pPoz.
     TBudowa& Obdarowani(int pPoz, const TKlasy& pKlasy) {
         for (TFormNode* d : O->PITO_InformacjaOObdarowanymIDarowiznie)
             for (const TKlasaPola& k : pKlasy)
-                Zbierz(d, O, k, pPoz, L);
+                Zbierz(Potomkowie, d, O, k, pPoz, L);
         return *this;
     }
     TBudowa& Lista(const QList<TPoleFormularza*>& l) {
@@ -97,6 +118,7 @@ public:
 
 private:
     TPITO* O;
+    TPotomkowie& Potomkowie;
 };
 
 QStringList Darowizny(const QStringList& pRodzaje, bool pSkladnik, bool pSuma) {
@@ -205,6 +227,7 @@ using namespace pito_checks_cpp;
 void TPITO::ZbudujListy() {
     if (FListyZbudowane) return;
     FListyZbudowane = true;
+    TPotomkowie potomkowie;
     static const QStringList odrebne{QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"),
                                      QStringLiteral("PITO_DarowiznaOdrebneUstawy")};
     static const TKlasy kAC = Klasy(kKwoty.mid(0, 7));
@@ -218,12 +241,12 @@ void TPITO::ZbudujListy() {
     static const TKlasy kBDFObdarowani = Klasy(kKwoty + QStringList{QStringLiteral("PITO_NazwaObdarowanego"),
                                                                     QStringLiteral("PITO_KrajObdarowanego")});
     static const TKlasy kACE = Klasy(kKwoty);
-    FListaAC = TBudowa(this).Obdarowani(1, kAC).L;
-    FListaBD = TBudowa(this).P(1, kBD).Lista(FListaAC).L;
-    FListaAE = TBudowa(this).Obdarowani(1, kAE).L;
-    FListaBF = TBudowa(this).P(1, kBF).Lista(FListaAE).L;
-    FListaBDF = TBudowa(this).P(1, kBDF).Obdarowani(1, kBDFObdarowani).L;
-    FListaACE = TBudowa(this).Obdarowani(1, kACE).L;
+    FListaAC = TBudowa(this, potomkowie).Obdarowani(1, kAC).L;
+    FListaBD = TBudowa(this, potomkowie).P(1, kBD).Lista(FListaAC).L;
+    FListaAE = TBudowa(this, potomkowie).Obdarowani(1, kAE).L;
+    FListaBF = TBudowa(this, potomkowie).P(1, kBF).Lista(FListaAE).L;
+    FListaBDF = TBudowa(this, potomkowie).P(1, kBDF).Obdarowani(1, kBDFObdarowani).L;
+    FListaACE = TBudowa(this, potomkowie).Obdarowani(1, kACE).L;
 
     static const TKlasy dzieci =
         Klasy({QStringLiteral("PITO_pp1UlgaNaDzieci"), QStringLiteral("PITO_pp1UlgaNaDzieci_pod"),
@@ -234,19 +257,19 @@ void TPITO::ZbudujListy() {
             PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p);
         QList<TPoleFormularza*> l{g->PITO_UlgaNaDzieci};
         static const TKlasaPola kPp = KlasaPola(QStringLiteral("TPITO_ppUlgaNaDzieci"));
-        Zbierz(g->PITO_UlgaNaDzieci, this, kPp, 0, l);
+        Zbierz(potomkowie, g->PITO_UlgaNaDzieci, this, kPp, 0, l);
         return l;
     };
     auto pp2 = [&](int p) {
         QList<TPoleFormularza*> l;
         static const TKlasaPola kPp2 = KlasaPola(QStringLiteral("TPITO_pp2UlgaNaDzieci"));
-        Zbierz(PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p), this, kPp2, 0, l);
+        Zbierz(potomkowie, PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(p), this, kPp2, 0, l);
         return l;
     };
     QList<TPoleFormularza*> pierwsze{PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci};
     pierwsze += ulga(1);
     for (const TKlasaPola& k : dzieci)
-        Zbierz(PITO_OdliczeniaOdPodatku, this, k, 0, pierwsze);
+        Zbierz(potomkowie, PITO_OdliczeniaOdPodatku, this, k, 0, pierwsze);
     pierwsze += ulga(2);
     FList_ZbedneWypelnieniePola = pierwsze + pp2(1) + pp2(2);
     FList_ZbedneWypelnieniePola2 = pierwsze;
@@ -300,10 +323,10 @@ void TPITO::ZbudujListy() {
                           QStringLiteral("PITO_SkladkiCzlonkowskieZwiazkiZawodowe"),
                           QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")} +
               ogon + art27g);
-    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka = TBudowa(this).P(2, kMalzonka).L;
+    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka = TBudowa(this, potomkowie).P(2, kMalzonka).L;
     static const TKlasy kRazem = Klasy(
         {QStringLiteral("PITO_RazemOdliczeniaOdDochodu"), QStringLiteral("PITO_RazemOdliczeniaOdPodatku")});
-    FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28 = TBudowa(this).P(2, kRazem).L;
+    FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28 = TBudowa(this, potomkowie).P(2, kRazem).L;
     FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT36PIT37_PoLewej =
         FList_KomunikatPITOKwotaRazemAWypelnieniePolaMalPIT28;
     static const TKlasy kInform1 =
@@ -314,7 +337,7 @@ void TPITO::ZbudujListy() {
         {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"),
          QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"), QStringLiteral("PITO_pp4aUlgaNaZabytki")});
     FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka =
-        TBudowa(this).P(2, kInform1).P(0, kInform2).P(2, kInform3).L;
+        TBudowa(this, potomkowie).P(2, kInform1).P(0, kInform2).P(2, kInform3).L;
     static const QStringList kwotyOdl{QStringLiteral("PITO_DarowiznaOdrebneUstawy"),
                                       QStringLiteral("PITO_Rehabilitacyjne"),
                                       QStringLiteral("PITO_ZwrotSwiadczen"),
@@ -335,13 +358,18 @@ void TPITO::ZbudujListy() {
     static const TKlasy kOdl = Klasy(Darowizny(kDarowizny, false, true) + kwotyOdl);
     static const TKlasy kUlgaNaDzieci = Klasy({QStringLiteral("PITO_UlgaNaDzieci")});
     FList_KomunikatPITOKwOdliczeniaANumerZalacznika =
-        TBudowa(this).P(1, kOdl).P(2, kOdl).P(2, kUlgaNaDzieci).L;
+        TBudowa(this, potomkowie).P(1, kOdl).P(2, kOdl).P(2, kUlgaNaDzieci).L;
     static const TKlasy kOpisDochodu = Klasy({QStringLiteral("PITO_ppInneUlgiOdDochodu_opis")});
     static const TKlasy kOpisPodatku = Klasy({QStringLiteral("PITO_ppInneUlgiOdPodatku_opis")});
     FList_KomunikatPITORodzajOdliczeniaANumerZalacznika =
         QList<TPoleFormularza*>{PITO_InneUlgiOdDochodu_opis,
                                 PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis} +
-        TBudowa(this).P(1, kOpisDochodu).P(2, kOpisDochodu).P(1, kOpisPodatku).P(2, kOpisPodatku).L;
+        TBudowa(this, potomkowie)
+            .P(1, kOpisDochodu)
+            .P(2, kOpisDochodu)
+            .P(1, kOpisPodatku)
+            .P(2, kOpisPodatku)
+            .L;
     static const QStringList zabytki2 = [] {
         QStringList l{QStringLiteral("PITO_pp1UlgaNaZabytkiDoOdliczenia"),
                       QStringLiteral("PITO_pp2UlgaNaZabytkiDoOdliczenia"),
@@ -369,7 +397,7 @@ void TPITO::ZbudujListy() {
                     QStringLiteral("PITO_UlgaZaWyszkolenieUczniow"), QStringLiteral("PITO_SkladkiZUSAktywiz"),
                     QStringLiteral("PITO_UlgaArt27g"), QStringLiteral("PITO_InneUlgiOdPodatku")});
     FList_KomunikatPITOZbedneWypelnieniePolaMalzonka2 =
-        TBudowa(this).Obdarowani(2, kM2Obdarowani).P(2, kM2).L;
+        TBudowa(this, potomkowie).Obdarowani(2, kM2Obdarowani).P(2, kM2).L;
     static const TKlasy kMalzonkaPoLewej = Klasy(
         malzonka1 + Darowizny(kDarowizny.mid(0, 5), true, false) + Darowizny(kDarowizny.mid(5), true, true) +
         QStringList{QStringLiteral("PITO_pp1DarowiznaOdrebneUstawy"),
@@ -378,7 +406,8 @@ void TPITO::ZbudujListy() {
                     QStringLiteral("PITO_pp1SkladkiCzlonkowskieZwiazkiZawodowe")} +
         ogon + QStringList{QStringLiteral("PITO_UlgaNaDzieci"), QStringLiteral("PITO_ppUlgaNaDzieci")} +
         art27g);
-    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej = TBudowa(this).P(2, kMalzonkaPoLewej).L;
+    FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej =
+        TBudowa(this, potomkowie).P(2, kMalzonkaPoLewej).L;
     static const TKlasy kInformPoLewej1 = kInform1;
     static const TKlasy kInformPoLewej2 =
         Klasy({QStringLiteral("PITO_pp1UlgaNaDzieci_mal"), QStringLiteral("PITO_pp3UlgaNaDzieci_mal"),
@@ -388,7 +417,7 @@ void TPITO::ZbudujListy() {
          QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"),
          QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"), QStringLiteral("PITO_pp4aUlgaNaZabytki")});
     FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej =
-        TBudowa(this).P(2, kInformPoLewej1).P(0, kInformPoLewej2).P(2, kInformPoLewej3).L;
+        TBudowa(this, potomkowie).P(2, kInformPoLewej1).P(0, kInformPoLewej2).P(2, kInformPoLewej3).L;
 }
 
 void TPITO::DoCheckErrors() {

@@ -70,6 +70,7 @@ TPITO_DaneIdentyfikacyjneDziecka* SekcjaDziecka(TPITO* pPITO, int pNr) {
 QList<TPITO*> AneksyZeznania(TFormNode* pMainForm) {
     QList<TPITO*> l;
     TFormulDataList* lista = ListaZalacznikowPITO(pMainForm);
+    if (lista) l.reserve(lista->Count());
     for (int i = 0; lista && i < lista->Count(); ++i)
         if (auto* a = NodeCast<TPITO>(lista->GetItem(i))) l.append(a);
     return l;

@@ -302,6 +302,9 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
 bool TPITO::Odpowiedz(TFormNode* pPole, bool& pWlasna) {
     const uint32_t z = Zbiory(pPole);
     pWlasna = (z & (zK1 | zK2 | zL)) != 0;
+    // A box in none of the sets is calculated whatever the annex and its return say, so nothing below needs
+    // reading; only a PIT-28's share purchases are looked at for every asking box.
+    if (z == 0 && RodzajGlownego(MainForm()) != TRodzajGlownego::PIT28) return true;
     const bool nr1 = NumerZalacznika() == 1;
     if (!nr1 && (z & zA)) return false;
     auto* pole = NodeCast<TPoleFormularza>(pPole);

@@ -83,6 +83,30 @@ TEST_F(PIT36LTest, PITWZTotalsGoToLossOrBase) {
                         QStringLiteral("Kwotę odliczenia skorygowano")));
 }
 
+// On a business loss the same totals change the loss, and the base is left alone.
+TEST_F(PIT36LTest, PITWZTotalsOnALossChangeTheLoss) {
+    TPIT36L* f = PIT36L(Zestaw());
+    f->PIT36L_RycoWZ->AddItem();
+    DodajB(f, 10000, 15000);
+    for (const auto& [box, zl] :
+         {std::pair{f->PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L, 1000},
+          std::pair{f->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L, 2000}}) {
+        box->SetValue(Zl(zl));
+        box->SetCalcLockByUser(true);
+    }
+    PrzeliczBezSprawdzaniaWszystkiego(f);
+    ASSERT_EQ(Odczyt(f->PIT36L_StrataDG), 5000);
+    EXPECT_EQ(Odczyt(f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG), 1000);
+    EXPECT_EQ(Odczyt(f->PIT36L_StrataPoZwiekszDG), 6000);
+    EXPECT_EQ(Odczyt(f->PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG), 2000);
+    EXPECT_EQ(Odczyt(f->PIT36L_StrataPoZmniejszDoOdliczWKolejnLatDG), 4000);
+    EXPECT_EQ(Odczyt(f->PIT36L_KwDoliczenDoPodstOblPodatDG), 0);
+    EXPECT_EQ(Odczyt(f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG), -1);
+    EXPECT_EQ(Odczyt(f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8DG), -1);
+    // The special branches have no loss: their part of a base change is empty too.
+    EXPECT_EQ(Odczyt(f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DSPR), -1);
+}
+
 } // namespace pit36l_test
 
 namespace pit36l_test {
