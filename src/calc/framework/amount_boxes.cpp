@@ -45,7 +45,7 @@ uint8_t TPFKwotowe::RoundType() {
 Currency TPFKwotowe::GetValue() {
     if (!FGlobalSettings->LoadingData()) BeforeRead();
     if (FSumatorHasRows) {
-        const QVariant sum = FSumator->Sum();
+        const QVariant sum = ExistingSumator()->Sum();
         return sum.isNull() ? Currency() : sum.value<Currency>();
     }
     if (FStates.Contains(s_Enabled)) return RoundCurrToDigit(RoundType(), Digit(), FValue);
@@ -98,8 +98,8 @@ void TPFKwotowe::SetAsExtended(long double v) {
 Currency TPFKwotowe::NoInFormsValue() {
     if (FSumatorHasRows) {
         Currency total;
-        for (int i = 0; i < FSumator->Count(); ++i) {
-            const TSumatorItem* item = FSumator->GetItem(i);
+        for (int i = 0; i < ExistingSumator()->Count(); ++i) {
+            const TSumatorItem* item = ExistingSumator()->GetItem(i);
             Currency c;
             if (!item->Calculated() && TryStrToCurr(item->Value(), c, CalcFormatSettings())) total += c;
         }
@@ -197,10 +197,10 @@ void TPFKwotowe::SaveValue(pugi::xml_node& pNode) {
         const QString value = (!enabled || empty) ? QString() : amount_boxes_cpp::MoneyText(FValue);
         pNode.append_attribute("value") = value.toUtf8().constData();
     }
-    if (!enabled || (empty && !FImputValue.isEmpty()))
+    if (!enabled || (empty && !ImputValueEmpty()))
         pNode.append_attribute("IT") = "";
-    else if (!FImputValue.isEmpty())
-        pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
+    else if (!ImputValueEmpty())
+        pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
 }
 
 void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
@@ -230,11 +230,11 @@ bool TPFKwotowe::SetLoadedValue() {
         if (!FLoadedSumatorValue.isEmpty()) {
             Sumator()->SetValue(FLoadedSumatorValue);
         } else {
-            if (FSumator) FSumator->ClearItems();
+            if (TSumator* sum = ExistingSumator()) sum->ClearItems();
             if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
         }
     }
-    if (hadImput) FImputValue = imput;
+    if (hadImput) AssignImputValue(imput);
     return true;
 }
 

@@ -513,7 +513,7 @@ void TFormNode::SetEmpty(bool Value) {
         if (Value) {
             FStates.Include(s_IsEmpty);
             ClearValue();
-            FImputValue.clear();
+            ClearImputValue();
         } else {
             FStates.Exclude(s_IsEmpty);
         }

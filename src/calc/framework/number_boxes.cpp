@@ -154,7 +154,7 @@ void TPFDouble::SaveValue(pugi::xml_node& pNode) {
     const bool blank = !FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty);
     const QString value = blank ? QString() : FloatToStr(FValue, CalcFormatSettings());
     pNode.append_attribute("value") = value.toUtf8().constData();
-    if (!FImputValue.isEmpty()) pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
+    if (!ImputValueEmpty()) pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
 }
 
 void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
@@ -313,7 +313,7 @@ void TPFNumeryczne::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
     const bool blank = !FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty);
     pNode.append_attribute("value") = blank ? "" : QByteArray::number(FValue).constData();
-    if (!FImputValue.isEmpty()) pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
+    if (!ImputValueEmpty()) pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
 }
 
 void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
