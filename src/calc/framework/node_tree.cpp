@@ -12,6 +12,8 @@
 
 // ---------------------------------------------------------------- construction
 
+const TFormNode::TWriteLinks TFormNode::NoWriteLinks{};
+
 TFormNode::TRareData::TRareData() = default;
 TFormNode::TRareData::~TRareData() = default;
 
@@ -120,11 +122,13 @@ TFormNode::~TFormNode() {
 }
 
 void TFormNode::ReleaseLinks() {
+    TWriteLinks* w = FWriteLinks.get();
     TCalcLinks* lists[] = {
-        &FParamForCalcProviders, &FParamForCheckProviders, &FCheckProviders, &FValueProviders,
-        &FParamForCalcClients,   &FParamForCheckClients,   &FCheckClients,   &FValueClients};
+        &FParamForCalcProviders,          &FParamForCheckProviders,      w ? &w->CheckProviders : nullptr,
+        w ? &w->ValueProviders : nullptr, &FParamForCalcClients,         &FParamForCheckClients,
+        w ? &w->CheckClients : nullptr,   w ? &w->ValueClients : nullptr};
     for (TCalcLinks* list : lists) {
-        while (!list->IsEmpty()) {
+        while (list && !list->IsEmpty()) {
             TFormNode* other = list->First();
             other->ReleaseAllReferencesTo(this);
             list->Remove(other);

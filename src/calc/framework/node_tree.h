@@ -305,10 +305,14 @@ public:
     void AddCheckProvider(TFormNode* T);
     void RemoveCheckProvider(TFormNode* T);
     void RemoveParamForCalcClient(TFormNode* T);
-    void ValueClientAdd(TFormNode* p) { FValueClients.AddOnce(p); }
-    void ValueClientRemove(TFormNode* p) { FValueClients.Remove(p); }
-    void CheckClientAdd(TFormNode* p) { FCheckClients.AddOnce(p); }
-    void CheckClientRemove(TFormNode* p) { FCheckClients.Remove(p); }
+    void ValueClientAdd(TFormNode* p) { OwnWriteLinks().ValueClients.AddOnce(p); }
+    void ValueClientRemove(TFormNode* p) {
+        if (FWriteLinks) FWriteLinks->ValueClients.Remove(p);
+    }
+    void CheckClientAdd(TFormNode* p) { OwnWriteLinks().CheckClients.AddOnce(p); }
+    void CheckClientRemove(TFormNode* p) {
+        if (FWriteLinks) FWriteLinks->CheckClients.Remove(p);
+    }
     void ParamForCalcProviderAdd(TFormNode* p) { FParamForCalcProviders.AddOnce(p); }
     void ParamForCalcProviderRemove(TFormNode* p) { FParamForCalcProviders.Remove(p); }
     void ParamForCheckProviderAdd(TFormNode* p) { FParamForCheckProviders.AddOnce(p); }
@@ -316,12 +320,12 @@ public:
     void ReleaseAllReferencesTo(TFormNode* pObject);
     const TCalcLinks& ParamForCalcProviders() const { return FParamForCalcProviders; }
     const TCalcLinks& ParamForCheckProviders() const { return FParamForCheckProviders; }
-    const TCalcLinks& ValueProviders() const { return FValueProviders; }
-    const TCalcLinks& CheckProviders() const { return FCheckProviders; }
+    const TCalcLinks& ValueProviders() const { return WriteLinks().ValueProviders; }
+    const TCalcLinks& CheckProviders() const { return WriteLinks().CheckProviders; }
     const TCalcLinks& ParamForCalcClients() const { return FParamForCalcClients; }
     const TCalcLinks& ParamForCheckClients() const { return FParamForCheckClients; }
-    const TCalcLinks& ValueClients() const { return FValueClients; }
-    const TCalcLinks& CheckClients() const { return FCheckClients; }
+    const TCalcLinks& ValueClients() const { return WriteLinks().ValueClients; }
+    const TCalcLinks& CheckClients() const { return WriteLinks().CheckClients; }
 
     // --- engine: hooks and passes ---
     void BeforeRead();
@@ -434,7 +438,7 @@ private:
 
 protected:
     // What the engine reads on every node it runs or reads comes first, together (states, locks, the
-    // settings, the parent and the eight link lists): a calculation touches few cache lines per node.
+    // settings, the parent and the link lists): a calculation touches few cache lines per node.
     TFormulDataStates FStates;
     bool FInSetToCalculateCall = false;
     bool FShortLock = false;
@@ -453,9 +457,19 @@ protected:
     bool FOutsideNodeXml = false;
     TGlobalSettings* FGlobalSettings = nullptr;
     TFormNode* FParent = nullptr;
-    TCalcLinks FParamForCalcProviders, FParamForCheckProviders, FValueProviders, FCheckProviders,
-        FParamForCalcClients, FParamForCheckClients;
-    TCalcLinks FValueClients, FCheckClients;
+    TCalcLinks FParamForCalcProviders, FParamForCheckProviders, FParamForCalcClients, FParamForCheckClients;
+    // The links of rules that write or report on other nodes. Most nodes have none of them, so the four lists
+    // live in a record made with the first one (null: all four empty).
+    struct TWriteLinks {
+        TCalcLinks ValueProviders, CheckProviders, ValueClients, CheckClients;
+    };
+    std::unique_ptr<TWriteLinks> FWriteLinks;
+    static const TWriteLinks NoWriteLinks;
+    const TWriteLinks& WriteLinks() const { return FWriteLinks ? *FWriteLinks : NoWriteLinks; }
+    TWriteLinks& OwnWriteLinks() {
+        if (!FWriteLinks) FWriteLinks = std::make_unique<TWriteLinks>();
+        return *FWriteLinks;
+    }
     // Also read or cleared by every check or store.
     std::unique_ptr<TErrors> FErrors;
     // What few nodes hold, made on first use: a pass walks many nodes, so a node stays small.
