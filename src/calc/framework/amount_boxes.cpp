@@ -78,8 +78,8 @@ void TPFKwotowe::StoreValue(Currency v) {
             FErrorValueDiff = Currency();
         },
         [&] {
-            FLoadedValue = v;
-            FLoadedSumatorValue = SumatorText();
+            RareAmount().LoadedValue = v;
+            RareAmount().LoadedSumatorValue = SumatorText();
         });
     if (checkPass) return;
     if (calc && !stored && (differs || wasEmpty) && FAddErrorValueNotEqual) FErrorValueDiff = FValue - w;
@@ -139,9 +139,11 @@ void TPFKwotowe::SetAsText(const QString& pValue) {
 
 void TPFKwotowe::AfterCalculate() {
     TPoleFormularza::AfterCalculate();
-    if (FGlobalSettings->Calculation() && FValue != FTempValue && OnChange()) {
-        FTempValue = FValue;
-        OnChange()(false, QVariant::fromValue(FValue));
+    if (FGlobalSettings->Calculation() && OnChange()) {
+        if (Currency& reported = RareAmount().ReportedValue; FValue != reported) {
+            reported = FValue;
+            OnChange()(false, QVariant::fromValue(FValue));
+        }
     }
 }
 
@@ -227,11 +229,12 @@ bool TPFKwotowe::SetLoadedValue() {
     const QString imput = hadImput ? Rare().LoadedImputValue : QString();
     TPoleFormularza::SetLoadedValue();
     if (hadValue) {
-        if (!FLoadedSumatorValue.isEmpty()) {
-            Sumator()->SetValue(FLoadedSumatorValue);
+        const TRareAmount& loaded = RareAmount();
+        if (!loaded.LoadedSumatorValue.isEmpty()) {
+            Sumator()->SetValue(loaded.LoadedSumatorValue);
         } else {
             if (TSumator* sum = ExistingSumator()) sum->ClearItems();
-            if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
+            if (loaded.LoadedValue != GetValue()) SetValue(loaded.LoadedValue);
         }
     }
     if (hadImput) AssignImputValue(imput);
