@@ -1,7 +1,7 @@
 // Calculation engine on a tree of boxes shaped as chains and a fan: every segment is one typed input and a
 // chain of boxes (box = previous + G), and every chain box also reads one shared box G.
 //   BM_Build:           building the tree (adding a child must stay constant time, so this is linear).
-//   BM_FullCalculation: calculation of a freshly built tree.
+//   BM_FullCalculation: calculation of a freshly built tree (bytes_per_box: the heap the tree holds).
 //   BM_OneChange:       one segment input changed and the tree brought up to date (touches one segment).
 //   BM_SnapshotSave / BM_SnapshotLoad: the node XML snapshot of a tree of amount boxes, written and read
 //                       back into a freshly built tree (loading must stay linear in the number of nodes).
