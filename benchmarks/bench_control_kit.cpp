@@ -10,9 +10,9 @@
 #include "ui/formview/formul_preview.h"
 
 #include "app/core.h"
-#include "app/dll_base_module.h"
 #include "app/field_history.h"
 #include "app/settings_module.h"
+#include "app/utils/dll_base_module.h"
 #include "calc/framework/settlement_structure.h"
 #include "import/year/import_registration.h"
 #include "platform/settings_store.h"

@@ -3,7 +3,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/resources_graph.h"
 
-#include "app/dll_base_module.h"
+#include "app/utils/dll_base_module.h"
 #include "calc/framework/settlement_structure.h"
 #include "platform/settings_store.h"
 

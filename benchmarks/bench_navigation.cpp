@@ -7,8 +7,8 @@
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include "app/calc_module_ng.h"
-#include "app/dll_base_module.h"
 #include "app/rozliczenie_core.h"
+#include "app/utils/dll_base_module.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"

@@ -10,10 +10,10 @@
 
 #include "app/calc_module_ng.h"
 #include "app/core.h"
-#include "app/dll_base_module.h"
 #include "app/field_history.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
+#include "app/utils/dll_base_module.h"
 #include "import/year/import_registration.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"

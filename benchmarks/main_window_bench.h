@@ -3,8 +3,8 @@
 // shown main window.
 
 #include "app/core.h"
-#include "app/dll_base_module.h"
 #include "app/settings_module.h"
+#include "app/utils/dll_base_module.h"
 #include "import/year/import_registration.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"

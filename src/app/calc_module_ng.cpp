@@ -19,34 +19,13 @@
 #include <algorithm>
 
 namespace calc_module_ng {
-IModuleDownloadServices* gDownloadServices = nullptr;
 TCalcModulesNG* gCurrentRegistry = nullptr;
 const TWebsiteModuleList* CurrentWebsiteModuleList() {
     return gCurrentRegistry ? gCurrentRegistry->WebsiteModuleList() : nullptr;
 }
 } // namespace calc_module_ng
 
-void SetModuleDownloadServices(IModuleDownloadServices* Services) {
-    calc_module_ng::gDownloadServices = Services;
-}
-IModuleDownloadServices* ModuleDownloadServices() {
-    return calc_module_ng::gDownloadServices;
-}
-
 // ----- module download -----
-
-namespace calc_module_ng {
-QString gModuleFolder;
-}
-
-QString ModuleFolder() {
-    if (!calc_module_ng::gModuleFolder.isEmpty()) return calc_module_ng::gModuleFolder;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-        .filePath(QStringLiteral("modules"));
-}
-void SetModuleFolder(const QString& Folder) {
-    calc_module_ng::gModuleFolder = Folder;
-}
 
 TDLLModuleDownloadThread::TDLLModuleDownloadThread(const TWebsiteModuleRecord& Record,
                                                    const QString& ListAddress, const QString& TempFolder)

@@ -2,7 +2,8 @@
 // Calculation modules of the tax years, their registry, the list of module files on the update server,
 // and the address-dictionary module.
 
-#include "app/dll_base_module.h"
+#include "app/utils/dll_base_module.h"
+#include "app/utils/module_download.h"
 #include "app/year_classes.h"
 #include "calc/framework/opp.h"
 #include "settlement/calc_module_intf.h"
@@ -31,13 +32,6 @@ struct TMorvaliaMapRecord {
     TWerdaliaType WerdaliaType = TWerdaliaType::ttUndef;
 };
 
-struct TWebsiteModuleRecord {
-    QString Name;
-    QString Version;
-    int64_t DateTime = 0;
-    bool IsEmpty() const { return Name.trimmed().isEmpty() || Version.trimmed().isEmpty() || DateTime == 0; }
-};
-
 // One line per module file: name;version;Unix time.
 class TWebsiteModuleList : public QStringList {
 public:
@@ -45,27 +39,6 @@ public:
     static TWebsiteModuleList FromText(const QString& Text);
     TWebsiteModuleRecord GetModule(const QString& ModuleName) const;
 };
-
-// What the module download needs of the services and the windows; main fills it.
-class IModuleDownloadServices {
-public:
-    virtual ~IModuleDownloadServices() = default;
-    // The list text from the configured address; false on any failure.
-    virtual bool FetchText(const QString& Address, QString& Text) = 0;
-    // The update or download question; true when the file is now in place.
-    virtual bool ShowUpdateDialog(bool Update, const TWebsiteModuleRecord& Record) = 0;
-    // Fetches Address into the file; Progress(total, received, cancel). False with the error.
-    virtual bool DownloadFile(const QString& Address, const QString& FileName,
-                              const std::function<void(qint64, qint64, bool&)>& Progress, QString& Error) = 0;
-    // The detached signature (FileName + ".sig") checked against the publisher's key.
-    virtual bool VerifySignature(const QString& FileName, QString& Error) = 0;
-};
-void SetModuleDownloadServices(IModuleDownloadServices* Services);
-IModuleDownloadServices* ModuleDownloadServices();
-
-// The per-user folder of downloaded modules (0700); tests point it elsewhere.
-QString ModuleFolder();
-void SetModuleFolder(const QString& Folder);
 
 // Fetches a module file of the list and its signature, checks the signature and only then puts the file
 // into the module folder. Runs on its own thread; the dialog listens to Progress and Finished.

@@ -6,6 +6,8 @@
 
 #include "app/database_settings.h"
 #include "app/notify_event_list.h"
+#include "app/utils/database_error_result.h"
+#include "app/utils/import_record_result.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 
 #include <QList>
@@ -21,26 +23,6 @@ class TRozliczenie;
 class TRozliczenieCore;
 class TSettingsModule;
 class TDataBaseModule;
-
-enum TShowDataBaseErrorResult { sdber_Settings, sdber_TryAgain, sdber_Close };
-
-enum TImportResult : uint8_t {
-    ir_unknown,
-    ir_OK_ToAppend,
-    ir_OK_ToOwerwrite,
-    ir_OwerwriteDate,
-    ir_Exists,
-    ir_SameExists,
-    ir_ConflictBefore,
-    ir_ConflictAfter,
-    ir_ConflictDeleted,
-    ir_Err_FileNotFound,
-    ir_Err_DateOdBounds,
-    ir_Err_FileNull,
-    ir_Err_FileCorrupted,
-    ir_Err_FileNotRyco,
-    ir_Err_Indefinite
-};
 
 enum TDataBaseMessagePicture { dbmp_Error, dbmp_Warning, dbmp_Info };
 
@@ -65,12 +47,6 @@ struct TDataBaseModuleHooks {
     QString ConnectMenuCaption = QStringLiteral("Połącz");
 };
 
-// One item tried by an import: the comma text that described it and its verdict.
-struct TImportRecordResult {
-    QString CommaTextData;
-    TImportResult ImportResult = ir_unknown;
-};
-using TImportRecordResultArray = std::vector<TImportRecordResult>;
 // Progress of an import: the item's caption, its running index and the count.
 using TOnWorkImport =
     std::function<void(QObject* Sender, const QString& Caption, unsigned Index, unsigned Count)>;

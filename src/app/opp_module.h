@@ -3,6 +3,7 @@
 // proposed to everyone, and the organisations and per-person defaults the user stored in the settlement
 // database. The calculation module sees the stored ones through IOPPModule.
 
+#include "app/utils/opp_record.h"
 #include "calc/framework/intf_ptr.h"
 #include "calc/framework/module_exports.h"
 #include "calc/framework/notify_event_list.h"
@@ -37,12 +38,6 @@ public:
 private:
     TOPPModule* FOwner;
     int FIndex;
-};
-
-struct TOPPRecord {
-    QString KRS, Nazwa, Cel, Data;
-    QDateTime UsedTime;
-    bool IsEmpty() const { return KRS.trimmed().isEmpty() && Nazwa.trimmed().isEmpty(); }
 };
 
 struct TOPPDefaultRecord {

@@ -1,6 +1,6 @@
 #include "app/plugins_module.h"
 
-#include "app/dll_base_module.h"
+#include "app/utils/dll_base_module.h"
 
 #include <QDir>
 #include <QFileInfo>

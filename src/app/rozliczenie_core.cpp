@@ -95,26 +95,27 @@ std::unique_ptr<TFormulMessage> TFormulMessage::CanCreate(TMessageTypeEnum Messa
     return m;
 }
 
-// ----- TMainFormBase -----
+// ----- the window's controller -----
 
 namespace rozliczenie_core {
-qint64 gNextWindowsHandle = 1;
+void FreeRozliczenieCore(TRozliczenieCore* Core) {
+    delete Core;
+}
+} // namespace rozliczenie_core
+
+void CreateRozliczenieCore(TMainFormBase& MainForm) {
+    if (!MainForm.RozliczenieCore())
+        MainForm.AdoptRozliczenieCore(new TRozliczenieCore(&MainForm), rozliczenie_core::FreeRozliczenieCore);
 }
 
-TMainFormBase::TMainFormBase() : FWindowsHandle(rozliczenie_core::gNextWindowsHandle++) {}
-TMainFormBase::~TMainFormBase() = default;
-void TMainFormBase::CreateRozliczenieCore() {
-    if (!FRozliczenieCore) FRozliczenieCore = std::make_unique<TRozliczenieCore>(this);
-}
-
-bool TMainFormBase::AsystentCreateFrameByGUID(const QString& GUID) {
-    IAsystentController* a = FRozliczenieCore ? FRozliczenieCore->Asystent() : nullptr;
+bool AsystentCreateFrameByGUID(TMainFormBase& MainForm, const QString& GUID) {
+    IAsystentController* a = MainForm.RozliczenieCore() ? MainForm.RozliczenieCore()->Asystent() : nullptr;
     return a && a->CreateFrameByGUID(GUID);
 }
 
-bool TMainFormBase::AsystentCreateFormulByGUID(const QString& GUID) {
-    IAsystentController* a = FRozliczenieCore ? FRozliczenieCore->Asystent() : nullptr;
-    return a && a->CreateFormulByGUID(this, GUID);
+bool AsystentCreateFormulByGUID(TMainFormBase& MainForm, const QString& GUID) {
+    IAsystentController* a = MainForm.RozliczenieCore() ? MainForm.RozliczenieCore()->Asystent() : nullptr;
+    return a && a->CreateFormulByGUID(&MainForm, GUID);
 }
 
 // ----- TRozliczenieCore -----

@@ -250,3 +250,9 @@ private:
     QRegularExpression FNrPrzelacznikaRegEx;
     QStringList FOwnHiddenMessages; // without an application object
 };
+
+// Makes the window's controller when it has none yet; the windows call it once they are ready.
+void CreateRozliczenieCore(TMainFormBase& MainForm);
+// The assistant of the window's controller opens a topic frame or a form by its GUID; false without one.
+bool AsystentCreateFrameByGUID(TMainFormBase& MainForm, const QString& GUID);
+bool AsystentCreateFormulByGUID(TMainFormBase& MainForm, const QString& GUID);

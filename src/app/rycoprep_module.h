@@ -1,7 +1,7 @@
 #pragma once
 // The data-assistant plug-in, loaded on first use: its interface obtained once and kept until the core ends.
 
-#include "app/dll_base_module.h"
+#include "app/utils/dll_base_module.h"
 #include "platform/rycoprep_intf.h"
 
 #include <QString>

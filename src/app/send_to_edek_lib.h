@@ -3,7 +3,7 @@
 // its dictionaries are built in) and the e-form library, which the e-filing adapter then binds by the
 // same full path, so both share one loaded instance.
 
-#include "app/dll_base_module.h"
+#include "app/utils/dll_base_module.h"
 #include "platform/eformzublib/html_browser_intf.h"
 
 class TUSADRLib : public TDLLBaseModule {

@@ -2,8 +2,8 @@
 // The program's persistent settings, in the settings store (registry mode) or in an INI file.
 // Everybody reads the main record; changes go into the temporary record and take effect on Save.
 
-#include "app/font_style.h"
 #include "app/notify_event_list.h"
+#include "app/utils/font_style.h"
 #include "app/utils/utils.h"
 #include "base/format_settings.h"
 #include "settlement/formul_font_color.h"

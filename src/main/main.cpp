@@ -2,8 +2,8 @@
 
 #include "app/core.h"
 #include "app/db_module_intf.h"
-#include "app/dll_base_module.h"
 #include "app/settings_module.h"
+#include "app/utils/dll_base_module.h"
 #include "app/utils/sys_utils.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"

@@ -46,7 +46,7 @@ public:
 class TTestWindow : public TMainFormBase {
 public:
     explicit TTestWindow(bool Register = false, bool WithController = false) : FRegister(Register) {
-        if (WithController) CreateRozliczenieCore();
+        if (WithController) ::CreateRozliczenieCore(*this);
         if (Register && Core) Core->RegisterMainForm(this);
     }
     ~TTestWindow() override {

@@ -1,7 +1,7 @@
 #include "app/calc_module_ng.h"
 #include "app/calc_module_ng2022.h"
 #include "app/core_settings.h"
-#include "app/dll_base_module.h"
+#include "app/utils/dll_base_module.h"
 #include "base/exception.h"
 #include "platform/export_table.h"
 #include "platform/shell_services.h"

@@ -1,7 +1,7 @@
 #include "services/efiling/send_to_edeklaracje.h"
 
-#include "app/dll_base_module.h"
 #include "app/utils/ansi.h"
+#include "app/utils/dll_base_module.h"
 #include "app/utils/utils.h"
 #include "calc/framework/resources.h"
 #include "platform/export_table.h"

@@ -87,6 +87,18 @@ void TFormInternal::keyPressEvent(QKeyEvent* Event) {
     QDialog::keyPressEvent(Event);
 }
 
+bool TMainFormInternal::AsystentCreateFrameByGUID(const QString& GUID) {
+    return ::AsystentCreateFrameByGUID(*this, GUID);
+}
+
+bool TMainFormInternal::AsystentCreateFormulByGUID(const QString& GUID) {
+    return ::AsystentCreateFormulByGUID(*this, GUID);
+}
+
+void TMainFormInternal::CreateRozliczenieCore() {
+    ::CreateRozliczenieCore(*this);
+}
+
 TMainFormInternal* TMainFormInternal::FindMainFormByOwner(QObject* AOwner) {
     for (QObject* o = AOwner; o; o = o->parent())
         if (auto* m = dynamic_cast<TMainFormInternal*>(o)) return m;

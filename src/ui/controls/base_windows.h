@@ -1,7 +1,8 @@
 #pragma once
 // The bases every window, popup, frame and timer of the program stands on.
 
-#include "app/main_form_base.h"
+#include "app/utils/main_form_base.h"
+#include "transfer/data_transfer_intf.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -111,9 +112,14 @@ public:
     virtual void AddPopupToESCClose(QWidget* Control) {}
     virtual void RemovePopupToESCClose(QWidget* Control) {}
 
+    // The assistant of the window's controller, while its page is open.
+    bool AsystentCreateFrameByGUID(const QString& GUID) override;
+    bool AsystentCreateFormulByGUID(const QString& GUID) override;
+
     // The main window above a control, none outside any.
     static TMainFormInternal* FindMainFormByOwner(QObject* AOwner);
-    using TMainFormBase::CreateRozliczenieCore;
+    // Makes the window's controller; descendants call it once they are ready.
+    void CreateRozliczenieCore();
 
 private:
     bool FDeletingFormul = false;

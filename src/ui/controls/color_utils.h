@@ -4,8 +4,8 @@
 
 #include "ui/controls/uiplatform.h"
 
-#include "app/font_style.h"
-#include "app/main_form_base.h" // TMessageTypeEnum
+#include "app/utils/font_style.h"
+#include "app/utils/message_type.h"
 
 #include "calc/framework/notify_event_list.h"
 

@@ -6,7 +6,7 @@
 #include "ui/controls/base_windows.h"
 #include "ui/controls/list_box_internal.h"
 
-#include "app/database_module.h"
+#include "app/utils/import_record_result.h"
 
 #include <QStringList>
 

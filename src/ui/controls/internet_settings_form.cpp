@@ -8,6 +8,7 @@
 
 #include "app/settings_module.h"
 #include "app/utils/controls_host.h"
+#include "services/https_client.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace uInternetSettingsForm {
+
+using THTTPAddress = ::THTTPAddress;
+
+// The client's settings text; the dialog does not consult the system's proxy.
+class TTarkoLIBInternetSettings : public UTarkoLIBInternetSettings::TTarkoLIBInternetSettings {
+public:
+    THTTPAddress SysProxy() const { return {}; }
+    bool IsSysProxy() const { return false; }
+};
+
+} // namespace uInternetSettingsForm
 
 namespace internet_settings_form {
 
@@ -47,6 +61,10 @@ TShapeWidget* FooterButton(QWidget* Parent, const QString& Text, bool Bold, cons
 
 } // namespace internet_settings_form
 using namespace internet_settings_form;
+
+uInternetSettingsForm::TTarkoLIBInternetSettings& TInternetSettingsForm::InternetSettings() {
+    return *FInternetSettings;
+}
 
 TInternetSettingsForm::TInternetSettingsForm(QObject* AOwner)
     : TFormInternal(AOwner),

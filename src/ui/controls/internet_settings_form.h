@@ -4,8 +4,6 @@
 
 #include "ui/controls/base_windows.h"
 
-#include "services/https_client.h"
-
 #include <memory>
 
 class QGroupBox;
@@ -21,16 +19,7 @@ class TSpeedButton;
 } // namespace uComponents
 
 namespace uInternetSettingsForm {
-
-using THTTPAddress = ::THTTPAddress;
-
-// The client's settings text; the dialog does not consult the system's proxy.
-class TTarkoLIBInternetSettings : public UTarkoLIBInternetSettings::TTarkoLIBInternetSettings {
-public:
-    THTTPAddress SysProxy() const { return {}; }
-    bool IsSysProxy() const { return false; }
-};
-
+class TTarkoLIBInternetSettings;
 } // namespace uInternetSettingsForm
 
 class TInternetSettingsForm : public TFormInternal {
@@ -39,7 +28,7 @@ public:
     ~TInternetSettingsForm() override;
 
     static void ShowInternetSettingsForm(QObject* AOwner);
-    uInternetSettingsForm::TTarkoLIBInternetSettings& InternetSettings() { return *FInternetSettings; }
+    uInternetSettingsForm::TTarkoLIBInternetSettings& InternetSettings();
 
     QGroupBox* GroupBox1 = nullptr;
     uComponents::TRadioButton* rbNoProxy = nullptr;

@@ -4,7 +4,7 @@
 
 #include "ui/controls/base_windows.h"
 
-#include "app/database_module.h" // TShowDataBaseErrorResult
+#include "app/utils/database_error_result.h"
 
 #include <QImage>
 #include <QString>

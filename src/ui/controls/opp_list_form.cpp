@@ -1,5 +1,6 @@
 #include "ui/controls/opp_list_form.h"
 
+#include "app/opp_module.h"
 #include "app/utils/controls_host.h"
 #include "app/utils/utils.h"
 #include "ui/controls/icons_module.h"

@@ -2,8 +2,9 @@
 // The organisation list: cards of the built-in organisations with search, a random pick and the default
 // mark, in a frame and in the modal chooser window.
 
-#include "app/opp_module.h"
 #include "ui/controls/base_windows.h"
+
+#include "app/utils/opp_record.h"
 
 #include <QFrame>
 
@@ -17,6 +18,8 @@ class QVBoxLayout;
 class TDefaultOPPButton;
 class TFlatSearchEdit;
 class TOPPFrame;
+class TOPPItem;
+class TOPPModule;
 namespace uComponents {
 class TLabel;
 class TSpeedButton;

@@ -10,6 +10,7 @@
 #include "ui/controls/search_edit.h"
 #include "ui/controls/wariant_popup.h"
 
+#include "app/database_module.h"
 #include "app/db_module_road.h"
 #include "app/utils/controls_host.h"
 #include "app/utils/utils.h"
@@ -240,6 +241,8 @@ void TOsobaRadioContextButton::SetFocusedStyle() {
 }
 
 // ----- frame -----
+
+TOsobaContextFrame::~TOsobaContextFrame() = default;
 
 TOsobaContextFrame::TOsobaContextFrame(TOsobaContextPopup* Popup)
     : uFrameInternal::TFrame(Popup), FOsobaContextPopup(Popup), FPodatnikButton(Popup->PodatnikButton()),

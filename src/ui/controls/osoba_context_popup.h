@@ -7,13 +7,15 @@
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/person_context_buttons.h"
 
-#include "app/database_module.h"
-
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QTabBar;
+class TDataBaseModule;
+struct TDBOsoba;
+using TDBOsoby = std::vector<TDBOsoba>;
 class TFlatSearchEdit;
 class TGridInternal;
 class TLabelIcon;
@@ -87,6 +89,7 @@ public:
     explicit TOsobaContextFrame(TOsobaContextPopup* Popup);
     TOsobaContextFrame(QWidget* AOwner, TOsobaContextButton* PodatnikButton,
                        TOsobaContextButton* MalzonekButton);
+    ~TOsobaContextFrame() override;
 
     enum { TabRyco = 0, TabBiuro = 1 };
 

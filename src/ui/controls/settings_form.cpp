@@ -9,9 +9,9 @@
 #include "ui/controls/ucomponents.h"
 
 #include "app/field_history.h"
-#include "app/font_style.h"
 #include "app/settings_module.h"
 #include "app/utils/controls_host.h"
+#include "app/utils/font_style.h"
 #include "app/utils/utils.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // Page drawings bound to the SVG renderer library: the image, its bitmap, the image cache and the
 // wrappers that load the library from the program's folder.
 
-#include "app/dll_base_module.h"
+#include "app/utils/dll_base_module.h"
 #include "calc/framework/intf_ptr.h"
 #include "calc/framework/resources.h"
 #include "platform/svglib/svglib_intf.h"

@@ -7,6 +7,8 @@
 #include "ui/controls/osoba_context_popup.h"
 #include "ui/controls/person_context_buttons.h"
 
+#include "app/database_module.h"
+
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -109,7 +111,8 @@ void TPracownicyListBoxItem::resizeEvent(QResizeEvent* Event) {
 // ----- popup -----
 
 TWariantPopup::TWariantPopup(TOsobaContextFrame* OsobaContextFrame)
-    : TPopupInternal(OsobaContextFrame), FOsobaContextFrame(OsobaContextFrame) {
+    : TPopupInternal(OsobaContextFrame), FOsobaContextFrame(OsobaContextFrame),
+      FDBOsoba(std::make_unique<TDBOsoba>()) {
     SetPlacement(uiplatform::TPlacement::Bottom);
     FCalloutRectangle = new TFlatCallout(Content());
     uiplatform::TCalloutRectangle* s = FCalloutRectangle->Shape();
@@ -146,12 +149,12 @@ void TWariantPopup::AddEntries(const QStringList& Texts) {
 }
 
 bool TWariantPopup::Show(const TDBOsoba& Osoba) {
-    FDBOsoba = Osoba;
+    *FDBOsoba = Osoba;
     FVisibleLock = false;
     FListBoxInternal->Clear();
     FListBoxInternal->BeginUpdate();
-    AddEntries(FDBOsoba.GetWarianty());
-    const QStringList pracownicy = FDBOsoba.GetPracownicy();
+    AddEntries(FDBOsoba->GetWarianty());
+    const QStringList pracownicy = FDBOsoba->GetPracownicy();
     if (!pracownicy.isEmpty()) {
         FListBoxInternal->AddObject(new TPracownicyListBoxItem(FListBoxInternal));
         AddEntries(pracownicy);
@@ -190,7 +193,7 @@ void TWariantPopup::Choose() {
     const QString context = item->FContext;
     FVisibleLock = false;
     SetVisible(false);
-    if (FOsobaContextFrame) FOsobaContextFrame->Post(context, FDBOsoba.FPodmiotID);
+    if (FOsobaContextFrame) FOsobaContextFrame->Post(context, FDBOsoba->FPodmiotID);
 }
 
 void TWariantPopup::KeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift) {

@@ -5,9 +5,10 @@
 #include "ui/controls/list_box_internal.h"
 #include "ui/controls/popups.h"
 
-#include "app/database_module.h"
+#include <memory>
 
 class TFlatCallout;
+struct TDBOsoba;
 class TOsobaContextFrame;
 
 class TWariantListBoxItem : public TListBoxItemInternal {
@@ -61,7 +62,7 @@ public:
     void SetVisibleLock(bool Value) { FVisibleLock = Value; }
     TListBoxInternal* ListBoxInternal() const { return FListBoxInternal; }
     TFlatCallout* CalloutRectangle() const { return FCalloutRectangle; }
-    const TDBOsoba& DBOsoba() const { return FDBOsoba; }
+    const TDBOsoba& DBOsoba() const { return *FDBOsoba; }
     // Where the popup opens: over the grid's selected row.
     QWidget* Anchor() const { return FAnchor; }
 
@@ -73,7 +74,7 @@ private:
     void CloseList();
 
     TOsobaContextFrame* FOsobaContextFrame;
-    TDBOsoba FDBOsoba;
+    std::unique_ptr<TDBOsoba> FDBOsoba;
     TFlatCallout* FCalloutRectangle;
     TListBoxInternal* FListBoxInternal;
     QWidget* FAnchor = nullptr;

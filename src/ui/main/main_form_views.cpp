@@ -4,8 +4,8 @@
 #include "ui/main/main_form.h"
 
 #include "app/core.h"
-#include "app/font_style.h"
 #include "app/rozliczenie_core.h"
+#include "app/utils/font_style.h"
 #include "app/utils/utils.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"

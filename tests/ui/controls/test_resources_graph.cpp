@@ -2,7 +2,7 @@
 #include "ui/controls/ui_helpers.h"
 #include "ui_test_app.h"
 
-#include "app/dll_base_module.h"
+#include "app/utils/dll_base_module.h"
 #include "base/exception.h"
 #include "platform/settings_store.h"
 

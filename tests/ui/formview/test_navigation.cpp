@@ -9,8 +9,8 @@
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include "app/calc_module_ng.h"
-#include "app/dll_base_module.h"
 #include "app/rozliczenie_core.h"
+#include "app/utils/dll_base_module.h"
 #include "calc/framework/settlement_structure.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"

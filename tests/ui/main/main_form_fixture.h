@@ -6,9 +6,9 @@
 #include "kit/window_kit.h"
 
 #include "app/core.h"
-#include "app/dll_base_module.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
+#include "app/utils/dll_base_module.h"
 #include "import/year/import_registration.h"
 #include "platform/settings_store.h"
 #include "platform/shell_services.h"

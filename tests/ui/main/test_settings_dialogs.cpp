@@ -9,7 +9,7 @@
 
 #include "app/database_module.h"
 #include "app/field_history.h"
-#include "app/font_style.h"
+#include "app/utils/font_style.h"
 #include "kit/window_kit.h"
 #include "services/app/app_services_settings.h"
 #include "services/https_client.h"

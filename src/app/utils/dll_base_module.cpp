@@ -1,6 +1,6 @@
-#include "app/dll_base_module.h"
+#include "app/utils/dll_base_module.h"
 
-#include "app/calc_module_ng.h"
+#include "app/utils/module_download.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"
 #include "calc/framework/safe_file.h"
