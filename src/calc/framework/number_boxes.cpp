@@ -38,42 +38,19 @@ const QDate& DayZero() {
     return zero;
 }
 
-// What the three number kinds share; each keeps its value in a type of its own, 0 standing for none.
-
-// The value as read: brought up to date first (not while loading), 0 while the box is disabled.
+// The value as the whole-number and date kinds read it: brought up to date first (not while loading), 0 while
+// the box is disabled.
 template <class TValue> TValue EnabledValue(TPoleFormularza* pBox, const TValue& pValue) {
     if (!pBox->GlobalSettings()->LoadingData()) pBox->BeforeRead();
     return pBox->GetStates().Contains(s_Enabled) ? pValue : 0;
 }
-// Null while disabled or at 0, read the same way.
-template <class TValue> bool NullAtZero(TPoleFormularza* pBox, const TValue& pValue) {
-    if (!pBox->GlobalSettings()->LoadingData()) pBox->BeforeRead();
-    return !pBox->GetStates().Contains(s_Enabled) || pValue == 0;
-}
-// Sets the value to 0 as a write of the box (whose provenance the box has marked).
-template <class TValue> void WriteZero(TPoleFormularza* pBox, TValue& pValue) {
-    const bool changed = pValue != 0;
-    pValue = 0;
-    pBox->BeforeWrite(changed, 0);
-}
 
-// Writes the value attribute: empty for a disabled or empty box.
-template <class TValue> void SaveNumber(TPoleFormularza* pBox, pugi::xml_node& pNode, const TValue& pValue) {
-    const TFormulDataStates states = pBox->GetStates();
-    const bool blank = !states.Contains(s_Enabled) || states.Contains(s_IsEmpty);
-    if constexpr (std::is_integral_v<TValue>)
-        pNode.append_attribute("value") = blank ? "" : QByteArray::number(pValue).constData();
-    else
-        pNode.append_attribute("value") =
-            (blank ? QString() : FloatToStr(pValue, CalcFormatSettings())).toUtf8().constData();
+bool ParseSaved(const QString& pText, int32_t& pValue) {
+    return ParseInt32(pText, pValue);
 }
-
-// The saved value of a box's element: none (an empty text), read by pRead, or not readable.
-enum class TSavedValue { None, Read, Bad };
-template <class TRead> TSavedValue ReadSavedValue(const pugi::xml_node& pNode, TRead&& pRead) {
-    const QString value = XmlAttr(pNode, "value");
-    if (value.isEmpty()) return TSavedValue::None;
-    return pRead(value) ? TSavedValue::Read : TSavedValue::Bad;
+// A saved value in the kind's own type.
+template <class TValue> bool ParseSaved(const QString& pText, TValue& pValue) {
+    return TryStrToFloat(pText, pValue, CalcFormatSettings());
 }
 
 } // namespace number_boxes_cpp
@@ -81,7 +58,7 @@ template <class TRead> TSavedValue ReadSavedValue(const pugi::xml_node& pNode, T
 // ================================================================ TPFDouble
 
 TPFDouble::TPFDouble(TFormNode* AParent, const QString& ACaption, bool AEnabled)
-    : TPoleFormularza(AParent, ACaption, AEnabled) {}
+    : TPFLiczbaBaza(AParent, ACaption, AEnabled) {}
 
 long double TPFDouble::MaxInclusive() {
     return DBL_MAX;
@@ -168,45 +145,6 @@ void TPFDouble::DoCheckErrors() {
     }
 }
 
-void TPFDouble::ClearValue() {
-    FValue = 0;
-}
-
-bool TPFDouble::GetNull() {
-    return number_boxes_cpp::NullAtZero(this, FValue);
-}
-
-void TPFDouble::SetNull(bool v) {
-    if (!v || InCheckPass()) return;
-    MarkWriteProvenance();
-    number_boxes_cpp::WriteZero(this, FValue);
-}
-
-void TPFDouble::SaveValue(pugi::xml_node& pNode) {
-    TPoleFormularza::SaveValue(pNode);
-    number_boxes_cpp::SaveNumber(this, pNode, FValue);
-    if (!ImputValueEmpty()) pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
-}
-
-void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    long double number = 0;
-    const number_boxes_cpp::TSavedValue saved = number_boxes_cpp::ReadSavedValue(
-        pNode, [&number](const QString& v) { return TryStrToFloat(v, number, CalcFormatSettings()); });
-    if (saved == number_boxes_cpp::TSavedValue::Read)
-        SetValue(number);
-    else
-        SetEmpty(true);
-    if (saved == number_boxes_cpp::TSavedValue::Bad) FAddErrorBadFormat = true;
-    if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
-    TPoleFormularza::LoadFromNode(pNode, pOfset);
-}
-
-bool TPFDouble::SetLoadedValue() {
-    return ReplayLoadedValue([this] {
-        if (!CompareValue(FLoadedValue, GetValue())) SetValue(FLoadedValue);
-    });
-}
-
 QVariant TPFDouble::GetAsVariant() {
     if (!GetEnabled() || GetEmpty()) return {};
     return QVariant(static_cast<double>(GetValue()));
@@ -245,7 +183,7 @@ void TPFProcentCFlor::SetValue(long double v) {
 // ================================================================ TPFNumeryczne
 
 TPFNumeryczne::TPFNumeryczne(TFormNode* AParent, const QString& ACaption, bool AEnabled)
-    : TPoleFormularza(AParent, ACaption, AEnabled) {}
+    : TPFLiczbaBaza(AParent, ACaption, AEnabled) {}
 
 int32_t TPFNumeryczne::GetValue() {
     return number_boxes_cpp::EnabledValue(this, FValue);
@@ -320,45 +258,6 @@ void TPFNumeryczne::DoCheckErrors() {
                {QString::number(Max())});
 }
 
-void TPFNumeryczne::ClearValue() {
-    FValue = 0;
-}
-
-bool TPFNumeryczne::GetNull() {
-    return number_boxes_cpp::NullAtZero(this, FValue);
-}
-
-void TPFNumeryczne::SetNull(bool v) {
-    if (!v || InCheckPass()) return;
-    MarkWriteProvenance();
-    number_boxes_cpp::WriteZero(this, FValue);
-}
-
-void TPFNumeryczne::SaveValue(pugi::xml_node& pNode) {
-    TPoleFormularza::SaveValue(pNode);
-    number_boxes_cpp::SaveNumber(this, pNode, FValue);
-    if (!ImputValueEmpty()) pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
-}
-
-void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    int32_t number = 0;
-    const number_boxes_cpp::TSavedValue saved = number_boxes_cpp::ReadSavedValue(
-        pNode, [&number](const QString& v) { return number_boxes_cpp::ParseInt32(v, number); });
-    if (saved == number_boxes_cpp::TSavedValue::Read)
-        SetValue(number);
-    else
-        SetEmpty(true);
-    if (saved == number_boxes_cpp::TSavedValue::Bad) FAddErrorBadFormat = true;
-    if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
-    TPoleFormularza::LoadFromNode(pNode, pOfset);
-}
-
-bool TPFNumeryczne::SetLoadedValue() {
-    return ReplayLoadedValue([this] {
-        if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
-    });
-}
-
 QVariant TPFNumeryczne::GetAsVariant() {
     if (!GetEnabled() || GetEmpty()) return {};
     return QVariant(GetValue());
@@ -384,7 +283,7 @@ void TABSLiczba::DoCheckErrors() {
 // ================================================================ TPFData
 
 TPFData::TPFData(TFormNode* AParent, const QString& ACaption, bool AEnabled)
-    : TPoleFormularza(AParent, ACaption, AEnabled) {}
+    : TPFLiczbaBaza(AParent, ACaption, AEnabled) {}
 
 double TPFData::Max() {
     return DBL_MAX;
@@ -460,43 +359,6 @@ void TPFData::SetAsText(const QString& pValue) {
     }
 }
 
-void TPFData::ClearValue() {
-    FValue = 0;
-}
-
-bool TPFData::GetNull() {
-    return number_boxes_cpp::NullAtZero(this, FValue);
-}
-
-void TPFData::SetNull(bool v) {
-    if (!v || InCheckPass()) return;
-    MarkWriteProvenance();
-    number_boxes_cpp::WriteZero(this, FValue);
-}
-
-void TPFData::SaveValue(pugi::xml_node& pNode) {
-    TPoleFormularza::SaveValue(pNode);
-    number_boxes_cpp::SaveNumber(this, pNode, FValue);
-}
-
-void TPFData::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    double days = 0;
-    const number_boxes_cpp::TSavedValue saved = number_boxes_cpp::ReadSavedValue(
-        pNode, [&days](const QString& v) { return TryStrToFloat(v, days, CalcFormatSettings()); });
-    if (saved == number_boxes_cpp::TSavedValue::Read)
-        SetValue(days);
-    else
-        SetEmpty(true);
-    if (saved == number_boxes_cpp::TSavedValue::Bad) FAddErrorBadFormat = true;
-    TPoleFormularza::LoadFromNode(pNode, pOfset);
-}
-
-bool TPFData::SetLoadedValue() {
-    return ReplayLoadedValue([this] {
-        if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
-    });
-}
-
 QVariant TPFData::GetAsVariant() {
     if (!GetEnabled() || GetEmpty()) return {};
     return QVariant(GetDate());
@@ -533,3 +395,69 @@ void TPFData::SetAsVariant(const QVariant& Value) {
     }
     }
 }
+
+// ================================================================ TPFLiczbaBaza
+
+template <class TBox, class TValue, bool KeepsInputText>
+void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::ClearValue() {
+    FValue = 0;
+}
+
+// Null while disabled or at 0, read as GetValue reads (brought up to date first, not while loading).
+template <class TBox, class TValue, bool KeepsInputText>
+bool TPFLiczbaBaza<TBox, TValue, KeepsInputText>::GetNull() {
+    if (!FGlobalSettings->LoadingData()) BeforeRead();
+    return !FStates.Contains(s_Enabled) || FValue == 0;
+}
+
+// Sets the value to 0 as a write of the box, its provenance marked first.
+template <class TBox, class TValue, bool KeepsInputText>
+void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::SetNull(bool v) {
+    if (!v || InCheckPass()) return;
+    MarkWriteProvenance();
+    const bool changed = FValue != 0;
+    FValue = 0;
+    BeforeWrite(changed, 0);
+}
+
+// The value attribute is empty for a disabled or empty box.
+template <class TBox, class TValue, bool KeepsInputText>
+void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::SaveValue(pugi::xml_node& pNode) {
+    TPoleFormularza::SaveValue(pNode);
+    const bool blank = !FStates.Contains(s_Enabled) || FStates.Contains(s_IsEmpty);
+    if constexpr (std::is_integral_v<TValue>)
+        pNode.append_attribute("value") = blank ? "" : QByteArray::number(FValue).constData();
+    else
+        pNode.append_attribute("value") =
+            (blank ? QString() : FloatToStr(FValue, CalcFormatSettings())).toUtf8().constData();
+    if constexpr (KeepsInputText)
+        if (!ImputValueEmpty()) pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
+}
+
+// No saved value (an empty text) leaves the box empty; one that cannot be read also marks its format.
+template <class TBox, class TValue, bool KeepsInputText>
+void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
+    const QString text = XmlAttr(pNode, "value");
+    TValue number = 0;
+    if (!text.isEmpty() && number_boxes_cpp::ParseSaved(text, number)) {
+        static_cast<TBox*>(this)->SetValue(number);
+    } else {
+        SetEmpty(true);
+        if (!text.isEmpty()) FAddErrorBadFormat = true;
+    }
+    if constexpr (KeepsInputText)
+        if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
+    TPoleFormularza::LoadFromNode(pNode, pOfset);
+}
+
+template <class TBox, class TValue, bool KeepsInputText>
+bool TPFLiczbaBaza<TBox, TValue, KeepsInputText>::SetLoadedValue() {
+    return ReplayLoadedValue([this] {
+        TBox* box = static_cast<TBox*>(this);
+        if (!TBox::CompareValue(FLoadedValue, box->GetValue())) box->SetValue(FLoadedValue);
+    });
+}
+
+template class TPFLiczbaBaza<TPFDouble, long double, true>;
+template class TPFLiczbaBaza<TPFNumeryczne, int32_t, true>;
+template class TPFLiczbaBaza<TPFData, double, false>;

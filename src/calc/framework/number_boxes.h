@@ -6,7 +6,27 @@
 #include <QDate>
 #include <cstdint>
 
-class TPFDouble : public TPoleFormularza {
+// What the three number kinds share: the value in a type of their own (0 standing for none), the value read
+// from a file until it is replayed, and the overrides that null, save, load and replay it. TBox is the kind,
+// whose GetValue, SetValue and CompareValue these call; KeepsInputText: the typed text ("IT") goes with the
+// value.
+template <class TBox, class TValue, bool KeepsInputText> class TPFLiczbaBaza : public TPoleFormularza {
+public:
+    using TPoleFormularza::TPoleFormularza;
+
+    void ClearValue() override;
+    bool GetNull() override;
+    void SetNull(bool v) override;
+    void SaveValue(pugi::xml_node& pNode) override;
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
+    bool SetLoadedValue() override;
+
+protected:
+    TValue FValue = 0;
+    TValue FLoadedValue = 0;
+};
+
+class TPFDouble : public TPFLiczbaBaza<TPFDouble, long double, true> {
 public:
     TPFDouble(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
 
@@ -28,18 +48,10 @@ public:
     QString GetAsText() override;
     void SetAsText(const QString& pValue) override;
     void DoCheckErrors() override;
-    void ClearValue() override;
-    bool GetNull() override;
-    void SetNull(bool v) override;
-    void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
-    bool SetLoadedValue() override;
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;
 
 protected:
-    long double FValue = 0;
-    long double FLoadedValue = 0;
     bool FGetValueRoundEnabled = true;
 };
 
@@ -60,7 +72,7 @@ public:
     void SetValue(long double v) override;
 };
 
-class TPFNumeryczne : public TPoleFormularza {
+class TPFNumeryczne : public TPFLiczbaBaza<TPFNumeryczne, int32_t, true> {
 public:
     TPFNumeryczne(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
 
@@ -79,18 +91,8 @@ public:
     QString GetAsText() override;
     void SetAsText(const QString& pValue) override;
     void DoCheckErrors() override;
-    void ClearValue() override;
-    bool GetNull() override;
-    void SetNull(bool v) override;
-    void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
-    bool SetLoadedValue() override;
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;
-
-protected:
-    int32_t FValue = 0;
-    int32_t FLoadedValue = 0;
 };
 
 // A count: negative values are reported in check-all mode.
@@ -101,7 +103,7 @@ public:
 };
 
 // A date, kept as days since 30 December 1899 (0 = no date).
-class TPFData : public TPoleFormularza {
+class TPFData : public TPFLiczbaBaza<TPFData, double, false> {
 public:
     TPFData(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
 
@@ -121,16 +123,10 @@ public:
 
     QString GetAsText() override;
     void SetAsText(const QString& pValue) override;
-    void ClearValue() override;
-    bool GetNull() override;
-    void SetNull(bool v) override;
-    void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
-    bool SetLoadedValue() override;
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;
-
-protected:
-    double FValue = 0;
-    double FLoadedValue = 0;
 };
+
+extern template class TPFLiczbaBaza<TPFDouble, long double, true>;
+extern template class TPFLiczbaBaza<TPFNumeryczne, int32_t, true>;
+extern template class TPFLiczbaBaza<TPFData, double, false>;
