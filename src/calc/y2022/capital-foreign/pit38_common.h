@@ -23,21 +23,28 @@ class TFormularzKogoData;
 
 namespace Ex2022::UPIT38 {
 
-// A box that is the variant sum of its two parts (made by Czesci from InitializeChilds).
-template <class TBaza, class TCzesc1, class TCzesc2> class TSumaDwochCzesci : public TBaza {
+// A box of two parts, made by Czesci from InitializeChilds.
+template <class TBaza, class TCzesc1, class TCzesc2> class TDwieCzesci : public TBaza {
 public:
     using TBaza::TBaza;
     TPFKwotowe* pp1 = nullptr;
     TPFKwotowe* pp2 = nullptr;
-    void DoCalculate() override {
-        TBaza::DoCalculate();
-        UstawSume(this, pp1, pp2);
-    }
 
 protected:
     void Czesci(const QString& p1, const QString& p2) {
         pp1 = TFormNode::template CreateObj<TCzesc1>(this, p1);
         pp2 = TFormNode::template CreateObj<TCzesc2>(this, p2);
+    }
+};
+
+// A box that is the variant sum of its two parts.
+template <class TBaza, class TCzesc1, class TCzesc2>
+class TSumaDwochCzesci : public TDwieCzesci<TBaza, TCzesc1, TCzesc2> {
+public:
+    using TDwieCzesci<TBaza, TCzesc1, TCzesc2>::TDwieCzesci;
+    void DoCalculate() override {
+        TBaza::DoCalculate();
+        UstawSume(this, this->pp1, this->pp2);
     }
 };
 
@@ -108,31 +115,27 @@ protected:
 
 // The tax paid abroad of art. 30a ust. 9 in the same two parts, each cut to its part of the lump-sum tax.
 template <class TBaza, class TForma, class TCzesc1, class TCzesc2>
-class TPodatekZaplZaGranicaArt30aCzesci : public TBaza {
+class TPodatekZaplZaGranicaArt30aCzesci : public TDwieCzesci<TBaza, TCzesc1, TCzesc2> {
 public:
-    using TBaza::TBaza;
-    TPFKwotowe* pp1 = nullptr;
-    TPFKwotowe* pp2 = nullptr;
+    using TDwieCzesci<TBaza, TCzesc1, TCzesc2>::TDwieCzesci;
     void DoCalculate() override {
         TBaza::DoCalculate();
         if (TForma* f = this->template GetContextClass<TForma>())
-            ObliczPodatekZaplZaGranicaArt30a(this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, pp1,
-                                             f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, pp2);
+            ObliczPodatekZaplZaGranicaArt30a(this, f->pp1ZryczPodatekOdDochArt30aUst1Pkt1_5, this->pp1,
+                                             f->pp2ZryczPodatekOdDochArt30aUst1Pkt1_5, this->pp2);
     }
 
 protected:
     void InitializeChilds() override {
         TBaza::InitializeChilds();
-        pp1 = TFormNode::template CreateObj<TCzesc1>(
-            this, QStringLiteral(
-                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                      "na złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 "
-                      "ustawy"));
-        pp2 = TFormNode::template CreateObj<TCzesc2>(
-            this, QStringLiteral(
-                      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
-                      "na złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 "
-                      "pkt 1-3 ustawy"));
+        this->Czesci(QStringLiteral(
+                         "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
+                         "na złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 "
+                         "ustawy"),
+                     QStringLiteral(
+                         "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony "
+                         "na złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 "
+                         "pkt 1-3 ustawy"));
     }
 };
 
