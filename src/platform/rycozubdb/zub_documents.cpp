@@ -1,6 +1,7 @@
 #include "platform/rycozubdb/zub_documents.h"
 
 #include "calc/framework/safe_file.h"
+#include "platform/rycozubdb/import_result.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,24 +16,6 @@
 namespace rycozubdb {
 
 namespace zub_documents {
-
-enum : uint8_t {
-    ir_unknown,
-    ir_OK_ToAppend,
-    ir_OK_ToOwerwrite,
-    ir_OwerwriteDate,
-    ir_Exists,
-    ir_SameExists,
-    ir_ConflictBefore,
-    ir_ConflictAfter,
-    ir_ConflictDeleted,
-    ir_Err_FileNotFound,
-    ir_Err_DateOdBounds,
-    ir_Err_FileNull,
-    ir_Err_FileCorrupted,
-    ir_Err_FileNotRyco,
-    ir_Err_Indefinite
-};
 
 const char* const kColumns =
     "id, name, description, year, kind, packed, created, modified, trash, source_path, "
