@@ -1,7 +1,7 @@
 // Calculation engine on a tree of boxes shaped as chains and a fan: every segment is one typed input and a
 // chain of boxes (box = previous + G), and every chain box also reads one shared box G.
 //   BM_Build:           building the tree (adding a child must stay constant time, so this is linear).
-//   BM_FullCalculation: calculation of a freshly built tree.
+//   BM_FullCalculation: calculation of a freshly built tree (bytes_per_box: the heap the tree holds).
 //   BM_OneChange:       one segment input changed and the tree brought up to date (touches one segment).
 //   BM_SnapshotSave / BM_SnapshotLoad: the node XML snapshot of a tree of amount boxes, written and read
 //                       back into a freshly built tree (loading must stay linear in the number of nodes).
@@ -14,6 +14,7 @@
 #include "calc/framework/node_xml.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <pugixml.hpp>
 
 namespace {
@@ -94,17 +95,21 @@ void BM_Build(benchmark::State& state) {
 }
 
 void BM_FullCalculation(benchmark::State& state) {
+    size_t heap = 0; // heap in use by a calculated tree (the boxes and what they learned)
     for (auto _ : state) {
         state.PauseTiming();
+        const size_t before = mallinfo2().uordblks;
         auto* tree = new TBenchTree(static_cast<int>(state.range(0)));
         state.ResumeTiming();
         tree->Calculate();
         state.PauseTiming();
+        heap = mallinfo2().uordblks - before;
         benchmark::DoNotOptimize(tree->Last.back()->Amount());
         delete tree;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["bytes_per_box"] = double(heap) / double(state.range(0));
 }
 
 void BM_OneChange(benchmark::State& state) {

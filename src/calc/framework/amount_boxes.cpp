@@ -46,7 +46,7 @@ uint8_t TPFKwotowe::RoundType() {
 Currency TPFKwotowe::GetValue() {
     if (!FGlobalSettings->LoadingData()) BeforeRead();
     if (FSumatorHasRows) {
-        const QVariant sum = FSumator->Sum();
+        const QVariant sum = ExistingSumator()->Sum();
         return sum.isNull() ? Currency() : sum.value<Currency>();
     }
     if (FStates.Contains(s_Enabled)) return RoundCurrToDigit(RoundType(), Digit(), FValue);
@@ -79,8 +79,8 @@ void TPFKwotowe::StoreValue(Currency v) {
             FErrorValueDiff = Currency();
         },
         [&] {
-            FLoadedValue = v;
-            FLoadedSumatorValue = SumatorText();
+            RareAmount().LoadedValue = v;
+            RareAmount().LoadedSumatorValue = SumatorText();
         });
     if (checkPass) return;
     if (calc && !stored && (differs || wasEmpty) && FAddErrorValueNotEqual) FErrorValueDiff = FValue - w;
@@ -99,8 +99,8 @@ void TPFKwotowe::SetAsExtended(long double v) {
 Currency TPFKwotowe::NoInFormsValue() {
     if (FSumatorHasRows) {
         Currency total;
-        for (int i = 0; i < FSumator->Count(); ++i) {
-            const TSumatorItem* item = FSumator->GetItem(i);
+        for (int i = 0; i < ExistingSumator()->Count(); ++i) {
+            const TSumatorItem* item = ExistingSumator()->GetItem(i);
             Currency c;
             if (!item->Calculated() && TryStrToCurr(item->Value(), c, CalcFormatSettings())) total += c;
         }
@@ -140,9 +140,11 @@ void TPFKwotowe::SetAsText(const QString& pValue) {
 
 void TPFKwotowe::AfterCalculate() {
     TPoleFormularza::AfterCalculate();
-    if (FGlobalSettings->Calculation() && FValue != FTempValue && OnChange()) {
-        FTempValue = FValue;
-        OnChange()(false, QVariant::fromValue(FValue));
+    if (FGlobalSettings->Calculation() && OnChange()) {
+        if (Currency& reported = RareAmount().ReportedValue; FValue != reported) {
+            reported = FValue;
+            OnChange()(false, QVariant::fromValue(FValue));
+        }
     }
 }
 
@@ -198,10 +200,10 @@ void TPFKwotowe::SaveValue(pugi::xml_node& pNode) {
         const QString value = (!enabled || empty) ? QString() : amount_boxes_cpp::MoneyText(FValue);
         pNode.append_attribute("value") = value.toUtf8().constData();
     }
-    if (!enabled || (empty && !FImputValue.isEmpty()))
+    if (!enabled || (empty && !ImputValueEmpty()))
         pNode.append_attribute("IT") = "";
-    else if (!FImputValue.isEmpty())
-        pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
+    else if (!ImputValueEmpty())
+        pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
 }
 
 void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
@@ -227,14 +229,15 @@ bool TPFKwotowe::SetLoadedValue() {
     const QString imput = hadImput ? Rare().LoadedImputValue : QString();
     TPoleFormularza::SetLoadedValue();
     if (hadValue) {
-        if (!FLoadedSumatorValue.isEmpty()) {
-            Sumator()->SetValue(FLoadedSumatorValue);
+        const TRareAmount& loaded = RareAmount();
+        if (!loaded.LoadedSumatorValue.isEmpty()) {
+            Sumator()->SetValue(loaded.LoadedSumatorValue);
         } else {
-            if (FSumator) FSumator->ClearItems();
-            if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
+            if (TSumator* sum = ExistingSumator()) sum->ClearItems();
+            if (loaded.LoadedValue != GetValue()) SetValue(loaded.LoadedValue);
         }
     }
-    if (hadImput) FImputValue = imput;
+    if (hadImput) AssignImputValue(imput);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "base/currency.h"
 #include "calc/framework/form_box.h"
 
+#include <memory>
 #include <optional>
 
 class TPFKwotowe : public TPoleFormularza {
@@ -56,10 +57,20 @@ protected:
     void StoreValue(Currency v);
 
     Currency FValue;
-    Currency FTempValue;
-    Currency FLoadedValue;
-    QString FLoadedSumatorValue;
     Currency FErrorValueDiff;
+
+private:
+    // What a box needs only after loading or with a change handler, made on first use.
+    struct TRareAmount {
+        Currency ReportedValue; // the value the change handler was last told of
+        Currency LoadedValue;
+        QString LoadedSumatorValue;
+    };
+    TRareAmount& RareAmount() {
+        if (!FRareAmount) FRareAmount = std::make_unique<TRareAmount>();
+        return *FRareAmount;
+    }
+    std::unique_ptr<TRareAmount> FRareAmount;
 };
 
 class TKwota2 : public TPFKwotowe {

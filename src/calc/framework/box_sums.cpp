@@ -287,7 +287,7 @@ void TSumator::SetValue(const QString& T) {
             FPole->SetEmpty(true);
         else
             FPole->SetAsVariant(QVariant::fromValue(*total));
-        FPole->FImputValue.clear();
+        FPole->ClearImputValue();
         FPole->SetIsResultField(false);
         if (watch && watchedTotal() != watchedBefore) FOnChangeWithoutDescription(this);
     } else if (!T.isEmpty()) {
@@ -295,7 +295,7 @@ void TSumator::SetValue(const QString& T) {
             FPole->SetAsVariant(QVariant::fromValue(*total));
         else
             FPole->SetEmpty(true);
-        FPole->FImputValue.clear();
+        FPole->ClearImputValue();
     }
 }
 

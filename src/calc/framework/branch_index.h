@@ -2,7 +2,8 @@
 // Boxes of a branch by class (by number, or by name), answered from an index of the branch's form that lives
 // as long as the shape of that form: calculations look boxes up by class dozens of times per pass, and a walk
 // per look-up made whole settlements slow. A form is indexed when first asked; the root is walked until asked
-// often.
+// often. Which class sits where is shared by the forms of one shape (the many PIT-11 of a person), so a form
+// of a known shape costs one walk that lists its nodes.
 
 #include "calc/framework/class_ids.h"
 
@@ -20,3 +21,10 @@ QList<TFormNode*> TopmostDescendantsOfClass(TFormNode* pBranch, const QString& p
 // Every strict descendant of the class, in depth-first order.
 QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, TClassId pClass);
 QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, const QString& pClassName);
+
+// Where a section is looked for: anywhere inside the branch (depth first), or among its children only.
+enum class TSectionAt { Descendant, Child };
+// The first strict descendant of the box class inside the first section of the section class in the branch
+// (the branch itself for no section; the section itself for no box); nullptr when either is missing. The
+// names are literals (text that lives as long as the process): a pair is resolved once per shape of the form.
+TFormNode* SectionBoxOfClass(TFormNode* pBranch, TSectionAt pAt, const char* pSection, const char* pBox);

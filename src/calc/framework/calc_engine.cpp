@@ -33,10 +33,10 @@ void TFormNode::AddParamForCalcClient(TFormNode* T) {
     if (FParamForCalcClients.Last() == T ||
         calc_engine_cpp::Linked(FParamForCalcClients, T->FParamForCalcProviders, T, this))
         return;
-    // Most nodes have neither value nor check links on either side: four words tell.
-    if (!TCalcLinks::AllBare(FCheckProviders, FValueProviders, T->FValueProviders, T->FCheckProviders)) {
-        if (FCheckProviders.Contains(T) || FValueProviders.Contains(T)) return;
-        if (T->FValueProviders.Contains(this) || T->FCheckProviders.Contains(this)) {
+    // Most nodes have neither value nor check links on either side: two words tell.
+    if (FWriteLinks || T->FWriteLinks) {
+        if (CheckProviders().Contains(T) || ValueProviders().Contains(T)) return;
+        if (T->ValueProviders().Contains(this) || T->CheckProviders().Contains(this)) {
             if (FParamForCalcClients.AddOnce(T)) FGlobalSettings->CheckStateChanged();
             return;
         }
@@ -50,8 +50,7 @@ void TFormNode::AddParamForCheckClient(TFormNode* T) {
     if (FParamForCheckClients.Last() == T ||
         calc_engine_cpp::Linked(FParamForCheckClients, T->FParamForCheckProviders, T, this))
         return;
-    if (!TCalcLinks::AllBare(FCheckProviders, FValueProviders) &&
-        (FCheckProviders.Contains(T) || FValueProviders.Contains(T)))
+    if (FWriteLinks && (FWriteLinks->CheckProviders.Contains(T) || FWriteLinks->ValueProviders.Contains(T)))
         return;
     FParamForCheckClients.Append(T);
     T->FParamForCheckProviders.Append(this);
@@ -59,25 +58,25 @@ void TFormNode::AddParamForCheckClient(TFormNode* T) {
 }
 
 void TFormNode::AddValueProvider(TFormNode* T) {
-    if (FCheckProviders.Contains(T) || FValueProviders.Contains(T) || FParamForCalcClients.Contains(T) ||
+    if (CheckProviders().Contains(T) || ValueProviders().Contains(T) || FParamForCalcClients.Contains(T) ||
         FInSetToCalculateCall)
         return;
-    FValueProviders.AddOnce(T);
-    T->FValueClients.AddOnce(this);
+    OwnWriteLinks().ValueProviders.AddOnce(T);
+    T->OwnWriteLinks().ValueClients.AddOnce(this);
     FGlobalSettings->CheckStateChanged();
 }
 
 void TFormNode::AddCheckProvider(TFormNode* T) {
-    if (FCheckProviders.AddOnce(T)) {
-        T->FCheckClients.AddOnce(this);
+    if (OwnWriteLinks().CheckProviders.AddOnce(T)) {
+        T->OwnWriteLinks().CheckClients.AddOnce(this);
         FGlobalSettings->CheckStateChanged();
     }
 }
 
 void TFormNode::RemoveCheckProvider(TFormNode* T) {
     if (!T) return;
-    FCheckProviders.Remove(T);
-    T->FCheckClients.Remove(this);
+    if (FWriteLinks) FWriteLinks->CheckProviders.Remove(T);
+    if (T->FWriteLinks) T->FWriteLinks->CheckClients.Remove(this);
     FGlobalSettings->CheckStateChanged();
     FGlobalSettings->LinkDropped();
 }
@@ -94,12 +93,14 @@ void TFormNode::ReleaseAllReferencesTo(TFormNode* pObject) {
     FGlobalSettings->LinkDropped();
     FParamForCalcProviders.Remove(pObject);
     FParamForCheckProviders.Remove(pObject);
-    FValueProviders.Remove(pObject);
-    FCheckProviders.Remove(pObject);
     FParamForCalcClients.Remove(pObject);
     FParamForCheckClients.Remove(pObject);
-    FValueClients.Remove(pObject);
-    FCheckClients.Remove(pObject);
+    if (TWriteLinks* w = FWriteLinks.get()) {
+        w->ValueProviders.Remove(pObject);
+        w->CheckProviders.Remove(pObject);
+        w->ValueClients.Remove(pObject);
+        w->CheckClients.Remove(pObject);
+    }
 }
 
 // ---------------------------------------------------------------- calculation state
@@ -205,10 +206,10 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
                 LogWriteAfterRead(s, T, this);
                 RemoveParamForCalcClient(T);
                 AddValueProvider(T);
-            } else if (FCheckProviders.Contains(T)) {
+            } else if (CheckProviders().Contains(T)) {
                 LogWriteAfterCheck(s, T, this);
                 AddValueProvider(T);
-            } else if (!FValueProviders.Contains(T)) {
+            } else if (!ValueProviders().Contains(T)) {
                 AddValueProvider(T);
             }
         }
@@ -223,7 +224,7 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
                 RemoveParamForCalcClient(T);
                 AddValueProvider(T);
                 if (pChanged) SetToCalculate(true);
-            } else if (!FValueProviders.Contains(T)) {
+            } else if (!ValueProviders().Contains(T)) {
                 AddValueProvider(T);
                 if (pChanged) SetToCalculate(true);
             }
@@ -236,11 +237,11 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
                 RemoveParamForCalcClient(T);
                 AddValueProvider(T);
                 if (pChanged) InvalidateCalcClients();
-            } else if (FCheckProviders.Contains(T)) {
+            } else if (CheckProviders().Contains(T)) {
                 LogWriteAfterCheck(s, T, this);
                 AddValueProvider(T);
                 if (pChanged) InvalidateCalcClients();
-            } else if (!FValueProviders.Contains(T)) {
+            } else if (!ValueProviders().Contains(T)) {
                 AddValueProvider(T);
                 if (pChanged) InvalidateCalcClients();
             }
@@ -263,7 +264,7 @@ void TFormNode::BeforeAddErr() {
     TFormNode* T = CurrentCalculating();
     if (T == this) return;
     RegisterInChangeSets(); // AddErr counts the message when it is new
-    if (T && !FCheckProviders.Contains(T)) AddCheckProvider(T);
+    if (T && !CheckProviders().Contains(T)) AddCheckProvider(T);
 }
 
 // ---------------------------------------------------------------- invalidation
@@ -304,7 +305,7 @@ void TFormNode::SetToCalculate(bool v) {
 TFormNode* TFormNode::RunningWriter() const {
     if (!FStates.Contains(s_Calculating) || !FGlobalSettings->Calculation()) return nullptr;
     TFormNode* T = FGlobalSettings->TopCalculating();
-    return T && T != this && FValueProviders.Contains(T) ? T : nullptr;
+    return T && T != this && ValueProviders().Contains(T) ? T : nullptr;
 }
 
 void TFormNode::SetToCheckErrors(bool v) {
@@ -345,15 +346,15 @@ void TFormNode::NotifyCalcClients(TFormNode* pSkip) {
     };
     ForEachLive(FParamForCalcClients, notify);
     ForEachLive(FParamForCheckClients, notify);
-    ForEachLive(FValueProviders, notify);
-    ForEachLive(FValueClients, notify);
+    ForEachLive(ValueProviders(), notify);
+    ForEachLive(ValueClients(), notify);
 }
 
 void TFormNode::InvalidateCheckClients() {
     using calc_engine_cpp::ForEachLive;
     auto notify = [this](TFormNode* n) { n->NotifyProviderInvalidation(this, false); };
-    ForEachLive(FCheckProviders, notify);
-    ForEachLive(FCheckClients, notify);
+    ForEachLive(CheckProviders(), notify);
+    ForEachLive(CheckClients(), notify);
 }
 
 void TFormNode::BranchPendingLost() {
@@ -381,11 +382,11 @@ void TFormNode::SetToCalculateBranch() {
 }
 
 void TFormNode::CalculateValueProviders() {
-    calc_engine_cpp::ForEachLive(FValueProviders, [](TFormNode* n) { n->Calculate(true); });
+    calc_engine_cpp::ForEachLive(ValueProviders(), [](TFormNode* n) { n->Calculate(true); });
 }
 
 void TFormNode::CalculateCheckProviders() {
-    calc_engine_cpp::ForEachLive(FCheckProviders, [](TFormNode* n) { n->Calculate(true); });
+    calc_engine_cpp::ForEachLive(CheckProviders(), [](TFormNode* n) { n->Calculate(true); });
 }
 
 // ---------------------------------------------------------------- passes
@@ -427,10 +428,10 @@ void TFormNode::Calculate(bool pForce) {
                 s->CountPendingCleared();
             FAddErrorValueNotEqual = false;
             TFormNode* client = nullptr;
-            if (!FValueClients.IsEmpty()) // most nodes: one word tells
-                for (int i = 0; i < FValueClients.Count(); ++i)
-                    if (!FValueClients.Item(i)->FStates.Contains(s_Calculating)) {
-                        client = FValueClients.Item(i);
+            if (FWriteLinks) // most nodes: one word tells
+                for (int i = 0; i < FWriteLinks->ValueClients.Count(); ++i)
+                    if (!FWriteLinks->ValueClients.Item(i)->FStates.Contains(s_Calculating)) {
+                        client = FWriteLinks->ValueClients.Item(i);
                         break;
                     }
             if (client) {
@@ -448,10 +449,10 @@ void TFormNode::Calculate(bool pForce) {
                 s->CountPendingCleared();
             if (FErrors) ClearErrors();
             TFormNode* client = nullptr;
-            if (!FCheckClients.IsEmpty())
-                for (int i = 0; i < FCheckClients.Count(); ++i)
-                    if (!FCheckClients.Item(i)->FStates.Contains(s_Checking)) {
-                        client = FCheckClients.Item(i);
+            if (FWriteLinks)
+                for (int i = 0; i < FWriteLinks->CheckClients.Count(); ++i)
+                    if (!FWriteLinks->CheckClients.Item(i)->FStates.Contains(s_Checking)) {
+                        client = FWriteLinks->CheckClients.Item(i);
                         break;
                     }
             if (client) {
@@ -477,16 +478,16 @@ void SetCalcBodyObserver(TCalcBodyObserver pObserver) {
 
 void TFormNode::CalculateBody() {
     if (calc_engine_cpp::HasBodyObserver) calc_engine_cpp::BodyObserver(this, FGlobalSettings->Calculation());
-    // Most nodes have no value or check providers: one word of the list tells.
+    // Most nodes have no value or check providers: one word tells.
     if (FGlobalSettings->Calculation()) {
         DoCalculate();
-        if (!FValueProviders.IsEmpty()) CalculateValueProviders();
+        if (FWriteLinks && !FWriteLinks->ValueProviders.IsEmpty()) CalculateValueProviders();
         AfterCalculate();
     } else {
         DoCalculate();
-        if (!FValueProviders.IsEmpty()) CalculateValueProviders();
+        if (FWriteLinks && !FWriteLinks->ValueProviders.IsEmpty()) CalculateValueProviders();
         DoCheckErrors();
-        if (!FCheckProviders.IsEmpty()) CalculateCheckProviders();
+        if (FWriteLinks && !FWriteLinks->CheckProviders.IsEmpty()) CalculateCheckProviders();
     }
 }
 
@@ -513,7 +514,7 @@ void TFormNode::SetEmpty(bool Value) {
         if (Value) {
             FStates.Include(s_IsEmpty);
             ClearValue();
-            FImputValue.clear();
+            ClearImputValue();
         } else {
             FStates.Exclude(s_IsEmpty);
         }

@@ -41,7 +41,7 @@ void TEnumItem::SetValue(bool v) {
         }
         if (store) {
             FValue = v;
-            if (!FLockClearImputValue) FImputValue.clear();
+            if (!FLockClearImputValue) ClearImputValue();
             FStates.Exclude(s_IsEmpty);
             CallOnSetValue();
             if (!calc && OnChange()) OnChange()(false, QVariant(v));
@@ -165,13 +165,13 @@ void TPFEnum::SetValue(uint8_t v) {
             FAddErrorValueNotEqual = held;
             if (!held) {
                 FValue = v;
-                if (!FLockClearImputValue) FImputValue.clear();
+                if (!FLockClearImputValue) ClearImputValue();
                 FStates.Exclude(s_IsEmpty);
             }
         } else if (changed) {
             FValue = v;
             FStates.Exclude(s_IsEmpty);
-            if (!s->SynchroShortLockField() && !FLockClearImputValue) FImputValue.clear();
+            if (!s->SynchroShortLockField() && !FLockClearImputValue) ClearImputValue();
         }
         if (!changed && calc) FAddErrorValueNotEqual = false;
         if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {

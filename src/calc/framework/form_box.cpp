@@ -17,6 +17,7 @@ TPoleFormularza::TPoleFormularza(TFormNode* AParent, const QString& ACaption, bo
 
 TPoleFormularza::~TPoleFormularza() {
     RemoveNodeKind(nkPole);
+    if (FRare) FRare->Sumator.reset(); // the sum belongs to the box: it goes before the node part
 }
 
 void TPoleFormularza::AfterConstruction() {
@@ -85,26 +86,28 @@ void TPoleFormularza::SetInitialValueAndSetLastUpdateToUndef() {
 }
 
 TSumator* TPoleFormularza::Sumator() const {
-    if (!FSumator) FSumator = std::make_unique<TSumator>(const_cast<TPoleFormularza*>(this));
-    return FSumator.get();
+    std::unique_ptr<TSumator>& sum = Rare().Sumator;
+    if (!sum) sum = std::make_unique<TSumator>(const_cast<TPoleFormularza*>(this));
+    return sum.get();
 }
 
 QString TPoleFormularza::SumatorText() const {
-    return FSumatorHasRows ? FSumator->GetValue() : QString();
+    return FSumatorHasRows ? ExistingSumator()->GetValue() : QString();
 }
 
 bool TPoleFormularza::SumatorUserRows() const {
-    return FSumatorHasRows && FSumator->NotCalculatedExist();
+    return FSumatorHasRows && ExistingSumator()->NotCalculatedExist();
 }
 
 bool TPoleFormularza::SumatorInUpdate() const {
-    return FSumator && FSumator->InUpdate();
+    const TSumator* sum = ExistingSumator();
+    return sum && sum->InUpdate();
 }
 
 bool TPoleFormularza::IsHeldBySumator() {
     // Rows typed by the user make the box user-entered, whether or not a calculation wrote it before:
     // otherwise the first computed write after the rows were typed would replace their total.
-    return FSumatorHasRows && FSumator->NotCalculatedExist() && !FSumator->InUpdate();
+    return FSumatorHasRows && ExistingSumator()->NotCalculatedExist() && !ExistingSumator()->InUpdate();
 }
 
 TPoleFormularza* TPoleFormularza::ParentChoice() const {
@@ -129,7 +132,7 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
         const bool changed = FStates.Contains(s_IsEmpty) || pDiffers;
         auto store = [&] {
             pStore();
-            if (!FLockClearImputValue && !FImputValue.isNull()) FImputValue.clear();
+            if (!FLockClearImputValue && !ImputValueNull()) ClearImputValue();
             FStates.Exclude(s_IsEmpty);
             stored = true;
         };
@@ -140,7 +143,8 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
             store();
         }
         if (!changed && calc) FAddErrorValueNotEqual = false;
-        if (!calc && FSumator) FSumator->ClearItems(); // a value typed directly replaces the sum
+        // A value typed directly replaces the sum.
+        if (TSumator* sum = ExistingSumator(); sum && !calc) sum->ClearItems();
         if (!calc && !s->SynchroShortLockField() && !FInSetToCalculateCall) {
             s->SetSynchroShortLockField(this);
             SetShortLock(true);
@@ -188,7 +192,7 @@ void TPoleFormularza::SetToCalculate(bool Value) {
             bool value;
             ~Restore() { flag = value; }
         } restore{FInSetToCalculateCall, previous};
-        if (FSumatorHasRows) FSumator->ClearCalculated(this, 0);
+        if (FSumatorHasRows) ExistingSumator()->ClearCalculated(this, 0);
     }
 }
 
@@ -226,7 +230,7 @@ void TPoleFormularza::SetEmpty(bool Value) {
         SetIsResultField(true);
         SetLastUpdateBy(lubCalculations);
     }
-    if (!calc && FSumator) FSumator->ClearItems();
+    if (TSumator* sum = ExistingSumator(); sum && !calc) sum->ClearItems();
     TFormNode::SetEmpty(Value);
     if (GetInitializing()) {
         SetIsInitialValue(true);
@@ -329,7 +333,7 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     if (!IsLockedForSynchro()) {
         const bool wasResult = FIsResultField;
         SetAsVariant(src->GetAsVariant());
-        FImputValue = src->FImputValue;
+        AssignImputValue(src->GetImputValue());
         FAddErrorBadFormat = src->FAddErrorBadFormat;
         if (!wasResult) SetIsResultField(false);
         SetLastUpdateBy(src->GetLastUpdateBy());
@@ -364,7 +368,7 @@ bool TPoleFormularza::ReplayLoadedValue(const std::function<void()>& pApplyValue
     const QString imput = hadImput ? Rare().LoadedImputValue : QString();
     TFormNode::SetLoadedValue();
     if (FLoadedVarAssigned) pApplyValue();
-    if (hadImput) FImputValue = imput;
+    if (hadImput) AssignImputValue(imput);
     return true;
 }
 
@@ -430,7 +434,7 @@ void TPoleFormularza::AppendNumerPola(QString& pText) const {
 }
 
 bool TPoleFormularza::EmptyForAsystent() {
-    return GetEmpty() || (FSumatorHasRows && !FSumator->NotCalculatedExist());
+    return GetEmpty() || (FSumatorHasRows && !ExistingSumator()->NotCalculatedExist());
 }
 
 bool TPoleFormularza::IsIntegerText(const QString& pText) {

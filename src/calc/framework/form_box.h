@@ -132,7 +132,8 @@ protected:
     bool IsLockedForSynchro();
 
     // The box's marks read by every store live in the node's hot part (FLastUpdateBy, FIsResultField, ...).
-    mutable std::unique_ptr<TSumator> FSumator; // null until Sumator() is first asked
+    // The sum if one was made (Sumator() makes it).
+    TSumator* ExistingSumator() const { return FRare ? FRare->Sumator.get() : nullptr; }
     // The sum has rows the user typed / the sum is writing the box (false without a sum).
     bool SumatorUserRows() const;
     bool SumatorInUpdate() const;

@@ -149,6 +149,13 @@ public:
         StructureRead();
         return FBranchShapes.Data(pKind, pNode);
     }
+    // Data kept for the life of the tree, by its users' tags (the address of a tag of theirs); empty on first
+    // use.
+    std::shared_ptr<void>& TreeData(const void* pKind) {
+        for (auto& [kind, data] : FTreeData)
+            if (kind == pKind) return data;
+        return FTreeData.emplace_back(pKind, nullptr).second;
+    }
     struct TStructureData {
         std::shared_ptr<const void> Data;
         int Uses = 0;
@@ -239,4 +246,5 @@ private:
     std::unordered_map<std::pair<const void*, const TFormNode*>, TStructureData, TStructureKeyHash>
         FStructureData;
     TBranchShapes FBranchShapes;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> FTreeData; // a handful of users
 };

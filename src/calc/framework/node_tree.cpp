@@ -1,6 +1,7 @@
 #include "calc/framework/node_tree.h"
 
 #include "base/exception.h"
+#include "calc/framework/box_sums.h"
 #include "calc/framework/branch_index.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
@@ -10,6 +11,11 @@
 #include <pugixml.hpp>
 
 // ---------------------------------------------------------------- construction
+
+const TFormNode::TWriteLinks TFormNode::NoWriteLinks{};
+
+TFormNode::TRareData::TRareData() = default;
+TFormNode::TRareData::~TRareData() = default;
 
 TFormNode::TFormNode(TFormNode* AParent, const QString& ACaption, bool AEnabled) {
     if (AParent) {
@@ -106,19 +112,23 @@ TFormNode::~TFormNode() {
         // A node freed on its own leaves its parent's list (the parent does not hold dead children).
         if (FParent && !FParent->FStates.Contains(s_LockFreeChilds)) FParent->RemoveChild(this);
     }
-    if (FUpdatedObjectSet && !FUpdatedObjectSet->IsEmpty()) settings->ChangeSetShrank();
-    FUpdatedObjectSet.reset();
+    if (FRare && FRare->UpdatedObjectSet) {
+        if (!FRare->UpdatedObjectSet->IsEmpty()) settings->ChangeSetShrank();
+        FRare->UpdatedObjectSet.reset();
+    }
     if (FStates.Contains(s_Initialization)) --settings->FInitializingCount;
     if (FStates.Contains(s_ToCalculate)) --settings->FToCalculateCount;
     if (FOwnsSettings) delete settings;
 }
 
 void TFormNode::ReleaseLinks() {
+    TWriteLinks* w = FWriteLinks.get();
     TCalcLinks* lists[] = {
-        &FParamForCalcProviders, &FParamForCheckProviders, &FCheckProviders, &FValueProviders,
-        &FParamForCalcClients,   &FParamForCheckClients,   &FCheckClients,   &FValueClients};
+        &FParamForCalcProviders,          &FParamForCheckProviders,      w ? &w->CheckProviders : nullptr,
+        w ? &w->ValueProviders : nullptr, &FParamForCalcClients,         &FParamForCheckClients,
+        w ? &w->CheckClients : nullptr,   w ? &w->ValueClients : nullptr};
     for (TCalcLinks* list : lists) {
-        while (!list->IsEmpty()) {
+        while (list && !list->IsEmpty()) {
             TFormNode* other = list->First();
             other->ReleaseAllReferencesTo(this);
             list->Remove(other);
@@ -241,11 +251,12 @@ void TFormNode::CollectBranch(TNodesById& pList) {
 
 TFormularz* TFormNode::GetContextForm() const {
     const uint64_t generation = FGlobalSettings->StructureGeneration();
-    if (FContextFormGeneration != generation) {
-        FContextForm = GetContextClass<TFormularz>();
-        FContextFormGeneration = generation;
+    TLookups& lookups = Lookups();
+    if (lookups.ContextFormGeneration != generation) {
+        lookups.ContextForm = GetContextClass<TFormularz>();
+        lookups.ContextFormGeneration = generation;
     }
-    return FContextForm;
+    return lookups.ContextForm;
 }
 
 TFormularz* TFormNode::GetContextMainForm() const {
@@ -262,16 +273,19 @@ TFormNode* TFormNode::GetContextInterface(const QUuid& pGUID) const {
 }
 
 TCustomZestawFormularzy* TFormNode::GetCustomZestawFormularzy() {
-    if (!FCustomZestawFormularzy) FCustomZestawFormularzy = GetContextClass<TCustomZestawFormularzy>();
-    return FCustomZestawFormularzy;
+    TLookups& lookups = Lookups();
+    if (!lookups.CustomZestawFormularzy)
+        lookups.CustomZestawFormularzy = GetContextClass<TCustomZestawFormularzy>();
+    return lookups.CustomZestawFormularzy;
 }
 
 TFormulKogoData* TFormNode::GetFormulKogoData() {
-    if (!FFormulKogoDataLooked) {
-        FFormulKogoData = GetContextClass<TFormulKogoData>();
-        FFormulKogoDataLooked = true;
+    TLookups& lookups = Lookups();
+    if (!lookups.FormulKogoDataLooked) {
+        lookups.FormulKogoData = GetContextClass<TFormulKogoData>();
+        lookups.FormulKogoDataLooked = true;
     }
-    return FFormulKogoData;
+    return lookups.FormulKogoData;
 }
 
 TKogoDane TFormNode::GetKogoPole() {
@@ -287,7 +301,7 @@ bool TFormNode::KomunikatyDanychIdentyfikacyjnychAktywne() {
 // ---------------------------------------------------------------- state accessors
 
 void TFormNode::SetImputValue(const QString& v) {
-    FImputValue = v;
+    AssignImputValue(v);
     if (FGlobalSettings->LoadingData() && !InCalculation()) {
         FLoadedImputAssigned = true;
         Rare().LoadedImputValue = v;
@@ -498,7 +512,8 @@ void TFormNode::AppUpdatedObject(TFormNode* pObject) {
     if (pObject == this && FParent)
         throw ERycoError(QStringLiteral("Proba rejestracji zmiany obiektu na samym sobie"));
     if (!pObject->FSysObject) {
-        if (!FUpdatedObjectSet) FUpdatedObjectSet = std::make_unique<TNodeList>();
+        std::unique_ptr<TNodeList>& set = Rare().UpdatedObjectSet;
+        if (!set) set = std::make_unique<TNodeList>();
         // This node goes where its own registration would put it; as there, nothing left a set since it
         // was put there last means it is still there (every box of a form passes through here).
         if (FHasRegisterChanges && FParent) {
@@ -509,22 +524,24 @@ void TFormNode::AppUpdatedObject(TFormNode* pObject) {
                     FRegisteredEpoch = epoch;
                 }
         }
-        FUpdatedObjectSet->AddOnce(pObject);
+        set->AddOnce(pObject);
     }
     FGlobalSettings->AddUpdatedObject(pObject);
 }
 
 void TFormNode::UnregisterModifiedObject(TFormNode* pObject) {
-    if (FUpdatedObjectSet && FUpdatedObjectSet->Remove(pObject)) FGlobalSettings->ChangeSetShrank();
+    if (FRare && FRare->UpdatedObjectSet && FRare->UpdatedObjectSet->Remove(pObject))
+        FGlobalSettings->ChangeSetShrank();
     FGlobalSettings->RemoveUpdatedObject(pObject);
 }
 
 TFormNode* TFormNode::GetNextModifedObject() {
     FGlobalSettings->PerformCalculations();
-    if (!FUpdatedObjectSet) return nullptr;
-    TFormNode* next = FUpdatedObjectSet->TakeFirst();
+    std::unique_ptr<TNodeList>* set = FRare ? &FRare->UpdatedObjectSet : nullptr;
+    if (!set || !*set) return nullptr;
+    TFormNode* next = (*set)->TakeFirst();
     FGlobalSettings->ChangeSetShrank();
-    if (FUpdatedObjectSet->IsEmpty()) FUpdatedObjectSet.reset();
+    if ((*set)->IsEmpty()) set->reset();
     return next;
 }
 

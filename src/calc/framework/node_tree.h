@@ -40,6 +40,7 @@ class TPoleFormularza;
 class TZalacznik;
 class TPFEnum;
 class TFormulDataList;
+class TSumator;
 struct TCM;
 
 template <class T, class S> T* NodeCast(S* pNode);
@@ -193,7 +194,7 @@ public:
     // --- state ---
     virtual QString GetCaption() { return FCaption; }
     void SetCaption(const QString& v) { FCaption = v; }
-    QString GetImputValue() const { return FImputValue; }
+    QString GetImputValue() const { return FRare ? FRare->ImputValue : QString(); }
     virtual void SetImputValue(const QString& v);
     // Holds no value: disabled or never given one (a yes/no box: not ticked). NiePuste() below is its
     // negation for a box that may be missing.
@@ -304,10 +305,14 @@ public:
     void AddCheckProvider(TFormNode* T);
     void RemoveCheckProvider(TFormNode* T);
     void RemoveParamForCalcClient(TFormNode* T);
-    void ValueClientAdd(TFormNode* p) { FValueClients.AddOnce(p); }
-    void ValueClientRemove(TFormNode* p) { FValueClients.Remove(p); }
-    void CheckClientAdd(TFormNode* p) { FCheckClients.AddOnce(p); }
-    void CheckClientRemove(TFormNode* p) { FCheckClients.Remove(p); }
+    void ValueClientAdd(TFormNode* p) { OwnWriteLinks().ValueClients.AddOnce(p); }
+    void ValueClientRemove(TFormNode* p) {
+        if (FWriteLinks) FWriteLinks->ValueClients.Remove(p);
+    }
+    void CheckClientAdd(TFormNode* p) { OwnWriteLinks().CheckClients.AddOnce(p); }
+    void CheckClientRemove(TFormNode* p) {
+        if (FWriteLinks) FWriteLinks->CheckClients.Remove(p);
+    }
     void ParamForCalcProviderAdd(TFormNode* p) { FParamForCalcProviders.AddOnce(p); }
     void ParamForCalcProviderRemove(TFormNode* p) { FParamForCalcProviders.Remove(p); }
     void ParamForCheckProviderAdd(TFormNode* p) { FParamForCheckProviders.AddOnce(p); }
@@ -315,12 +320,12 @@ public:
     void ReleaseAllReferencesTo(TFormNode* pObject);
     const TCalcLinks& ParamForCalcProviders() const { return FParamForCalcProviders; }
     const TCalcLinks& ParamForCheckProviders() const { return FParamForCheckProviders; }
-    const TCalcLinks& ValueProviders() const { return FValueProviders; }
-    const TCalcLinks& CheckProviders() const { return FCheckProviders; }
+    const TCalcLinks& ValueProviders() const { return WriteLinks().ValueProviders; }
+    const TCalcLinks& CheckProviders() const { return WriteLinks().CheckProviders; }
     const TCalcLinks& ParamForCalcClients() const { return FParamForCalcClients; }
     const TCalcLinks& ParamForCheckClients() const { return FParamForCheckClients; }
-    const TCalcLinks& ValueClients() const { return FValueClients; }
-    const TCalcLinks& CheckClients() const { return FCheckClients; }
+    const TCalcLinks& ValueClients() const { return WriteLinks().ValueClients; }
+    const TCalcLinks& CheckClients() const { return WriteLinks().CheckClients; }
 
     // --- engine: hooks and passes ---
     void BeforeRead();
@@ -418,6 +423,7 @@ private:
     bool FBranchPending = false;
     // In the settings' set of changed nodes (kept by TGlobalSettings at every entry and exit).
     bool FInSettingsChangedSet = false;
+    bool FOwnsSettings = false;
     // The settings' ChangeSetEpoch when RegisterChanged (or a registration below this node) last put this
     // node everywhere it belongs.
     uint32_t FRegisteredEpoch = 0;
@@ -432,7 +438,7 @@ private:
 
 protected:
     // What the engine reads on every node it runs or reads comes first, together (states, locks, the
-    // settings, the parent and the eight link lists): a calculation touches few cache lines per node.
+    // settings, the parent and the link lists): a calculation touches few cache lines per node.
     TFormulDataStates FStates;
     bool FInSetToCalculateCall = false;
     bool FShortLock = false;
@@ -447,16 +453,29 @@ protected:
     bool FAddErrorSumatorBadFormat = false;
     bool FAddErrorSumatorItemOutOfRange = false;
     bool FAddErrorSumatorSumOutOfRange = false;
+    // A node of the data-transfer view made inside the model: the node XML neither writes nor expects it.
+    bool FOutsideNodeXml = false;
     TGlobalSettings* FGlobalSettings = nullptr;
     TFormNode* FParent = nullptr;
-    TCalcLinks FParamForCalcProviders, FParamForCheckProviders, FValueProviders, FCheckProviders,
-        FParamForCalcClients, FParamForCheckClients;
-    TCalcLinks FValueClients, FCheckClients;
+    TCalcLinks FParamForCalcProviders, FParamForCheckProviders, FParamForCalcClients, FParamForCheckClients;
+    // The links of rules that write or report on other nodes. Most nodes have none of them, so the four lists
+    // live in a record made with the first one (null: all four empty).
+    struct TWriteLinks {
+        TCalcLinks ValueProviders, CheckProviders, ValueClients, CheckClients;
+    };
+    std::unique_ptr<TWriteLinks> FWriteLinks;
+    static const TWriteLinks NoWriteLinks;
+    const TWriteLinks& WriteLinks() const { return FWriteLinks ? *FWriteLinks : NoWriteLinks; }
+    TWriteLinks& OwnWriteLinks() {
+        if (!FWriteLinks) FWriteLinks = std::make_unique<TWriteLinks>();
+        return *FWriteLinks;
+    }
     // Also read or cleared by every check or store.
     std::unique_ptr<TErrors> FErrors;
-    QString FImputValue;
     // What few nodes hold, made on first use: a pass walks many nodes, so a node stays small.
     struct TRareData {
+        // The text the user typed (null when none).
+        QString ImputValue;
         QString LoadedImputValue;
         QString LoadedTextValue;
         int LastError = 0;
@@ -464,17 +483,25 @@ protected:
         TNotifyChangeEvent OnChange;
         QUuid ObjGuid;
         std::shared_ptr<TFormNodeHandleCell> HandleCell;
+        // The nodes registered as changed at this node (HasRegisterChanges).
+        std::unique_ptr<TNodeList> UpdatedObjectSet;
         // A box's handler, shown text, note and message of its own (TPoleFormularza).
         std::function<void(TPoleFormularza*)> OnSetValue;
         QString VisibleValue;
         QString Note;
         std::function<TError*(TPoleFormularza*)> CustomValueNotEqualMessage;
+        // A box's sum (TPoleFormularza::Sumator), made on first use: most boxes never get rows.
+        std::unique_ptr<TSumator> Sumator;
+        // Out of line: the sum's class is complete only there.
+        TRareData();
+        ~TRareData();
     };
     TRareData& Rare() const {
         if (!FRare) FRare = std::make_unique<TRareData>();
         return *FRare;
     }
     mutable std::unique_ptr<TRareData> FRare;
+    int FID = 0;
     // A box's own marks (TPoleFormularza), kept beside the node's hot state because every store reads them:
     // a box calculated in a pass touches one cache line fewer.
     TEnumLastUpdateBy FLastUpdateBy = lubUndefined;
@@ -483,24 +510,40 @@ protected:
     bool FIsResultField = false;
     bool FUpdatedByAssistant = false;
     bool FLockClearImputValue = false;
-    bool FSumatorHasRows = false; // kept by the sum: FSumator has rows (so FSumator exists)
-    int FID = 0;
-    QString FCaption;
-    TCustomZestawFormularzy* FCustomZestawFormularzy = nullptr;
-    // The context form as found in one shape of the tree (ancestors never change, their classes are final
-    // once the shape changed after their construction).
-    mutable TFormularz* FContextForm = nullptr;
-    mutable uint64_t FContextFormGeneration = ~uint64_t(0);
-    TFormulKogoData* FFormulKogoData = nullptr;
-    bool FFormulKogoDataLooked = false;
-    std::unique_ptr<std::vector<TFormNode*>> FChilds;
+    bool FSumatorHasRows = false; // kept by the sum: the box's sum has rows (so it exists)
     bool FLoadedImputAssigned = false;
     bool FLoadedVarAssigned = false;
     bool FLoadedEmptyAssigned = false;
     bool FLoadedEmpty = false;
     bool FLoadedTextVarAssigned = false;
-    std::unique_ptr<TNodeList> FUpdatedObjectSet;
-    TFormNode* FFormul = nullptr;
+    QString FCaption;
+    std::unique_ptr<std::vector<TFormNode*>> FChilds;
+    // The ancestors found by the context look-ups, made when one is first asked.
+    struct TLookups {
+        TCustomZestawFormularzy* CustomZestawFormularzy = nullptr;
+        // The context form as found in one shape of the tree (ancestors never change, their classes are
+        // final once the shape changed after their construction).
+        TFormularz* ContextForm = nullptr;
+        uint64_t ContextFormGeneration = ~uint64_t(0);
+        TFormulKogoData* FormulKogoData = nullptr;
+        bool FormulKogoDataLooked = false;
+        // A form of the year's own kind, kept by the year's look-up.
+        TFormNode* Formul = nullptr;
+    };
+    TLookups& Lookups() const {
+        if (!FLookups) FLookups = std::make_unique<TLookups>();
+        return *FLookups;
+    }
+    mutable std::unique_ptr<TLookups> FLookups;
+    // The text the user typed, kept only when there is one (a null text needs no record).
+    void ClearImputValue() {
+        if (FRare) FRare->ImputValue.clear();
+    }
+    void AssignImputValue(const QString& v) {
+        if (FRare || !v.isNull()) Rare().ImputValue = v;
+    }
+    bool ImputValueEmpty() const { return !FRare || FRare->ImputValue.isEmpty(); }
+    bool ImputValueNull() const { return !FRare || FRare->ImputValue.isNull(); }
 
 private:
     friend class TGlobalSettings;
@@ -511,8 +554,6 @@ private:
     // A node of the branch lost its pending marks (or a node joined it): the branch and its ancestors are no
     // longer known to be pending whole.
     void BranchPendingLost();
-    bool FOutsideNodeXml = false;
-    bool FOwnsSettings = false;
 };
 
 // The one test of "the box holds a value" (filled; a yes/no box ticked), false for a missing box.

@@ -185,7 +185,7 @@ void TPFDouble::SetNull(bool v) {
 void TPFDouble::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
     number_boxes_cpp::SaveNumber(this, pNode, FValue);
-    if (!FImputValue.isEmpty()) pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
+    if (!ImputValueEmpty()) pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
 }
 
 void TPFDouble::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
@@ -337,7 +337,7 @@ void TPFNumeryczne::SetNull(bool v) {
 void TPFNumeryczne::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
     number_boxes_cpp::SaveNumber(this, pNode, FValue);
-    if (!FImputValue.isEmpty()) pNode.append_attribute("IT") = FImputValue.toUtf8().constData();
+    if (!ImputValueEmpty()) pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
 }
 
 void TPFNumeryczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {

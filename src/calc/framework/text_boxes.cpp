@@ -197,7 +197,7 @@ void TPFLogiczne::SetEmpty(bool Value) {
             if (Value) {
                 FStates.Include(s_IsEmpty);
                 FValue = false;
-                if (!FLockClearImputValue) FImputValue.clear();
+                if (!FLockClearImputValue) ClearImputValue();
             } else {
                 FStates.Exclude(s_IsEmpty);
             }

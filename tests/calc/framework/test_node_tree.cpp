@@ -258,6 +258,56 @@ TEST(NodeTree, LookupsByClassFollowTheTreeAsItChanges) {
     }
 }
 
+// A box by the classes of its section and its own answers as the walk does on every form of one kind, though
+// the forms differ in shape (more than a few shapes of one kind), on a branch inside a form, and after a form
+// changed shape.
+TEST(NodeTree, SectionBoxesAnswerAsAWalkOnFormsOfOneKindOfManyShapes) {
+    TTreeHolder tree;
+    const TClassId box = ClassIdOfLiteral("TTestBox"), group = ClassIdOfLiteral("TGroup");
+    std::function<TFormNode*(TFormNode*, TClassId, bool)> first = [&](TFormNode* n, TClassId c, bool deep) {
+        for (int i = 0; i < n->ChildCount(); ++i) {
+            TFormNode* k = n->GetChilds(i);
+            if (ClassIdOf(*k) == c) return k;
+            if (TFormNode* d = deep ? first(k, c, true) : nullptr) return d;
+        }
+        return static_cast<TFormNode*>(nullptr);
+    };
+    std::vector<TFormNode*> forms, branches;
+    for (int i = 0; i < 12; ++i) {
+        auto* form = TFormNode::CreateObj<TGroup>(tree.Set);
+        forms.push_back(form);
+        branches.push_back(form);
+        for (int k = 0; k < i % 6; ++k) // six shapes: a box before the sections, or a section in a box
+            TFormNode::CreateObj<TGroup>(k % 2 ? static_cast<TFormNode*>(TFormNode::CreateObj<TTestBox>(form))
+                                               : form);
+        auto* section = TFormNode::CreateObj<TGroup>(form);
+        branches.push_back(section);
+        if (i % 3) TFormNode::CreateObj<TTestBox>(TFormNode::CreateObj<TGroup>(section));
+        TFormNode::CreateObj<TTestBox>(section);
+    }
+    auto agree = [&](const char* pStep) {
+        for (int round = 0; round < 3; ++round)
+            for (TFormNode* b : branches)
+                for (TSectionAt at : {TSectionAt::Descendant, TSectionAt::Child}) {
+                    TFormNode* section = first(b, group, at == TSectionAt::Descendant);
+                    ASSERT_EQ(SectionBoxOfClass(b, at, "TGroup", "TTestBox"),
+                              section ? first(section, box, true) : nullptr)
+                        << pStep;
+                    ASSERT_EQ(SectionBoxOfClass(b, at, "TGroup", nullptr), section) << pStep;
+                    ASSERT_EQ(SectionBoxOfClass(b, at, nullptr, "TTestBox"), first(b, box, true)) << pStep;
+                    ASSERT_EQ(SectionBoxOfClass(b, at, nullptr, nullptr), b) << pStep;
+                    ASSERT_EQ(SectionBoxOfClass(b, at, "TNoSuchClass", "TTestBox"), nullptr) << pStep;
+                }
+    };
+    agree("built");
+    TFormNode::CreateObj<TTestBox>(TFormNode::CreateObj<TGroup>(forms[6]->GetChilds(0)));
+    agree("a box added");
+    TFormNode* gone = forms[7]->GetChilds(0);
+    branches.erase(std::remove(branches.begin(), branches.end(), gone), branches.end());
+    gone->Free();
+    agree("a group freed");
+}
+
 TEST(NodeTree, DisabledNodeReadsEmpty) {
     TTreeHolder tree;
     auto* box = tree->Box(QStringLiteral("1"));

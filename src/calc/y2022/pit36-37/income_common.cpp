@@ -1,3 +1,4 @@
+#include "calc/framework/branch_index.h"
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
@@ -29,6 +30,14 @@ TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
 }
 
 TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const QString& pKlasa) {
+    return NodeCast<TPFKwotowe>(DochodyZnajdzKlase(pNode, pKlasa));
+}
+
+TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const char* pKlasa) {
+    return FirstDescendantOfClass(pNode, ClassIdOfLiteral(pKlasa));
+}
+
+TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const char* pKlasa) {
     return NodeCast<TPFKwotowe>(DochodyZnajdzKlase(pNode, pKlasa));
 }
 

@@ -318,24 +318,22 @@ namespace income_employment_cpp {
 // Walks the PIT-11 forms with domestic employment amounts and answers at the first that meets the test.
 bool PIT11SP(const QList<TFormNode*>& pPIT11, const std::function<bool(TFormNode*)>& pWarunek) {
     for (TFormNode* f : pPIT11) {
-        TFormNode* sp = DochodyZnajdzKlase(f, QStringLiteral("TPIT11_SPKraj"));
+        TFormNode* sp = DochodyZnajdzKlase(f, "TPIT11_SPKraj");
         if (!sp) sp = f;
-        const bool kwoty = NiePuste(DochodyZnajdzKwote(sp, QStringLiteral("TPrzychodSPKraj"))) ||
-                           NiePuste(DochodyZnajdzKwote(sp, QStringLiteral("TKosztySPUstawoweKraj"))) ||
-                           NiePuste(DochodyZnajdzKwote(sp, QStringLiteral("TKosztyImienneBiletyKraj")));
+        const bool kwoty = NiePuste(DochodyZnajdzKwote(sp, "TPrzychodSPKraj")) ||
+                           NiePuste(DochodyZnajdzKwote(sp, "TKosztySPUstawoweKraj")) ||
+                           NiePuste(DochodyZnajdzKwote(sp, "TKosztyImienneBiletyKraj"));
         if (kwoty && pWarunek(sp)) return true;
     }
     return false;
 }
 
 TRodzajKosztSP* IloscPIT11(TFormNode* pSP) {
-    return dynamic_cast<TRodzajKosztSP*>(
-        DochodyZnajdzKlase(pSP, QStringLiteral("TKosztySPIloscStosPracyKraj")));
+    return dynamic_cast<TRodzajKosztSP*>(DochodyZnajdzKlase(pSP, "TKosztySPIloscStosPracyKraj"));
 }
 
 TKosztyADodatekRozlaka* DodatekPIT11(TFormNode* pSP) {
-    return dynamic_cast<TKosztyADodatekRozlaka*>(
-        DochodyZnajdzKlase(pSP, QStringLiteral("TKosztySPDodatekRozlakaKraj")));
+    return dynamic_cast<TKosztyADodatekRozlaka*>(DochodyZnajdzKlase(pSP, "TKosztySPDodatekRozlakaKraj"));
 }
 
 bool PIT11Ilosc(const QList<TFormNode*>& pPIT11, const std::function<bool(TRodzajKosztSP*)>& pWarunek) {

@@ -12,8 +12,6 @@
 #include "calc/y2022/pit36-37/income_sections.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 
-#include <memory>
-#include <unordered_map>
 #include <utility>
 
 const QString kDaneZPIT11 = QStringLiteral("Dane z PIT-11");
@@ -28,43 +26,9 @@ const QStringList& OpisyDanychZInformacji() {
     return opisy;
 }
 
-namespace income_info_rows_cpp {
-// The boxes of one form by (section, box) pair, each found once per shape of the form: the rows ask the same
-// boxes of every information form many times per calculation. The names are literals of the rows' tables,
-// so a pair is kept by the addresses of its texts.
-struct TWezlyFormy {
-    struct THash {
-        size_t operator()(const std::pair<const char*, const char*>& p) const {
-            return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
-        }
-    };
-    mutable std::unordered_map<std::pair<const char*, const char*>, TFormNode*, THash> Znane;
-    // The sections by the address of their class name's text: each holds many of the boxes asked.
-    mutable std::unordered_map<const char*, TFormNode*> Sekcje;
-};
-const char kRodzajWezlow = 0;
-
-TFormNode* Znajdz(TFormNode* pFormularz, const TWezlyFormy& pWezly, const TInfoPole& pPole) {
-    TFormNode* sekcja = pFormularz;
-    if (pPole.Sekcja) {
-        auto [it, nowa] = pWezly.Sekcje.try_emplace(pPole.Sekcja, nullptr);
-        if (nowa) it->second = FirstDescendantOfClass(pFormularz, ClassIdOfLiteral(pPole.Sekcja));
-        sekcja = it->second;
-    }
-    return sekcja ? FirstDescendantOfClass(sekcja, ClassIdOfLiteral(pPole.Pole)) : nullptr;
-}
-} // namespace income_info_rows_cpp
-
 TFormNode* InfoWezel(TFormNode* pFormularz, const TInfoPole& pPole) {
-    using namespace income_info_rows_cpp;
-    if (!pFormularz) return nullptr;
-    TBranchShapes::TEntry& wpis = pFormularz->GlobalSettings()->BranchData(&kRodzajWezlow, pFormularz);
-    if (!wpis.Data) wpis.Data = std::make_shared<const TWezlyFormy>();
-    // Held while the look-up below asks the same table for entries of its own.
-    const std::shared_ptr<const TWezlyFormy> wezly = std::static_pointer_cast<const TWezlyFormy>(wpis.Data);
-    auto [it, nowy] = wezly->Znane.try_emplace({pPole.Sekcja, pPole.Pole}, nullptr);
-    if (nowy) it->second = Znajdz(pFormularz, *wezly, pPole);
-    return it->second;
+    if (!pFormularz || !pPole.Pole) return nullptr;
+    return SectionBoxOfClass(pFormularz, TSectionAt::Descendant, pPole.Sekcja, pPole.Pole);
 }
 
 TPFKwotowe* InfoKwota(TFormNode* pFormularz, const TInfoPole& pPole) {

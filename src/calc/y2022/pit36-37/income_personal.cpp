@@ -44,8 +44,7 @@ const QString kWybierz = QStringLiteral("\r\n(wybierz właściwe podpole)");
 TRodzajDzialWykOs* RodzajPIT11(TFormNode* pPIT11) {
     if (auto* i = dynamic_cast<IPIT11DzialOs*>(pPIT11))
         if (auto* r = dynamic_cast<TRodzajDzialWykOs*>(i->RodzajDzialWykOs())) return r;
-    return dynamic_cast<TRodzajDzialWykOs*>(
-        DochodyZnajdzKlase(pPIT11, QStringLiteral("TPIT11_RodzajDzialWykOs")));
+    return dynamic_cast<TRodzajDzialWykOs*>(DochodyZnajdzKlase(pPIT11, "TPIT11_RodzajDzialWykOs"));
 }
 
 // Walks the PIT-11 forms with domestic art. 13 amounts of the point and answers at the first that meets
@@ -53,15 +52,15 @@ TRodzajDzialWykOs* RodzajPIT11(TFormNode* pPIT11) {
 bool PIT11Art13(const QList<TFormNode*>& pPIT11, int pPunkt,
                 const std::function<bool(TIloscStosPrawnych*)>& pWarunek) {
     for (TFormNode* f : pPIT11) {
-        TFormNode* dzial = DochodyZnajdzKlase(f, QStringLiteral("TDzialOs"));
+        TFormNode* dzial = DochodyZnajdzKlase(f, "TDzialOs");
         if (!dzial) dzial = f;
-        const bool kwoty = NiePuste(DochodyZnajdzKwote(dzial, QStringLiteral("TPrzychodDzialOsKraj"))) ||
-                           NiePuste(DochodyZnajdzKwote(dzial, QStringLiteral("TKosztyDzialOsKraj")));
+        const bool kwoty = NiePuste(DochodyZnajdzKwote(dzial, "TPrzychodDzialOsKraj")) ||
+                           NiePuste(DochodyZnajdzKwote(dzial, "TKosztyDzialOsKraj"));
         if (!kwoty) continue;
         TRodzajDzialWykOs* rodzaj = RodzajPIT11(f);
         if (!rodzaj || !DochodyWybrane(pPunkt == 7 ? rodzaj->Art13Pkt7 : rodzaj->Art13Pkt9)) continue;
-        auto* ilosc = dynamic_cast<TIloscStosPrawnych*>(
-            DochodyZnajdzKlase(dzial, QStringLiteral("TIloscStosPrawDzialOsKraj")));
+        auto* ilosc =
+            dynamic_cast<TIloscStosPrawnych*>(DochodyZnajdzKlase(dzial, "TIloscStosPrawDzialOsKraj"));
         if (ilosc && pWarunek(ilosc)) return true;
     }
     return false;

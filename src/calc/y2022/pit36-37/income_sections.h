@@ -35,6 +35,9 @@ template <class T> T* DochodyPole(TFormNode* pParent, const QString& pCaption = 
 // The first node of a class (or one standing for it) below a node, depth first.
 TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const QString& pKlasa);
 TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const QString& pKlasa);
+// The same by a class name written as a literal (text that lives as long as the process): no name is hashed.
+TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const char* pKlasa);
+TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const char* pKlasa);
 // Whether the choice of a class below the node has its option of a class selected.
 bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QString& pKlasaOpcji);
 // The person's PIT/ZG annexes of the return, in list order.

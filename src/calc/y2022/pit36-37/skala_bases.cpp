@@ -17,10 +17,10 @@ bool PodatnikOnFormWezla(TFormNode* pNode) {
 }
 
 namespace skala_bases_cpp {
-// The node's form cache (FFormul) reached from outside the node: the return's boxes never move to
-// another form, so the first answer stays right.
+// The node's form cache (Lookups().Formul) reached from outside the node: the return's boxes never move
+// to another form, so the first answer stays right.
 struct TDostepFormul : TFormNode {
-    static TFormNode*& Formul(TFormNode* n) { return n->*(&TDostepFormul::FFormul); }
+    static TFormNode*& Formul(TFormNode* n) { return (n->*(&TDostepFormul::Lookups))().Formul; }
 };
 } // namespace skala_bases_cpp
 

@@ -308,9 +308,9 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     }
     std::optional<Currency> A, D1, Z1;
     for (TFormNode* f : pit11) {
-        const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
+        const TIndeksKlas indeks(f);
         auto k = [&indeks](const char* c) {
-            return KwotaNiePustego(NodeCast<TPFKwotowe>(indeks->Wezel(nullptr, c)));
+            return KwotaNiePustego(NodeCast<TPFKwotowe>(indeks.Wezel(nullptr, c)));
         };
         for (const char* c :
              {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",

@@ -1,5 +1,6 @@
 #include "calc/y2022/taxpayers/input_totals.h"
 
+#include "calc/framework/branch_index.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
 #include "calc/y2022/formset/box_arithmetic.h"
@@ -17,9 +18,8 @@ constexpr int kLimitDietMiesieczny =
 constexpr int kLimitStypendiow = 35; // lpLimitRocznyStypendDlaUczniowIStudent
 
 TPFKwotowe* PoleKwoty(TFormNode* pForm, const char* pSekcja, const char* pPole) {
-    TFormNode* w = pForm;
-    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, ClassIdOfLiteral(pSekcja)))) return nullptr;
-    return dynamic_cast<TPFKwotowe*>(PierwszyPotomekKlasy(w, ClassIdOfLiteral(pPole)));
+    if (!pPole) return nullptr;
+    return dynamic_cast<TPFKwotowe*>(SectionBoxOfClass(pForm, TSectionAt::Descendant, pSekcja, pPole));
 }
 
 // The person's aggregate computes for the taxpayer always, for the spouse only in a spouses' settlement.
@@ -99,12 +99,9 @@ TCalcPodatnik* TLacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj::Podatnik() {
 namespace input_totals_cpp {
 // A PIT-11 with PIT-R revenue typed in without the PIT-R attached.
 bool PITRWpisanyBezZalacznika(TFormNode* pPIT11) {
-    TFormNode* dzial = PierwszyPotomekKlasy(pPIT11, ClassIdOfLiteral("TDzialOs"));
-    if (!dzial) return false;
-    auto* kwota = dynamic_cast<TPFKwotowe*>(
-        PierwszyPotomekKlasy(dzial, ClassIdOfLiteral("TPIT11_PrzychodDzialOsZPITRKraj")));
+    TPFKwotowe* kwota = PoleKwoty(pPIT11, "TDzialOs", "TPIT11_PrzychodDzialOsZPITRKraj");
     auto* jest = dynamic_cast<TPFLogiczne*>(
-        PierwszyPotomekKlasy(dzial, ClassIdOfLiteral("TPIT11_DzialOsobPITRIstnieje")));
+        SectionBoxOfClass(pPIT11, TSectionAt::Descendant, "TDzialOs", "TPIT11_DzialOsobPITRIstnieje"));
     return NiePuste(kwota) && !(NiePuste(jest) && jest->GetValue());
 }
 } // namespace input_totals_cpp

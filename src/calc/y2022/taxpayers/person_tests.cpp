@@ -1,6 +1,7 @@
 // The aggregate's tests of the person's PIT-11 forms (kinds and rows of the 50 % costs, the remaining
 // limit of 50 % costs) and the data tests of the person's information forms.
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/branch_index.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/field_label_hook.h"
 #include "calc/framework/global_settings.h"
@@ -14,7 +15,6 @@
 
 #include <iterator>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,9 +27,7 @@ constexpr int kLimitKosztow50Proc = 7; // lpLimitRocznyKUPPrawaAutorskieIPokrewn
 constexpr int kLimitZwolnien = 61;     // lpLimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154
 
 TFormNode* Wezel(TFormNode* pForm, const char* pSekcja, const char* pPole) {
-    TFormNode* w = pForm;
-    if (pSekcja && !(w = PierwszyPotomekKlasy(pForm, ClassIdOfLiteral(pSekcja)))) return nullptr;
-    return pPole ? PierwszyPotomekKlasy(w, ClassIdOfLiteral(pPole)) : w;
+    return SectionBoxOfClass(pForm, TSectionAt::Descendant, pSekcja, pPole);
 }
 TFormNode* Wezel(const TIndeksKlas& pForm, const char* pSekcja, const char* pPole) {
     return pForm.Wezel(pSekcja, pPole);
@@ -50,27 +48,10 @@ template <class F> bool Dodatnia(const F& pForm, const char* pSekcja, const char
 template <class F> bool NieZero(const F& pForm, const char* pSekcja, const char* pPole) {
     return Kwota(Wezel(pForm, pSekcja, pPole)) != Currency();
 }
-// The options of one choice box found by class name, kept for one shape of its form: the tests ask the
-// same few options of every PIT-11 dozens of times per calculation.
-struct TOpcjeWyboru {
-    mutable std::vector<std::pair<std::string, TEnumItem*>> Znalezione;
-};
-const char kRodzajOpcji = 0;
-
+// The option of the class among the choice box's children (pKlasa: a literal, text that lives as long as
+// the process); the tests ask the same few options of every PIT-11 dozens of times per calculation.
 TEnumItem* OpcjaKlasy(TFormNode* pWybor, const char* pKlasa) {
-    if (!pWybor) return nullptr;
-    TBranchShapes::TEntry& wpis = pWybor->GlobalSettings()->BranchData(&kRodzajOpcji, pWybor);
-    if (!wpis.Data) wpis.Data = std::make_shared<const TOpcjeWyboru>();
-    const auto* opcje = static_cast<const TOpcjeWyboru*>(wpis.Data.get());
-    for (const auto& [klasa, opcja] : opcje->Znalezione)
-        if (klasa == pKlasa) return opcja;
-    TEnumItem* znaleziona = nullptr;
-    for (int i = 0; i < pWybor->ChildCount() && !znaleziona; ++i)
-        if (auto* e = NodeCast<TEnumItem>(pWybor->GetChilds(i));
-            e && ClassIdOf(*e) == ClassIdOfLiteral(pKlasa))
-            znaleziona = e;
-    opcje->Znalezione.emplace_back(pKlasa, znaleziona);
-    return znaleziona;
+    return NodeCast<TEnumItem>(SectionBoxOfClass(pWybor, TSectionAt::Child, pKlasa, nullptr));
 }
 // The option of a choice box with the class name is selected.
 bool Opcja(TFormNode* pWybor, const char* pKlasa) {
@@ -215,8 +196,7 @@ TWiersz WierszZ(const TWezly50::TOpcje& o) {
 std::shared_ptr<const TWezly50> Wezly50(TFormNode* pForma) {
     TBranchShapes::TEntry& wpis = pForma->GlobalSettings()->BranchData(&kRodzajWezlow50, pForma);
     if (wpis.Data) return std::static_pointer_cast<const TWezly50>(wpis.Data);
-    const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(pForma);
-    auto wezly = std::make_shared<const TWezly50>(*indeks);
+    auto wezly = std::make_shared<const TWezly50>(TIndeksKlas(pForma));
     // The look-ups asked the same table for entries of their own: the reference is not valid any more.
     pForma->GlobalSettings()->BranchData(&kRodzajWezlow50, pForma).Data = wezly;
     return wezly;
@@ -599,7 +579,7 @@ bool TCalcPodatnik::MaDaneZInformacji() {
     QList<TFormNode*> pit11;
     PIT11Exists(&pit11);
     for (TFormNode* f : pit11)
-        if (DanePIT11(*TIndeksKlas::Dla(f))) return true;
+        if (DanePIT11(TIndeksKlas(f))) return true;
     return Kwota(LacznaKwWyplStypendiumArt21Ust1Pkt40b) != Currency();
 }
 
@@ -754,10 +734,17 @@ void TCalcPodatnik::SprawdzRodzajKosztowArt13(const QString& pPunkt) {
     TZestawFormularzy* z = Zestaw();
     QList<TFormNode*> pit11;
     if (!z || !PIT11Exists(&pit11)) return;
-    const QByteArray opcja = "TArt13Pkt" + pPunkt.toLatin1();
+    // The option's class name as a literal: a name is looked up by the address of its text, and a text made
+    // here would lie where the previous point's lay.
+    static const std::pair<const char*, const char*> kOpcje[] = {
+        {"2", "TArt13Pkt2"}, {"4", "TArt13Pkt4"}, {"5", "TArt13Pkt5"}, {"6", "TArt13Pkt6"}};
+    const char* opcja = nullptr;
+    for (const auto& [punkt, klasa] : kOpcje)
+        if (pPunkt == QLatin1String(punkt)) opcja = klasa;
+    if (!opcja) return;
     bool procentowe = false, inne = false;
     for (TFormNode* f : pit11)
-        if (DzialOsPunktu(f, opcja.constData())) (DzialOsProcentowe(f) ? procentowe : inne) = true;
+        if (DzialOsPunktu(f, opcja)) (DzialOsProcentowe(f) ? procentowe : inne) = true;
     if (!(procentowe && inne)) return;
     const QString tekst =
         pPunkt == QLatin1String("6")

@@ -1211,8 +1211,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
         if (f->GetKogoDane() != kogo) continue;
         if (MaKlase(f, QStringLiteral("TPIT11"))) {
             const bool wer29 = f->GetVersion() == QLatin1String("29");
-            const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
-            const TIndeksKlas& ix = *indeks;
+            const TIndeksKlas ix(f);
             for (int u = 0; u < kUlg; ++u) {
                 for (int zr = 0; zr < 5; ++zr)
                     if (kPIT11BezZal[u][zr] && (zr != kZrodloZasMac || wer29))
@@ -1225,8 +1224,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
         } else if (MaKlase(f, QStringLiteral("TPIT40A11A"))) {
             auto* s = NodeCast<UPITClasses::IPIT40A11AZastapienie>(f);
             if (!s || !s->SkresleniePIT40A() || s->SkresleniePIT11A()) continue;
-            const std::shared_ptr<const TIndeksKlas> indeks = TIndeksKlas::Dla(f);
-            const TIndeksKlas& ix = *indeks;
+            const TIndeksKlas ix(f);
             for (int u = 0; u < kUlg; ++u) {
                 DodajPole(this->*kUlgi[u][sZasMacBezZal],
                           ix.Wezel(kPIT11ABezZal[u].Sekcja, kPIT11ABezZal[u].Pole));
