@@ -194,12 +194,16 @@ protected:
         bool przenies = false;
         if (NiePuste(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc)) {
             const bool n1 = ZeznanieMaPITONr1(NaPIT28() ? p->PIT28() : p->PITSkala());
-            if (n1 && auto_) {
-                g->KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37->SetAsVariant(
-                    g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc->GetAsVariant());
-                g->KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28->SetEmpty(true);
-                // Only the PIT-36/37 share is carried over automatically.
-                przenies = !NaPIT28();
+            // Automatic with annex no. 1 on either return: the whole total on the PIT-36/37 share, none on
+            // the PIT-28 one. Each share writes only itself: two shares writing each other are each other's
+            // writers, and the calculation would run them in turn without end.
+            if (auto_ && (n1 || ZeznanieMaPITONr1(NaPIT28() ? p->PITSkala() : p->PIT28()))) {
+                if (NaPIT28())
+                    SetEmpty(true);
+                else
+                    SetAsVariant(g->RazemKwOdliczenOdDochPrzychSklCzlonkPITWejsc->GetAsVariant());
+                // Only the PIT-36/37 share is carried over automatically, and only to its own annex no. 1.
+                przenies = n1 && !NaPIT28();
             } else {
                 if (OdProgramuPole(this)) SetEmpty(true);
                 przenies = n1 && OdUzytkownikaPole(this) && !GetEmpty();

@@ -141,6 +141,36 @@ TEST_F(Splits, FeesWithoutAnAnnexAskForOneOnlyWhileTheSplitIsAutomatic) {
     EXPECT_TRUE(Teksty(z).filter(fragment).isEmpty());
 }
 
+// PIT/O no. 1 on both returns of the person, or on the PIT-28 only: the whole fee goes to the PIT-36/37
+// share and the PIT-28 share stays empty; only the PIT-36/37 share carried over to its own annex no. 1. With
+// both annexes each share's rule fills both, so the calculation must still end.
+TEST_F(Splits, FeesWithAnAnnexOnThePit28GoToThePit37Share) {
+    for (const bool naSkali : {true, false}) {
+        SCOPED_TRACE(naSkali ? "both returns with PIT/O" : "PIT-28 only with PIT/O");
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        TPITSkala* r = Skala(z, kdPod);
+        ::TPITO* o = naSkali ? PITO(r) : nullptr;
+        TPIT28* f = PIT28(z, kdPod);
+        f->PIT28_RycoO->AddPITO();
+        auto* a = Dodaj<TPIT11>(z, "TPIT11", kdPod);
+        PrzeliczPrzelacznikUstawien(z, false);
+        a->PIT11_SkladkaCzlonkowskaZwiazkiZawodowe->SetValue(Zl(300));
+        PrzeliczPrzelacznikUstawien(z, false);
+        PrzeliczPrzelacznikUstawien(z, false);
+        auto* g = Odliczenia(Osoba(z, kdPod));
+        auto* na37 = g->KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT36PIT37;
+        auto* na28 = g->KwOdliczenOdDochPrzychSklCzlonkPITWejscZTegoOdliczNaPIT28;
+        EXPECT_EQ(na37->GetValue(), Zl(300));
+        EXPECT_TRUE(na28->GetEmpty());
+        EXPECT_EQ(static_cast<TPFLogiczne*>(na37->GetChilds(0))->GetValue(), naSkali);
+        EXPECT_FALSE(static_cast<TPFLogiczne*>(na28->GetChilds(0))->GetValue());
+        if (o)
+            EXPECT_EQ(Wiersz(o->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe)
+                          ->Wpis->GetValue(),
+                      Zl(300));
+    }
+}
+
 // A PIT-40A alone: no return takes the refund, so the total is empty and the PIT-OP message appears;
 // with a PIT-OP there is no message; a typed total stays.
 TEST_F(Splits, RefundOfASinglePit40AWithoutAReturn) {
