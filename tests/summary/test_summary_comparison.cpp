@@ -152,8 +152,7 @@ TEST_F(ComparisonOnThePage, ThePageHoldsTheBlockAtItsTopAndPassesPostsKindChange
     Grab(page, QStringLiteral("comparison-on-the-page"));
 }
 
-// A change of the kind from the window's menu: the block's row is the new kind's at once (not the old kind's
-// computed for the new settlement), and it fills with the new kind's amount.
+// Starting a comparison leaves the own window's summary boxes usable: the focused check box keeps the keys.
 TEST_F(ComparisonOnThePage, AComparisonStartedLeavesTheFocusedSummaryCheckBoxFocusedAndEnabled) {
     TMainForm* w = nullptr;
     TPodsumowanieFrame_2022* page = OpenJointPage(w);
@@ -176,6 +175,8 @@ TEST_F(ComparisonOnThePage, AComparisonStartedLeavesTheFocusedSummaryCheckBoxFoc
     EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
+// A change of the kind from the window's menu: the block's row is the new kind's at once (not the old kind's
+// computed for the new settlement), and it fills with the new kind's amount.
 TEST_F(ComparisonOnThePage, AKindChangedFromTheWindowsMenuTurnsTheRowToTheNewKindAtOnce) {
     TMainForm* w = nullptr;
     TPodsumowanieFrame_2022* page = OpenJointPage(w);
