@@ -82,6 +82,33 @@ template <class Text> qsizetype StartTagEnd(const Text& pText, qsizetype pFrom) 
     return -1;
 }
 
+// The root's start tag in the text or in its UTF-8 bytes (pUnsure given): in bytes, a character after the
+// root's name that is not ASCII leaves it to the text, which alone can tell whether it is a space.
+template <class Text, class Name>
+bool RootStartTagIn(const Text& pText, Name pName, qsizetype& pStart, qsizetype& pTagEnd, bool* pUnsure) {
+    const qsizetype nameSize = pName.size();
+    pStart = pText.indexOf(pName);
+    while (pStart >= 0) {
+        const qsizetype after = pStart + nameSize;
+        if (after < pText.size()) {
+            const char16_t c = CodeUnit(pText[after]);
+            if (pUnsure && c >= 0x80) {
+                *pUnsure = true;
+                return false;
+            }
+            if (QChar::isSpace(c) || c == u'>' || c == u'/') break;
+        }
+        pStart = pText.indexOf(pName, after);
+    }
+    if (pStart < 0) return false;
+    pTagEnd = StartTagEnd(pText, pStart + nameSize);
+    return pTagEnd >= 0;
+}
+// Where the checksum goes: the last attribute of the root's start tag (before the "/" of an empty element).
+template <class Text> qsizetype CrcAttributeAt(const Text& pText, qsizetype pTagEnd) {
+    return (pTagEnd > 0 && CodeUnit(pText[pTagEnd - 1]) == u'/') ? pTagEnd - 1 : pTagEnd;
+}
+
 // The root's attributes that the readers ask for, from one parse of a document.
 struct TRootAttributes {
     QString Text; // held, so that its characters cannot change while the answers are kept
@@ -208,16 +235,7 @@ bool DecodeFileBytes(QByteArray bytes, QString& text, QString& error) {
 using namespace settlement_xml;
 
 bool FindRootStartTag(const QString& text, qsizetype& start, qsizetype& tagEnd) {
-    start = text.indexOf(QLatin1String("<ROZLICZENIE"));
-    while (start >= 0) {
-        const qsizetype after = start + 12;
-        if (after < text.size() && (text[after].isSpace() || text[after] == u'>' || text[after] == u'/'))
-            break;
-        start = text.indexOf(QLatin1String("<ROZLICZENIE"), after);
-    }
-    if (start < 0) return false;
-    tagEnd = StartTagEnd(text, start + 12);
-    return tagEnd >= 0;
+    return RootStartTagIn(text, QLatin1String("<ROZLICZENIE"), start, tagEnd, nullptr);
 }
 
 QString RozliczenieXMLDigest(const QString& ElementText) {
@@ -229,33 +247,25 @@ QString AddRozliczenieCRC(const QString& ElementText) {
     qsizetype start = 0, tagEnd = 0;
     if (!FindRootStartTag(ElementText, start, tagEnd))
         throw ERycoError(QStringLiteral("Nieprawidłowy dokument rozliczenia."));
-    const qsizetype at = (tagEnd > 0 && ElementText[tagEnd - 1] == u'/') ? tagEnd - 1 : tagEnd;
     QString out = ElementText;
-    out.insert(at, QStringLiteral(" CRC=\"%1\"").arg(RozliczenieXMLDigest(ElementText)));
+    out.insert(CrcAttributeAt(out, tagEnd),
+               QStringLiteral(" CRC=\"%1\"").arg(RozliczenieXMLDigest(ElementText)));
     return out;
 }
 
 QString AddRozliczenieCRCToUtf8(QByteArray ElementUtf8) {
     // The bytes are the text's own when they are valid UTF-8, and the tag's structure is found the same in
     // both while the root's name is followed by an ASCII character; otherwise the text decides.
-    const auto viaText = [&] { return AddRozliczenieCRC(QString::fromUtf8(ElementUtf8)); };
-    if (!QByteArrayView(ElementUtf8).isValidUtf8()) return viaText();
-    static const QByteArrayView root("<ROZLICZENIE");
-    qsizetype start = ElementUtf8.indexOf(root);
-    while (start >= 0) {
-        const qsizetype after = start + root.size();
-        if (after < ElementUtf8.size() && uchar(ElementUtf8[after]) >= 0x80) return viaText();
-        if (after < ElementUtf8.size() && (QChar::isSpace(uchar(ElementUtf8[after])) ||
-                                           ElementUtf8[after] == '>' || ElementUtf8[after] == '/'))
-            break;
-        start = ElementUtf8.indexOf(root, after);
+    if (!QByteArrayView(ElementUtf8).isValidUtf8()) return AddRozliczenieCRC(QString::fromUtf8(ElementUtf8));
+    qsizetype start = 0, tagEnd = 0;
+    bool unsure = false;
+    if (!RootStartTagIn(ElementUtf8, QByteArrayView("<ROZLICZENIE"), start, tagEnd, &unsure)) {
+        if (unsure) return AddRozliczenieCRC(QString::fromUtf8(ElementUtf8));
+        throw ERycoError(QStringLiteral("Nieprawidłowy dokument rozliczenia."));
     }
-    const qsizetype tagEnd = start < 0 ? -1 : StartTagEnd(ElementUtf8, start + root.size());
-    if (tagEnd < 0) throw ERycoError(QStringLiteral("Nieprawidłowy dokument rozliczenia."));
-    const qsizetype at = (tagEnd > 0 && ElementUtf8[tagEnd - 1] == '/') ? tagEnd - 1 : tagEnd;
     const QByteArray digest =
         QCryptographicHash::hash(ElementUtf8, QCryptographicHash::Md5).toHex().toUpper();
-    ElementUtf8.insert(at, QByteArrayLiteral(" CRC=\"") + digest + '"');
+    ElementUtf8.insert(CrcAttributeAt(ElementUtf8, tagEnd), QByteArrayLiteral(" CRC=\"") + digest + '"');
     return QString::fromUtf8(ElementUtf8);
 }
 

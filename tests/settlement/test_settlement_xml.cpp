@@ -66,6 +66,9 @@ TEST(SettlementXmlChecksum, TheBytesFormSignsAsTheTextForm) {
                        "KWOTYAUTORYZACYJNE='x'><A/></ROZLICZENIE>"),
         QStringLiteral("<ROZLICZENIE VERSION=\"0.4\"/>"),
         QStringLiteral("<ROZLICZENIE\tVERSION=\"0.4\">zł</ROZLICZENIE>"),
+        // beyond ASCII right after the root's name: a no-break space ends the name, a letter does not
+        QStringLiteral("<ROZLICZENIE\u00A0VERSION=\"0.4\"/>"),
+        QStringLiteral("<ROZLICZENIEŻ/><ROZLICZENIE VERSION=\"0.4\"/>"),
     };
     for (const QString& text : cases)
         EXPECT_EQ(AddRozliczenieCRCToUtf8(text.toUtf8()), AddRozliczenieCRC(text)) << text.toStdString();
