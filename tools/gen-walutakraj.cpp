@@ -1,12 +1,14 @@
 // Builds the country-and-currency table of the exchange-rate windows at build time:
 //   gen-walutakraj <out file> <CLDR common dir> <iso-codes json dir> <locale dir>
 // One line per territory and currency in use there: the Polish short name and the currencies of Debian's
-// unicode-cldr-core (main/pl.xml, the current currencyData of supplemental/supplementalData.xml), the full
-// official name from iso-codes' Polish catalogue of ISO 3166. The capital, the inhabitants, the adjective and
-// the currency's hundredth part are held by neither package and stay empty.
+// unicode-cldr-core (main/pl.xml, and the currencyData of supplemental/supplementalData.xml in use on the tax
+// year's last day by its from and to dates), the full official name from iso-codes' Polish catalogue of
+// ISO 3166. The capital, the inhabitants, the adjective and the currency's hundredth part are held by neither
+// package and stay empty.
 #include "gen_common.h"
 
 #include <QCollator>
+#include <QDate>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -66,8 +68,40 @@ bool ReadLocaleNames(const QString& Path, TTerritoryNames& Names) {
     return !xml.hasError() && !Names.Territories.isEmpty();
 }
 
-// The currencies each region uses now: those of its currencyData entry with no end date that are tender.
-bool ReadCurrentCurrencies(const QString& Path, QHash<QString, QStringList>& ByRegion) {
+// The table is for one tax year: its currencies are those in use on the year's last day, whatever the
+// installed data's version adds later (Croatia took the euro in 2023).
+const QDate cLastDayOfTaxYear(2022, 12, 31);
+
+// A "from" or "to" date of the data; a year or a month alone stands for its first day (from) or last day
+// (to).
+QDate DataDate(const QString& Text, bool End) {
+    const QStringList parts = Text.split(u'-');
+    bool ok = false;
+    const int year = parts.value(0).toInt(&ok);
+    if (!ok) return {};
+    const int month = parts.size() > 1 ? parts[1].toInt() : (End ? 12 : 1);
+    if (month < 1 || month > 12) return {};
+    if (parts.size() > 2) return QDate(year, month, parts[2].toInt());
+    const QDate first(year, month, 1);
+    return End ? first.addMonths(1).addDays(-1) : first;
+}
+
+// A currency of a currencyData entry that is tender and in use on Day ("to" is its last day of use).
+bool InUseOn(const QXmlStreamAttributes& Attrs, const QDate& Day) {
+    if (Attrs.value(QLatin1String("tender")) == u"false") return false;
+    if (Attrs.hasAttribute(QLatin1String("from"))) {
+        const QDate from = DataDate(Attrs.value(QLatin1String("from")).toString(), false);
+        if (!from.isValid() || from > Day) return false;
+    }
+    if (Attrs.hasAttribute(QLatin1String("to"))) {
+        const QDate to = DataDate(Attrs.value(QLatin1String("to")).toString(), true);
+        if (!to.isValid() || to < Day) return false;
+    }
+    return true;
+}
+
+// The currencies each region used on Day, in the data's order.
+bool ReadCurrenciesInUse(const QString& Path, const QDate& Day, QHash<QString, QStringList>& ByRegion) {
     QByteArray data;
     if (!ReadFile(Path, data)) return false;
     QXmlStreamReader xml(data);
@@ -81,9 +115,7 @@ bool ReadCurrentCurrencies(const QString& Path, QHash<QString, QStringList>& ByR
                 inData = true;
             else if (inData && xml.name() == u"region")
                 region = attrs.value(QLatin1String("iso3166")).toString();
-            else if (inData && !region.isEmpty() && xml.name() == u"currency" &&
-                     !attrs.hasAttribute(QLatin1String("to")) &&
-                     attrs.value(QLatin1String("tender")) != u"false") {
+            else if (inData && !region.isEmpty() && xml.name() == u"currency" && InUseOn(attrs, Day)) {
                 const QString code = attrs.value(QLatin1String("iso4217")).toString();
                 if (code.size() == 3 && !ByRegion[region].contains(code)) ByRegion[region] << code;
             }
@@ -129,7 +161,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     QHash<QString, QStringList> currencies;
-    if (!ReadCurrentCurrencies(cldr + QStringLiteral("/supplemental/supplementalData.xml"), currencies)) {
+    if (!ReadCurrenciesInUse(cldr + QStringLiteral("/supplemental/supplementalData.xml"), cLastDayOfTaxYear,
+                             currencies)) {
         std::fprintf(stderr, "gen-walutakraj: no currency data in %s/supplemental/supplementalData.xml\n",
                      qPrintable(cldr));
         return 1;

@@ -358,7 +358,7 @@ void TCalcModulesNG::UpdateWebsiteModuleList() {
     // The list decides which module files are offered: it comes over https or not at all.
     const QUrl url(address);
     if (!url.isValid() || url.scheme() != u"https" || url.host().isEmpty()) {
-        qWarning().noquote() << QStringLiteral("Nieprawidłowy adres: %1").arg(address);
+        qCWarning(lcModules).noquote() << QStringLiteral("Nieprawidłowy adres: %1").arg(address);
         return;
     }
     auto* updater = new TWebSiteListUpdater(address);

@@ -40,7 +40,8 @@ struct TCoreFactories {
 // The table TCore::Initialize uses; the main routine fills it first.
 TCoreFactories& CoreFactories();
 
-// The rendering switches read at start-up (kept, not applied: the toolkit draws on its own).
+// The rendering switches read at start-up; of them only GlobalUseDirect2D is applied (ApplyRenderingSwitch),
+// the others have no counterpart in the toolkit.
 struct TRenderingFlags {
     bool GlobalUseDirect2D = true, GlobalUseHWEffects = false, GlobalUseDX10 = true,
          GlobalUseDX10Software = true, GlobalUseDX = true, GlobalUseDXInDX9Mode = false,

@@ -199,6 +199,7 @@ void TDataBaseModule::SetConnected(bool Value) {
         SetLastErrorMessage(QStringLiteral("Brak ustawień połączenia z bazą danych."));
     } else {
         FConnectedPassword = item->Password;
+        TDataBaseSettings::KeepOwnFolderOwnerOnly(*item);
         bool ok = false;
         try {
             ok = db->Connect(item->ConnectionString(), 0, 0);

@@ -3,6 +3,7 @@
 #include "app/settings_module.h"
 #include "app/utils/encryption.h"
 #include "base/comma_text.h"
+#include "calc/framework/safe_file.h"
 #include "platform/rycozubdb/connection_string.h"
 
 #include <QDir>
@@ -240,6 +241,30 @@ QString TDataBaseSettings::DefaultFolder(const TGetDBPath& Dialog) {
     QString answer = Dialog();
     if (answer.trimmed().isEmpty()) return WithDelimiter(docs);
     return ExistingFolder(answer) ? WithDelimiter(answer) : answer;
+}
+
+QString TDataBaseSettings::DocumentsFolder() {
+    return database_settings::WithDelimiter(
+               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) +
+           QStringLiteral("Dokumenty Wep/");
+}
+
+QString TDataBaseSettings::ApplicationDataFolder() {
+    return database_settings::WithDelimiter(
+               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
+           QStringLiteral("Kvo_software/R2022/");
+}
+
+bool TDataBaseSettings::MakeOwnFolder(const QString& Folder) {
+    return MakeOwnFolderOwnerOnly(Folder);
+}
+
+void TDataBaseSettings::KeepOwnFolderOwnerOnly(const TDataBaseSettngItem& Item) {
+    if (Item.DBType != dbt_SQLite || Item.DataBase.trimmed().isEmpty()) return;
+    const QString folder = QDir::cleanPath(QFileInfo(Item.DataBase.trimmed()).absolutePath());
+    if (!database_settings::ExistingFolder(folder)) return;
+    for (const QString& own : {DocumentsFolder(), ApplicationDataFolder()})
+        if (QDir::cleanPath(own) == folder) MakeOwnFolderOwnerOnly(folder);
 }
 
 void TDataBaseSettings::CreateDefaultSetting(TDataBaseSettngItemList* List) {

@@ -97,6 +97,13 @@ public:
     // "DriverID=SQLITE;DATABASE=<path>" (".sdb" appended to a path that names no existing file).
     static QString SQLiteConnectionString(const QString& Path);
     static QString DefaultFolder(const TGetDBPath& Dialog);
+    // The folders the database-folder dialog offers, the program's own (they hold only its database).
+    static QString DocumentsFolder();
+    static QString ApplicationDataFolder();
+    // Makes one of those folders, its owner's only (an existing one is closed to others).
+    static bool MakeOwnFolder(const QString& Folder);
+    // Closes to others the program's own folder of the active database, found open by an older version.
+    static void KeepOwnFolderOwnerOnly(const TDataBaseSettngItem& Item);
 
 private:
     void CreateDefaultSetting(TDataBaseSettngItemList* List);

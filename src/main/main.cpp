@@ -3,6 +3,7 @@
 #include "app/core.h"
 #include "app/db_module_intf.h"
 #include "app/settings_module.h"
+#include "app/startup_recovery.h"
 #include "app/utils/dll_base_module.h"
 #include "app/utils/sys_utils.h"
 #include "app/utils/utils.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The pre-filled return reader's web engine shares its GL contexts with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Hardware or software drawing, as the switch that the recovery of a failed start flips says.
+    ApplyRenderingSwitch(TRenderingFlags::Read().GlobalUseDirect2D);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ryco2022Kvo"));
     QApplication::setApplicationVersion(QStringLiteral("2022.0"));
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
                     std::fflush(stdout);
                     (void)first;
                     rc = QApplication::exec();
+                    StartupSucceeded();
                 }
                 // Windows closed last are freed before the modules they use.
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

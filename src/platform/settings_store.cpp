@@ -186,7 +186,7 @@ template <typename Change> void Modify(TRegistryRoot root, Change change) {
         return;
     }
     const QString cannotWrite = QStringLiteral("Nie można zapisać magazynu ustawień: %1").arg(f.FileName);
-    MakeOwnerOnlyPath(QFileInfo(f.FileName).absolutePath());
+    MakeOwnFolderOwnerOnly(QFileInfo(f.FileName).absolutePath());
     QLockFile lock(f.FileName + QStringLiteral(".lock"));
     if (!lock.tryLock(5000)) {
         // Only another holder is a lock; a lock file that cannot be written is a full disk or a missing

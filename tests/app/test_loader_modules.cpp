@@ -367,7 +367,15 @@ TEST_F(YearModuleTest, ModuleListIsFetchedOnItsOwnThreadOnlyWhenAnAddressIsSet) 
         EXPECT_FALSE(off.IsUpdatingModuleList());
         EXPECT_TRUE(services.Asked.isEmpty());
     }
-    // A setting that names a plain http address is refused before any fetch.
+    // A setting that names a plain http address is refused before any fetch, and the refusal is logged
+    // under the modules' category, as their other messages are.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& Context, const QString& Text) {
+            if (Text.startsWith(u"Nieprawidłowy adres"))
+                logged << QString::fromLatin1(Context.category) + u'|' + Text;
+        });
     for (const char* address : {"http://moduly.example/list.txt", "ftp://moduly.example/list.txt"}) {
         SetCoreSetting(core_settings::cModuleListAddress, QString::fromLatin1(address));
         TCalcModulesNG plain;
@@ -375,6 +383,10 @@ TEST_F(YearModuleTest, ModuleListIsFetchedOnItsOwnThreadOnlyWhenAnAddressIsSet) 
         EXPECT_EQ(plain.WebsiteModuleList(), nullptr) << address;
         EXPECT_TRUE(services.Asked.isEmpty()) << address;
     }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(logged,
+              (QStringList{u"ryco.app.modules|Nieprawidłowy adres: http://moduly.example/list.txt"_qs,
+                           u"ryco.app.modules|Nieprawidłowy adres: ftp://moduly.example/list.txt"_qs}));
     SetCoreSetting(core_settings::cModuleListAddress, QStringLiteral("https://moduly.example/list.txt"));
     TCalcModulesNG on;
     EXPECT_TRUE(on.CanUpdateModuleList());

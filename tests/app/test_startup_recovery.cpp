@@ -2,7 +2,10 @@
 // setting, marked as an automatic change; after that it shows the error with its class name.
 #include "test_fixture.h"
 
+#include "app/core.h"
 #include "app/startup_recovery.h"
+
+#include <QCoreApplication>
 
 namespace test_startup_recovery {
 
@@ -75,6 +78,73 @@ TEST_F(StartupRecoveryTest, AfterTheAutomaticSwitchTheErrorIsShownWithItsClassNa
                                  QStringLiteral("|std::exception : bad_alloc")});
     EXPECT_TRUE(started.isEmpty());
     EXPECT_EQ(Stored("GlobalUseDirect2D"), QStringLiteral("0"));
+}
+
+// A start that gets through ends the trial of the automatic change: the next failure is offered the retry
+// again (the mark used to stay, and no later failure was ever offered it).
+TEST_F(StartupRecoveryTest, AStartThatGetsThroughOffersTheRetryToTheNextFailure) {
+    RecoverFromStartupError(QStringLiteral("ERycoError"), QStringLiteral("Brak modułu."), Env(true));
+    ASSERT_EQ(Stored("GlobalUseDirect2D_auto"), QStringLiteral("0"));
+    StartupSucceeded();
+    EXPECT_EQ(Stored("GlobalUseDirect2D_auto"), QStringLiteral("(brak)"));
+    EXPECT_EQ(Stored("GlobalUseDirect2D"), QStringLiteral("0"));
+    asked.clear();
+    RecoverFromStartupError(QStringLiteral("ERycoError"), QStringLiteral("Brak modułu."), Env(true));
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(Stored("GlobalUseDirect2D"), QStringLiteral("1"));
+}
+
+// The switch read at the start is applied before the application object: off, the windows and the embedded
+// browser draw in software, and the log says so; what the user set for the start stays.
+TEST_F(StartupRecoveryTest, TheSwitchOffStartsWithSoftwareDrawingAndSaysSo) {
+    const QList<const char*> names{"QT_QUICK_BACKEND", "LIBGL_ALWAYS_SOFTWARE", "QTWEBENGINE_CHROMIUM_FLAGS"};
+    QList<QByteArray> before;
+    for (const char* n : names)
+        before << (qEnvironmentVariableIsSet(n) ? qgetenv(n) : QByteArray());
+    const bool attribute = QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL);
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& Context, const QString& Text) {
+            // The toolkit's own note that the attribute comes after the application object is not ours.
+            if (QLatin1String(Context.category).startsWith(QLatin1String("ryco.")))
+                logged << QString::fromLatin1(Context.category) + u'|' + Text;
+        });
+    for (const char* n : names)
+        qunsetenv(n);
+    qputenv("QT_QUICK_BACKEND", "rhi");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--lang=pl");
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, false);
+
+    EXPECT_FALSE(ApplyRenderingSwitch(true));
+    EXPECT_TRUE(logged.isEmpty());
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE"));
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), "--lang=pl");
+
+    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, kParams, QStringLiteral("GlobalUseDirect2D"),
+                               QStringLiteral("0"));
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_TRUE(ApplyRenderingSwitch(TRenderingFlags::Read().GlobalUseDirect2D));
+        EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL));
+        EXPECT_EQ(qgetenv("LIBGL_ALWAYS_SOFTWARE"), "1");
+        EXPECT_EQ(qgetenv("QT_QUICK_BACKEND"), "rhi");
+        EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), "--lang=pl --disable-gpu");
+    }
+    EXPECT_EQ(logged, QStringList(2, QStringLiteral("ryco.app.rendering|Rysowanie programowe okien i "
+                                                    "przeglądarki (GlobalUseDirect2D = 0).")));
+    qunsetenv("QT_QUICK_BACKEND");
+    ApplyRenderingSwitch(false);
+    EXPECT_EQ(qgetenv("QT_QUICK_BACKEND"), "software");
+
+    qInstallMessageHandler(previous);
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, attribute);
+    for (int i = 0; i < names.size(); ++i)
+        if (before[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], before[i]);
 }
 
 } // namespace test_startup_recovery

@@ -2,6 +2,7 @@
 #include "platform/settings_store.h"
 #include "platform/shell_services.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,6 +60,18 @@ TEST_F(SettingsStoreTest, BatchWritesOnceAndKeepsOtherWriters) {
     }
     EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, "K", "A"), QString("1"));
     EXPECT_EQ(TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, "Other", "X"), QString("9"));
+}
+
+// The settings folder made open to others by an older version is closed to them at the next write.
+TEST_F(SettingsStoreTest, ASettingsFolderFoundOpenToOthersIsClosedAtTheNextWrite) {
+    const QString root = dir.filePath("ryco");
+    ASSERT_TRUE(QDir().mkpath(root));
+    ASSERT_TRUE(QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther));
+    TSettingsStore::SetRootFolder(root);
+    TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, "K", "A", "1");
+    EXPECT_EQ(PosixMode(root), 0700);
 }
 
 // A full disk is no lock: the store says it could not write, keeps its file, and its files are the user's

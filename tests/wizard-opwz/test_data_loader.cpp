@@ -1,9 +1,13 @@
 // The wizard's data text: fields written and read back as they were shown, values as the store keeps them.
 #include "wizard_fixture.h"
 
+#include "ryco_test_paths.h"
 #include "wizard-opwz/data_loader.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 
 namespace test_data_loader {
 
@@ -112,6 +116,39 @@ TEST_F(DataLoader, ASectionNamedTwiceReadsAsOne) {
     EXPECT_EQ(l.ReadString(QStringLiteral("UPO"), QStringLiteral("NrRef")), QStringLiteral("A"));
     EXPECT_EQ(Lines(l).filter(QStringLiteral("[")),
               (QStringList{QStringLiteral("[Podatnik]"), QStringLiteral("[UPO]")}));
+}
+
+// The reader alone reads what it wrote. A section whose name holds "=" ("[=Podatnik]", a damaged text) was
+// found as the section named after its "=": its keys were read into [Podatnik], whose own were lost, and the
+// second reading lost those too. Over every PIT-WZ input of the fuzzing corpus as well (odd first byte, as in
+// the harness).
+TEST_F(DataLoader, WhatItWritesReadsBackTheSame) {
+    const QString damaged = QStringLiteral("[Podatnik]\r\nRR=1\r\n[=Podatnik]\r\nnazwisko=Kowal") + QChar(0) +
+                            QStringLiteral("ski\r\n[Params]\r\nUPO=1\r\n[podatnik]\r\nimie=Jan\r\n");
+    TDataLoader first;
+    first.SetText(damaged);
+    EXPECT_EQ(first.ReadInt(QStringLiteral("Podatnik"), QStringLiteral("RR")), 1);
+    EXPECT_EQ(first.ReadString(QStringLiteral("Podatnik"), QStringLiteral("imie")), QStringLiteral("Jan"));
+    EXPECT_TRUE(first.ReadString(QStringLiteral("Podatnik"), QStringLiteral("nazwisko")).isEmpty());
+    EXPECT_EQ(first.ReadString(QStringLiteral("=Podatnik"), QStringLiteral("nazwisko")),
+              QStringLiteral("Kowal") + QChar(0) + QStringLiteral("ski"));
+    EXPECT_EQ(first.ReadInt(QStringLiteral("Params"), QStringLiteral("UPO")), 1);
+
+    QStringList texts{damaged};
+    QDirIterator it(QDir::cleanPath(QStringLiteral(RYCO_TEST_DATA_DIR "/../fuzz/corpus_opwz")), QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (!bytes.isEmpty() && uchar(bytes[0]) % 2 == 1) texts << QString::fromUtf8(bytes.mid(1));
+    }
+    EXPECT_GT(texts.size(), 10);
+    for (const QString& text : texts) {
+        TDataLoader once, twice;
+        once.SetText(text);
+        twice.SetText(once.Text());
+        EXPECT_EQ(twice.Text(), once.Text()) << text.toUtf8().toPercentEncoding().toStdString();
+    }
 }
 
 TEST_F(DataLoader, ValuesReadAsTheStoreKeepsThem) {

@@ -180,8 +180,8 @@ void TDLLBaseModule::LoadLibrary() {
         if (ModuleDownloadServices() && ModuleDownloadServices()->VerifySignature(fetched, error))
             path = fetched;
         else
-            qWarning().noquote() << QStringLiteral("Moduł bez ważnego podpisu pominięty: ") + fetched + u' ' +
-                                        error;
+            qCWarning(lcModules).noquote()
+                << QStringLiteral("Moduł bez ważnego podpisu pominięty: ") + fetched + u' ' + error;
     }
     if (QFileInfo(path).isFile()) {
         FDLLFileName = path;

@@ -156,8 +156,9 @@ void TFastStringList::IndexItem(int Index) {
         idx.insert(pos, {key, Index});
     };
     if (FNameListValid) insert(FNameList, Key(eq >= 0 ? it.S.left(eq) : it.S));
+    // A section is found by its whole name: one named "=Podatnik" is not "Podatnik".
     if (FValueListValid && (eq >= 0 || it.InValueIndex))
-        insert(FValueList, Key(eq >= 0 ? it.S.mid(eq + 1) : it.S));
+        insert(FValueList, Key(eq >= 0 && !it.InValueIndex ? it.S.mid(eq + 1) : it.S));
 }
 
 void TFastStringList::UnindexItem(int Index) {

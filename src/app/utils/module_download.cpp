@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+Q_LOGGING_CATEGORY(lcModules, "ryco.app.modules")
+
 namespace module_download {
 IModuleDownloadServices* gDownloadServices = nullptr;
 QString gModuleFolder;

@@ -2,10 +2,14 @@
 // A module file as the update server's list names it, what fetching one needs of the services and the
 // windows, and the per-user folder the fetched modules go to.
 
+#include <QLoggingCategory>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+
+// The log of the module list and of fetched modules.
+Q_DECLARE_LOGGING_CATEGORY(lcModules)
 
 struct TWebsiteModuleRecord {
     QString Name;

@@ -170,6 +170,16 @@ bool MakeOwnerOnlyPath(const QString& Folder) {
     return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST;
 }
 
+bool MakeOwnFolderOwnerOnly(const QString& Folder) {
+    if (!MakeOwnerOnlyPath(Folder)) return false;
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QFileInfo(Folder).absoluteFilePath()));
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0) return false;
+    if (S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) != 0)
+        ::chmod(path.constData(), st.st_mode & 07700);
+    return true;
+}
+
 void RemoveStaleTemporaryCopies(const QString& FileName) {
     const QFileInfo target(safe_file::ResolvedTarget(FileName));
     if (target.fileName().isEmpty()) return;

@@ -58,6 +58,11 @@ constexpr QFileDevice::Permissions OwnerOnlyFileMode = QFileDevice::ReadOwner | 
 // Creates the folder with its parents, new ones readable by their owner only (0700).
 bool MakeOwnerOnlyPath(const QString& Folder);
 
+// For the program's own folders: made as MakeOwnerOnlyPath makes them, and one found open to others (made by
+// an older version, or by hand) is closed to them when it is the user's. A symlink and its target stay as
+// they are.
+bool MakeOwnFolderOwnerOnly(const QString& Folder);
+
 // A save killed between writing its temporary copy and the rename leaves "<name>.ryco-zapis-XXXXXX" beside
 // the file; these are removed when the file is saved or opened again. Nothing else beside it is touched.
 void RemoveStaleTemporaryCopies(const QString& FileName);

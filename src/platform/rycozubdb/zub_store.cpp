@@ -471,7 +471,8 @@ void TZubDB::Archive(const QString& ConnectionString) {
     if (type == QLatin1String("1")) return;
     QString folder =
         type == QLatin1String("2") ? ConnectionValue(cs, QStringLiteral("ArchDir")).trimmed() : QString();
-    if (folder.isEmpty()) folder = QFileInfo(FDb.databaseName()).absolutePath() + QStringLiteral("/Archiwum");
+    const bool chosen = !folder.isEmpty();
+    if (!chosen) folder = QFileInfo(FDb.databaseName()).absolutePath() + QStringLiteral("/Archiwum");
     QDir dir(folder);
     const QString name = QStringLiteral("RycoZub-") +
                          QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".sdb");
@@ -481,7 +482,10 @@ void TZubDB::Archive(const QString& ConnectionString) {
         qCWarning(lcZubStore).noquote()
             << "Nie utworzono archiwum bazy danych" << dir.filePath(name) + u':' << Reason;
     };
-    if (!MakeOwnerOnlyPath(folder)) return failed(QStringLiteral("nie można utworzyć foldera."));
+    // The default "Archiwum" is the program's own and closed to others when found open; a folder the user
+    // chose keeps its mode.
+    if (!(chosen ? MakeOwnerOnlyPath(folder) : MakeOwnFolderOwnerOnly(folder)))
+        return failed(QStringLiteral("nie można utworzyć foldera."));
     // The archive is written under a temporary name (created 0600, so it is the owner's from its first byte)
     // and takes its day's name only when whole: a name of the day is an archive done.
     for (const QString& stale :

@@ -137,7 +137,7 @@ QByteArray IniValue(const QString& Value) {
 
 // Written through the safe writer (not QSettings) so that a failed write keeps the old record.
 bool TUpdateRecordStore::Save(const TUpdateRecord& record) const {
-    MakeOwnerOnlyPath(QFileInfo(FFileName).absolutePath());
+    MakeOwnFolderOwnerOnly(QFileInfo(FFileName).absolutePath());
     const QByteArray text = "[Update]\nInstalledPath=" + param_str::IniValue(record.InstalledPath) +
                             "\nDownloadedPath=" + param_str::IniValue(record.DownloadedPath) + "\n";
     return SafeWriteFile(FFileName, text, nullptr, OwnerOnlyFileMode);

@@ -5,16 +5,15 @@
 #include "ui/controls/search_edit.h"
 #include "ui/controls/ucomponents.h"
 
+#include "app/database_settings.h"
 #include "app/utils/controls_host.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace db_path_form {
@@ -28,10 +27,6 @@ QWidget* Row(QWidget* Parent, QVBoxLayout* Layout, int Top, int Bottom, int Heig
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(10, 0, 10, 0);
     return w;
-}
-
-QString WithSlash(const QString& Path) {
-    return Path.endsWith(u'/') ? Path : Path + u'/';
 }
 
 } // namespace db_path_form
@@ -116,13 +111,11 @@ TDBPathForm::TDBPathForm(QObject* AOwner, int Entries) : TFormInternal(AOwner) {
 }
 
 QString TDBPathForm::DocumentsFolder() {
-    return WithSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) +
-           QStringLiteral("Dokumenty Wep/");
+    return TDataBaseSettings::DocumentsFolder();
 }
 
 QString TDBPathForm::ApplicationDataFolder() {
-    return WithSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
-           QStringLiteral("Kvo_software/R2022/");
+    return TDataBaseSettings::ApplicationDataFolder();
 }
 
 void TDBPathForm::RadioButton4Change() {
@@ -166,8 +159,9 @@ QString TDBPathForm::Result() const {
 QString TDBPathForm::GetDBPath(QObject* AOwner, int Entries) {
     TDBPathForm form(AOwner, Entries);
     if (form.exec() != QDialog::Accepted) return {};
-    // The offered folders are made when chosen, so that the database can be created in them.
-    if (!form.RadioButton4->isChecked()) QDir().mkpath(form.Result());
+    // The offered folders are made when chosen, so that the database can be created in them; they hold
+    // personal data, so they are their owner's only from the start.
+    if (!form.RadioButton4->isChecked()) TDataBaseSettings::MakeOwnFolder(form.Result());
     return form.Result();
 }
 

@@ -237,10 +237,13 @@ void TMainForm::SetMainFormIndex(int Value) {
 void TMainForm::UpdateWindowCaption() {
     QString caption = Core && Core->SettingsModule() ? Core->SettingsModule()->ApplicationName()
                                                      : QApplication::applicationDisplayName();
-    if (FRozliczenieVisible)
-        caption +=
-            QStringLiteral(" - ") + (FCurrentFileName.trimmed().isEmpty() ? QStringLiteral("Nowe rozliczenie")
-                                                                          : FCurrentFileName.trimmed());
+    if (FRozliczenieVisible) {
+        // A title is one line: a line break or another control character of a file's name shows as a blank.
+        QString name = FCurrentFileName.trimmed();
+        for (QChar& c : name)
+            if (c.category() == QChar::Other_Control) c = u' ';
+        caption += QStringLiteral(" - ") + (name.isEmpty() ? QStringLiteral("Nowe rozliczenie") : name);
+    }
     if (Core && Core->MainFormList().size() > 1) caption += QStringLiteral(" (%1)").arg(FMainFormIndex + 1);
     setWindowTitle(caption);
 }

@@ -98,6 +98,35 @@ TEST(SafeFile, StreamedWriteAndModeOfNewFile) {
     EXPECT_EQ(PosixMode(dir.filePath(QStringLiteral("a"))), 0700);
 }
 
+// The program's own folders found open to others (made 0755 by an older version) are closed to them; the
+// folders above them, and a symlink in their place, are not the program's and keep their modes.
+TEST(SafeFile, TheProgramsOwnFolderFoundWiderIsMadeOwnerOnly) {
+    QTemporaryDir dir;
+    const QString above = dir.filePath(QStringLiteral("Dokumenty"));
+    const QString own = QDir(above).filePath(QStringLiteral("Archiwum"));
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_EQ(::chmod(QFile::encodeName(above).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0775), 0);
+    ASSERT_TRUE(MakeOwnerOnlyPath(own));
+    EXPECT_EQ(PosixMode(own), 0775);
+    ASSERT_TRUE(MakeOwnFolderOwnerOnly(own));
+    EXPECT_EQ(PosixMode(own), 0700);
+    EXPECT_EQ(PosixMode(above), 0755);
+
+    const QString target = dir.filePath(QStringLiteral("wspolny"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0755), 0);
+    const QString link = dir.filePath(QStringLiteral("odnosnik"));
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_TRUE(MakeOwnFolderOwnerOnly(link));
+    EXPECT_EQ(PosixMode(target), 0755);
+
+    const QString fresh = dir.filePath(QStringLiteral("nowy/R2022"));
+    ASSERT_TRUE(MakeOwnFolderOwnerOnly(fresh));
+    EXPECT_EQ(PosixMode(fresh), 0700);
+    EXPECT_FALSE(MakeOwnFolderOwnerOnly(QString()));
+}
+
 // A save killed between its temporary copy and the rename leaves "<name>.ryco-zapis-XXXXXX" beside the file.
 // The user's own copies beside it ("zeznanie.xml.kopia1") used to be taken for such leftovers and deleted.
 TEST(SafeFile, StaleTemporaryCopiesGoWhenTheFileIsSavedOrOpened) {

@@ -574,6 +574,36 @@ TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
     db->Disconnect();
 }
 
+// The default archive folder, made open to others by an older version, is closed to them at the next
+// archive; a folder the user chose for the archives keeps its mode.
+TEST(RycoZubDBConnection, TheDefaultArchiveFolderFoundOpenToOthersIsClosedAndAChosenOneKeepsItsMode) {
+    TTestDatabase base(QStringLiteral("sqlite"));
+    const QDir folder(base.Folder());
+    const QString own = folder.filePath(QStringLiteral("Archiwum"));
+    const QString chosen = folder.filePath(QStringLiteral("kopie"));
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                      QFileDevice::ExeOther;
+    for (const QString& f : {own, chosen})
+        ASSERT_TRUE(QDir().mkpath(f) && QFile::setPermissions(f, open));
+    const QString file = folder.filePath(QStringLiteral("baza.sdb"));
+    const struct {
+        QString Arch;
+        QString Folder;
+        int Mode;
+    } cases[] = {{QStringLiteral("ArchType=0;ArchDir="), own, 0700},
+                 {QStringLiteral("ArchType=2;ArchDir=") + chosen, chosen, 0755}};
+    for (const auto& c : cases) {
+        TIntfPtr<IRycoZubDB> db = NewDb();
+        ASSERT_TRUE(db->Connect(
+            QStringLiteral("DriverID=SQLite;Database=\"") + file + QStringLiteral("\";") + c.Arch, 0, 0))
+            << db->GetLastError().toStdString();
+        db->Disconnect();
+        EXPECT_EQ(QDir(c.Folder).entryList(QDir::Files).size(), 1) << c.Folder.toStdString();
+        EXPECT_EQ(PosixMode(c.Folder), c.Mode) << c.Folder.toStdString();
+    }
+}
+
 // An archive the file system has no room for leaves no file behind (an empty one used to count as the day's
 // archive, readable by all), is logged, and is made at the next connection.
 TEST(RycoZubDBConnection, AnArchiveThatFailsLeavesNothingAndIsMadeAtTheNextConnection) {

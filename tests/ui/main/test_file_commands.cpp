@@ -147,6 +147,24 @@ TEST_F(FileCommandsTest, SaveAsAndOpenGoOnWhenTheSettingsCannotBeStored) {
     }
 }
 
+// A file's name may hold a line break; the window's title stays one line.
+TEST_F(FileCommandsTest, AFileNameWithALineBreakShowsInTheTitleOnOneLine) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString saved = Path(QStringLiteral("zwykly") + cExt);
+    ChooseInNextFileDialog(saved);
+    w->ZapiszJako(false, true);
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    const QString file = Path(QStringLiteral("pierwszy\ndrugi\r\tx") + cExt);
+    ASSERT_TRUE(QFile::copy(saved, file));
+    w->OpenFile(file);
+    ASSERT_EQ(w->CurrentFileName(), file);
+    EXPECT_TRUE(
+        w->windowTitle().endsWith(QStringLiteral(" - ") + Path(QStringLiteral("pierwszy drugi  x") + cExt)))
+        << qPrintable(w->windowTitle());
+}
+
 // A save that is refused says why and leaves the window under its old name, the recent files as they were.
 TEST_F(FileCommandsTest, ARefusedSaveAsSaysWhyAndKeepsTheWindowsName) {
     StartCore();

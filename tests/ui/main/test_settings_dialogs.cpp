@@ -4,6 +4,7 @@
 #include "main_form_fixture.h"
 
 #include "../../app/sqlite_settings.h"
+#include "full_disk.h"
 
 #include "kit/local_server.h"
 
@@ -25,6 +26,7 @@
 
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -580,6 +582,48 @@ TEST_F(SettingsDialogTest, AnUnreachableDatabaseFolderAsksAndTheChosenFolderGets
     EXPECT_TRUE(asked);
     EXPECT_TRUE(module.Connected()) << module.LastErrorMessage().toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/RycoZub.sdb")));
+    module.SetConnected(false);
+}
+
+// The application-data folder chosen at the first start holds personal data: it is made the owner's only (it
+// was made 0755), and closed to others again when a later start finds it open.
+TEST_F(SettingsDialogTest, TheChosenDatabaseFolderIsTheOwnersOnlyFromItsCreation) {
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("dane"))));
+    const auto restore = qScopeGuard([&] {
+        if (dataHome.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", dataHome);
+    });
+    StoreSettings([&](TSettingsModule& s) {
+        StoreSQLiteConnection(&s, dir.filePath(QStringLiteral("zniknal/folder/RycoZub.sdb")));
+    });
+    StartCore();
+    const QString folder = TDBPathForm::ApplicationDataFolder();
+    ASSERT_TRUE(folder.startsWith(dir.filePath(QStringLiteral("dane/"))));
+    TDataBaseModule module(Core->SettingsModule(), QStringLiteral(RYCO_BIN_DIR "/libRycoZubDB.so"));
+    module.Hooks().GetDBPath = [&module] {
+        return TDBPathForm::GetDBPath(nullptr, module.Settings().DataBaseSettngItemList().Count());
+    };
+    WhenModal([&](QWidget* M) {
+        auto* f = dynamic_cast<TDBPathForm*>(M);
+        ASSERT_TRUE(f);
+        kit::ClickLeft(f->RadioButton3);
+        QTest::mouseClick(f->AcceptButton(), Qt::LeftButton);
+    });
+    module.SetConnected(true);
+    ASSERT_TRUE(module.Connected()) << module.LastErrorMessage().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("RycoZub.sdb")));
+    EXPECT_EQ(PosixMode(folder), 0700);
+    module.SetConnected(false);
+
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
+    module.SetConnected(true);
+    ASSERT_TRUE(module.Connected()) << module.LastErrorMessage().toStdString();
+    EXPECT_EQ(PosixMode(folder), 0700);
     module.SetConnected(false);
 }
 

@@ -28,6 +28,18 @@ void OnSignal(int) {
     gStop = 1;
 }
 
+const char* const cUsage =
+    "Użycie: eform_test_gateway [opcje]\n"
+    "Bramka testowa e-Deklaracji na 127.0.0.1; do jej zatrzymania ustawienia biblioteki e-formularzy\n"
+    "bieżącego użytkownika wskazują na nią (Ctrl+C kończy i przywraca ustawienia).\n"
+    "Opcje:\n"
+    "  --refuse            dokumenty są odrzucane (409), zapytania o UPO też (404)\n"
+    "  --silent            odpowiedzi nigdy nie przychodzą\n"
+    "  --garbage           odpowiedzi nie są odpowiedziami bramki\n"
+    "  --receipt-after N   UPO przychodzi po N zapytaniach (domyślnie 1)\n"
+    "  --delay MS          odpowiedzi przychodzą powoli, w częściach co MS milisekund\n"
+    "  --help              ten opis\n";
+
 const QStringList cNames{QStringLiteral("GatewayURL"), QStringLiteral("CACertificatesFile")};
 
 void Put(const QString& Name, const std::optional<QString>& Value) {
@@ -59,8 +71,11 @@ int main(int argc, char** argv) {
             script.ReceiptAfterPolls = args[++i].toInt();
         else if (a == QLatin1String("--delay") && i + 1 < args.size())
             script.DelayMs = args[++i].toInt();
-        else {
-            std::fprintf(stderr, "Nieznana opcja: %s\n", qPrintable(a));
+        else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            std::fputs(cUsage, stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "Nieznana opcja: %s\n%s", qPrintable(a), cUsage);
             return 2;
         }
     }
