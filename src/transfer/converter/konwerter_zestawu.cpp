@@ -133,6 +133,17 @@ TDataTransferForm_* Obiekt(IInterface* pIntf) {
     return dynamic_cast<TDataTransferForm_*>(pIntf);
 }
 
+// A box holds the user's data: a ticked yes/no box or a filled box of another kind, typed or locked.
+bool PoleZDanymi(TPoleFormularza* pPole) {
+    const bool wartosc =
+        dynamic_cast<TPFLogiczne*>(pPole) ? static_cast<TPFLogiczne*>(pPole)->GetValue() : !pPole->GetEmpty();
+    return wartosc && (!pPole->GetIsResultField() || pPole->GetCalcLock());
+}
+
+void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
+                        pugi::xml_document& pDoc, bool pWlasnyZwrot = false);
+void KopiujZwrotUlgiNaDzieci(TPITSkala* pSrc, TKogoDane pKogo, TPITSkala* pDst, pugi::xml_document& pDoc);
+
 } // namespace konwerter_zestawu_cpp
 
 using namespace konwerter_zestawu_cpp;
@@ -150,15 +161,8 @@ void TKonwerterZestawu::KopiujWezel(TFormNode* pSource, TFormNode* pTarget, pugi
 }
 
 bool TKonwerterZestawu::MaDaneUzytkownika(TFormNode* pNode) {
-    auto dane = [](TFormNode* n) {
-        auto* pole = dynamic_cast<TPoleFormularza*>(n);
-        if (!pole) return false;
-        const bool wartosc = dynamic_cast<TPFLogiczne*>(pole) ? static_cast<TPFLogiczne*>(pole)->GetValue()
-                                                              : !pole->GetEmpty();
-        return wartosc && (!pole->GetIsResultField() || pole->GetCalcLock());
-    };
     std::function<bool(TFormNode*)> pola = [&](TFormNode* n) {
-        if (dane(n)) return true;
+        if (auto* pole = dynamic_cast<TPoleFormularza*>(n); pole && PoleZDanymi(pole)) return true;
         for (int i = 0; i < n->ChildCount(); ++i) {
             TFormNode* c = n->GetChilds(i);
             if (dynamic_cast<TPoleFormularza*>(c) && pola(c)) return true;
@@ -430,90 +434,111 @@ TPITSkala* TKonwerterZestawu::ZwrotZrodla(TKogoDane pKogo, TDataTransferForm_** 
 
 namespace konwerter_zestawu_cpp {
 
-// The data only a PIT-36 carries: a per-couple section and the nodes of its person part that hold them
-// (an empty name: the part's own boxes).
-struct TDanePIT36 {
-    const char* Sekcja;
-    std::vector<const char*> Wezly;
-};
-
-const std::vector<TDanePIT36>& DanePIT36() {
-    static const std::vector<TDanePIT36> dane = {
-        {"TDodatkoweInformacjeMalzonkow", {""}},
-        {"TDochodyStosunekPracyMalzonkow",
-         {"TPIT36_ppPrzychSPZagr", "TPIT36_ppPrzychSP50ProcKosztyZagr", "TPIT36_ppKosztySPKwZagr",
-          "TPIT36_ppKosztySPAutorskieZagr", "TPIT36_ppKosztySP50ProcZagr"}},
-        {"TPIT36_DGMalzonkow", {""}},
-        {"TPIT36_DSPRMalzonkow", {""}},
-        {"TPIT36PIT37_DzialOsobMalzonkow",
-         {"TPIT36_ppZagrPrzychDzialOsob", "TPIT36_ppKosztyDzialOsob_Art13Pkt7",
-          "TPIT36_ppKosztyDzialOsob_Art13Pkt9", "TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr",
-          "TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr", "TPIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr"}},
-        {"TPIT36_NajemMalzonkow", {""}},
-        {"TPIT36PIT37_PrawaMalzonkow",
-         {"TPIT36_ppZagrPrzychPrawa50ProcKoszty", "TPIT36_ppZagrPrzychPrawa",
-          "TPIT36_ppZagrKosztyPrawa50Proc", "TPIT36_ppZagrKosztyPrawa"}},
-        {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow",
-         {"TPIT36PIT37_PrzychPrakAbsStazUczn", "TPIT36PIT37_ppKrajPrzychPrakAbsStazUczn",
-          "TPIT36_ppZagrPrzychPrakAbsStazUczn"}},
-        {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow",
-         {"TPIT36PIT37_PrzychZZasilkuMacierzyns", "TPIT36PIT37_ppKrajPrzychZZasilkuMacierzyns",
-          "TPIT36_ppZagrPrzychZZasilkuMacierzyns"}},
-        {"TPIT36PIT37_InneZrodlaMalzonkow",
-         {"TPIT36_ppE1PrzychInneZrodla", "TPIT36_ppZagrPrzychInneZrodla", "TPIT36_ppZagrKosztyInneZrodla",
-          "TPIT36_DochodPozostaleInneZrodla"}},
-        {"TPIT36_DochodMaloletnichDzieciMalzonkow", {""}},
-        {"TPIT36_StratyZLatUbieglychOpisMalzonkow", {"TPIT36_ppStratyZLatUbieglychOpis"}},
-        {"TOdliczeniaOdDochoduStratMalzonkow", {"TPIT36_StratyZLatUbieglych"}},
-        {"TOdliczeniaOdDochoduMalzonkow",
-         {"TPIT36_DodatkowaObnizkaDochod", "TPIT36_DochodZwolnionyOdPodatku", "TPIT36_ppOdsetkiOdKredytu",
-          "TPIT36_ppWydatkiMieszkDoOdliczOdDochodu"}},
-        {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow",
-         {"TPIT36_PrzychDzialNierejestrArt20Ust1ba", "TPIT36_KosztyDzialNierejestrArt20Ust1ba",
-          "TPIT36_DochodDzialNierejestrArt20Ust1ba", "TPIT36_StrataDzialNierejestrArt20Ust1ba"}},
-        {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow",
-         {"TPIT36_PrzychSprzPrzetProdRoslZwierz", "TPIT36_KosztySprzPrzetProdRoslZwierz",
-          "TPIT36_DochodSprzPrzetProdRoslZwierz", "TPIT36_StrataSprzPrzetProdRoslZwierz"}},
-        {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow",
-         {"", "TPIT36_PodstawObliczPodatkCzescZwZm", "TPIT36_PodstOblPodatPoZwiekszZmniejsz",
-          "TPIT36_PodstOblPodatPoOdlicz"}},
-        {"TPIT36_KwotaDoZaplatyMalzonkow", {""}},
-        {"TPIT36_ZryczPodDochArt44Ust1bMalzonkow", {""}},
-        {"TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow", {""}},
-        {"TPIT36_NaleznZalArt44Ust1MMalzonkow", {""}},
-        {"TPIT36_NaleznPodatekArt30gMMalzonkow", {""}},
-        {"TPIT36_ZaplaconPodatekArt30gMMalzonkow", {""}},
-        {"TPIT36_ZaplaconZalArt44Ust1MMalzonkow", {""}},
-        {"TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow", {""}},
-    };
-    return dane;
+// The per-couple sections below a node, each taken whole (nested forms not entered).
+void SekcjeMalzonkow(TFormNode* pNode, std::vector<TFormNode*>& pSekcje) {
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (dynamic_cast<TFormularz*>(c)) continue;
+        if (Czesci(c).first)
+            pSekcje.push_back(c);
+        else
+            SekcjeMalzonkow(c, pSekcje);
+    }
 }
 
-// Some node of the class in the subtree (nested forms not entered) holds user data; a revenue or cost node
-// is tested with its domestic and foreign boxes.
-bool WezelZDanymi(TFormNode* pRoot, const QLatin1String& pKlasa) {
-    if (!pRoot || dynamic_cast<TFormularz*>(pRoot)) return false;
-    if (pRoot->ClassName() == pKlasa && TKonwerterZestawu::MaDaneUzytkownika(pRoot)) return true;
-    for (int i = 0; i < pRoot->ChildCount(); ++i)
-        if (WezelZDanymi(pRoot->GetChilds(i), pKlasa)) return true;
-    return false;
+// The node at the same child indexes below another root, when it is of the same class.
+TFormNode* Odpowiednik(TFormNode* pZ, TFormNode* pRoot, TFormNode* pNa) {
+    std::vector<int> droga;
+    for (TFormNode* n = pZ; n && n != pRoot; n = n->Parent()) {
+        TFormNode* rodzic = n->Parent();
+        int i = 0;
+        while (rodzic && i < rodzic->ChildCount() && rodzic->GetChilds(i) != n)
+            ++i;
+        if (!rodzic || i == rodzic->ChildCount()) return nullptr;
+        droga.push_back(i);
+    }
+    for (auto it = droga.rbegin(); pNa && it != droga.rend(); ++it)
+        pNa = *it < pNa->ChildCount() ? pNa->GetChilds(*it) : nullptr;
+    return pNa && pNa->ClassName() == pZ->ClassName() ? pNa : nullptr;
+}
+
+// Every box of a person's part, the part itself when it is one (nested forms not entered).
+void PolaCzesci(TFormNode* pNode, std::vector<TPoleFormularza*>& pPola) {
+    if (dynamic_cast<TFormularz*>(pNode)) return;
+    if (auto* pole = dynamic_cast<TPoleFormularza*>(pNode)) pPola.push_back(pole);
+    for (int i = 0; i < pNode->ChildCount(); ++i)
+        PolaCzesci(pNode->GetChilds(i), pPola);
+}
+
+QVariant Wartosc(TFormNode* pNode);
+
+// Two boxes read the same value (an amount by its amount: its variant has no text).
+bool TaSamaWartosc(TPoleFormularza* a, TPoleFormularza* b) {
+    if (a->GetEmpty() || b->GetEmpty()) return a->GetEmpty() == b->GetEmpty();
+    auto* ka = dynamic_cast<TPFKwotowe*>(a);
+    auto* kb = dynamic_cast<TPFKwotowe*>(b);
+    if (ka || kb) return ka && kb && ka->GetValue() == kb->GetValue();
+    return a->GetAsVariant() == b->GetAsVariant();
 }
 
 } // namespace konwerter_zestawu_cpp
 
-bool TKonwerterZestawu::MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja) {
-    for (const TDanePIT36& d : DanePIT36()) {
-        TFormNode* sekcja = Znajdz(pForm, d.Sekcja);
-        TFormNode* czesc = sekcja ? CzescPozycji(sekcja, pPozycja) : nullptr;
-        if (!czesc) continue;
-        for (const char* w : d.Wezly)
-            if (*w ? WezelZDanymi(czesc, QLatin1String(w)) : MaDaneUzytkownika(czesc)) return true;
+std::vector<TPoleFormularza*> TKonwerterZestawu::PolaTylkoPIT36(TPITSkala* pForm, TKogoDane pKogo) {
+    std::vector<TPoleFormularza*> pola;
+    std::vector<TFormNode*> sekcje;
+    SekcjeMalzonkow(pForm, sekcje);
+    std::vector<TPoleFormularza*> dane;
+    for (TFormNode* s : sekcje)
+        if (TFormNode* czesc = CzescOsoby(s, pKogo)) {
+            std::vector<TPoleFormularza*> wszystkie;
+            PolaCzesci(czesc, wszystkie);
+            for (TPoleFormularza* p : wszystkie)
+                if (PoleZDanymi(p)) dane.push_back(p);
+        }
+    if (dane.empty()) return pola;
+    // The person's parts copied as the split copies them onto a PIT-37 of a scratch set and calculated
+    // there: what that return leaves out or empties would be lost.
+    const int rodzaj = FTargetZestaw ? FTargetZestaw->GetRodzajRozliczenia() : 4;
+    IDataTransferSet* raw = nullptr;
+    CreateDataTransferSet(&raw, static_cast<TDataTransfer_RodzajRozliczenia>(rodzaj >= 1 ? rodzaj : 4));
+    TIntfPtr<IDataTransferSet> proba = TIntfPtr<IDataTransferSet>::Adopt(raw);
+    TIntfPtr<IDataTransferSet_RycoEx> own = Supports<IDataTransferSet_RycoEx>(proba.Get());
+    TDataTransferSet* zestaw = own ? own->RycoSet() : nullptr;
+    if (!zestaw || !zestaw->Zestaw()) return dane;
+    TDataTransferForm_* cel = Obiekt(zestaw->GetPITSkala(KogoDanePIT(pKogo), true, rp_PIT37).Get());
+    auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
+    if (!dst) return dane;
+    // As a conversion fills and calculates its target.
+    TGlobalSettings* settings = zestaw->Zestaw()->GlobalSettings();
+    settings->SetKonwersjaZestawu(true);
+    zestaw->SetinitializingValues(true);
+    pugi::xml_document doc;
+    KopiujCzesciZwrotu(pForm, pKogo, dst, pKogo, true, doc, true);
+    KopiujZwrotUlgiNaDzieci(pForm, pKogo, dst, doc);
+    zestaw->Zestaw()->GetNextModifedObject();
+    settings->SetKonwersjaZestawu(false);
+    zestaw->SetinitializingValues(false);
+    TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pForm);
+    for (TPoleFormularza* p : dane) {
+        TFormNode* czesc = nullptr;
+        for (TFormNode* n = p; n && !czesc; n = n->Parent())
+            if (n->Parent() && Czesci(n->Parent()).first && Osoba(n) == pKogo) czesc = n;
+        TFormNode* czescCelu = nullptr;
+        if (czesc)
+            if (TFormNode* s = Odpowiednik(czesc->Parent(), pForm, dst)) czescCelu = CzescOsoby(s, pKogo);
+        auto* t = czescCelu ? dynamic_cast<TPoleFormularza*>(Odpowiednik(p, czesc, czescCelu)) : nullptr;
+        const bool niesiony = !zrodlo || !zrodlo->FindItemByPF(p) || cel->FindItemByPF(t);
+        if (!t || !niesiony || !TaSamaWartosc(p, t)) pola.push_back(p);
     }
-    TDataTransferForm_* w = Wrapper(FSourceZestaw, pForm);
+    return pola;
+}
+
+bool TKonwerterZestawu::MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja) {
     const TKogoDane kogo = pPozycja == kdMal ? InnaOsoba(pForm->GetKogoDane()) : pForm->GetKogoDane();
+    TDataTransferForm_* w = Wrapper(FSourceZestaw, pForm);
     for (TRyco_2022 k : {PITB, PITM, PITZG, PITZ, SSER, PITDS, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ})
         if (TFormulDataList* l = ListaModelu(w, k, kogo); l && l->GetCountWithoutCalcInvok() > 0) return true;
-    return false;
+    return !PolaTylkoPIT36(pForm, kogo).empty();
 }
 
 bool TKonwerterZestawu::MaDaneOsoby(TPITSkala* pForm, TKogoDane pPozycja) {
@@ -959,7 +984,7 @@ TFormNode* ParaWewnatrz(TFormNode* pNode) {
 
 // One person's parts of a return onto the parts of a person of another; the single nodes too when asked.
 void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
-                        pugi::xml_document& pDoc, bool pWlasnyZwrot = false) {
+                        pugi::xml_document& pDoc, bool pWlasnyZwrot) {
     const int n = std::min(pSrc->ChildCount(), pDst->ChildCount());
     for (int i = 0; i < n; ++i) {
         TFormNode* c = pSrc->GetChilds(i);

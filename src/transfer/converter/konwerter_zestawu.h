@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -31,8 +32,11 @@ public:
         return pKogo == kdMal ? kogo_malzonka : kogo_podatnika;
     }
     static TKogoDane InnaOsoba(TKogoDane pKogo) { return pKogo == kdPod ? kdMal : kdPod; }
-    // The person's parts (by position) hold data only a PIT-36 carries.
+    // The person's parts (by position) hold data only a PIT-36 carries, or the person has a PIT-36 annex.
     bool MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja);
+    // The boxes of the person's parts (absolute person) holding the user's data that an own PIT-37 of the
+    // person would leave out or empty.
+    std::vector<TPoleFormularza*> PolaTylkoPIT36(TPITSkala* pForm, TKogoDane pKogo);
     // The person's parts (by position) hold any data of a return.
     bool MaDaneOsoby(TPITSkala* pForm, TKogoDane pPozycja);
 

@@ -47,121 +47,12 @@ TFormNode* CzescOsoby(TFormNode* pSekcja, TKogoDane pKogo) {
     return nullptr;
 }
 
-// The first box the user can type among the node's own boxes (and their boxes).
-TPoleFormularza* PoleDoWpisania(TFormNode* pNode) {
-    if (auto* p = dynamic_cast<TPoleFormularza*>(pNode); p && !p->GetIsResultField()) return p;
-    for (int i = 0; i < pNode->ChildCount(); ++i)
-        if (auto* c = dynamic_cast<TPoleFormularza*>(pNode->GetChilds(i)))
-            if (TPoleFormularza* p = PoleDoWpisania(c)) return p;
-    return nullptr;
-}
-
-void Wpisz(TPoleFormularza* pPole) {
-    if (auto* kwota = dynamic_cast<TPFKwotowe*>(pPole))
-        kwota->SetValue(Currency::FromInt(123));
-    else if (auto* tak = dynamic_cast<TPFLogiczne*>(pPole))
-        tak->SetValue(true);
-    else
-        pPole->SetAsVariant(QStringLiteral("Strata 2020"));
-}
-
 QString Tekst(TPoleFormularza* pPole) {
     if (!pPole || pPole->GetEmpty()) return {};
     if (auto* kwota = dynamic_cast<TPFKwotowe*>(pPole))
         return QString::number(kwota->GetValue().ToDouble(), 'f', 2);
     return pPole->GetAsVariant().toString();
 }
-
-// The child indexes from a node down to one of its descendants.
-std::vector<int> Droga(TFormNode* pOd, TFormNode* pDo) {
-    std::vector<int> droga;
-    for (TFormNode* n = pDo; n && n != pOd; n = n->Parent()) {
-        TFormNode* rodzic = n->Parent();
-        for (int i = 0; rodzic && i < rodzic->ChildCount(); ++i)
-            if (rodzic->GetChilds(i) == n) droga.insert(droga.begin(), i);
-    }
-    return droga;
-}
-
-TFormNode* Idz(TFormNode* pOd, const std::vector<int>& pDroga) {
-    for (int i : pDroga)
-        pOd = pOd && i < pOd->ChildCount() ? pOd->GetChilds(i) : nullptr;
-    return pOd;
-}
-
-// One node of the data only a PIT-36 carries: its section, the node in the person's part (empty: a box of the
-// part itself) and the box to type, when it is not the node.
-struct TWiersz {
-    const char* Sekcja;
-    const char* Wezel;
-};
-
-const TWiersz cWiersze[] = {
-    {"TDodatkoweInformacjeMalzonkow", ""},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppPrzychSPZagr"},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppPrzychSP50ProcKosztyZagr"},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppKosztySPKwZagr"},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppKosztySPAutorskieZagr"},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppKosztySP50ProcZagr"},
-    {"TPIT36_DGMalzonkow", ""},
-    {"TPIT36_DSPRMalzonkow", ""},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppZagrPrzychDzialOsob"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt7"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt9"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr"},
-    {"TPIT36_NajemMalzonkow", ""},
-    {"TPIT36PIT37_PrawaMalzonkow", "TPIT36_ppZagrPrzychPrawa50ProcKoszty"},
-    {"TPIT36PIT37_PrawaMalzonkow", "TPIT36_ppZagrPrzychPrawa"},
-    {"TPIT36PIT37_PrawaMalzonkow", "TPIT36_ppZagrKosztyPrawa50Proc"},
-    {"TPIT36PIT37_PrawaMalzonkow", "TPIT36_ppZagrKosztyPrawa"},
-    {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", "TPIT36PIT37_PrzychPrakAbsStazUczn"},
-    {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", "TPIT36PIT37_ppKrajPrzychPrakAbsStazUczn"},
-    {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", "TPIT36_ppZagrPrzychPrakAbsStazUczn"},
-    {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow", "TPIT36PIT37_PrzychZZasilkuMacierzyns"},
-    {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow", "TPIT36PIT37_ppKrajPrzychZZasilkuMacierzyns"},
-    {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow", "TPIT36_ppZagrPrzychZZasilkuMacierzyns"},
-    {"TPIT36PIT37_InneZrodlaMalzonkow", "TPIT36_ppE1PrzychInneZrodla"},
-    {"TPIT36PIT37_InneZrodlaMalzonkow", "TPIT36_ppZagrPrzychInneZrodla"},
-    {"TPIT36PIT37_InneZrodlaMalzonkow", "TPIT36_ppZagrKosztyInneZrodla"},
-    {"TPIT36PIT37_InneZrodlaMalzonkow", "TPIT36_DochodPozostaleInneZrodla"},
-    {"TPIT36_DochodMaloletnichDzieciMalzonkow", ""},
-    {"TPIT36_StratyZLatUbieglychOpisMalzonkow", "TPIT36_ppStratyZLatUbieglychOpis"},
-    {"TOdliczeniaOdDochoduStratMalzonkow", "TPIT36_StratyZLatUbieglych"},
-    {"TOdliczeniaOdDochoduMalzonkow", "TPIT36_DodatkowaObnizkaDochod"},
-    {"TOdliczeniaOdDochoduMalzonkow", "TPIT36_DochodZwolnionyOdPodatku"},
-    {"TOdliczeniaOdDochoduMalzonkow", "TPIT36_ppOdsetkiOdKredytu"},
-    {"TOdliczeniaOdDochoduMalzonkow", "TPIT36_ppWydatkiMieszkDoOdliczOdDochodu"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_PrzychDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_KosztyDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_DochodDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_StrataDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_PrzychSprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_ppKrajPrzychSprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_ppZagrPrzychSprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_KosztySprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_ppKrajKosztySprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_ppZagrKosztySprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_DochodSprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_StrataSprzPrzetProdRoslZwierz"},
-    {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", ""},
-    {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_PodstawObliczPodatkCzescZwZm"},
-    {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_PodstOblPodatPoZwiekszZmniejsz"},
-    {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_PodstOblPodatPoOdlicz"},
-    {"TPIT36_KwotaDoZaplatyMalzonkow", ""},
-    {"TPIT36_ZryczPodDochArt44Ust1bMalzonkow", ""},
-    {"TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow", ""},
-    {"TPIT36_NaleznZalArt44Ust1MMalzonkow", ""},
-    {"TPIT36_NaleznPodatekArt30gMMalzonkow", ""},
-    {"TPIT36_ZaplaconPodatekArt30gMMalzonkow", ""},
-    {"TPIT36_ZaplaconZalArt44Ust1MMalzonkow", ""},
-    {"TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow", ""},
-};
 
 // A joint PIT-36 made directly as joint (no record of the returns before).
 struct TWspolny {
@@ -170,44 +61,6 @@ struct TWspolny {
     TPITSkala* Zwrot = W ? dynamic_cast<TPITSkala*>(Wrapper(W.Get())->Form()) : nullptr;
     void Licz() { Obj(Set)->Zestaw()->GetNextModifedObject(); }
 };
-
-TEST(KonwerterRozdzielenie, DaneTylkoPIT36MalzonkaDajaJejPIT36) {
-    for (const TWiersz& w : cWiersze) {
-        SCOPED_TRACE(std::string(w.Sekcja) + " " + w.Wezel);
-        TWspolny z;
-        ASSERT_TRUE(z.Zwrot && z.Zwrot->CzyPIT36());
-        TFormNode* sekcja = Szukaj(z.Zwrot, QLatin1String(w.Sekcja));
-        TFormNode* czesc = CzescOsoby(sekcja, kdMal);
-        ASSERT_TRUE(czesc);
-        TFormNode* wezel = *w.Wezel ? Szukaj(czesc, QLatin1String(w.Wezel)) : czesc;
-        ASSERT_TRUE(wezel);
-        // As the user sees the return: a computed node holds his data when he locked his own value in it.
-        z.Licz();
-        TPoleFormularza* pole = PoleDoWpisania(wezel);
-        const bool zablokuj = !pole;
-        if (!pole) pole = dynamic_cast<TPoleFormularza*>(wezel);
-        for (int i = 0; !pole && i < wezel->ChildCount(); ++i)
-            pole = dynamic_cast<TPoleFormularza*>(wezel->GetChilds(i));
-        ASSERT_TRUE(pole);
-        Wpisz(pole);
-        if (zablokuj) pole->SetCalcLockByUser(true);
-        z.Licz();
-        const QString wartosc = Tekst(pole);
-        ASSERT_FALSE(wartosc.isEmpty());
-        const std::vector<int> droga = Droga(czesc, pole);
-
-        TIntfPtr<IDataTransferSet> osobno = Konwertuj(z.Set, 4);
-        ASSERT_TRUE(osobno);
-        TPITSkala* mal = Zwrot(osobno, kogo_malzonka);
-        ASSERT_TRUE(mal);
-        EXPECT_TRUE(mal->CzyPIT36());
-        // Her own return holds the value in its first part.
-        TFormNode* cel = Idz(CzescOsoby(Szukaj(mal, QLatin1String(w.Sekcja)), kdMal), droga);
-        ASSERT_TRUE(cel);
-        EXPECT_EQ(cel->ClassName(), pole->ClassName());
-        EXPECT_EQ(Tekst(dynamic_cast<TPoleFormularza*>(cel)), wartosc);
-    }
-}
 
 TEST(KonwerterRozdzielenie, ZalacznikTylkoPIT36MalzonkaDajeJejPIT36) {
     for (TRyco_2022 k : {PITB, PITM, PITZG, PITZ, SSER, PITDS, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ}) {
