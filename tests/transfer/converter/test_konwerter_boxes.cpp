@@ -88,6 +88,15 @@ void Pola(TFormNode* pNode, std::vector<TPoleFormularza*>& pPola) {
         Pola(pNode->GetChilds(i), pPola);
 }
 
+// The form's item of a box (an option's is its choice's).
+TDataTransferItem* Pozycja(TDataTransferForm_* pW, TPoleFormularza* p) {
+    if (!pW || !p) return nullptr;
+    TDataTransferItem* item = pW->FindItemByPF(p);
+    if (!item && dynamic_cast<TEnumItem*>(p))
+        item = pW->FindItemByPF(dynamic_cast<TPoleFormularza*>(p->Parent()));
+    return item;
+}
+
 // The boxes the user can type in the person parts of a new joint return: enabled and shown on the form (an
 // option stands for its choice).
 void Sekcje(TPITSkala* pZwrot, TDataTransferForm_* pW, TFormNode* pNode, std::vector<TPole>& pWynik) {
@@ -179,6 +188,12 @@ const std::vector<TRegula>& Reguly() {
              return p.Klasa == QLatin1String("TSkreslenieNIP") ||
                     p.Klasa == QLatin1String("TSkresleniePESEL");
          }},
+        // The spouse's same-address mark is a box of the joint return only; apart it stays in her person
+        // record and comes back with the join.
+        {"znacznik adresu małżonka takiego jak podatnika jest tylko na zeznaniu wspólnym",
+         [](const TPole& p, int pNa) {
+             return pNa == 4 && p.Klasa == QLatin1String("TAdresZamieszMalzonkTakiSamJakPodatn");
+         }},
         // On a one-person settlement the mark is the person record's, which a joint settlement never sets.
         {"znacznik braku małżonka na rozliczeniu jednej osoby idzie za rekordem osoby",
          [](const TPole& p, int pNa) { return pNa == 1 && p.Klasa == QLatin1String("TPodatnBezMalzonk"); }},
@@ -227,8 +242,13 @@ void Sprawdz(TRodzajPowiazan pRodzaj, TKogoDane pKogo, std::vector<std::string>&
                 pBledy.push_back(nazwa + ": brak zestawu po zmianie na " + std::to_string(pNa));
                 return;
             }
-            TPITSkala* z = Zwrot(pCel, pole.Kogo == kdMal ? kogo_malzonka : kogo_podatnika);
-            if (Tekst(PoleWlasne(z, pole)) == wartosc || !Regula(pole, pNa).isEmpty()) return;
+            const TKogoDanePIT kogo = pole.Kogo == kdMal ? kogo_malzonka : kogo_podatnika;
+            TPITSkala* z = Zwrot(pCel, kogo);
+            // The value stands in a box the own return shows.
+            TPoleFormularza* cel = PoleWlasne(z, pole);
+            if ((Tekst(cel) == wartosc && Pozycja(Opakowanie(pCel, kogo), cel)) ||
+                !Regula(pole, pNa).isEmpty())
+                return;
             pBledy.push_back(nazwa + ": zwrot własny po zmianie na " + std::to_string(pNa) + " ma '" +
                              Tekst(PoleWlasne(z, pole)).toStdString() + "' (" +
                              (z ? (z->CzyPIT36() ? "PIT-36" : "PIT-37") : "brak zwrotu") + ")");
