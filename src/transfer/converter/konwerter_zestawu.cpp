@@ -154,6 +154,12 @@ TKonwerterZestawu::TKonwerterZestawu(TDataTransferSet* pSource) : FSourceZestaw(
 
 void TKonwerterZestawu::KopiujWezel(TFormNode* pSource, TFormNode* pTarget, pugi::xml_document& pDoc) {
     if (!pSource || !pTarget || pSource->ClassName() != pTarget->ClassName()) return;
+    KopiujWezelTejBudowy(pSource, pTarget, pDoc);
+}
+
+void TKonwerterZestawu::KopiujWezelTejBudowy(TFormNode* pSource, TFormNode* pTarget,
+                                             pugi::xml_document& pDoc) {
+    if (!pSource || !pTarget) return;
     pDoc.reset();
     pugi::xml_node root = pDoc;
     pSource->SaveToNodeConvert(root, false);
@@ -1266,7 +1272,8 @@ void KopiujPodatekPodatnika(TPITSkala* pSrc, TPITSkala* pDst, bool pPIT36) {
 
 } // namespace konwerter_zestawu_cpp
 
-void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36) {
+void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36,
+                                         bool pPartneraPIT36) {
     TDataTransferForm_* cel =
         Obiekt(FTargetZestaw->GetPITSkala(KogoDanePIT(pKogo), true, pJakoPIT36 ? rp_PIT36 : rp_PIT37).Get());
     auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
@@ -1290,7 +1297,7 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     RozdzielORDZU(zrodlo, pKogo, cel);
     // The spouse's own PIT-37 takes the payment orders along; her own PIT-36 of a split gets none.
     if (pKogo == kdMal && !pJakoPIT36) KopiujListy(zrodlo, cel, kdMal, {USPW1}, doc);
-    RozdzielPITO(zrodlo, pKogo, cel, pJakoPIT36);
+    RozdzielPITO(zrodlo, pKogo, cel, pJakoPIT36, pPartneraPIT36);
     if (pJakoPIT36 && pKogo == kdMal) ZamienDolaczeniePITD(pSource, dst);
     UrzadZBufora(pKogo, dst);
     Krok("KopiujZwrotOsoby");
@@ -1321,9 +1328,10 @@ void TKonwerterZestawu::KopiujPojedynczyZwrot(int pZ, int pNa) {
 void TKonwerterZestawu::RegulaWlasnegoZwrotu() {
     TPITSkala* src = ZwrotZrodla(kdPod, nullptr);
     if (!src) return;
-    // A joint return whose taxpayer had a PIT-37 gives a PIT-37 even when the joint one is a PIT-36.
-    const bool pit36 = src->CzyPIT36() && src->PopFormPod != pfPIT37;
-    KopiujZwrotOsoby(src, kdPod, pit36 && src->PopFormPod != pfUndef ? src->PopFormPod == pfPIT36 : pit36);
+    // A joint return whose taxpayer had a PIT-37 gives a PIT-37 even when the joint one is a PIT-36, unless
+    // his data needs the PIT-36.
+    const bool pit36 = src->CzyPIT36() && (src->PopFormPod != pfPIT37 || MaDanePIT36Osoby(src, kdPod));
+    KopiujZwrotOsoby(src, kdPod, pit36, pit36);
 }
 
 void TKonwerterZestawu::RozdzielPITSkala() {
@@ -1334,11 +1342,13 @@ void TKonwerterZestawu::RozdzielPITSkala() {
     if (!src) return;
     const bool pit36 = src->CzyPIT36();
     const bool bezZapisu = src->PopFormPod == pfUndef && src->PopFormMal == pfUndef;
-    if (pit36 && (src->PopFormPod == pfPIT36 || MaDanePIT36Osoby(src, kdPod) || bezZapisu))
-        KopiujZwrotOsoby(src, kdPod, true);
-    else if (src->PopFormPod == pfPIT37 || MaDaneOsoby(src, kdPod) || (!pit36 && bezZapisu))
-        KopiujZwrotOsoby(src, kdPod, false);
-    KopiujZwrotOsoby(src, kdMal, pit36 && (src->PopFormMal == pfPIT36 || MaDanePIT36Osoby(src, kdMal)));
+    const bool pod36 = pit36 && (src->PopFormPod == pfPIT36 || MaDanePIT36Osoby(src, kdPod) || bezZapisu);
+    const bool pod37 =
+        !pod36 && (src->PopFormPod == pfPIT37 || MaDaneOsoby(src, kdPod) || (!pit36 && bezZapisu));
+    const bool mal36 = pit36 && (src->PopFormMal == pfPIT36 || MaDanePIT36Osoby(src, kdMal));
+    if (pod36 || pod37) KopiujZwrotOsoby(src, kdPod, pod36, mal36);
+    // Without a return of the taxpayer his claims are read as on hers.
+    KopiujZwrotOsoby(src, kdMal, mal36, pod36 || pod37 ? pod36 : mal36);
 }
 
 namespace konwerter_zestawu_cpp {
@@ -1790,7 +1800,7 @@ bool ZadaUlgiNaDziecko(TPITO_OdliczeniePITOsobaFizyczna* pBlok, bool pPIT36) {
 } // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo,
-                                     TDataTransferForm_* pWlasny, bool pPIT36) {
+                                     TDataTransferForm_* pWlasny, bool pPIT36, bool pPartneraPIT36) {
     pugi::xml_document doc;
     TFormulDataList* lista = ListaModelu(pWspolny, PITO, kdUndef);
     const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
@@ -1824,16 +1834,32 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             KopiujWezel(CzescOsoby(Znajdz(J, k), pKogo), CzescPozycji(Znajdz(T, k), kdPod), doc);
         auto* jp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(J, "TPITO_pp1UlgaNaDzieci"));
         auto* tp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(T, "TPITO_pp1UlgaNaDzieci"));
+        // The spouse's box is of a class of its own built as the taxpayer's.
         if (jp1 && tp1)
-            KopiujWezel(pKogo == kdPod ? jp1->PITO_pp1UlgaNaDzieci_pod : jp1->PITO_pp1UlgaNaDzieci_mal,
-                        tp1->PITO_pp1UlgaNaDzieci_pod, doc);
+            KopiujWezelTejBudowy(pKogo == kdPod ? jp1->PITO_pp1UlgaNaDzieci_pod
+                                                : jp1->PITO_pp1UlgaNaDzieci_mal,
+                                 tp1->PITO_pp1UlgaNaDzieci_pod, doc);
         auto* jp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(J, "TPITO_pp3UlgaNaDzieci"));
         auto* tp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(T, "TPITO_pp3UlgaNaDzieci"));
         if (jp3 && tp3 && jp3->PITO_pp3UlgaNaDzieci_mal && tp3->PITO_pp3UlgaNaDzieci_pod)
             Ustaw(tp3->PITO_pp3UlgaNaDzieci_pod,
                   pKogo == kdPod ? jp3->PITO_pp3UlgaNaDzieci_pod : jp3->PITO_pp3UlgaNaDzieci_mal);
-        Ustaw(T->PITO_InneUlgiOdDochodu_opis, J->PITO_InneUlgiOdDochodu_opis);
-        if (J->PITO_OdliczeniaOdPodatku && T->PITO_OdliczeniaOdPodatku)
+        // A description goes with the person whose amount it describes; with no amount, the taxpayer's.
+        auto kwotaDochodu = [&](TKogoDane k) {
+            auto* m = J->PITO_OdliczeniaOdDochoduMalzonkow;
+            auto* c = m ? m->OdliczeniaOdDochoduOsoby(k) : nullptr;
+            return c && c->PITO_InneUlgiOdDochodu && !c->PITO_InneUlgiOdDochodu->GetDeepEmpty();
+        };
+        auto kwotaPodatku = [&](TKogoDane k) {
+            auto* m = J->PITO_OdliczeniaOdPodatkuMalzonkow;
+            auto* c = m ? m->OdliczeniaOdPodatkuOsoby(k) : nullptr;
+            return c && c->PITO_InneUlgiOdPodatku && !c->PITO_InneUlgiOdPodatku->GetDeepEmpty();
+        };
+        auto opis = [&](const auto& kwota) {
+            return kwota(pKogo) || (pKogo == kdPod && !kwota(kdPod) && !kwota(kdMal));
+        };
+        if (opis(kwotaDochodu)) Ustaw(T->PITO_InneUlgiOdDochodu_opis, J->PITO_InneUlgiOdDochodu_opis);
+        if (opis(kwotaPodatku) && J->PITO_OdliczeniaOdPodatku && T->PITO_OdliczeniaOdPodatku)
             Ustaw(T->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
                   J->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
     };
@@ -1894,8 +1920,9 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             const bool znany =
                 Wartosc(K->PITO_ImieDziecka).isValid() || Wartosc(K->PITO_NazwiskoDziecka).isValid() ||
                 Wartosc(K->PITO_DataUrDziecka).isValid() || Wartosc(K->PITO_PESELDziecka).isValid();
+            // Each claim is read as the claimant's own return reads it, so the two copies agree on the child.
             if (!(ZadaUlgiNaDziecko(moj, pPIT36) ||
-                  (pKogo == kdPod && znany && !ZadaUlgiNaDziecko(inny, pPIT36))))
+                  (pKogo == kdPod && znany && !ZadaUlgiNaDziecko(inny, pPartneraPIT36))))
                 continue;
             auto* B = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(wolny(J, false));
             if (!B) continue;

@@ -42,6 +42,8 @@ public:
 
     // --- node copy ---
     static void KopiujWezel(TFormNode* pSource, TFormNode* pTarget, pugi::xml_document& pDoc);
+    // The same for two nodes of different classes built by the same creation code.
+    static void KopiujWezelTejBudowy(TFormNode* pSource, TFormNode* pTarget, pugi::xml_document& pDoc);
     static bool MaDaneUzytkownika(TFormNode* pNode);
     // Merges the additions to the tax of a return into another's.
     static void KopiujDoliczeniaDoPodatku(TPoleFormularza* pSource, TPoleFormularza* pTarget);
@@ -73,7 +75,8 @@ private:
     void PolaczPITSkala();
     void RozdzielPITSkala();
     // One person's part of a return (by absolute person) into the target's return of that person.
-    void KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36);
+    // pPartneraPIT36: the other person's own return is a PIT-36 (a child claim is read by the claimant's).
+    void KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36, bool pPartneraPIT36);
     // The person's annexes of the source return into the target return of the person.
     void KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrapper, TPITSkala* pSource, TKogoDane pZKogo,
                                 TDataTransferForm_* pTarget, TKogoDane pNaKogo, bool pWszystkieWspolne);
@@ -87,8 +90,8 @@ private:
     void PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal, TDataTransferForm_* pCel);
     // One person's share of a joint return's PIT/O annexes into the PIT/O annexes of the own return (a PIT-36
     // or a PIT-37, which tell a child's relief claim apart).
-    void RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny,
-                      bool pPIT36);
+    void RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny, bool pPIT36,
+                      bool pPartneraPIT36);
     // The joint return's ORD-ZU annexes as the person's own: the person's subject first, the reason.
     void RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny);
     void RegulyPITO(TFormularz* pSource, TFormularz* pTarget, bool pWyczyscMalzonka, bool pArt27g,

@@ -9,6 +9,8 @@
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_rows.h"
 
 #include "transfer/converter/konwerter_kit.h"
 #include "transfer/converter/konwerter_zestawu.h"
@@ -231,6 +233,119 @@ TEST(KonwerterRozdzielenie, OpisStratMalzonkaWCzesciMalzonkaIZPowrotem) {
     TPITSkala* podatnika = Zwrot(osobno, kogo_podatnika);
     ASSERT_TRUE(podatnika);
     EXPECT_TRUE(!pole(podatnika, kdMal) || pole(podatnika, kdMal)->GetEmpty());
+}
+
+} // namespace test_konwerter_split_cpp
+
+namespace test_konwerter_split_cpp {
+
+TPITSkala* ZwrotWspolny(const TIntfPtr<IDataTransferSet>& pSet, TPopForm pPod, TPopForm pMal) {
+    TPITSkala* z = Zwrot(pSet, kogo_podatnika);
+    if (!z)
+        z = dynamic_cast<TPITSkala*>(
+            Wrapper(pSet->GetPITSkala(kogo_podatnika, true, rp_PIT36).Get())->Form());
+    z->PopFormPod = pPod;
+    z->PopFormMal = pMal;
+    return z;
+}
+
+// A taxpayer who came to the joint return from a PIT-37 and whose data needs a PIT-36 keeps a PIT-36 when he
+// settles alone again, with the annex a PIT-37 cannot carry.
+TEST(KonwerterRozdzielenie, PowrotDoJednejOsobyZachowujeDanePIT36) {
+    for (uint8_t na : {uint8_t(1), uint8_t(2)}) {
+        SCOPED_TRACE(int(na));
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        ZwrotWspolny(set, pfPIT37, pfPIT36);
+        ASSERT_TRUE(WrapperZwrotu(set, kogo_podatnika)->GetAnnex(PITMIT, kogo_podatnika, 0, true));
+        TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, na);
+        ASSERT_TRUE(jeden && Zwrot(jeden, kogo_podatnika));
+        EXPECT_TRUE(Zwrot(jeden, kogo_podatnika)->CzyPIT36());
+        EXPECT_EQ(WrapperZwrotu(jeden, kogo_podatnika)->AnnexCount(PITMIT), 1);
+    }
+    // The same for a box only a PIT-36 keeps: the interest on a housing loan deducted from income.
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    TPITSkala* z = ZwrotWspolny(set, pfPIT37, pfPIT36);
+    auto* odsetki = dynamic_cast<TPFKwotowe*>(
+        Szukaj(CzescOsoby(Szukaj(z, QStringLiteral("TOdliczeniaOdDochoduMalzonkow")), kdPod),
+               QStringLiteral("TPIT36_ppOdsetkiOdKredytu")));
+    ASSERT_TRUE(odsetki);
+    odsetki->SetValue(Currency::FromInt(800));
+    TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, 1);
+    TPITSkala* wlasny = jeden ? Zwrot(jeden, kogo_podatnika) : nullptr;
+    ASSERT_TRUE(wlasny);
+    EXPECT_TRUE(wlasny->CzyPIT36());
+    auto* cel = dynamic_cast<TPFKwotowe*>(
+        Szukaj(CzescOsoby(Szukaj(wlasny, QStringLiteral("TOdliczeniaOdDochoduMalzonkow")), kdPod),
+               QStringLiteral("TPIT36_ppOdsetkiOdKredytu")));
+    ASSERT_TRUE(cel);
+    EXPECT_EQ(Tekst(cel), QStringLiteral("800.00"));
+}
+
+// In a split that gives the spouses different returns, a child whose only mark is the spouse's four-plus box
+// reaches exactly one return: hers when her PIT-37 counts the mark, the taxpayer's when her PIT-36 does not.
+TEST(KonwerterRozdzielenie, DzieckoZUlgaRodzin4PlusWJednymZwrocieMieszanegoPodzialu) {
+    struct TPrzypadek {
+        TPopForm Pod, Mal;
+        bool PodPIT36, MalPIT36;
+        int UPodatnika, UMalzonka;
+    };
+    const TPrzypadek przypadki[] = {{pfPIT37, pfPIT36, false, true, 1, 0},
+                                    {pfPIT36, pfPIT37, true, false, 0, 1}};
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.PodPIT36);
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        ZwrotWspolny(set, p.Pod, p.Mal);
+        auto* pito = dynamic_cast<TPITO*>(
+            WrapperZwrotu(set, kogo_podatnika)->GetAnnex(PITO, kogo_podatnika, 0, true)->Form());
+        ASSERT_TRUE(pito);
+        TPITO_DaneIdentyfikacyjneDziecka* dziecko = pito->PITO_DaneIdentyfikacyjneDziecka[0];
+        dziecko->PITO_ImieDziecka->SetAsVariant(QStringLiteral("Ala"));
+        dziecko->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdMal)->PITO_UlgaDlaRodzin4Plus->SetValue(
+            true);
+        TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+        ASSERT_TRUE(osobno && Zwrot(osobno, kogo_podatnika) && Zwrot(osobno, kogo_malzonka));
+        EXPECT_EQ(Zwrot(osobno, kogo_podatnika)->CzyPIT36(), p.PodPIT36);
+        EXPECT_EQ(Zwrot(osobno, kogo_malzonka)->CzyPIT36(), p.MalPIT36);
+        EXPECT_EQ(Dzieci(osobno, kogo_podatnika), p.UPodatnika);
+        EXPECT_EQ(Dzieci(osobno, kogo_malzonka), p.UMalzonka);
+    }
+}
+
+// The header of the spouse's own PIT/O carries her way of computing the child relief.
+TEST(KonwerterRozdzielenie, NaglowekPITOMalzonkaZJejSposobemUlgi) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    auto* pito = dynamic_cast<TPITO*>(
+        WrapperZwrotu(set, kogo_podatnika)->GetAnnex(PITO, kogo_podatnika, 0, true)->Form());
+    ASSERT_TRUE(pito);
+    auto* pp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Szukaj(pito, QStringLiteral("TPITO_pp1UlgaNaDzieci")));
+    ASSERT_TRUE(pp1 && pp1->PITO_pp1UlgaNaDzieci_mal && pp1->PITO_pp1UlgaNaDzieci_pod);
+    // She chose to type the relief herself (the joint return keeps both persons' copies equal).
+    pp1->PITO_pp1UlgaNaDzieci_mal->SetValue(0);
+    auto wpis = [](TKwota2Nieujemna* pWiersz) {
+        return dynamic_cast<Ex2022::PITOClasses::TWierszPITO*>(pWiersz)->Wpis;
+    };
+    wpis(pito->PITO_OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdMal)->PITO_InneUlgiOdPodatku)
+        ->SetValue(Currency::FromInt(300));
+    wpis(pito->PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(kdPod)->PITO_InneUlgiOdDochodu)
+        ->SetValue(Currency::FromInt(200));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(pp1->PITO_pp1UlgaNaDzieci_mal->GetValue(), 0);
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    auto wlasne = [&](TKogoDanePIT kogo) -> TPITO* {
+        TDataTransferForm_* w = WrapperZwrotu(osobno, kogo);
+        TDataTransferForm_* a =
+            w && w->AnnexCount(PITO) > 0 ? w->GetAnnex(PITO, kogo_podatnika, 0, false) : nullptr;
+        return a ? dynamic_cast<TPITO*>(a->Form()) : nullptr;
+    };
+    TPITO* jejPITO = wlasne(kogo_malzonka);
+    ASSERT_TRUE(jejPITO);
+    auto sposob = [](TPITO* t) {
+        return dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Szukaj(t, QStringLiteral("TPITO_pp1UlgaNaDzieci")))
+            ->PITO_pp1UlgaNaDzieci_pod->GetValue();
+    };
+    EXPECT_EQ(sposob(jejPITO), 0);
 }
 
 } // namespace test_konwerter_split_cpp
