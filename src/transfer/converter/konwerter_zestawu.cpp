@@ -11,6 +11,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
+#include "calc/y2022/formset/address_groups.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
@@ -143,6 +144,7 @@ bool PoleZDanymi(TPoleFormularza* pPole) {
 void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
                         pugi::xml_document& pDoc, bool pWlasnyZwrot = false);
 void KopiujZwrotUlgiNaDzieci(TPITSkala* pSrc, TKogoDane pKogo, TPITSkala* pDst, pugi::xml_document& pDoc);
+TPFLogiczne* ZnacznikAdresuMalzonka(TDataTransferSet* pSet);
 
 } // namespace konwerter_zestawu_cpp
 
@@ -597,6 +599,8 @@ TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczeni
         KonwertujFormularze();
         pugi::xml_document doc;
         KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, podatnicy, doc);
+        if (FAdresMalzonkaJakPodatnika)
+            if (TPFLogiczne* znacznik = ZnacznikAdresuMalzonka(FTargetZestaw)) znacznik->SetValue(true);
         // The forms were made and calculated before the persons' data came: the next calculation hands these
         // to the forms as for forms just added (a spouse kept through a one-person kind gets her address and
         // option back on the joint return).
@@ -1121,6 +1125,7 @@ void PrzeniesFlagi(TPITSkala* pZ, bool pZInnej, TPITSkala* pNa, bool pNaInna) {
 namespace konwerter_zestawu_cpp {
 QVariant Wartosc(TFormNode* pNode);
 void Ustaw(TFormNode* pCel, TFormNode* pZrodlo);
+bool Rowne(TFormNode* a, TFormNode* b);
 } // namespace konwerter_zestawu_cpp
 
 // Who attaches the PIT/D, seen from the spouse: the taxpayer of the joint return is the other person of hers.
@@ -1399,14 +1404,32 @@ void WymienZaliczki(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
     }
 }
 
-// The spouse's record of the target says she lives at the taxpayer's address.
-bool AdresJakPodatnika(TDataTransferSet* pSet) {
+// The spouse's record's mark that she lives at the taxpayer's address.
+TPFLogiczne* ZnacznikAdresuMalzonka(TDataTransferSet* pSet) {
     auto* osoby = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(pSet->Zestaw()->Podatnicy);
-    auto* pole =
-        osoby
-            ? dynamic_cast<TPFLogiczne*>(Znajdz(osoby->Podatnik(kdMal), "TAdrZamieszMalzonkTakiSamJakPodatn"))
-            : nullptr;
+    return osoby ? dynamic_cast<TPFLogiczne*>(
+                       Znajdz(osoby->Podatnik(kdMal), "TAdrZamieszMalzonkTakiSamJakPodatn"))
+                 : nullptr;
+}
+
+bool AdresJakPodatnika(TDataTransferSet* pSet) {
+    TPFLogiczne* pole = ZnacznikAdresuMalzonka(pSet);
     return pole && pole->GetValue();
+}
+
+// The two own returns give their persons one address, part for part.
+bool TenSamAdres(TPITSkala* pPod, TPITSkala* pMal) {
+    using Ex2022::UPITClasses::TAdresZKrajem;
+    auto* a = pPod ? dynamic_cast<TAdresZKrajem*>(pPod->AdresZamieszkaniaBloku(kdPod)) : nullptr;
+    auto* b = pMal ? dynamic_cast<TAdresZKrajem*>(pMal->AdresZamieszkaniaBloku(kdPod)) : nullptr;
+    if (!a || !b) return false;
+    const QList<TPoleFormularza*> x = a->DziesiecCzesci(), y = b->DziesiecCzesci();
+    bool wpisany = false;
+    for (qsizetype i = 0; i < x.size() && i < y.size(); ++i) {
+        if (!Rowne(x[i], y[i])) return false;
+        wpisany = wpisany || NiePuste(x[i]);
+    }
+    return wpisany && x.size() == y.size();
 }
 
 } // namespace konwerter_zestawu_cpp
@@ -1430,8 +1453,14 @@ void TKonwerterZestawu::PolaczPITSkala() {
         dst->PopFormPod = pod->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
     if (mal) {
-        // The spouse's address travels only when she does not live at the taxpayer's.
-        TFormNode* adres = AdresJakPodatnika(FTargetZestaw) ? dst->AdresZamieszkaniaBloku(kdMal) : nullptr;
+        // The spouse's address travels only when she does not live at the taxpayer's. A saved settlement
+        // of spouses apart keeps no mark of it: her own return at his address says so.
+        const bool tenSam = AdresJakPodatnika(FTargetZestaw) || TenSamAdres(pod, mal);
+        FAdresMalzonkaJakPodatnika = tenSam && !AdresJakPodatnika(FTargetZestaw);
+        // Marked before the target first calculates, which would write her address into the joint return.
+        if (FAdresMalzonkaJakPodatnika)
+            if (TPFLogiczne* znacznik = ZnacznikAdresuMalzonka(FTargetZestaw)) znacznik->SetValue(true);
+        TFormNode* adres = tenSam ? dst->AdresZamieszkaniaBloku(kdMal) : nullptr;
         pugi::xml_document przed;
         if (adres) {
             pugi::xml_node root = przed;

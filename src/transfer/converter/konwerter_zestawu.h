@@ -108,9 +108,10 @@ private:
     TDataTransferSet* FSourceZestaw = nullptr;
     TDataTransferSet* FTargetZestaw = nullptr;
     TTestFormularza FTestPIT36L;
-    bool FBezPITO = false;  // the join places the PIT/O annexes itself
-    bool FBezPITD = false;  // the join places the spouse's PIT/D and PIT/2K itself
-    bool FBezORDZU = false; // an own return of a split takes its person's ORD-ZU part only
+    bool FBezPITO = false;                   // the join places the PIT/O annexes itself
+    bool FBezPITD = false;                   // the join places the spouse's PIT/D and PIT/2K itself
+    bool FBezORDZU = false;                  // an own return of a split takes its person's ORD-ZU part only
+    bool FAdresMalzonkaJakPodatnika = false; // the join found her at his address with no mark of it
     std::function<void(const char*)> FPoKroku;
 };
 

@@ -4,6 +4,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_box.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
+#include "calc/y2022/formset/address_groups.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
@@ -15,6 +16,7 @@
 #include "transfer/converter/konwerter_kit.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
+#include "transfer/year/person_view.h"
 #include "transfer/year/transfer_exports.h"
 #include "transfer/year/year_wrappers.h"
 
@@ -346,6 +348,127 @@ TEST(KonwerterRozdzielenie, NaglowekPITOMalzonkaZJejSposobemUlgi) {
             ->PITO_pp1UlgaNaDzieci_pod->GetValue();
     };
     EXPECT_EQ(sposob(jejPITO), 0);
+}
+
+} // namespace test_konwerter_split_cpp
+
+namespace test_konwerter_split_cpp {
+
+using Ex2022::UPITClasses::TAdresZKrajem;
+
+TAdresZKrajem* Adres(TPITSkala* pZwrot, TKogoDane pPozycja) {
+    return pZwrot ? dynamic_cast<TAdresZKrajem*>(pZwrot->AdresZamieszkaniaBloku(pPozycja)) : nullptr;
+}
+
+QStringList Czesci(TAdresZKrajem* pAdres) {
+    QStringList t;
+    for (TPoleFormularza* p : pAdres->DziesiecCzesci())
+        t << Tekst(p);
+    return t;
+}
+
+// Spouses living together, split and joined again: the joint return gets back her same-address mark and
+// leaves her address boxes to the mark, as it started.
+TEST(KonwerterRozdzielenie, AdresMalzonkaJakPodatnikaWracaPoRozdzieleniuIPolaczeniu) {
+    for (int przypadek = 0; przypadek < 4; ++przypadek) {
+        const TRodzajPowiazan rodzaj = przypadek % 2 ? rp_PIT36 : rp_PIT37;
+        SCOPED_TRACE(przypadek);
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        set->SetBuforDanychIdentyfikacyjnychAktywny(przypadek >= 2);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rodzaj));
+        TPITSkala* z = Zwrot(set, kogo_podatnika);
+        TAdresZKrajem* jego = Adres(z, kdPod);
+        TAdresZKrajem* jej = Adres(z, kdMal);
+        ASSERT_TRUE(jego && jej && jej->AdresZamieszMalzonkTakiSamJakPodatn);
+        // Box by box, each followed by the calculation, as the window types them.
+        const std::pair<TPoleFormularza*, const char*> wpisy[] = {{jego->Kraj, "POLSKA"},
+                                                                  {jego->Wojewodztwo, "MAZOWIECKIE"},
+                                                                  {jego->Miejscowosc, "WARSZAWA"},
+                                                                  {jego->Ulica, "POLNA"},
+                                                                  {jego->NrDomu, "5"},
+                                                                  {jego->KodPocztowy, "00-001"}};
+        for (auto [pole, tekst] : wpisy) {
+            pole->SetAsVariant(QString::fromUtf8(tekst));
+            Obj(set)->Zestaw()->GetNextModifedObject();
+        }
+        jej->AdresZamieszMalzonkTakiSamJakPodatn->SetValue(true);
+        Obj(set)->Zestaw()->GetNextModifedObject();
+        ASSERT_TRUE(jej->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
+        const QStringList przed = Czesci(jej);
+
+        TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+        ASSERT_TRUE(osobno);
+        // Her own return carries the address she lives at.
+        TAdresZKrajem* wlasny = Adres(Zwrot(osobno, kogo_malzonka), kdPod);
+        ASSERT_TRUE(wlasny);
+        EXPECT_EQ(Tekst(wlasny->Miejscowosc), QStringLiteral("WARSZAWA"));
+        TIntfPtr<IDataTransferSet> razem = Konwertuj(osobno, 3);
+        ASSERT_TRUE(razem);
+        // As the settlement takes the new set: calculated, then the persons' address values of the old set
+        // written again while loading.
+        razem->Calculate();
+        razem->SetLoadingData(true);
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            TIntfPtr<IPodatnik> z = osobno->GetPodatnik(kogo), na = razem->GetPodatnik(kogo);
+            ASSERT_TRUE(z && na);
+            using TGet = TIntfPtr<IDataTransferString> (IPodatnik::*)();
+            for (TGet g :
+                 {&IPodatnik::GetKraj, &IPodatnik::GetWojewodztwo, &IPodatnik::GetPowiat,
+                  &IPodatnik::GetGmina, &IPodatnik::GetUlica, &IPodatnik::GetNrDomu, &IPodatnik::GetNrLokalu,
+                  &IPodatnik::GetMiescowosc, &IPodatnik::GetKodPocztowy, &IPodatnik::GetPoczta}) {
+                TIntfPtr<IDataTransferString> a = (z.Get()->*g)(), b = (na.Get()->*g)();
+                if (a->GetIsEmpty())
+                    b->SetIsEmpty(true);
+                else
+                    b->SetAsString(a->GetAsString());
+                b->SetValueState(a->GetValueState());
+            }
+        }
+        razem->SetLoadingData(false);
+        razem->Calculate();
+        TAdresZKrajem* znow = Adres(Zwrot(razem, kogo_podatnika), kdMal);
+        ASSERT_TRUE(znow && znow->AdresZamieszMalzonkTakiSamJakPodatn);
+        EXPECT_TRUE(znow->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
+        EXPECT_EQ(Czesci(znow), przed);
+        EXPECT_EQ(Czesci(Adres(Zwrot(razem, kogo_podatnika), kdPod)), Czesci(jego));
+    }
+}
+
+} // namespace test_konwerter_split_cpp
+
+namespace test_konwerter_split_cpp {
+
+// Spouses apart at one address, as a saved settlement of that kind keeps them (no mark of the shared
+// address): joined, the return ticks her same-address box and leaves her address boxes empty.
+TEST(KonwerterRozdzielenie, WspolnyAdresOsobnychZwrotowDajePole27a) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+        ASSERT_TRUE(set->GetPITSkala(kogo, true, rp_PIT37));
+        TAdresZKrajem* a = Adres(Zwrot(set, kogo), kdPod);
+        ASSERT_TRUE(a);
+        const std::pair<TPoleFormularza*, const char*> wpisy[] = {
+            {a->Kraj, "POLSKA"}, {a->Miejscowosc, "WARSZAWA"}, {a->Ulica, "POLNA"}, {a->NrDomu, "5"}};
+        for (auto [pole, tekst] : wpisy) {
+            pole->SetAsVariant(QString::fromUtf8(tekst));
+            Obj(set)->Zestaw()->GetNextModifedObject();
+        }
+    }
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    razem->Calculate();
+    TAdresZKrajem* jej = Adres(Zwrot(razem, kogo_podatnika), kdMal);
+    ASSERT_TRUE(jej);
+    EXPECT_TRUE(jej->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
+    EXPECT_EQ(Czesci(jej).join(QString()), QString()) << Czesci(jej).join(u'|').toStdString();
+    // Another address of hers is hers to show.
+    Adres(Zwrot(set, kogo_malzonka), kdPod)->Ulica->SetAsVariant(QStringLiteral("KRÓTKA"));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    razem->Calculate();
+    jej = Adres(Zwrot(razem, kogo_podatnika), kdMal);
+    EXPECT_FALSE(jej->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
+    EXPECT_EQ(Tekst(jej->Ulica), QStringLiteral("KRÓTKA"));
 }
 
 } // namespace test_konwerter_split_cpp
