@@ -1,5 +1,6 @@
-// Every box of a joint return's person parts, typed alone: a split, a return to one taxpayer and a join back
-// keep the value. The boxes come from the return's tree; a box that may not travel says why by a rule.
+// Every box of a joint return's person parts, typed alone, and of each annex a person owns: a split, a return
+// to one taxpayer and a join back keep the value. The boxes come from the forms' trees; a box that may not
+// travel says why by a rule.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
@@ -269,6 +270,63 @@ void Sprawdz(TRodzajPowiazan pRodzaj, TKogoDane pKogo, std::vector<std::string>&
     }
 }
 
+// Annex boxes that do not travel as typed, each with its reason.
+QString RegulaZalacznika(const QString& pAnalityka) {
+    // The footer line is composed anew on each form from the identification boxes above it.
+    if (pAnalityka.endsWith(QLatin1String(".IdDaneDoStopk.Tekst")))
+        return QStringLiteral("stopka danych identyfikacyjnych jest składana przez formularz");
+    return {};
+}
+
+// The annexes a person owns on her own list: every box of one typed in one settlement (an annex travels
+// whole), each box's value then looked up in the own return's annex and back on the joint one.
+void SprawdzZalaczniki(TKogoDane pKogo, std::vector<std::string>& pBledy, int& pPol) {
+    const TKogoDanePIT osoba = pKogo == kdMal ? kogo_malzonka : kogo_podatnika;
+    const std::pair<TRyco_2022, const char*> rodzaje[] = {
+        {PITB, "PIT/B"},   {PITZ, "PIT/Z"},   {PITDS, "PIT/DS"},   {PITBR, "PIT/BR"},   {PITM, "PIT/M"},
+        {PITZG, "PIT/ZG"}, {SSER, "SSE-R"},   {PITMIT, "PIT/MIT"}, {PITNZI, "PIT/NZI"}, {PITPM, "PIT/PM"},
+        {PITIP, "PIT/IP"}, {PITSE, "PIT/SE"}, {PITWZ, "PIT/WZ"}};
+    for (auto [rodzaj, nazwa] : rodzaje) {
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+        TDataTransferForm_* zal = Opakowanie(set, kogo_podatnika)->GetAnnex(rodzaj, osoba, 0, true);
+        // A kind the joint return does not take has nothing to carry.
+        if (!zal || !zal->Form()) continue;
+        Licz(set);
+        std::vector<TPoleFormularza*> pola;
+        for (int i = 0; i < zal->Form()->ChildCount(); ++i)
+            Pola(zal->Form()->GetChilds(i), pola);
+        for (TPoleFormularza* p : pola) {
+            auto* opcje = dynamic_cast<TPFEnum*>(p);
+            if (!p->GetEnabled() || (opcje && opcje->ChildCount() > 0) ||
+                p->ClassName() == QLatin1String("TDataTransferChoice") || !Pozycja(zal, p))
+                continue;
+            Wpisz(p);
+        }
+        Licz(set);
+        const std::map<QString, QString> przed = Wpisane(zal);
+        pPol += int(przed.size());
+        const std::string rodzajOsoby = std::string(nazwa) + (pKogo == kdMal ? " małżonka" : " podatnika");
+        if (przed.empty()) pBledy.push_back(rodzajOsoby + ": nic nie przyjęło wpisu");
+        auto porownaj = [&](const TIntfPtr<IDataTransferSet>& pCel, TKogoDanePIT pZwrot, const char* pDroga) {
+            TDataTransferForm_* w = pCel ? Opakowanie(pCel, pZwrot) : nullptr;
+            TDataTransferForm_* a = w ? w->GetAnnex(rodzaj, osoba, 0, false) : nullptr;
+            const std::map<QString, QString> po = Wpisane(a);
+            for (const auto& [analityka, tekst] : przed) {
+                auto it = po.find(analityka);
+                const QString jest = it == po.end() ? QString() : it->second;
+                if (jest != tekst && RegulaZalacznika(analityka).isEmpty())
+                    pBledy.push_back(rodzajOsoby + " " + pDroga + ": " + analityka.toStdString() + " ma '" +
+                                     jest.toStdString() + "' zamiast '" + tekst.toStdString() + "'");
+            }
+        };
+        TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+        porownaj(osobno, osoba, "po zmianie na 4");
+        if (pKogo == kdPod) porownaj(Konwertuj(set, 1), kogo_podatnika, "po zmianie na 1");
+        if (osobno) porownaj(Konwertuj(osobno, 3), kogo_podatnika, "po 3-4-3");
+    }
+}
+
 void SprawdzWszystkie(TRodzajPowiazan pRodzaj, TKogoDane pKogo) {
     std::vector<std::string> bledy;
     int pol = 0;
@@ -278,6 +336,25 @@ void SprawdzWszystkie(TRodzajPowiazan pRodzaj, TKogoDane pKogo) {
     for (const std::string& b : bledy)
         tekst += b + "\n";
     EXPECT_TRUE(bledy.empty()) << bledy.size() << " z " << pol << "\n" << tekst;
+}
+
+void SprawdzWszystkieZalaczniki(TKogoDane pKogo) {
+    std::vector<std::string> bledy;
+    int pol = 0;
+    SprawdzZalaczniki(pKogo, bledy, pol);
+    EXPECT_GT(pol, 100);
+    std::string tekst;
+    for (const std::string& b : bledy)
+        tekst += b + "\n";
+    EXPECT_TRUE(bledy.empty()) << bledy.size() << " z " << pol << "\n" << tekst;
+}
+
+TEST(KonwerterKazdePole, ZalacznikowPodatnika) {
+    SprawdzWszystkieZalaczniki(kdPod);
+}
+
+TEST(KonwerterKazdePole, ZalacznikowMalzonka) {
+    SprawdzWszystkieZalaczniki(kdMal);
 }
 
 TEST(KonwerterKazdePole, PodatnikaWspolnegoPIT36) {
