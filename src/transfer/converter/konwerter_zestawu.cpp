@@ -492,7 +492,6 @@ bool TaSamaWartosc(TPoleFormularza* a, TPoleFormularza* b) {
 } // namespace konwerter_zestawu_cpp
 
 std::vector<TPoleFormularza*> TKonwerterZestawu::PolaTylkoPIT36(TPITSkala* pForm, TKogoDane pKogo) {
-    std::vector<TPoleFormularza*> pola;
     std::vector<TFormNode*> sekcje;
     SekcjeMalzonkow(pForm, sekcje);
     std::vector<TPoleFormularza*> dane;
@@ -503,20 +502,35 @@ std::vector<TPoleFormularza*> TKonwerterZestawu::PolaTylkoPIT36(TPITSkala* pForm
             for (TPoleFormularza* p : wszystkie)
                 if (PoleZDanymi(p)) dane.push_back(p);
         }
-    if (dane.empty()) return pola;
-    // The person's parts copied as the split copies them onto a PIT-37 of a scratch set and calculated
-    // there: what that return leaves out or empties would be lost.
+    if (dane.empty()) return {};
+    // What an own PIT-37 loses and an own PIT-36 keeps, each tried on a scratch set filled as the split
+    // fills its target: a box neither keeps (one rebuilt on any new return) says nothing of the kind.
+    const std::vector<bool> na37 = Zachowane(pForm, pKogo, dane, false);
+    std::vector<TPoleFormularza*> utracone;
+    for (size_t i = 0; i < dane.size(); ++i)
+        if (!na37[i]) utracone.push_back(dane[i]);
+    if (utracone.empty()) return {};
+    const std::vector<bool> na36 = Zachowane(pForm, pKogo, utracone, true);
+    std::vector<TPoleFormularza*> pola;
+    for (size_t i = 0; i < utracone.size(); ++i)
+        if (na36[i]) pola.push_back(utracone[i]);
+    return pola;
+}
+
+std::vector<bool> TKonwerterZestawu::Zachowane(TPITSkala* pForm, TKogoDane pKogo,
+                                               const std::vector<TPoleFormularza*>& pPola, bool pPIT36) {
+    std::vector<bool> wynik(pPola.size(), false);
     const int rodzaj = FTargetZestaw ? FTargetZestaw->GetRodzajRozliczenia() : 4;
     IDataTransferSet* raw = nullptr;
     CreateDataTransferSet(&raw, static_cast<TDataTransfer_RodzajRozliczenia>(rodzaj >= 1 ? rodzaj : 4));
     TIntfPtr<IDataTransferSet> proba = TIntfPtr<IDataTransferSet>::Adopt(raw);
     TIntfPtr<IDataTransferSet_RycoEx> own = Supports<IDataTransferSet_RycoEx>(proba.Get());
     TDataTransferSet* zestaw = own ? own->RycoSet() : nullptr;
-    if (!zestaw || !zestaw->Zestaw()) return dane;
-    TDataTransferForm_* cel = Obiekt(zestaw->GetPITSkala(KogoDanePIT(pKogo), true, rp_PIT37).Get());
+    if (!zestaw || !zestaw->Zestaw()) return wynik;
+    TDataTransferForm_* cel =
+        Obiekt(zestaw->GetPITSkala(KogoDanePIT(pKogo), true, pPIT36 ? rp_PIT36 : rp_PIT37).Get());
     auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
-    if (!dst) return dane;
-    // As a conversion fills and calculates its target.
+    if (!dst) return wynik;
     TGlobalSettings* settings = zestaw->Zestaw()->GlobalSettings();
     settings->SetKonwersjaZestawu(true);
     zestaw->SetinitializingValues(true);
@@ -524,10 +538,14 @@ std::vector<TPoleFormularza*> TKonwerterZestawu::PolaTylkoPIT36(TPITSkala* pForm
     KopiujCzesciZwrotu(pForm, pKogo, dst, pKogo, true, doc, true);
     KopiujZwrotUlgiNaDzieci(pForm, pKogo, dst, doc);
     zestaw->Zestaw()->GetNextModifedObject();
+    KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, zestaw->Zestaw()->Podatnicy, doc);
+    zestaw->Zestaw()->SetDodananoFormularz(true);
     settings->SetKonwersjaZestawu(false);
     zestaw->SetinitializingValues(false);
+    zestaw->Zestaw()->GetNextModifedObject();
     TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pForm);
-    for (TPoleFormularza* p : dane) {
+    for (size_t i = 0; i < pPola.size(); ++i) {
+        TPoleFormularza* p = pPola[i];
         TFormNode* czesc = nullptr;
         for (TFormNode* n = p; n && !czesc; n = n->Parent())
             if (n->Parent() && Czesci(n->Parent()).first && Osoba(n) == pKogo) czesc = n;
@@ -535,10 +553,11 @@ std::vector<TPoleFormularza*> TKonwerterZestawu::PolaTylkoPIT36(TPITSkala* pForm
         if (czesc)
             if (TFormNode* s = Odpowiednik(czesc->Parent(), pForm, dst)) czescCelu = CzescOsoby(s, pKogo);
         auto* t = czescCelu ? dynamic_cast<TPoleFormularza*>(Odpowiednik(p, czesc, czescCelu)) : nullptr;
-        const bool niesiony = !zrodlo || !zrodlo->FindItemByPF(p) || cel->FindItemByPF(t);
-        if (!t || !niesiony || !TaSamaWartosc(p, t)) pola.push_back(p);
+        // Kept: in a box the return shows, with the same value.
+        const bool pokazany = !zrodlo || !zrodlo->FindItemByPF(p) || cel->FindItemByPF(t);
+        wynik[i] = t && pokazany && TaSamaWartosc(p, t);
     }
-    return pola;
+    return wynik;
 }
 
 bool TKonwerterZestawu::MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja) {

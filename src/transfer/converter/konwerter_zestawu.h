@@ -63,6 +63,10 @@ private:
     QString SprawdzPare(int pZ, int pNa, bool pAbsolute);
     QString SprawdzUlgeNaDzieci();
 
+    // Which of the person's boxes an own return of the kind keeps, tried on a scratch set.
+    std::vector<bool> Zachowane(TPITSkala* pForm, TKogoDane pKogo, const std::vector<TPoleFormularza*>& pPola,
+                                bool pPIT36);
+
     // --- dispatch and drivers ---
     void KonwertujFormularze();
     int RodzajZrodla() const;

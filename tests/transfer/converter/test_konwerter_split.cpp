@@ -472,3 +472,34 @@ TEST(KonwerterRozdzielenie, WspolnyAdresOsobnychZwrotowDajePole27a) {
 }
 
 } // namespace test_konwerter_split_cpp
+
+namespace test_konwerter_split_cpp {
+
+// What an own PIT-37 carries as well as a PIT-36 gives the spouse no PIT-36: her address and her domestic
+// employment revenue, typed on a joint PIT-36.
+TEST(KonwerterRozdzielenie, AdresIPrzychodZKrajuMalzonkaDajaJejPIT37) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    TPITSkala* z = ZwrotWspolny(set, pfUndef, pfUndef);
+    TAdresZKrajem* jej = Adres(z, kdMal);
+    ASSERT_TRUE(jej);
+    const std::pair<TPoleFormularza*, const char*> wpisy[] = {{jej->Miejscowosc, "KRAKÓW"},
+                                                              {jej->Ulica, "KRÓTKA"}};
+    for (auto [pole, tekst] : wpisy) {
+        pole->SetAsVariant(QString::fromUtf8(tekst));
+        Obj(set)->Zestaw()->GetNextModifedObject();
+    }
+    auto* przychod = dynamic_cast<TPFKwotowe*>(
+        Szukaj(CzescOsoby(Szukaj(z, QStringLiteral("TDochodyStosunekPracyMalzonkow")), kdMal),
+               QStringLiteral("TPIT36PIT37_ppPrzychSPKraj")));
+    ASSERT_TRUE(przychod);
+    przychod->SetValue(Currency::FromInt(60000));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    TPITSkala* wlasny = osobno ? Zwrot(osobno, kogo_malzonka) : nullptr;
+    ASSERT_TRUE(wlasny);
+    EXPECT_FALSE(wlasny->CzyPIT36());
+    EXPECT_EQ(Tekst(Adres(wlasny, kdPod)->Ulica), QStringLiteral("KRÓTKA"));
+    EXPECT_EQ(Tekst(Adres(wlasny, kdPod)->Miejscowosc), QStringLiteral("KRAKÓW"));
+}
+
+} // namespace test_konwerter_split_cpp
