@@ -1,5 +1,5 @@
 // A change of the settlement's kind carries each person's address, same-address option and tax office, and
-// makes no finding the user's data does not call for.
+// makes no finding the user's data does not call for, also through a saved settlement.
 #include "year_fakes.h"
 
 #include "calc/y2022/formset/address_groups.h"
@@ -157,6 +157,21 @@ TEST_F(TZmianaRodzaju, AdresMalzonkaIUrzedyOsobWKazdymKierunku) {
                 Sprawdz(r, tenSam);
             }
         }
+}
+
+// Spouses apart, saved and opened again (the file keeps no mark that she lives at his address): joined, box
+// 27a is ticked and her address left to it, as before the split.
+TEST_F(TZmianaRodzaju, AdresMalzonkaPoZapisieRozliczeniaOsobno) {
+    TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+    Wspolne(r, true, true);
+    r.ConvertRodzajRozliczenia(rrMalzonkowOsobno);
+    r.Calculate();
+    TRozliczenie_2022 otwarte(&Core, rrMalzonkowOsobno);
+    otwarte.SetXML(r.GetXML());
+    otwarte.Calculate();
+    otwarte.ConvertRodzajRozliczenia(rrMalzonkowRazem);
+    otwarte.Calculate();
+    Sprawdz(otwarte, true);
 }
 
 // The identification findings the user switched off stay off in the settlement of the new kind.

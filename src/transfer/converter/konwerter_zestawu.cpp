@@ -11,6 +11,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
+#include "calc/y2022/formset/address_groups.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
@@ -133,6 +134,18 @@ TDataTransferForm_* Obiekt(IInterface* pIntf) {
     return dynamic_cast<TDataTransferForm_*>(pIntf);
 }
 
+// A box holds the user's data: a ticked yes/no box or a filled box of another kind, typed or locked.
+bool PoleZDanymi(TPoleFormularza* pPole) {
+    const bool wartosc =
+        dynamic_cast<TPFLogiczne*>(pPole) ? static_cast<TPFLogiczne*>(pPole)->GetValue() : !pPole->GetEmpty();
+    return wartosc && (!pPole->GetIsResultField() || pPole->GetCalcLock());
+}
+
+void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
+                        pugi::xml_document& pDoc, bool pWlasnyZwrot = false);
+void KopiujZwrotUlgiNaDzieci(TPITSkala* pSrc, TKogoDane pKogo, TPITSkala* pDst, pugi::xml_document& pDoc);
+TPFLogiczne* ZnacznikAdresuMalzonka(TDataTransferSet* pSet);
+
 } // namespace konwerter_zestawu_cpp
 
 using namespace konwerter_zestawu_cpp;
@@ -143,6 +156,12 @@ TKonwerterZestawu::TKonwerterZestawu(TDataTransferSet* pSource) : FSourceZestaw(
 
 void TKonwerterZestawu::KopiujWezel(TFormNode* pSource, TFormNode* pTarget, pugi::xml_document& pDoc) {
     if (!pSource || !pTarget || pSource->ClassName() != pTarget->ClassName()) return;
+    KopiujWezelTejBudowy(pSource, pTarget, pDoc);
+}
+
+void TKonwerterZestawu::KopiujWezelTejBudowy(TFormNode* pSource, TFormNode* pTarget,
+                                             pugi::xml_document& pDoc) {
+    if (!pSource || !pTarget) return;
     pDoc.reset();
     pugi::xml_node root = pDoc;
     pSource->SaveToNodeConvert(root, false);
@@ -150,15 +169,8 @@ void TKonwerterZestawu::KopiujWezel(TFormNode* pSource, TFormNode* pTarget, pugi
 }
 
 bool TKonwerterZestawu::MaDaneUzytkownika(TFormNode* pNode) {
-    auto dane = [](TFormNode* n) {
-        auto* pole = dynamic_cast<TPoleFormularza*>(n);
-        if (!pole) return false;
-        const bool wartosc = dynamic_cast<TPFLogiczne*>(pole) ? static_cast<TPFLogiczne*>(pole)->GetValue()
-                                                              : !pole->GetEmpty();
-        return wartosc && (!pole->GetIsResultField() || pole->GetCalcLock());
-    };
     std::function<bool(TFormNode*)> pola = [&](TFormNode* n) {
-        if (dane(n)) return true;
+        if (auto* pole = dynamic_cast<TPoleFormularza*>(n); pole && PoleZDanymi(pole)) return true;
         for (int i = 0; i < n->ChildCount(); ++i) {
             TFormNode* c = n->GetChilds(i);
             if (dynamic_cast<TPoleFormularza*>(c) && pola(c)) return true;
@@ -430,90 +442,130 @@ TPITSkala* TKonwerterZestawu::ZwrotZrodla(TKogoDane pKogo, TDataTransferForm_** 
 
 namespace konwerter_zestawu_cpp {
 
-// The data only a PIT-36 carries: a per-couple section and the nodes of its person part that hold them
-// (an empty name: the part's own boxes).
-struct TDanePIT36 {
-    const char* Sekcja;
-    std::vector<const char*> Wezly;
-};
-
-const std::vector<TDanePIT36>& DanePIT36() {
-    static const std::vector<TDanePIT36> dane = {
-        {"TDodatkoweInformacjeMalzonkow", {""}},
-        {"TDochodyStosunekPracyMalzonkow",
-         {"TPIT36_ppPrzychSPZagr", "TPIT36_ppPrzychSP50ProcKosztyZagr", "TPIT36_ppKosztySPKwZagr",
-          "TPIT36_ppKosztySPAutorskieZagr", "TPIT36_ppKosztySP50ProcZagr"}},
-        {"TPIT36_DGMalzonkow", {""}},
-        {"TPIT36_DSPRMalzonkow", {""}},
-        {"TPIT36PIT37_DzialOsobMalzonkow",
-         {"TPIT36_ppZagrPrzychDzialOsob", "TPIT36_ppKosztyDzialOsob_Art13Pkt7",
-          "TPIT36_ppKosztyDzialOsob_Art13Pkt9", "TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr",
-          "TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr", "TPIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr"}},
-        {"TPIT36_NajemMalzonkow", {""}},
-        {"TPIT36PIT37_PrawaMalzonkow",
-         {"TPIT36_ppZagrPrzychPrawa50ProcKoszty", "TPIT36_ppZagrPrzychPrawa",
-          "TPIT36_ppZagrKosztyPrawa50Proc", "TPIT36_ppZagrKosztyPrawa"}},
-        {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow",
-         {"TPIT36PIT37_PrzychPrakAbsStazUczn", "TPIT36PIT37_ppKrajPrzychPrakAbsStazUczn",
-          "TPIT36_ppZagrPrzychPrakAbsStazUczn"}},
-        {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow",
-         {"TPIT36PIT37_PrzychZZasilkuMacierzyns", "TPIT36PIT37_ppKrajPrzychZZasilkuMacierzyns",
-          "TPIT36_ppZagrPrzychZZasilkuMacierzyns"}},
-        {"TPIT36PIT37_InneZrodlaMalzonkow",
-         {"TPIT36_ppE1PrzychInneZrodla", "TPIT36_ppZagrPrzychInneZrodla", "TPIT36_ppZagrKosztyInneZrodla",
-          "TPIT36_DochodPozostaleInneZrodla"}},
-        {"TPIT36_DochodMaloletnichDzieciMalzonkow", {""}},
-        {"TPIT36_StratyZLatUbieglychOpisMalzonkow", {"TPIT36_ppStratyZLatUbieglychOpis"}},
-        {"TOdliczeniaOdDochoduStratMalzonkow", {"TPIT36_StratyZLatUbieglych"}},
-        {"TOdliczeniaOdDochoduMalzonkow",
-         {"TPIT36_DodatkowaObnizkaDochod", "TPIT36_DochodZwolnionyOdPodatku", "TPIT36_ppOdsetkiOdKredytu",
-          "TPIT36_ppWydatkiMieszkDoOdliczOdDochodu"}},
-        {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow",
-         {"TPIT36_PrzychDzialNierejestrArt20Ust1ba", "TPIT36_KosztyDzialNierejestrArt20Ust1ba",
-          "TPIT36_DochodDzialNierejestrArt20Ust1ba", "TPIT36_StrataDzialNierejestrArt20Ust1ba"}},
-        {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow",
-         {"TPIT36_PrzychSprzPrzetProdRoslZwierz", "TPIT36_KosztySprzPrzetProdRoslZwierz",
-          "TPIT36_DochodSprzPrzetProdRoslZwierz", "TPIT36_StrataSprzPrzetProdRoslZwierz"}},
-        {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow",
-         {"", "TPIT36_PodstawObliczPodatkCzescZwZm", "TPIT36_PodstOblPodatPoZwiekszZmniejsz",
-          "TPIT36_PodstOblPodatPoOdlicz"}},
-        {"TPIT36_KwotaDoZaplatyMalzonkow", {""}},
-        {"TPIT36_ZryczPodDochArt44Ust1bMalzonkow", {""}},
-        {"TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow", {""}},
-        {"TPIT36_NaleznZalArt44Ust1MMalzonkow", {""}},
-        {"TPIT36_NaleznPodatekArt30gMMalzonkow", {""}},
-        {"TPIT36_ZaplaconPodatekArt30gMMalzonkow", {""}},
-        {"TPIT36_ZaplaconZalArt44Ust1MMalzonkow", {""}},
-        {"TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow", {""}},
-    };
-    return dane;
+// The per-couple sections below a node, each taken whole (nested forms not entered).
+void SekcjeMalzonkow(TFormNode* pNode, std::vector<TFormNode*>& pSekcje) {
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (dynamic_cast<TFormularz*>(c)) continue;
+        if (Czesci(c).first)
+            pSekcje.push_back(c);
+        else
+            SekcjeMalzonkow(c, pSekcje);
+    }
 }
 
-// Some node of the class in the subtree (nested forms not entered) holds user data; a revenue or cost node
-// is tested with its domestic and foreign boxes.
-bool WezelZDanymi(TFormNode* pRoot, const QLatin1String& pKlasa) {
-    if (!pRoot || dynamic_cast<TFormularz*>(pRoot)) return false;
-    if (pRoot->ClassName() == pKlasa && TKonwerterZestawu::MaDaneUzytkownika(pRoot)) return true;
-    for (int i = 0; i < pRoot->ChildCount(); ++i)
-        if (WezelZDanymi(pRoot->GetChilds(i), pKlasa)) return true;
-    return false;
+// The node at the same child indexes below another root, when it is of the same class.
+TFormNode* Odpowiednik(TFormNode* pZ, TFormNode* pRoot, TFormNode* pNa) {
+    std::vector<int> droga;
+    for (TFormNode* n = pZ; n && n != pRoot; n = n->Parent()) {
+        TFormNode* rodzic = n->Parent();
+        int i = 0;
+        while (rodzic && i < rodzic->ChildCount() && rodzic->GetChilds(i) != n)
+            ++i;
+        if (!rodzic || i == rodzic->ChildCount()) return nullptr;
+        droga.push_back(i);
+    }
+    for (auto it = droga.rbegin(); pNa && it != droga.rend(); ++it)
+        pNa = *it < pNa->ChildCount() ? pNa->GetChilds(*it) : nullptr;
+    return pNa && pNa->ClassName() == pZ->ClassName() ? pNa : nullptr;
+}
+
+// Every box of a person's part, the part itself when it is one (nested forms not entered).
+void PolaCzesci(TFormNode* pNode, std::vector<TPoleFormularza*>& pPola) {
+    if (dynamic_cast<TFormularz*>(pNode)) return;
+    if (auto* pole = dynamic_cast<TPoleFormularza*>(pNode)) pPola.push_back(pole);
+    for (int i = 0; i < pNode->ChildCount(); ++i)
+        PolaCzesci(pNode->GetChilds(i), pPola);
+}
+
+QVariant Wartosc(TFormNode* pNode);
+
+// Two boxes read the same value (an amount by its amount: its variant has no text).
+bool TaSamaWartosc(TPoleFormularza* a, TPoleFormularza* b) {
+    if (a->GetEmpty() || b->GetEmpty()) return a->GetEmpty() == b->GetEmpty();
+    auto* ka = dynamic_cast<TPFKwotowe*>(a);
+    auto* kb = dynamic_cast<TPFKwotowe*>(b);
+    if (ka || kb) return ka && kb && ka->GetValue() == kb->GetValue();
+    return a->GetAsVariant() == b->GetAsVariant();
 }
 
 } // namespace konwerter_zestawu_cpp
 
-bool TKonwerterZestawu::MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja) {
-    for (const TDanePIT36& d : DanePIT36()) {
-        TFormNode* sekcja = Znajdz(pForm, d.Sekcja);
-        TFormNode* czesc = sekcja ? CzescPozycji(sekcja, pPozycja) : nullptr;
-        if (!czesc) continue;
-        for (const char* w : d.Wezly)
-            if (*w ? WezelZDanymi(czesc, QLatin1String(w)) : MaDaneUzytkownika(czesc)) return true;
+std::vector<TPoleFormularza*> TKonwerterZestawu::PolaTylkoPIT36(TPITSkala* pForm, TKogoDane pKogo) {
+    std::vector<TFormNode*> sekcje;
+    SekcjeMalzonkow(pForm, sekcje);
+    std::vector<TPoleFormularza*> dane;
+    for (TFormNode* s : sekcje)
+        if (TFormNode* czesc = CzescOsoby(s, pKogo)) {
+            std::vector<TPoleFormularza*> wszystkie;
+            PolaCzesci(czesc, wszystkie);
+            for (TPoleFormularza* p : wszystkie)
+                if (PoleZDanymi(p)) dane.push_back(p);
+        }
+    if (dane.empty()) return {};
+    // What an own PIT-37 loses and an own PIT-36 keeps, each tried on a scratch set filled as the split
+    // fills its target: a box neither keeps (one rebuilt on any new return) says nothing of the kind.
+    const std::vector<bool> na37 = Zachowane(pForm, pKogo, dane, false);
+    std::vector<TPoleFormularza*> utracone;
+    for (size_t i = 0; i < dane.size(); ++i)
+        if (!na37[i]) utracone.push_back(dane[i]);
+    if (utracone.empty()) return {};
+    const std::vector<bool> na36 = Zachowane(pForm, pKogo, utracone, true);
+    std::vector<TPoleFormularza*> pola;
+    for (size_t i = 0; i < utracone.size(); ++i)
+        if (na36[i]) pola.push_back(utracone[i]);
+    return pola;
+}
+
+std::vector<bool> TKonwerterZestawu::Zachowane(TPITSkala* pForm, TKogoDane pKogo,
+                                               const std::vector<TPoleFormularza*>& pPola, bool pPIT36) {
+    std::vector<bool> wynik(pPola.size(), false);
+    const int rodzaj = FTargetZestaw ? FTargetZestaw->GetRodzajRozliczenia() : 4;
+    IDataTransferSet* raw = nullptr;
+    CreateDataTransferSet(&raw, static_cast<TDataTransfer_RodzajRozliczenia>(rodzaj >= 1 ? rodzaj : 4));
+    TIntfPtr<IDataTransferSet> proba = TIntfPtr<IDataTransferSet>::Adopt(raw);
+    TIntfPtr<IDataTransferSet_RycoEx> own = Supports<IDataTransferSet_RycoEx>(proba.Get());
+    TDataTransferSet* zestaw = own ? own->RycoSet() : nullptr;
+    if (!zestaw || !zestaw->Zestaw()) return wynik;
+    TDataTransferForm_* cel =
+        Obiekt(zestaw->GetPITSkala(KogoDanePIT(pKogo), true, pPIT36 ? rp_PIT36 : rp_PIT37).Get());
+    auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
+    if (!dst) return wynik;
+    TGlobalSettings* settings = zestaw->Zestaw()->GlobalSettings();
+    settings->SetKonwersjaZestawu(true);
+    zestaw->SetinitializingValues(true);
+    pugi::xml_document doc;
+    KopiujCzesciZwrotu(pForm, pKogo, dst, pKogo, true, doc, true);
+    KopiujZwrotUlgiNaDzieci(pForm, pKogo, dst, doc);
+    zestaw->Zestaw()->GetNextModifedObject();
+    KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, zestaw->Zestaw()->Podatnicy, doc);
+    zestaw->Zestaw()->SetDodananoFormularz(true);
+    settings->SetKonwersjaZestawu(false);
+    zestaw->SetinitializingValues(false);
+    zestaw->Zestaw()->GetNextModifedObject();
+    TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pForm);
+    for (size_t i = 0; i < pPola.size(); ++i) {
+        TPoleFormularza* p = pPola[i];
+        TFormNode* czesc = nullptr;
+        for (TFormNode* n = p; n && !czesc; n = n->Parent())
+            if (n->Parent() && Czesci(n->Parent()).first && Osoba(n) == pKogo) czesc = n;
+        TFormNode* czescCelu = nullptr;
+        if (czesc)
+            if (TFormNode* s = Odpowiednik(czesc->Parent(), pForm, dst)) czescCelu = CzescOsoby(s, pKogo);
+        auto* t = czescCelu ? dynamic_cast<TPoleFormularza*>(Odpowiednik(p, czesc, czescCelu)) : nullptr;
+        // Kept: in a box the return shows, with the same value.
+        const bool pokazany = !zrodlo || !zrodlo->FindItemByPF(p) || cel->FindItemByPF(t);
+        wynik[i] = t && pokazany && TaSamaWartosc(p, t);
     }
-    TDataTransferForm_* w = Wrapper(FSourceZestaw, pForm);
+    return wynik;
+}
+
+bool TKonwerterZestawu::MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja) {
     const TKogoDane kogo = pPozycja == kdMal ? InnaOsoba(pForm->GetKogoDane()) : pForm->GetKogoDane();
+    TDataTransferForm_* w = Wrapper(FSourceZestaw, pForm);
     for (TRyco_2022 k : {PITB, PITM, PITZG, PITZ, SSER, PITDS, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ})
         if (TFormulDataList* l = ListaModelu(w, k, kogo); l && l->GetCountWithoutCalcInvok() > 0) return true;
-    return false;
+    return !PolaTylkoPIT36(pForm, kogo).empty();
 }
 
 bool TKonwerterZestawu::MaDaneOsoby(TPITSkala* pForm, TKogoDane pPozycja) {
@@ -566,6 +618,8 @@ TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczeni
         KonwertujFormularze();
         pugi::xml_document doc;
         KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, podatnicy, doc);
+        if (FAdresMalzonkaJakPodatnika)
+            if (TPFLogiczne* znacznik = ZnacznikAdresuMalzonka(FTargetZestaw)) znacznik->SetValue(true);
         // The forms were made and calculated before the persons' data came: the next calculation hands these
         // to the forms as for forms just added (a spouse kept through a one-person kind gets her address and
         // option back on the joint return).
@@ -959,7 +1013,7 @@ TFormNode* ParaWewnatrz(TFormNode* pNode) {
 
 // One person's parts of a return onto the parts of a person of another; the single nodes too when asked.
 void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
-                        pugi::xml_document& pDoc, bool pWlasnyZwrot = false) {
+                        pugi::xml_document& pDoc, bool pWlasnyZwrot) {
     const int n = std::min(pSrc->ChildCount(), pDst->ChildCount());
     for (int i = 0; i < n; ++i) {
         TFormNode* c = pSrc->GetChilds(i);
@@ -1090,6 +1144,7 @@ void PrzeniesFlagi(TPITSkala* pZ, bool pZInnej, TPITSkala* pNa, bool pNaInna) {
 namespace konwerter_zestawu_cpp {
 QVariant Wartosc(TFormNode* pNode);
 void Ustaw(TFormNode* pCel, TFormNode* pZrodlo);
+bool Rowne(TFormNode* a, TFormNode* b);
 } // namespace konwerter_zestawu_cpp
 
 // Who attaches the PIT/D, seen from the spouse: the taxpayer of the joint return is the other person of hers.
@@ -1241,7 +1296,8 @@ void KopiujPodatekPodatnika(TPITSkala* pSrc, TPITSkala* pDst, bool pPIT36) {
 
 } // namespace konwerter_zestawu_cpp
 
-void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36) {
+void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36,
+                                         bool pPartneraPIT36) {
     TDataTransferForm_* cel =
         Obiekt(FTargetZestaw->GetPITSkala(KogoDanePIT(pKogo), true, pJakoPIT36 ? rp_PIT36 : rp_PIT37).Get());
     auto* dst = cel ? dynamic_cast<TPITSkala*>(cel->Form()) : nullptr;
@@ -1265,7 +1321,7 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     RozdzielORDZU(zrodlo, pKogo, cel);
     // The spouse's own PIT-37 takes the payment orders along; her own PIT-36 of a split gets none.
     if (pKogo == kdMal && !pJakoPIT36) KopiujListy(zrodlo, cel, kdMal, {USPW1}, doc);
-    RozdzielPITO(zrodlo, pKogo, cel, pJakoPIT36);
+    RozdzielPITO(zrodlo, pKogo, cel, pJakoPIT36, pPartneraPIT36);
     if (pJakoPIT36 && pKogo == kdMal) ZamienDolaczeniePITD(pSource, dst);
     UrzadZBufora(pKogo, dst);
     Krok("KopiujZwrotOsoby");
@@ -1296,9 +1352,10 @@ void TKonwerterZestawu::KopiujPojedynczyZwrot(int pZ, int pNa) {
 void TKonwerterZestawu::RegulaWlasnegoZwrotu() {
     TPITSkala* src = ZwrotZrodla(kdPod, nullptr);
     if (!src) return;
-    // A joint return whose taxpayer had a PIT-37 gives a PIT-37 even when the joint one is a PIT-36.
-    const bool pit36 = src->CzyPIT36() && src->PopFormPod != pfPIT37;
-    KopiujZwrotOsoby(src, kdPod, pit36 && src->PopFormPod != pfUndef ? src->PopFormPod == pfPIT36 : pit36);
+    // A joint return whose taxpayer had a PIT-37 gives a PIT-37 even when the joint one is a PIT-36, unless
+    // his data needs the PIT-36.
+    const bool pit36 = src->CzyPIT36() && (src->PopFormPod != pfPIT37 || MaDanePIT36Osoby(src, kdPod));
+    KopiujZwrotOsoby(src, kdPod, pit36, pit36);
 }
 
 void TKonwerterZestawu::RozdzielPITSkala() {
@@ -1309,11 +1366,13 @@ void TKonwerterZestawu::RozdzielPITSkala() {
     if (!src) return;
     const bool pit36 = src->CzyPIT36();
     const bool bezZapisu = src->PopFormPod == pfUndef && src->PopFormMal == pfUndef;
-    if (pit36 && (src->PopFormPod == pfPIT36 || MaDanePIT36Osoby(src, kdPod) || bezZapisu))
-        KopiujZwrotOsoby(src, kdPod, true);
-    else if (src->PopFormPod == pfPIT37 || MaDaneOsoby(src, kdPod) || (!pit36 && bezZapisu))
-        KopiujZwrotOsoby(src, kdPod, false);
-    KopiujZwrotOsoby(src, kdMal, pit36 && (src->PopFormMal == pfPIT36 || MaDanePIT36Osoby(src, kdMal)));
+    const bool pod36 = pit36 && (src->PopFormPod == pfPIT36 || MaDanePIT36Osoby(src, kdPod) || bezZapisu);
+    const bool pod37 =
+        !pod36 && (src->PopFormPod == pfPIT37 || MaDaneOsoby(src, kdPod) || (!pit36 && bezZapisu));
+    const bool mal36 = pit36 && (src->PopFormMal == pfPIT36 || MaDanePIT36Osoby(src, kdMal));
+    if (pod36 || pod37) KopiujZwrotOsoby(src, kdPod, pod36, mal36);
+    // Without a return of the taxpayer his claims are read as on hers.
+    KopiujZwrotOsoby(src, kdMal, mal36, pod36 || pod37 ? pod36 : mal36);
 }
 
 namespace konwerter_zestawu_cpp {
@@ -1364,14 +1423,32 @@ void WymienZaliczki(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
     }
 }
 
-// The spouse's record of the target says she lives at the taxpayer's address.
-bool AdresJakPodatnika(TDataTransferSet* pSet) {
+// The spouse's record's mark that she lives at the taxpayer's address.
+TPFLogiczne* ZnacznikAdresuMalzonka(TDataTransferSet* pSet) {
     auto* osoby = dynamic_cast<Ex2022::uPodatnicy::TPodatnicy*>(pSet->Zestaw()->Podatnicy);
-    auto* pole =
-        osoby
-            ? dynamic_cast<TPFLogiczne*>(Znajdz(osoby->Podatnik(kdMal), "TAdrZamieszMalzonkTakiSamJakPodatn"))
-            : nullptr;
+    return osoby ? dynamic_cast<TPFLogiczne*>(
+                       Znajdz(osoby->Podatnik(kdMal), "TAdrZamieszMalzonkTakiSamJakPodatn"))
+                 : nullptr;
+}
+
+bool AdresJakPodatnika(TDataTransferSet* pSet) {
+    TPFLogiczne* pole = ZnacznikAdresuMalzonka(pSet);
     return pole && pole->GetValue();
+}
+
+// The two own returns give their persons one address, part for part.
+bool TenSamAdres(TPITSkala* pPod, TPITSkala* pMal) {
+    using Ex2022::UPITClasses::TAdresZKrajem;
+    auto* a = pPod ? dynamic_cast<TAdresZKrajem*>(pPod->AdresZamieszkaniaBloku(kdPod)) : nullptr;
+    auto* b = pMal ? dynamic_cast<TAdresZKrajem*>(pMal->AdresZamieszkaniaBloku(kdPod)) : nullptr;
+    if (!a || !b) return false;
+    const QList<TPoleFormularza*> x = a->DziesiecCzesci(), y = b->DziesiecCzesci();
+    bool wpisany = false;
+    for (qsizetype i = 0; i < x.size() && i < y.size(); ++i) {
+        if (!Rowne(x[i], y[i])) return false;
+        wpisany = wpisany || NiePuste(x[i]);
+    }
+    return wpisany && x.size() == y.size();
 }
 
 } // namespace konwerter_zestawu_cpp
@@ -1395,8 +1472,14 @@ void TKonwerterZestawu::PolaczPITSkala() {
         dst->PopFormPod = pod->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
     if (mal) {
-        // The spouse's address travels only when she does not live at the taxpayer's.
-        TFormNode* adres = AdresJakPodatnika(FTargetZestaw) ? dst->AdresZamieszkaniaBloku(kdMal) : nullptr;
+        // The spouse's address travels only when she does not live at the taxpayer's. A saved settlement
+        // of spouses apart keeps no mark of it: her own return at his address says so.
+        const bool tenSam = AdresJakPodatnika(FTargetZestaw) || TenSamAdres(pod, mal);
+        FAdresMalzonkaJakPodatnika = tenSam && !AdresJakPodatnika(FTargetZestaw);
+        // Marked before the target first calculates, which would write her address into the joint return.
+        if (FAdresMalzonkaJakPodatnika)
+            if (TPFLogiczne* znacznik = ZnacznikAdresuMalzonka(FTargetZestaw)) znacznik->SetValue(true);
+        TFormNode* adres = tenSam ? dst->AdresZamieszkaniaBloku(kdMal) : nullptr;
         pugi::xml_document przed;
         if (adres) {
             pugi::xml_node root = przed;
@@ -1765,7 +1848,7 @@ bool ZadaUlgiNaDziecko(TPITO_OdliczeniePITOsobaFizyczna* pBlok, bool pPIT36) {
 } // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo,
-                                     TDataTransferForm_* pWlasny, bool pPIT36) {
+                                     TDataTransferForm_* pWlasny, bool pPIT36, bool pPartneraPIT36) {
     pugi::xml_document doc;
     TFormulDataList* lista = ListaModelu(pWspolny, PITO, kdUndef);
     const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
@@ -1799,16 +1882,32 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             KopiujWezel(CzescOsoby(Znajdz(J, k), pKogo), CzescPozycji(Znajdz(T, k), kdPod), doc);
         auto* jp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(J, "TPITO_pp1UlgaNaDzieci"));
         auto* tp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(T, "TPITO_pp1UlgaNaDzieci"));
+        // The spouse's box is of a class of its own built as the taxpayer's.
         if (jp1 && tp1)
-            KopiujWezel(pKogo == kdPod ? jp1->PITO_pp1UlgaNaDzieci_pod : jp1->PITO_pp1UlgaNaDzieci_mal,
-                        tp1->PITO_pp1UlgaNaDzieci_pod, doc);
+            KopiujWezelTejBudowy(pKogo == kdPod ? jp1->PITO_pp1UlgaNaDzieci_pod
+                                                : jp1->PITO_pp1UlgaNaDzieci_mal,
+                                 tp1->PITO_pp1UlgaNaDzieci_pod, doc);
         auto* jp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(J, "TPITO_pp3UlgaNaDzieci"));
         auto* tp3 = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(T, "TPITO_pp3UlgaNaDzieci"));
         if (jp3 && tp3 && jp3->PITO_pp3UlgaNaDzieci_mal && tp3->PITO_pp3UlgaNaDzieci_pod)
             Ustaw(tp3->PITO_pp3UlgaNaDzieci_pod,
                   pKogo == kdPod ? jp3->PITO_pp3UlgaNaDzieci_pod : jp3->PITO_pp3UlgaNaDzieci_mal);
-        Ustaw(T->PITO_InneUlgiOdDochodu_opis, J->PITO_InneUlgiOdDochodu_opis);
-        if (J->PITO_OdliczeniaOdPodatku && T->PITO_OdliczeniaOdPodatku)
+        // A description goes with the person whose amount it describes; with no amount, the taxpayer's.
+        auto kwotaDochodu = [&](TKogoDane k) {
+            auto* m = J->PITO_OdliczeniaOdDochoduMalzonkow;
+            auto* c = m ? m->OdliczeniaOdDochoduOsoby(k) : nullptr;
+            return c && c->PITO_InneUlgiOdDochodu && !c->PITO_InneUlgiOdDochodu->GetDeepEmpty();
+        };
+        auto kwotaPodatku = [&](TKogoDane k) {
+            auto* m = J->PITO_OdliczeniaOdPodatkuMalzonkow;
+            auto* c = m ? m->OdliczeniaOdPodatkuOsoby(k) : nullptr;
+            return c && c->PITO_InneUlgiOdPodatku && !c->PITO_InneUlgiOdPodatku->GetDeepEmpty();
+        };
+        auto opis = [&](const auto& kwota) {
+            return kwota(pKogo) || (pKogo == kdPod && !kwota(kdPod) && !kwota(kdMal));
+        };
+        if (opis(kwotaDochodu)) Ustaw(T->PITO_InneUlgiOdDochodu_opis, J->PITO_InneUlgiOdDochodu_opis);
+        if (opis(kwotaPodatku) && J->PITO_OdliczeniaOdPodatku && T->PITO_OdliczeniaOdPodatku)
             Ustaw(T->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
                   J->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
     };
@@ -1869,8 +1968,9 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             const bool znany =
                 Wartosc(K->PITO_ImieDziecka).isValid() || Wartosc(K->PITO_NazwiskoDziecka).isValid() ||
                 Wartosc(K->PITO_DataUrDziecka).isValid() || Wartosc(K->PITO_PESELDziecka).isValid();
+            // Each claim is read as the claimant's own return reads it, so the two copies agree on the child.
             if (!(ZadaUlgiNaDziecko(moj, pPIT36) ||
-                  (pKogo == kdPod && znany && !ZadaUlgiNaDziecko(inny, pPIT36))))
+                  (pKogo == kdPod && znany && !ZadaUlgiNaDziecko(inny, pPartneraPIT36))))
                 continue;
             auto* B = dynamic_cast<TPITO_DaneIdentyfikacyjneDziecka*>(wolny(J, false));
             if (!B) continue;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -31,13 +32,18 @@ public:
         return pKogo == kdMal ? kogo_malzonka : kogo_podatnika;
     }
     static TKogoDane InnaOsoba(TKogoDane pKogo) { return pKogo == kdPod ? kdMal : kdPod; }
-    // The person's parts (by position) hold data only a PIT-36 carries.
+    // The person's parts (by position) hold data only a PIT-36 carries, or the person has a PIT-36 annex.
     bool MaDanePIT36Osoby(TPITSkala* pForm, TKogoDane pPozycja);
+    // The boxes of the person's parts (absolute person) holding the user's data that an own PIT-37 of the
+    // person would leave out or empty.
+    std::vector<TPoleFormularza*> PolaTylkoPIT36(TPITSkala* pForm, TKogoDane pKogo);
     // The person's parts (by position) hold any data of a return.
     bool MaDaneOsoby(TPITSkala* pForm, TKogoDane pPozycja);
 
     // --- node copy ---
     static void KopiujWezel(TFormNode* pSource, TFormNode* pTarget, pugi::xml_document& pDoc);
+    // The same for two nodes of different classes built by the same creation code.
+    static void KopiujWezelTejBudowy(TFormNode* pSource, TFormNode* pTarget, pugi::xml_document& pDoc);
     static bool MaDaneUzytkownika(TFormNode* pNode);
     // Merges the additions to the tax of a return into another's.
     static void KopiujDoliczeniaDoPodatku(TPoleFormularza* pSource, TPoleFormularza* pTarget);
@@ -57,6 +63,10 @@ private:
     QString SprawdzPare(int pZ, int pNa, bool pAbsolute);
     QString SprawdzUlgeNaDzieci();
 
+    // Which of the person's boxes an own return of the kind keeps, tried on a scratch set.
+    std::vector<bool> Zachowane(TPITSkala* pForm, TKogoDane pKogo, const std::vector<TPoleFormularza*>& pPola,
+                                bool pPIT36);
+
     // --- dispatch and drivers ---
     void KonwertujFormularze();
     int RodzajZrodla() const;
@@ -69,7 +79,8 @@ private:
     void PolaczPITSkala();
     void RozdzielPITSkala();
     // One person's part of a return (by absolute person) into the target's return of that person.
-    void KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36);
+    // pPartneraPIT36: the other person's own return is a PIT-36 (a child claim is read by the claimant's).
+    void KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bool pJakoPIT36, bool pPartneraPIT36);
     // The person's annexes of the source return into the target return of the person.
     void KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrapper, TPITSkala* pSource, TKogoDane pZKogo,
                                 TDataTransferForm_* pTarget, TKogoDane pNaKogo, bool pWszystkieWspolne);
@@ -83,8 +94,8 @@ private:
     void PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal, TDataTransferForm_* pCel);
     // One person's share of a joint return's PIT/O annexes into the PIT/O annexes of the own return (a PIT-36
     // or a PIT-37, which tell a child's relief claim apart).
-    void RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny,
-                      bool pPIT36);
+    void RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny, bool pPIT36,
+                      bool pPartneraPIT36);
     // The joint return's ORD-ZU annexes as the person's own: the person's subject first, the reason.
     void RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny);
     void RegulyPITO(TFormularz* pSource, TFormularz* pTarget, bool pWyczyscMalzonka, bool pArt27g,
@@ -101,9 +112,10 @@ private:
     TDataTransferSet* FSourceZestaw = nullptr;
     TDataTransferSet* FTargetZestaw = nullptr;
     TTestFormularza FTestPIT36L;
-    bool FBezPITO = false;  // the join places the PIT/O annexes itself
-    bool FBezPITD = false;  // the join places the spouse's PIT/D and PIT/2K itself
-    bool FBezORDZU = false; // an own return of a split takes its person's ORD-ZU part only
+    bool FBezPITO = false;                   // the join places the PIT/O annexes itself
+    bool FBezPITD = false;                   // the join places the spouse's PIT/D and PIT/2K itself
+    bool FBezORDZU = false;                  // an own return of a split takes its person's ORD-ZU part only
+    bool FAdresMalzonkaJakPodatnika = false; // the join found her at his address with no mark of it
     std::function<void(const char*)> FPoKroku;
 };
 

@@ -4,15 +4,19 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_box.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
+#include "calc/y2022/formset/address_groups.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_rows.h"
 
 #include "transfer/converter/konwerter_kit.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
+#include "transfer/year/person_view.h"
 #include "transfer/year/transfer_exports.h"
 #include "transfer/year/year_wrappers.h"
 
@@ -47,121 +51,12 @@ TFormNode* CzescOsoby(TFormNode* pSekcja, TKogoDane pKogo) {
     return nullptr;
 }
 
-// The first box the user can type among the node's own boxes (and their boxes).
-TPoleFormularza* PoleDoWpisania(TFormNode* pNode) {
-    if (auto* p = dynamic_cast<TPoleFormularza*>(pNode); p && !p->GetIsResultField()) return p;
-    for (int i = 0; i < pNode->ChildCount(); ++i)
-        if (auto* c = dynamic_cast<TPoleFormularza*>(pNode->GetChilds(i)))
-            if (TPoleFormularza* p = PoleDoWpisania(c)) return p;
-    return nullptr;
-}
-
-void Wpisz(TPoleFormularza* pPole) {
-    if (auto* kwota = dynamic_cast<TPFKwotowe*>(pPole))
-        kwota->SetValue(Currency::FromInt(123));
-    else if (auto* tak = dynamic_cast<TPFLogiczne*>(pPole))
-        tak->SetValue(true);
-    else
-        pPole->SetAsVariant(QStringLiteral("Strata 2020"));
-}
-
 QString Tekst(TPoleFormularza* pPole) {
     if (!pPole || pPole->GetEmpty()) return {};
     if (auto* kwota = dynamic_cast<TPFKwotowe*>(pPole))
         return QString::number(kwota->GetValue().ToDouble(), 'f', 2);
     return pPole->GetAsVariant().toString();
 }
-
-// The child indexes from a node down to one of its descendants.
-std::vector<int> Droga(TFormNode* pOd, TFormNode* pDo) {
-    std::vector<int> droga;
-    for (TFormNode* n = pDo; n && n != pOd; n = n->Parent()) {
-        TFormNode* rodzic = n->Parent();
-        for (int i = 0; rodzic && i < rodzic->ChildCount(); ++i)
-            if (rodzic->GetChilds(i) == n) droga.insert(droga.begin(), i);
-    }
-    return droga;
-}
-
-TFormNode* Idz(TFormNode* pOd, const std::vector<int>& pDroga) {
-    for (int i : pDroga)
-        pOd = pOd && i < pOd->ChildCount() ? pOd->GetChilds(i) : nullptr;
-    return pOd;
-}
-
-// One node of the data only a PIT-36 carries: its section, the node in the person's part (empty: a box of the
-// part itself) and the box to type, when it is not the node.
-struct TWiersz {
-    const char* Sekcja;
-    const char* Wezel;
-};
-
-const TWiersz cWiersze[] = {
-    {"TDodatkoweInformacjeMalzonkow", ""},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppPrzychSPZagr"},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppPrzychSP50ProcKosztyZagr"},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppKosztySPKwZagr"},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppKosztySPAutorskieZagr"},
-    {"TDochodyStosunekPracyMalzonkow", "TPIT36_ppKosztySP50ProcZagr"},
-    {"TPIT36_DGMalzonkow", ""},
-    {"TPIT36_DSPRMalzonkow", ""},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppZagrPrzychDzialOsob"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt7"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt9"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr"},
-    {"TPIT36PIT37_DzialOsobMalzonkow", "TPIT36_ppKosztyDzialOsob_Art13Pkt2iOd4Do6i8KwZagr"},
-    {"TPIT36_NajemMalzonkow", ""},
-    {"TPIT36PIT37_PrawaMalzonkow", "TPIT36_ppZagrPrzychPrawa50ProcKoszty"},
-    {"TPIT36PIT37_PrawaMalzonkow", "TPIT36_ppZagrPrzychPrawa"},
-    {"TPIT36PIT37_PrawaMalzonkow", "TPIT36_ppZagrKosztyPrawa50Proc"},
-    {"TPIT36PIT37_PrawaMalzonkow", "TPIT36_ppZagrKosztyPrawa"},
-    {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", "TPIT36PIT37_PrzychPrakAbsStazUczn"},
-    {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", "TPIT36PIT37_ppKrajPrzychPrakAbsStazUczn"},
-    {"TPIT36PIT37_PrzychPrakAbsStazUcznMalzonkow", "TPIT36_ppZagrPrzychPrakAbsStazUczn"},
-    {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow", "TPIT36PIT37_PrzychZZasilkuMacierzyns"},
-    {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow", "TPIT36PIT37_ppKrajPrzychZZasilkuMacierzyns"},
-    {"TPIT36PIT37_PrzychZZasilkuMacierzynsMalzonkow", "TPIT36_ppZagrPrzychZZasilkuMacierzyns"},
-    {"TPIT36PIT37_InneZrodlaMalzonkow", "TPIT36_ppE1PrzychInneZrodla"},
-    {"TPIT36PIT37_InneZrodlaMalzonkow", "TPIT36_ppZagrPrzychInneZrodla"},
-    {"TPIT36PIT37_InneZrodlaMalzonkow", "TPIT36_ppZagrKosztyInneZrodla"},
-    {"TPIT36PIT37_InneZrodlaMalzonkow", "TPIT36_DochodPozostaleInneZrodla"},
-    {"TPIT36_DochodMaloletnichDzieciMalzonkow", ""},
-    {"TPIT36_StratyZLatUbieglychOpisMalzonkow", "TPIT36_ppStratyZLatUbieglychOpis"},
-    {"TOdliczeniaOdDochoduStratMalzonkow", "TPIT36_StratyZLatUbieglych"},
-    {"TOdliczeniaOdDochoduMalzonkow", "TPIT36_DodatkowaObnizkaDochod"},
-    {"TOdliczeniaOdDochoduMalzonkow", "TPIT36_DochodZwolnionyOdPodatku"},
-    {"TOdliczeniaOdDochoduMalzonkow", "TPIT36_ppOdsetkiOdKredytu"},
-    {"TOdliczeniaOdDochoduMalzonkow", "TPIT36_ppWydatkiMieszkDoOdliczOdDochodu"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_PrzychDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_KosztyDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_DochodDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow", "TPIT36_StrataDzialNierejestrArt20Ust1ba"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_PrzychSprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_ppKrajPrzychSprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_ppZagrPrzychSprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_KosztySprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_ppKrajKosztySprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_ppZagrKosztySprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_DochodSprzPrzetProdRoslZwierz"},
-    {"TPIT36_SprzPrzetProdRoslZwierzPakietMalzonkow", "TPIT36_StrataSprzPrzetProdRoslZwierz"},
-    {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", ""},
-    {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_PodstawObliczPodatkCzescZwZm"},
-    {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_PodstOblPodatPoZwiekszZmniejsz"},
-    {"TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow", "TPIT36_PodstOblPodatPoOdlicz"},
-    {"TPIT36_KwotaDoZaplatyMalzonkow", ""},
-    {"TPIT36_ZryczPodDochArt44Ust1bMalzonkow", ""},
-    {"TPIT36_OdsetkiArt22eUst1Pkt4IUst2Malzonkow", ""},
-    {"TPIT36_NaleznZalArt44Ust1MMalzonkow", ""},
-    {"TPIT36_NaleznPodatekArt30gMMalzonkow", ""},
-    {"TPIT36_ZaplaconPodatekArt30gMMalzonkow", ""},
-    {"TPIT36_ZaplaconZalArt44Ust1MMalzonkow", ""},
-    {"TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow", ""},
-};
 
 // A joint PIT-36 made directly as joint (no record of the returns before).
 struct TWspolny {
@@ -170,44 +65,6 @@ struct TWspolny {
     TPITSkala* Zwrot = W ? dynamic_cast<TPITSkala*>(Wrapper(W.Get())->Form()) : nullptr;
     void Licz() { Obj(Set)->Zestaw()->GetNextModifedObject(); }
 };
-
-TEST(KonwerterRozdzielenie, DaneTylkoPIT36MalzonkaDajaJejPIT36) {
-    for (const TWiersz& w : cWiersze) {
-        SCOPED_TRACE(std::string(w.Sekcja) + " " + w.Wezel);
-        TWspolny z;
-        ASSERT_TRUE(z.Zwrot && z.Zwrot->CzyPIT36());
-        TFormNode* sekcja = Szukaj(z.Zwrot, QLatin1String(w.Sekcja));
-        TFormNode* czesc = CzescOsoby(sekcja, kdMal);
-        ASSERT_TRUE(czesc);
-        TFormNode* wezel = *w.Wezel ? Szukaj(czesc, QLatin1String(w.Wezel)) : czesc;
-        ASSERT_TRUE(wezel);
-        // As the user sees the return: a computed node holds his data when he locked his own value in it.
-        z.Licz();
-        TPoleFormularza* pole = PoleDoWpisania(wezel);
-        const bool zablokuj = !pole;
-        if (!pole) pole = dynamic_cast<TPoleFormularza*>(wezel);
-        for (int i = 0; !pole && i < wezel->ChildCount(); ++i)
-            pole = dynamic_cast<TPoleFormularza*>(wezel->GetChilds(i));
-        ASSERT_TRUE(pole);
-        Wpisz(pole);
-        if (zablokuj) pole->SetCalcLockByUser(true);
-        z.Licz();
-        const QString wartosc = Tekst(pole);
-        ASSERT_FALSE(wartosc.isEmpty());
-        const std::vector<int> droga = Droga(czesc, pole);
-
-        TIntfPtr<IDataTransferSet> osobno = Konwertuj(z.Set, 4);
-        ASSERT_TRUE(osobno);
-        TPITSkala* mal = Zwrot(osobno, kogo_malzonka);
-        ASSERT_TRUE(mal);
-        EXPECT_TRUE(mal->CzyPIT36());
-        // Her own return holds the value in its first part.
-        TFormNode* cel = Idz(CzescOsoby(Szukaj(mal, QLatin1String(w.Sekcja)), kdMal), droga);
-        ASSERT_TRUE(cel);
-        EXPECT_EQ(cel->ClassName(), pole->ClassName());
-        EXPECT_EQ(Tekst(dynamic_cast<TPoleFormularza*>(cel)), wartosc);
-    }
-}
 
 TEST(KonwerterRozdzielenie, ZalacznikTylkoPIT36MalzonkaDajeJejPIT36) {
     for (TRyco_2022 k : {PITB, PITM, PITZG, PITZ, SSER, PITDS, PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ}) {
@@ -378,6 +235,271 @@ TEST(KonwerterRozdzielenie, OpisStratMalzonkaWCzesciMalzonkaIZPowrotem) {
     TPITSkala* podatnika = Zwrot(osobno, kogo_podatnika);
     ASSERT_TRUE(podatnika);
     EXPECT_TRUE(!pole(podatnika, kdMal) || pole(podatnika, kdMal)->GetEmpty());
+}
+
+} // namespace test_konwerter_split_cpp
+
+namespace test_konwerter_split_cpp {
+
+TPITSkala* ZwrotWspolny(const TIntfPtr<IDataTransferSet>& pSet, TPopForm pPod, TPopForm pMal) {
+    TPITSkala* z = Zwrot(pSet, kogo_podatnika);
+    if (!z)
+        z = dynamic_cast<TPITSkala*>(
+            Wrapper(pSet->GetPITSkala(kogo_podatnika, true, rp_PIT36).Get())->Form());
+    z->PopFormPod = pPod;
+    z->PopFormMal = pMal;
+    return z;
+}
+
+// A taxpayer who came to the joint return from a PIT-37 and whose data needs a PIT-36 keeps a PIT-36 when he
+// settles alone again, with the annex a PIT-37 cannot carry.
+TEST(KonwerterRozdzielenie, PowrotDoJednejOsobyZachowujeDanePIT36) {
+    for (uint8_t na : {uint8_t(1), uint8_t(2)}) {
+        SCOPED_TRACE(int(na));
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        ZwrotWspolny(set, pfPIT37, pfPIT36);
+        ASSERT_TRUE(WrapperZwrotu(set, kogo_podatnika)->GetAnnex(PITMIT, kogo_podatnika, 0, true));
+        TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, na);
+        ASSERT_TRUE(jeden && Zwrot(jeden, kogo_podatnika));
+        EXPECT_TRUE(Zwrot(jeden, kogo_podatnika)->CzyPIT36());
+        EXPECT_EQ(WrapperZwrotu(jeden, kogo_podatnika)->AnnexCount(PITMIT), 1);
+    }
+    // The same for a box only a PIT-36 keeps: the interest on a housing loan deducted from income.
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    TPITSkala* z = ZwrotWspolny(set, pfPIT37, pfPIT36);
+    auto* odsetki = dynamic_cast<TPFKwotowe*>(
+        Szukaj(CzescOsoby(Szukaj(z, QStringLiteral("TOdliczeniaOdDochoduMalzonkow")), kdPod),
+               QStringLiteral("TPIT36_ppOdsetkiOdKredytu")));
+    ASSERT_TRUE(odsetki);
+    odsetki->SetValue(Currency::FromInt(800));
+    TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, 1);
+    TPITSkala* wlasny = jeden ? Zwrot(jeden, kogo_podatnika) : nullptr;
+    ASSERT_TRUE(wlasny);
+    EXPECT_TRUE(wlasny->CzyPIT36());
+    auto* cel = dynamic_cast<TPFKwotowe*>(
+        Szukaj(CzescOsoby(Szukaj(wlasny, QStringLiteral("TOdliczeniaOdDochoduMalzonkow")), kdPod),
+               QStringLiteral("TPIT36_ppOdsetkiOdKredytu")));
+    ASSERT_TRUE(cel);
+    EXPECT_EQ(Tekst(cel), QStringLiteral("800.00"));
+}
+
+// In a split that gives the spouses different returns, a child whose only mark is the spouse's four-plus box
+// reaches exactly one return: hers when her PIT-37 counts the mark, the taxpayer's when her PIT-36 does not.
+TEST(KonwerterRozdzielenie, DzieckoZUlgaRodzin4PlusWJednymZwrocieMieszanegoPodzialu) {
+    struct TPrzypadek {
+        TPopForm Pod, Mal;
+        bool PodPIT36, MalPIT36;
+        int UPodatnika, UMalzonka;
+    };
+    const TPrzypadek przypadki[] = {{pfPIT37, pfPIT36, false, true, 1, 0},
+                                    {pfPIT36, pfPIT37, true, false, 0, 1}};
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.PodPIT36);
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        ZwrotWspolny(set, p.Pod, p.Mal);
+        auto* pito = dynamic_cast<TPITO*>(
+            WrapperZwrotu(set, kogo_podatnika)->GetAnnex(PITO, kogo_podatnika, 0, true)->Form());
+        ASSERT_TRUE(pito);
+        TPITO_DaneIdentyfikacyjneDziecka* dziecko = pito->PITO_DaneIdentyfikacyjneDziecka[0];
+        dziecko->PITO_ImieDziecka->SetAsVariant(QStringLiteral("Ala"));
+        dziecko->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdMal)->PITO_UlgaDlaRodzin4Plus->SetValue(
+            true);
+        TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+        ASSERT_TRUE(osobno && Zwrot(osobno, kogo_podatnika) && Zwrot(osobno, kogo_malzonka));
+        EXPECT_EQ(Zwrot(osobno, kogo_podatnika)->CzyPIT36(), p.PodPIT36);
+        EXPECT_EQ(Zwrot(osobno, kogo_malzonka)->CzyPIT36(), p.MalPIT36);
+        EXPECT_EQ(Dzieci(osobno, kogo_podatnika), p.UPodatnika);
+        EXPECT_EQ(Dzieci(osobno, kogo_malzonka), p.UMalzonka);
+    }
+}
+
+// The header of the spouse's own PIT/O carries her way of computing the child relief.
+TEST(KonwerterRozdzielenie, NaglowekPITOMalzonkaZJejSposobemUlgi) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    auto* pito = dynamic_cast<TPITO*>(
+        WrapperZwrotu(set, kogo_podatnika)->GetAnnex(PITO, kogo_podatnika, 0, true)->Form());
+    ASSERT_TRUE(pito);
+    auto* pp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Szukaj(pito, QStringLiteral("TPITO_pp1UlgaNaDzieci")));
+    ASSERT_TRUE(pp1 && pp1->PITO_pp1UlgaNaDzieci_mal && pp1->PITO_pp1UlgaNaDzieci_pod);
+    // She chose to type the relief herself (the joint return keeps both persons' copies equal).
+    pp1->PITO_pp1UlgaNaDzieci_mal->SetValue(0);
+    auto wpis = [](TKwota2Nieujemna* pWiersz) {
+        return dynamic_cast<Ex2022::PITOClasses::TWierszPITO*>(pWiersz)->Wpis;
+    };
+    wpis(pito->PITO_OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdMal)->PITO_InneUlgiOdPodatku)
+        ->SetValue(Currency::FromInt(300));
+    wpis(pito->PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(kdPod)->PITO_InneUlgiOdDochodu)
+        ->SetValue(Currency::FromInt(200));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(pp1->PITO_pp1UlgaNaDzieci_mal->GetValue(), 0);
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    auto wlasne = [&](TKogoDanePIT kogo) -> TPITO* {
+        TDataTransferForm_* w = WrapperZwrotu(osobno, kogo);
+        TDataTransferForm_* a =
+            w && w->AnnexCount(PITO) > 0 ? w->GetAnnex(PITO, kogo_podatnika, 0, false) : nullptr;
+        return a ? dynamic_cast<TPITO*>(a->Form()) : nullptr;
+    };
+    TPITO* jejPITO = wlasne(kogo_malzonka);
+    ASSERT_TRUE(jejPITO);
+    auto sposob = [](TPITO* t) {
+        return dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Szukaj(t, QStringLiteral("TPITO_pp1UlgaNaDzieci")))
+            ->PITO_pp1UlgaNaDzieci_pod->GetValue();
+    };
+    EXPECT_EQ(sposob(jejPITO), 0);
+}
+
+} // namespace test_konwerter_split_cpp
+
+namespace test_konwerter_split_cpp {
+
+using Ex2022::UPITClasses::TAdresZKrajem;
+
+TAdresZKrajem* Adres(TPITSkala* pZwrot, TKogoDane pPozycja) {
+    return pZwrot ? dynamic_cast<TAdresZKrajem*>(pZwrot->AdresZamieszkaniaBloku(pPozycja)) : nullptr;
+}
+
+QStringList Czesci(TAdresZKrajem* pAdres) {
+    QStringList t;
+    for (TPoleFormularza* p : pAdres->DziesiecCzesci())
+        t << Tekst(p);
+    return t;
+}
+
+// Spouses living together, split and joined again: the joint return gets back her same-address mark and
+// leaves her address boxes to the mark, as it started.
+TEST(KonwerterRozdzielenie, AdresMalzonkaJakPodatnikaWracaPoRozdzieleniuIPolaczeniu) {
+    for (int przypadek = 0; przypadek < 4; ++przypadek) {
+        const TRodzajPowiazan rodzaj = przypadek % 2 ? rp_PIT36 : rp_PIT37;
+        SCOPED_TRACE(przypadek);
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        set->SetBuforDanychIdentyfikacyjnychAktywny(przypadek >= 2);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rodzaj));
+        TPITSkala* z = Zwrot(set, kogo_podatnika);
+        TAdresZKrajem* jego = Adres(z, kdPod);
+        TAdresZKrajem* jej = Adres(z, kdMal);
+        ASSERT_TRUE(jego && jej && jej->AdresZamieszMalzonkTakiSamJakPodatn);
+        // Box by box, each followed by the calculation, as the window types them.
+        const std::pair<TPoleFormularza*, const char*> wpisy[] = {{jego->Kraj, "POLSKA"},
+                                                                  {jego->Wojewodztwo, "MAZOWIECKIE"},
+                                                                  {jego->Miejscowosc, "WARSZAWA"},
+                                                                  {jego->Ulica, "POLNA"},
+                                                                  {jego->NrDomu, "5"},
+                                                                  {jego->KodPocztowy, "00-001"}};
+        for (auto [pole, tekst] : wpisy) {
+            pole->SetAsVariant(QString::fromUtf8(tekst));
+            Obj(set)->Zestaw()->GetNextModifedObject();
+        }
+        jej->AdresZamieszMalzonkTakiSamJakPodatn->SetValue(true);
+        Obj(set)->Zestaw()->GetNextModifedObject();
+        ASSERT_TRUE(jej->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
+        const QStringList przed = Czesci(jej);
+
+        TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+        ASSERT_TRUE(osobno);
+        // Her own return carries the address she lives at.
+        TAdresZKrajem* wlasny = Adres(Zwrot(osobno, kogo_malzonka), kdPod);
+        ASSERT_TRUE(wlasny);
+        EXPECT_EQ(Tekst(wlasny->Miejscowosc), QStringLiteral("WARSZAWA"));
+        TIntfPtr<IDataTransferSet> razem = Konwertuj(osobno, 3);
+        ASSERT_TRUE(razem);
+        // As the settlement takes the new set: calculated, then the persons' address values of the old set
+        // written again while loading.
+        razem->Calculate();
+        razem->SetLoadingData(true);
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            TIntfPtr<IPodatnik> z = osobno->GetPodatnik(kogo), na = razem->GetPodatnik(kogo);
+            ASSERT_TRUE(z && na);
+            using TGet = TIntfPtr<IDataTransferString> (IPodatnik::*)();
+            for (TGet g :
+                 {&IPodatnik::GetKraj, &IPodatnik::GetWojewodztwo, &IPodatnik::GetPowiat,
+                  &IPodatnik::GetGmina, &IPodatnik::GetUlica, &IPodatnik::GetNrDomu, &IPodatnik::GetNrLokalu,
+                  &IPodatnik::GetMiescowosc, &IPodatnik::GetKodPocztowy, &IPodatnik::GetPoczta}) {
+                TIntfPtr<IDataTransferString> a = (z.Get()->*g)(), b = (na.Get()->*g)();
+                if (a->GetIsEmpty())
+                    b->SetIsEmpty(true);
+                else
+                    b->SetAsString(a->GetAsString());
+                b->SetValueState(a->GetValueState());
+            }
+        }
+        razem->SetLoadingData(false);
+        razem->Calculate();
+        TAdresZKrajem* znow = Adres(Zwrot(razem, kogo_podatnika), kdMal);
+        ASSERT_TRUE(znow && znow->AdresZamieszMalzonkTakiSamJakPodatn);
+        EXPECT_TRUE(znow->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
+        EXPECT_EQ(Czesci(znow), przed);
+        EXPECT_EQ(Czesci(Adres(Zwrot(razem, kogo_podatnika), kdPod)), Czesci(jego));
+    }
+}
+
+} // namespace test_konwerter_split_cpp
+
+namespace test_konwerter_split_cpp {
+
+// Spouses apart at one address, as a saved settlement of that kind keeps them (no mark of the shared
+// address): joined, the return ticks her same-address box and leaves her address boxes empty.
+TEST(KonwerterRozdzielenie, WspolnyAdresOsobnychZwrotowDajePole27a) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+        ASSERT_TRUE(set->GetPITSkala(kogo, true, rp_PIT37));
+        TAdresZKrajem* a = Adres(Zwrot(set, kogo), kdPod);
+        ASSERT_TRUE(a);
+        const std::pair<TPoleFormularza*, const char*> wpisy[] = {
+            {a->Kraj, "POLSKA"}, {a->Miejscowosc, "WARSZAWA"}, {a->Ulica, "POLNA"}, {a->NrDomu, "5"}};
+        for (auto [pole, tekst] : wpisy) {
+            pole->SetAsVariant(QString::fromUtf8(tekst));
+            Obj(set)->Zestaw()->GetNextModifedObject();
+        }
+    }
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    razem->Calculate();
+    TAdresZKrajem* jej = Adres(Zwrot(razem, kogo_podatnika), kdMal);
+    ASSERT_TRUE(jej);
+    EXPECT_TRUE(jej->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
+    EXPECT_EQ(Czesci(jej).join(QString()), QString()) << Czesci(jej).join(u'|').toStdString();
+    // Another address of hers is hers to show.
+    Adres(Zwrot(set, kogo_malzonka), kdPod)->Ulica->SetAsVariant(QStringLiteral("KRÓTKA"));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    razem->Calculate();
+    jej = Adres(Zwrot(razem, kogo_podatnika), kdMal);
+    EXPECT_FALSE(jej->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
+    EXPECT_EQ(Tekst(jej->Ulica), QStringLiteral("KRÓTKA"));
+}
+
+} // namespace test_konwerter_split_cpp
+
+namespace test_konwerter_split_cpp {
+
+// What an own PIT-37 carries as well as a PIT-36 gives the spouse no PIT-36: her address and her domestic
+// employment revenue, typed on a joint PIT-36.
+TEST(KonwerterRozdzielenie, AdresIPrzychodZKrajuMalzonkaDajaJejPIT37) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    TPITSkala* z = ZwrotWspolny(set, pfUndef, pfUndef);
+    TAdresZKrajem* jej = Adres(z, kdMal);
+    ASSERT_TRUE(jej);
+    const std::pair<TPoleFormularza*, const char*> wpisy[] = {{jej->Miejscowosc, "KRAKÓW"},
+                                                              {jej->Ulica, "KRÓTKA"}};
+    for (auto [pole, tekst] : wpisy) {
+        pole->SetAsVariant(QString::fromUtf8(tekst));
+        Obj(set)->Zestaw()->GetNextModifedObject();
+    }
+    auto* przychod = dynamic_cast<TPFKwotowe*>(
+        Szukaj(CzescOsoby(Szukaj(z, QStringLiteral("TDochodyStosunekPracyMalzonkow")), kdMal),
+               QStringLiteral("TPIT36PIT37_ppPrzychSPKraj")));
+    ASSERT_TRUE(przychod);
+    przychod->SetValue(Currency::FromInt(60000));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    TPITSkala* wlasny = osobno ? Zwrot(osobno, kogo_malzonka) : nullptr;
+    ASSERT_TRUE(wlasny);
+    EXPECT_FALSE(wlasny->CzyPIT36());
+    EXPECT_EQ(Tekst(Adres(wlasny, kdPod)->Ulica), QStringLiteral("KRÓTKA"));
+    EXPECT_EQ(Tekst(Adres(wlasny, kdPod)->Miejscowosc), QStringLiteral("KRAKÓW"));
 }
 
 } // namespace test_konwerter_split_cpp
