@@ -111,6 +111,9 @@ public:
     void ResetModified();
     const QString& ModifiedXML() const { return FModifiedXML; }
     void SetModifiedXML(const QString& Value) { FModifiedXML = Value; }
+    // Made by a conversion, an import or a merge and kept nowhere yet: changed until it is saved.
+    void MarkUnsaved() { FModifiedXML.clear(); }
+    bool MarkedUnsaved() const { return FModifiedXML.isEmpty(); }
 
     // Loading count: the set is told on the step from 0 to 1 and back to 0.
     virtual bool GetLoadingData() { return false; }

@@ -147,6 +147,7 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
         CarryChangeToCopy(copy, Formul, FormulControl, Mode);
         ApplyMarks(copy, Formul, answer.DeleteEdekData);
         copy->SetRozliczenieVisible(true);
+        if (TRozliczenie* made = RozliczenieOf(copy)) made->MarkUnsaved();
     }
     if (copy && Formul)
         copy->SelectFormul(Formul->InternalID(),

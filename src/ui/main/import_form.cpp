@@ -1272,7 +1272,8 @@ void TImportForm::ImportClick() {
                 target->FormulTreeClear();
                 target->SetRozliczenieVisible(false);
                 TCalcModuleNG* own = ModuleOfYear(FRok);
-                if (!FOpenOrImportLayout->isHidden() && FrbOpen->isChecked() && own) {
+                const bool opened = !FOpenOrImportLayout->isHidden() && FrbOpen->isChecked() && own;
+                if (opened) {
                     // The source opens unchanged in the module of its own year.
                     core->SaveActiveCalcModule();
                     core->SetActiveCalcModule(own);
@@ -1288,7 +1289,11 @@ void TImportForm::ImportClick() {
                     core->SetRozliczenie(TRozliczenie_2022::Recreate(core, xml));
                 }
                 target->SetRozliczenieVisible(true);
-                if (TRozliczenie* r = core->Rozliczenie()) r->Calculate();
+                if (TRozliczenie* r = core->Rozliczenie()) {
+                    r->Calculate();
+                    // What the import made is kept nowhere yet.
+                    if (!opened) r->MarkUnsaved();
+                }
                 core->UpdateControls();
                 target->FormulTreeUpdate();
             }

@@ -136,9 +136,9 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
         UpdateKindMenu();
         FormulTreeUpdate();
         FSaved = false;
-        r->ResetModified();
         // Kept nowhere yet: closing it asks to save.
-        if (std::exchange(FOpenedFromText, false)) r->SetModifiedXML(QString());
+        if (!r->MarkedUnsaved()) r->ResetModified();
+        if (std::exchange(FOpenedFromText, false)) r->MarkUnsaved();
     } else {
         // The forms tab is selected for the next settlement: the summary and the closing page go with the
         // settlement they showed (their rows point into it).

@@ -282,6 +282,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             }
             core->SetRozliczenie(std::move(r));
             SetRozliczenieVisible(true);
+            if (TRozliczenie* made = core->Rozliczenie()) made->MarkUnsaved();
             ShowFormsPage();
             SetCurrentFileName(FileName);
             FormulTreeUpdate();
@@ -390,6 +391,8 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             SetCurrentFileName(FileName);
             if (THistoryOpenFilesModule* h = History()) h->Add(FileName);
             if (TRozliczenie* r = core->Rozliczenie()) r->ResetModified();
+        } else if (TRozliczenie* r = core->Rozliczenie(); import && r && FRozliczenieVisible) {
+            r->MarkUnsaved();
         }
     } catch (const ERycoError& e) {
         ShowFileMessage(e.Message(), MB_ICONERROR);

@@ -388,6 +388,7 @@ void TMainForm::RozlaczMalzonkowNow() {
     if (IDataTransferSet* set = spouse->CustomDataTransferSet()) set->RemoveShortLocks();
     spouse->Calculate();
     other->SetRozliczenieVisible(true);
+    spouse->MarkUnsaved();
 }
 
 // ----- the marriage questions -----

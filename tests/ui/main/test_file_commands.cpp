@@ -329,6 +329,15 @@ TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWith
     EXPECT_EQ(GetItemValueText(person->GetNazwisko().Get()), QStringLiteral("KOWALSKI"));
     EXPECT_TRUE(r->AllPITFormulList().empty());
     EXPECT_TRUE(w->CurrentFileName().isEmpty());
+    // What the import made is kept nowhere yet: a file opened from the recent list over it asks first.
+    const QString other = Path(QStringLiteral("inny") + cExt);
+    QString error;
+    ASSERT_TRUE(WriteRozliczenieXMLFile(other, r->GetXML(), false, error)) << qPrintable(error);
+    AnswerNextBox(QStringLiteral("Anuluj"));
+    w->OpenFile(other);
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Czy zapisać aktualne rozliczenie?")});
+    EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), r);
+    r->ResetModified();
 }
 
 // The start area's "Rodzaj rozliczenia" popup goes when a settlement of an earlier year takes the window,

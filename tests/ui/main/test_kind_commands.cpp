@@ -2,6 +2,7 @@
 // area through the settlement edit window, the marriage questions, the kind change and its no-spouse
 // question, swapping, splitting into two windows and joining from the clipboard, and the sent-form guard's
 // copy window.
+#include "file_commands_fixture.h"
 #include "kind_commands_fixture.h"
 #include "kit/window_kit.h"
 
@@ -514,4 +515,94 @@ TEST_F(KindCommands, TheHintArrowsShowOnlyWhileTheWindowOffersTheAssistant) {
     w->SetAsystentControlsEnabled(false);
     EXPECT_FALSE(w->TabItemAsystent()->isVisible());
     delete w;
+}
+
+namespace test_kind_commands {
+
+// Rozliczenie → Otwórz in the window, with the mouse on the menu; the chosen file is typed into the dialog.
+void OpenThroughTheMenu(TMainForm* W, const QString& File) {
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    file_commands_fixture::ChooseInNextFileDialog(File);
+    QTest::keyClick(W, Qt::Key_R, Qt::AltModifier);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 2000));
+    QAction* open = W->MenuItem(QStringLiteral("miOtworz"));
+    ASSERT_TRUE(open && menu->actions().contains(open));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(open).center());
+}
+
+} // namespace test_kind_commands
+
+// A settlement made from another (a kind changed in the sent-form guard's copy, the spouse's half of a split)
+// is kept nowhere until it is saved: opening another file over it asks first, and "Anuluj" keeps it.
+TEST_F(KindCommands, ASettlementMadeByAKindChangeOrASplitAsksBeforeAnotherFileOpensOverIt) {
+    TMainForm* w = Start();
+    const QString other = dir.filePath(QStringLiteral("inny.Ryco2022Kvo"));
+    {
+        Open(w, rrPodatnika);
+        QString error;
+        ASSERT_TRUE(WriteRozliczenieXMLFile(other, Settlement(w)->GetXML(), false, error))
+            << qPrintable(error);
+        ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    }
+    const QString question = QStringLiteral("Czy zapisać aktualne rozliczenie?");
+    const auto asksOverIt = [&](TMainForm* Made, int Kind) {
+        ASSERT_TRUE(Made->RozliczenieVisible());
+        boxTexts.clear();
+        WhenModalMatching([](QWidget* M) { return dynamic_cast<TMessageBoxForm*>(M) != nullptr; },
+                          [this](QWidget* M) {
+                              auto* box = dynamic_cast<TMessageBoxForm*>(M);
+                              boxTexts << box->LabelText()->text();
+                              kit::PressOrClose(box, QStringLiteral("Anuluj"));
+                          });
+        ASSERT_NO_FATAL_FAILURE(test_kind_commands::OpenThroughTheMenu(Made, other));
+        ASSERT_SOON(!boxTexts.isEmpty());
+        EXPECT_EQ(boxTexts, QStringList{question});
+        ASSERT_TRUE(Settlement(Made));
+        EXPECT_TRUE(Made->RozliczenieVisible());
+        EXPECT_EQ(int(Settlement(Made)->RodzajRozliczenia()), Kind);
+        EXPECT_TRUE(Made->CurrentFileName().isEmpty());
+    };
+
+    // A sent joint return changed to separate in the copy the guard opens.
+    Open(w, rrMalzonkowRazem);
+    Settlement(w)->FormulByClassFirst<uRozliczenie::TPIT37>(0)->SeteDekNrRef(QStringLiteral("ref-37"));
+    Settlement(w)->ResetModified();
+    OnNextModal([](QWidget* M) {
+        auto* d = dynamic_cast<TDialog0006646*>(M);
+        ASSERT_TRUE(d);
+        Click(d->EditCopy());
+        Click(d->DeleteNo());
+        Click(d->EditButton());
+    });
+    w->MenuItem(QStringLiteral("miRozliczenieMalzonkowOsobno"))->trigger();
+    ASSERT_EQ(Core->MainFormList().size(), 2u);
+    auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(copy && Settlement(copy));
+    EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), 3);
+    ASSERT_NO_FATAL_FAILURE(asksOverIt(copy, 4));
+    // Saved, it opens the other file at once.
+    const QString saved = dir.filePath(QStringLiteral("kopia.Ryco2022Kvo"));
+    copy->SetCurrentFileName(saved);
+    copy->Zapisz();
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    boxTexts.clear();
+    ASSERT_NO_FATAL_FAILURE(test_kind_commands::OpenThroughTheMenu(copy, other));
+    ASSERT_SOON(copy->CurrentFileName() == other);
+    EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+    delete copy;
+
+    // The spouse's settlement of a split, in its own window.
+    Settlement(w)->ResetModified();
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    Open(w, rrMalzonkowOsobno);
+    w->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
+    ASSERT_SOON(Core->MainFormList().size() == 2u);
+    auto* spouse = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(spouse && spouse != w && Settlement(spouse));
+    ASSERT_NO_FATAL_FAILURE(asksOverIt(spouse, 1));
+    Settlement(spouse)->ResetModified();
+    Settlement(w)->ResetModified();
 }

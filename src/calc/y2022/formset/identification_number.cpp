@@ -122,7 +122,12 @@ void TCustomNumerIdenyfikacyjnyOsobyFizycznej::CheckNumerIdentyfikacyjny() {
     }
     if (FNIPEnabled) {
         if (!nr.isEmpty()) {
-            if (!CheckNIP(nr)) mid(bladNIP);
+            // A box that follows the person's identifier takes the return's PESEL as it stands.
+            if (box->Synchronization() && IsElevenDigitNumber(nr)) {
+                if (!CheckPESEL(nr)) mid(bladPESEL);
+            } else if (!CheckNIP(nr)) {
+                mid(bladNIP);
+            }
         } else if (checkAll && !(FormaKlasy(this, QStringLiteral("TPIT28")) && !FormaS(this))) {
             box->AddErr(errLow, Komunikat(QStringLiteral("Nie podano identyfikatora podatkowego NIP.")));
         }

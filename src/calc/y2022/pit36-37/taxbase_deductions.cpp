@@ -1,6 +1,7 @@
 // Deductions from income, the additional reduction and the exempt special-zone income.
 
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -62,6 +63,23 @@ Currency LimitS(TPITSkala* r, QString& pTekst) {
     pTekst = Nr(dg) + QStringLiteral(" pomniejszonego o odliczenia z poz. ") + Nr(st) + QStringLiteral(", ") +
              Nr(zm);
     return WartoscNiePustego(dg) - (WartoscNiePustego(st) + WartoscNiePustego(zm));
+}
+
+// With a PIT/D anywhere in the set the annex gives the box its amount and a typed one goes: the box says
+// where the amount comes from, so a typed one does not go unexplained (one still standing has its warning).
+void InformacjaOPITD(TPoleFormularza* pPole) {
+    TPITSkala* r = TbZeznanie(pPole);
+    if (!r || !pPole->InCheckPass() || !pPole->GetIsCheckAllErrors() || r->GetSTypeFormul()) return;
+    if (pPole->GetLastUpdateBy() == lubExternal && !pPole->GetEmpty()) return;
+    const bool kolumna = r->CzyPIT37() ? TbOsobaWlasna(pPole) : ZeznaniePIT36Zaznaczone(pPole);
+    auto* z = r->GetContextClass<TZestawFormularzy>();
+    if (!kolumna || !r->WarunekWypelnianiaMalzonka(pPole) || !z || !z->PITDExist()) return;
+    pPole->AddErr(
+        errInfo,
+        Komunikat(TUserMsgWeight::Info, false,
+                  QStringLiteral("Przeniesiono kwotę z załącznika PIT/D do poz. %s. Proszę wypełnić "
+                                 "odpowiednie pozycje w załączniku PIT/D.")),
+        {SkalaNumerPola(pPole)});
 }
 
 // A typed housing amount belongs on the PIT/D annex.
@@ -276,6 +294,7 @@ protected:
     void DoCheckErrors() override {
         using namespace taxbase_deductions_cpp;
         TPITSkala_GeneratorCalcs::DoCheckErrors();
+        InformacjaOPITD(this);
         TPITSkala* r = TbZeznanie(this);
         if (!r || !InCheckPass() || GetLastUpdateBy() != lubExternal || r->GetSTypeFormul() || GetEmpty())
             return;
@@ -294,6 +313,7 @@ public:
 protected:
     void DoCheckErrors() override {
         TPITSkala_GeneratorCalcs::DoCheckErrors();
+        taxbase_deductions_cpp::InformacjaOPITD(this);
         taxbase_deductions_cpp::PrzypomnienieOPITD(this,
                                                    QStringLiteral("odliczeń mieszkaniowych od dochodu"));
     }
