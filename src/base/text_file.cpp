@@ -25,30 +25,51 @@ bool SaveTextFileBytes(const QByteArray& Bytes, const QString& FileName, bool Co
     return true;
 }
 
-void LoadTextFile(const QString& FileName, QByteArray& Data) {
+void LoadTextFile(const QString& FileName, QByteArray& Data, qint64 Limit) {
     Data.clear();
     RemoveStaleTemporaryCopies(FileName);
     QFile f(FileName);
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly))
         throw ERycoError(QStringLiteral("Nie można otworzyć pliku \"%1\".").arg(FileName));
+    const auto tooLarge = [&] {
+        const QString size = Limit >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(Limit / (1024 * 1024))
+                                                  : QStringLiteral("%1 KB").arg((Limit + 1023) / 1024);
+        return ERycoError(
+            QStringLiteral("Plik \"%1\" jest zbyt duży: jego dane przekraczają %2.").arg(FileName, size));
+    };
+    // A packed file is never much larger than what it holds: neither is read whole when it is.
+    const qint64 size = f.size();
+    if (size > text_file::kMarker.size() + 4 + ZlibDeflateBound(Limit)) throw tooLarge();
     const QByteArray all = f.readAll();
     if (!all.startsWith(text_file::kMarker)) {
+        if (all.size() > Limit) throw tooLarge();
         Data = all;
         return;
     }
     QByteArray out;
-    if (ZlibInflateReported(all.mid(4), out, ZlibDefaultLimit, nullptr)) {
+    switch (ZlibInflate(all.constData() + 4, all.size() - 4, out, Limit)) {
+    case TZlibResult::Ok:
         Data = out;
         return;
+    case TZlibResult::TooLarge:
+        throw tooLarge();
+    case TZlibResult::Damaged:
+        break;
     }
     // Older layout: marker, 32-bit little-endian length, zlib stream. The stored length only
     // checks the result; it never sizes anything.
     if (all.size() < 8) throw ERycoError(QStringLiteral("Błąd w danych: uszkodzony strumień zlib."));
     const quint32 stored = quint32(uchar(all[4])) | (quint32(uchar(all[5])) << 8) |
                            (quint32(uchar(all[6])) << 16) | (quint32(uchar(all[7])) << 24);
-    QString err;
-    if (!ZlibInflateReported(all.mid(8), out, ZlibDefaultLimit, &err)) throw ERycoError(err);
+    switch (ZlibInflate(all.constData() + 8, all.size() - 8, out, Limit)) {
+    case TZlibResult::Ok:
+        break;
+    case TZlibResult::TooLarge:
+        throw tooLarge();
+    case TZlibResult::Damaged:
+        throw ERycoError(QStringLiteral("Błąd w danych: uszkodzony strumień zlib."));
+    }
     if (quint64(out.size()) != stored)
         throw ERycoError(QStringLiteral("Błąd w danych: niezgodna wielkość zapamiętana z odczytaną."));
     Data = out;

@@ -2,6 +2,8 @@
 // Text files, plain or in the compressed form: the marker "ziP" 0x01 followed by a zlib stream
 // (files of an older layout carry a 32-bit little-endian length between the two).
 
+#include "base/zlib_stream.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,5 +13,6 @@ bool SaveTextFile(const QString& Text, const QString& FileName, bool Compress);
 // Same for bytes that are already encoded.
 bool SaveTextFileBytes(const QByteArray& Bytes, const QString& FileName, bool Compress);
 // The file's bytes, expanded when compressed; empty when the file is missing. Throws ERycoError on a
-// file that cannot be opened or a damaged compressed stream.
-void LoadTextFile(const QString& FileName, QByteArray& Data);
+// file that cannot be opened, a damaged compressed stream, or content (plain or expanded) over Limit bytes,
+// found before more than that is read or expanded.
+void LoadTextFile(const QString& FileName, QByteArray& Data, qint64 Limit = ZlibDefaultLimit);

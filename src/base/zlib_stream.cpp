@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 TZlibResult ZlibInflate(const char* data, qsizetype size, QByteArray& out, qint64 limit) {
     if (size <= 0) return TZlibResult::Damaged;
     z_stream zs{};
@@ -31,6 +33,10 @@ TZlibResult ZlibInflate(const char* data, qsizetype size, QByteArray& out, qint6
     inflateEnd(&zs);
     if (result != TZlibResult::Ok) out.truncate(start);
     return result;
+}
+
+qint64 ZlibDeflateBound(qint64 size) {
+    return qint64(compressBound(uLong(std::max<qint64>(size, 0))));
 }
 
 QByteArray ZlibDeflate(const QByteArray& data, int level) {

@@ -16,5 +16,7 @@ inline TZlibResult ZlibInflate(const QByteArray& data, QByteArray& out, qint64 l
 }
 // The same into an emptied `out`, with the user's message of a failure in *error (when given).
 bool ZlibInflateReported(const QByteArray& data, QByteArray& out, qint64 limit, QString* error);
+// The most bytes a stream of `size` inflated bytes may take.
+qint64 ZlibDeflateBound(qint64 size);
 // level: zlib's 0..9, or -1 for its default.
 QByteArray ZlibDeflate(const QByteArray& data, int level = -1);

@@ -449,17 +449,22 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
         throw ERycoError(QStringLiteral("Nieprawidłowe dane. Nie zawierają rodzaju rozliczenia."));
     SetLoadingData(true);
     try {
-        SetVersion(root.attribute("VERSION") ? XmlAttr(root, "VERSION") : QStringLiteral("0"));
-        SetRok(root.attribute("ROKROZLICZENIA") ? XmlAttr(root, "ROKROZLICZENIA") : QStringLiteral("0"));
-        IDataTransferSet* set = CustomDataTransferSet();
-        if (set && !LoadOPPLock()) {
-            if (root.attribute("DEFAULTOPPKRS")) set->SetOPP_DefaultKRS(XmlAttr(root, "DEFAULTOPPKRS"));
-            if (root.attribute("DEFAULTOPPNAME")) set->SetOPP_DefaultName(XmlAttr(root, "DEFAULTOPPNAME"));
-            if (set->GetOPP_DefaultKRS().isEmpty()) UpdateOPP_DefaultKRS();
-            if (set->GetOPP_DefaultName().isEmpty()) UpdateOPP_DefaultName();
+        // Values merged into a settlement leave its own header as it is: version, year, default
+        // organisation and authorisation amounts.
+        if (!SetXMLOnlyValuesMode()) {
+            SetVersion(root.attribute("VERSION") ? XmlAttr(root, "VERSION") : QStringLiteral("0"));
+            SetRok(root.attribute("ROKROZLICZENIA") ? XmlAttr(root, "ROKROZLICZENIA") : QStringLiteral("0"));
+            IDataTransferSet* set = CustomDataTransferSet();
+            if (set && !LoadOPPLock()) {
+                if (root.attribute("DEFAULTOPPKRS")) set->SetOPP_DefaultKRS(XmlAttr(root, "DEFAULTOPPKRS"));
+                if (root.attribute("DEFAULTOPPNAME"))
+                    set->SetOPP_DefaultName(XmlAttr(root, "DEFAULTOPPNAME"));
+                if (set->GetOPP_DefaultKRS().isEmpty()) UpdateOPP_DefaultKRS();
+                if (set->GetOPP_DefaultName().isEmpty()) UpdateOPP_DefaultName();
+            }
+            const QString kwoty = XmlAttr(root, "KWOTYAUTORYZACYJNE").trimmed();
+            if (!kwoty.isEmpty()) SetKwotyAutoryzacyjne(kwoty);
         }
-        const QString kwoty = XmlAttr(root, "KWOTYAUTORYZACYJNE").trimmed();
-        if (!kwoty.isEmpty()) SetKwotyAutoryzacyjne(kwoty);
         SetXMLPodsumowanieData(root);
         const pugi::xml_node data = root.child("ROZLICZENIEDATA");
         for (pugi::xml_node c : data.children("FORMULCOLLECTION"))

@@ -53,11 +53,6 @@ bool TakeBuffer(int number, QString& text) {
     return true;
 }
 
-bool ParseXML(const QString& text, pugi::xml_document& doc, unsigned options = pugi::parse_default) {
-    const QByteArray utf8 = text.toUtf8();
-    return bool(doc.load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8));
-}
-
 inline char16_t CodeUnit(char c) {
     return char16_t(uchar(c));
 }
@@ -113,6 +108,7 @@ template <class Text> qsizetype CrcAttributeAt(const Text& pText, qsizetype pTag
 struct TRootAttributes {
     QString Text; // held, so that its characters cannot change while the answers are kept
     bool Root = false, Year = false;
+    bool WellFormed = false; // the whole text parsed, as loading parses it, into a document with an element
     QString Version, Rok, Rodzaj;
     // The document as loading parses it, kept for the load that follows the questions (taken by it).
     std::unique_ptr<pugi::xml_document> Doc;
@@ -155,15 +151,25 @@ bool RootFromStartTag(const QByteArray& utf8, const pugi::xml_node& root, TRootA
 // Loading a settlement asks for its kind and then its version of the same text, and then parses it: the
 // whole document was parsed for each. The last text's answers are kept per thread, with its document
 // until the load takes it (a text is the same when it shares the kept one's block and characters).
-TRootAttributes& RootAttributesOf(const QString& xml) {
+TRootAttributes& LastRootAttributes() {
     thread_local TRootAttributes last;
-    if (last.Text.data_ptr().isSharedWith(xml.data_ptr()) && last.Text.constData() == xml.constData() &&
-        last.Text.size() == xml.size())
-        return last;
+    return last;
+}
+
+bool IsLastText(const QString& xml) {
+    const TRootAttributes& last = LastRootAttributes();
+    return last.Text.data_ptr().isSharedWith(xml.data_ptr()) && last.Text.constData() == xml.constData() &&
+           last.Text.size() == xml.size();
+}
+
+TRootAttributes& RootAttributesOf(const QString& xml) {
+    TRootAttributes& last = LastRootAttributes();
+    if (IsLastText(xml)) return last;
     TRootAttributes r;
     const QByteArray utf8 = xml.toUtf8();
     auto loaded = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result parsed = loaded->load_buffer(utf8.constData(), size_t(utf8.size()));
+    const bool wellFormed = parsed && loaded->document_element();
     if (parsed && parsed.encoding == pugi::encoding_utf8 &&
         RootFromStartTag(utf8, loaded->child("ROZLICZENIE"), r)) {
         r.Doc = std::move(loaded);
@@ -173,6 +179,7 @@ TRootAttributes& RootAttributesOf(const QString& xml) {
         if (doc.load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_minimal, pugi::encoding_utf8))
             ReadRoot(doc.child("ROZLICZENIE"), r);
     }
+    r.WellFormed = wellFormed;
     // Raw texts (no block of their own) never match: their owner may change them.
     r.Text = xml;
     last = std::move(r);
@@ -287,10 +294,11 @@ bool StripRozliczenieCRC(const QString& Text, QString& Digested, QString& Crc) {
     return true;
 }
 
-TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text) {
-    const TRootAttributes& attributes = RootAttributesOf(Text);
-    if (!attributes.Root) return TRozliczenieCRCCheck::Missing;
-    QString version = attributes.Version;
+namespace settlement_xml {
+
+// The checksum of Text, whose root's presence and version are known.
+TRozliczenieCRCCheck CheckCRCOf(const QString& Text, bool Root, QString version) {
+    if (!Root) return TRozliczenieCRCCheck::Missing;
     if (version.isEmpty()) version = QStringLiteral("0");
     if (version == QLatin1String("0") || version == QLatin1String("0.1") || version == QLatin1String("0.2"))
         return TRozliczenieCRCCheck::NotChecked;
@@ -298,6 +306,18 @@ TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text) {
     if (!StripRozliczenieCRC(Text, digested, crc)) return TRozliczenieCRCCheck::Missing;
     // The digest is written in upper case; any other spelling is a changed file.
     return RozliczenieXMLDigest(digested) == crc ? TRozliczenieCRCCheck::Ok : TRozliczenieCRCCheck::Mismatch;
+}
+
+} // namespace settlement_xml
+
+TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text) {
+    const TRootAttributes& attributes = RootAttributesOf(Text);
+    return CheckCRCOf(Text, attributes.Root, attributes.Version);
+}
+
+QString RozliczenieTooLargeText() {
+    return QStringLiteral("Dane rozliczenia są zbyt duże: przekraczają %1 MB.")
+        .arg(RozliczenieSizeLimit / (1024 * 1024));
 }
 
 bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QString& XML, QString& Error) {
@@ -322,7 +342,7 @@ bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QS
         }
         QByteArray bytes;
         try {
-            LoadTextFile(FileName, bytes);
+            LoadTextFile(FileName, bytes, RozliczenieSizeLimit);
         } catch (const ERycoError& e) {
             Error = e.Message();
             return false;
@@ -334,20 +354,31 @@ bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QS
     static const QRegularExpression lineBreak(QStringLiteral("&#xA;"),
                                               QRegularExpression::CaseInsensitiveOption);
     text.replace(lineBreak, QStringLiteral("\r\n"));
-    pugi::xml_document doc;
-    if (!ParseXML(text, doc) || !doc.document_element()) {
+    if (text.size() > RozliczenieSizeLimit) {
+        Error = RozliczenieTooLargeText();
+        return false;
+    }
+    // The one parse of the document, kept through the question for the load that follows.
+    const TRootAttributes& parsed = RootAttributesOf(text);
+    if (!parsed.WellFormed) {
+        ReleaseParsedRozliczenieXML(text);
         Error = kBadStructure;
         return false;
     }
-    const auto check = CheckRozliczenieCRC(stored);
+    const auto check = CheckCRCOf(stored, parsed.Root, parsed.Version);
     if (check == TRozliczenieCRCCheck::Missing || check == TRozliczenieCRCCheck::Mismatch) {
         if (!Owner || Owner->MessageBox(kAskCRC, true) != TMessageAnswer::Tak) {
+            ReleaseParsedRozliczenieXML(text);
             Error = kBadCRC;
             return false;
         }
     }
     XML = text;
     return true;
+}
+
+void ReleaseParsedRozliczenieXML(const QString& XML) {
+    if (IsLastText(XML)) LastRootAttributes() = TRootAttributes();
 }
 
 bool WriteRozliczenieXMLFile(const QString& FileName, const QString& XML, bool Compress, QString& Error) {

@@ -29,9 +29,20 @@ enum class TRozliczenieCRCCheck { Ok, NotChecked, Missing, Mismatch };
 // Versions "0" (or none), "0.1" and "0.2" carry no checksum and pass unchecked.
 TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text);
 
+// The most a settlement's document may hold, in bytes of a file (unpacked) or characters of a text. The
+// largest settlement the program makes, every kind of form it offers added for both spouses with every box
+// filled, is 4.8 MB (3.5 MB joint); a file of more than three times that is none of its own, and its parse
+// (up to some 20 bytes of memory per byte of markup) stays within a few hundred MB.
+constexpr qint64 RozliczenieSizeLimit = 16LL * 1024 * 1024;
+// The message of a text over the limit.
+QString RozliczenieTooLargeText();
+
 // Reads a settlement file or a registered in-memory text: decoded, checksum verified, well-formed.
-// Owner may be nullptr; with an owner a wrong checksum is put to the user as a question.
+// Owner may be nullptr; with an owner a wrong checksum is put to the user as a question. The document is
+// parsed once: the parse is kept for the load of the text given back (TakeParsedRozliczenieXML).
 bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QString& XML, QString& Error);
+// Lets go of the parse kept for XML, when the text is not loaded after all.
+void ReleaseParsedRozliczenieXML(const QString& XML);
 // Writes a settlement file: declaration + CR LF when the text has none, UTF-8, plain or compressed;
 // a failed write leaves the old file whole and gives the message in Error.
 bool WriteRozliczenieXMLFile(const QString& FileName, const QString& XML, bool Compress, QString& Error);

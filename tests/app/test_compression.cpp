@@ -86,6 +86,46 @@ TEST(CompressionTest, LoadEdgeCases) {
     EXPECT_THROW(LoadTextFile(dir.filePath("trunc.z"), data), ERycoError);
 }
 
+// Content over the reader's limit, plain or packed in either layout, is refused as too large (not as a
+// damaged stream); content of the limit's size is read.
+TEST(CompressionTest, ContentOverTheLimitIsTooLargeInEveryLayout) {
+    QTemporaryDir dir;
+    const qint64 limit = 4096;
+    const QByteArray at(limit, 'x'), over(limit + 1, 'x');
+    struct TCase {
+        const char* Name;
+        QByteArray Content;
+        bool Packed, Older;
+    };
+    const TCase cases[] = {
+        {"plain", over, false, false}, {"packed", over, true, false}, {"older", over, true, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString name = dir.filePath(QString::fromLatin1(c.Name));
+        for (const QByteArray& content : {at, c.Content}) {
+            const QByteArray packed = ZCompressBytes(content);
+            WriteFile(name, !c.Packed ? content
+                            : c.Older ? kMarker + LengthLE(quint32(content.size())) + packed
+                                      : kMarker + packed);
+            QByteArray data;
+            if (content.size() <= limit) {
+                LoadTextFile(name, data, limit);
+                EXPECT_EQ(data, content);
+                continue;
+            }
+            try {
+                LoadTextFile(name, data, limit);
+                ADD_FAILURE() << "read";
+            } catch (const ERycoError& e) {
+                EXPECT_EQ(
+                    e.Message(),
+                    QStringLiteral("Plik \"%1\" jest zbyt duży: jego dane przekraczają 4 KB.").arg(name));
+            }
+            EXPECT_TRUE(data.isEmpty());
+        }
+    }
+}
+
 TEST(CompressionTest, InflateLimit) {
     const QByteArray bomb = ZCompressBytes(QByteArray(1 << 20, '\0'));
     EXPECT_THROW(ZDecompressBytes(bomb, 1000), ERycoError);

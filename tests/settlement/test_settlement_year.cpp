@@ -239,6 +239,41 @@ TEST_F(TYearFixture, PersonsValuesOfADocumentReplaceTheSettlementsOwn) {
     EXPECT_THROW(r.SetXMLPodsumowanieData(QStringLiteral("<ROZLICZENIE")), ERycoError);
 }
 
+// Values only (an import merged into the settlement): the forms' values are taken, the document's root is
+// not, so the settlement keeps its version, year, default organisation and authorisation amounts.
+TEST_F(TYearFixture, ValuesOnlyReadingKeepsTheSettlementsOwnRootAttributes) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    AddPIT37WithPITO(r, kogo_podatnika, 500);
+    IDataTransferSet* set = r.CustomDataTransferSet();
+    set->SetOPP_DefaultKRS(QStringLiteral("0000111111"));
+    set->SetOPP_DefaultName(QStringLiteral("FUNDACJA WŁASNA"));
+    r.SetKwotyAutoryzacyjne(QStringLiteral("1234,00"));
+    r.SetXML(r.GetXML());
+    const QString version = r.Version(), rok = r.Rok();
+
+    TRozliczenie_2022 other(&Core, rrPodatnika);
+    AddPIT37WithPITO(other, kogo_podatnika, 700);
+    other.CustomDataTransferSet()->SetOPP_DefaultKRS(QStringLiteral("0000222222"));
+    other.CustomDataTransferSet()->SetOPP_DefaultName(QStringLiteral("FUNDACJA OBCA"));
+    other.SetKwotyAutoryzacyjne(QStringLiteral("9876,00"));
+    QString xml = other.GetXML();
+    xml.replace(QStringLiteral("VERSION=\"0.4\""), QStringLiteral("VERSION=\"0.2\""));
+    xml.replace(QStringLiteral("ROKROZLICZENIA=\"2022\""), QStringLiteral("ROKROZLICZENIA=\"2021\""));
+
+    r.SetXMLOnlyValues(xml, false);
+    EXPECT_EQ(Income(r, kogo_podatnika), Currency::FromInt(700));
+    EXPECT_EQ(r.Version(), version);
+    EXPECT_EQ(r.Rok(), rok);
+    EXPECT_EQ(set->GetOPP_DefaultKRS(), QStringLiteral("0000111111"));
+    EXPECT_EQ(set->GetOPP_DefaultName(), QStringLiteral("FUNDACJA WŁASNA"));
+    EXPECT_EQ(r.KwotyAutoryzacyjne(), QStringLiteral("1234,00"));
+    // Read whole, the document brings them.
+    r.SetXML(xml);
+    EXPECT_EQ(r.Rok(), QStringLiteral("2021"));
+    EXPECT_EQ(set->GetOPP_DefaultKRS(), QStringLiteral("0000222222"));
+    EXPECT_EQ(r.KwotyAutoryzacyjne(), QStringLiteral("9876,00"));
+}
+
 TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
     TPITFormul* f = AddPIT37WithPITO(r, kogo_podatnika, 500);

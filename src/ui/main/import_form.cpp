@@ -1060,11 +1060,17 @@ void TImportForm::MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source
     const bool dont = Target->ImportDontPodsumowanie(),
                dontClear = Target->ImportDontClearValueOnPodsumowanie();
     // The summary is not redone while the forms' values go in; the persons' values come last, from the
-    // import, also after a failure.
+    // import, also after a failure, and a value the import leaves empty keeps the target's (a one-person
+    // file leaves the spouse as she is).
     const auto finish = [&] {
         Target->SetImportDontPodsumowanie(dont);
+        try {
+            Target->SetXMLPodsumowanieData(XML);
+        } catch (...) {
+            Target->SetImportDontClearValueOnPodsumowanie(dontClear);
+            throw;
+        }
         Target->SetImportDontClearValueOnPodsumowanie(dontClear);
-        Target->SetXMLPodsumowanieData(XML);
     };
     Target->SetImportDontPodsumowanie(true);
     Target->SetImportDontClearValueOnPodsumowanie(true);

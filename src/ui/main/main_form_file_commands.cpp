@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 
@@ -120,12 +121,13 @@ bool IsBlankFileName(const QString& Name) {
     return true;
 }
 
-// The file's bytes as UTF-8 text, expanded when packed; empty when it cannot be read.
-QString ReadUtf8File(const QString& FileName) {
+// The file's bytes as UTF-8 text, expanded when packed; empty, with the reason, when it cannot be read.
+QString ReadUtf8File(const QString& FileName, QString& Error) {
     QByteArray bytes;
     try {
-        LoadTextFile(FileName, bytes);
-    } catch (const ERycoError&) {
+        LoadTextFile(FileName, bytes, RozliczenieSizeLimit);
+    } catch (const ERycoError& e) {
+        Error = e.Message();
         return {};
     }
     return QString::fromUtf8(bytes);
@@ -294,6 +296,8 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             ShowFileMessage(error, MB_ICONERROR);
             return;
         }
+        // The document's parse is kept for its load; a file refused below lets go of it.
+        const auto parsed = qScopeGuard([&xml] { ReleaseParsedRozliczenieXML(xml); });
         const QString rokText = GetRokRozliczeniaFromXML(xml);
         bool rokOk = false;
         const int rok = rokText.trimmed().toInt(&rokOk);
@@ -418,6 +422,10 @@ bool TMainForm::ShowKwotaAutoryzacyjna(int64_t& KwotaRaw) {
 
 bool TMainForm::OpenRozliczenieFromXML(const QString& XML) {
     if (XML.trimmed().isEmpty()) return false;
+    if (XML.size() > RozliczenieSizeLimit) {
+        ShowFileMessage(RozliczenieTooLargeText(), MB_ICONERROR);
+        return false;
+    }
     TBusyCursorScope busy;
     static const QString attribute = QStringLiteral("ROKROZLICZENIA=\"");
     const qsizetype at = XML.indexOf(attribute);
@@ -461,7 +469,9 @@ bool TMainForm::OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteA
         ShowFileMessage(QStringLiteral("Nie znalazłem pliku: ") + FileName, MB_ICONWARNING);
         return false;
     }
-    const QString xml = ReadUtf8File(FileName);
+    QString error;
+    const QString xml = ReadUtf8File(FileName, error);
+    if (!error.isEmpty()) ShowFileMessage(error, MB_ICONERROR);
     const bool result = OpenRozliczenieFromXML(xml);
     if (DeleteAfter) QFile::remove(FileName);
     return result;

@@ -8,6 +8,7 @@
 #include "app/db_module_road.h"
 #include "app/history_open_files_module.h"
 #include "app/utils/utils.h"
+#include "base/zlib_stream.h"
 #include "kit/window_kit.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/settlement_xml.h"
@@ -28,6 +29,8 @@
 #include <QRegularExpression>
 
 #include <optional>
+
+#include <malloc.h>
 
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
@@ -62,6 +65,10 @@ struct FileCommandsTest : MainFormTest {
         });
     }
     QString Path(const QString& Name) const { return dir.filePath(Name); }
+    // Opens a file of these bytes in W as the open command does, its message boxes answered in turn: how far
+    // the resident memory rose meanwhile.
+    qint64 OpenedFileMemoryRise(TMainForm* W, const QString& Name, const QByteArray& Bytes,
+                                const QStringList& Answers);
     // Every message box that comes up while the returned watcher lives is answered "Ok", its text kept.
     std::unique_ptr<QTimer> RecordBoxes() {
         auto poll = std::make_unique<QTimer>();
@@ -298,6 +305,108 @@ TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndLeaveTheWindowEmpty) {
         EXPECT_FALSE(w->RozliczenieVisible()) << qPrintable(c.Name);
         EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()) << qPrintable(c.Name);
         EXPECT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 0) << qPrintable(c.Name);
+    }
+}
+
+namespace {
+
+// A memory figure of the process in bytes (the kernel gives kB); -1 without it.
+qint64 StatusBytes(const char* Field) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(Field))
+            return line.mid(qstrlen(Field) + 1).trimmed().split(' ').front().toLongLong() * 1024;
+    return -1;
+}
+
+// How far the process's resident memory rose over what it held before, while Action ran; -1 where the kernel
+// cannot reset the peak. Memory freed before is handed back first, so that reusing it cannot hide a rise.
+qint64 PeakMemoryRiseOf(const std::function<void()>& Action) {
+    malloc_trim(0);
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1) return -1;
+    reset.close();
+    const qint64 before = StatusBytes("VmRSS:");
+    Action();
+    return StatusBytes("VmHWM:") - before;
+}
+
+// A settlement root of the year holding Count empty elements: a few bytes per element in the file, and
+// the most memory a parse takes per byte.
+QByteArray EmptyElements(qint64 Count) {
+    QByteArray out("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<ROZLICZENIE VERSION=\"0.4\" "
+                   "ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"1\">");
+    out.reserve(out.size() + Count * 4 + 16);
+    for (qint64 i = 0; i < Count; ++i)
+        out += "<a/>";
+    return out + "</ROZLICZENIE>";
+}
+
+void WriteBytes(const QString& Name, const QByteArray& Bytes) {
+    QFile f(Name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(Bytes), Bytes.size());
+}
+
+} // namespace
+
+qint64 FileCommandsTest::OpenedFileMemoryRise(TMainForm* W, const QString& Name, const QByteArray& Bytes,
+                                              const QStringList& Answers) {
+    const QString file = Path(Name + cExt);
+    WriteBytes(file, Bytes);
+    EXPECT_TRUE(W->SetRozliczenieVisible(true));
+    boxTexts.clear();
+    AnswerBoxes(Answers);
+    return PeakMemoryRiseOf([&] { W->OpenFile(file); });
+}
+
+// A file over the size limit, however small packed (16 KB unpack to 16 MB of markup), is refused as too
+// large while it is read or unpacked, before any of it is parsed: memory rises by a few times the limit at
+// most, as no more than the limit is ever unpacked.
+TEST_F(FileCommandsTest, AFileOverTheSizeLimitIsRefusedAsTooLargeBeforeItsParse) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QByteArray marker("\x7A\x69\x50\x01", 4);
+    const QByteArray over = EmptyElements(RozliczenieSizeLimit / 4 + 16), packed = ZlibDeflate(over, 9);
+    QByteArray length(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        length[i] = char((quint32(over.size()) >> (8 * i)) & 0xFF);
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"packed", marker + packed}, {"older", marker + length + packed}, {"plain", over}};
+    EXPECT_LT(packed.size(), 20 * 1024);
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const qint64 rise =
+            OpenedFileMemoryRise(w, QString::fromLatin1(name), bytes, {QStringLiteral("Zamknij")});
+        EXPECT_EQ(boxTexts,
+                  QStringList{QStringLiteral("Plik \"%1\" jest zbyt duży: jego dane przekraczają 16 MB.")
+                                  .arg(Path(QString::fromLatin1(name) + cExt))});
+        ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
+        EXPECT_LT(rise, 4 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
+        EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie());
+    }
+}
+
+// Within the limit the document is parsed once and that parse is kept through the checksum question, so the
+// costliest markup a file can hold (empty elements up to the limit), plain or packed, costs at most some 24
+// bytes of memory per byte while the question is up.
+TEST_F(FileCommandsTest, AFileWithinTheSizeLimitIsParsedOnceWithinABoundedMemory) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QByteArray marker("\x7A\x69\x50\x01", 4);
+    const QByteArray under = EmptyElements(RozliczenieSizeLimit / 4 - 64);
+    ASSERT_LE(under.size(), RozliczenieSizeLimit);
+    const std::pair<const char*, QByteArray> cases[] = {{"packed", marker + ZlibDeflate(under, 9)},
+                                                        {"plain", under}};
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const qint64 rise = OpenedFileMemoryRise(w, QString::fromLatin1(name), bytes,
+                                                 {QStringLiteral("Nie"), QStringLiteral("Zamknij")});
+        ASSERT_EQ(boxTexts.size(), 2) << qPrintable(boxTexts.join(u'|'));
+        EXPECT_TRUE(boxTexts[0].startsWith(QStringLiteral("Uwaga: suma kontrolna pliku nie zgadza się.")));
+        ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
+        EXPECT_LT(rise, 24 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
     }
 }
 

@@ -1083,6 +1083,21 @@ void FillOsoba(IDataTransferSet* Set, TKogoDanePIT Kogo, const TOsoba& O) {
     SetItemValueFromText(p->GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37().Get(), O.SkladkiNa37);
 }
 
+// The window lets go of the settlement it shows, as the program does (saved: no question), and shows a new
+// one of the kind with a PIT-37.
+TPITFormul* ShowNewWithPIT37(TMainForm* W, TDataTransfer_RodzajRozliczenia Kind) {
+    TRozliczenieCore* core = W->RozliczenieCore();
+    if (core->Rozliczenie()) core->Rozliczenie()->ResetModified();
+    W->ClearFormulTab();
+    W->FormulTreeClear();
+    W->SetRozliczenieVisible(false);
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, Kind));
+    EXPECT_TRUE(W->SetRozliczenieVisible(true));
+    TPITFormul* f = MainFormTest::AddForm(W, PIT37);
+    EXPECT_TRUE(f);
+    return f;
+}
+
 // One person's values and their states in the settlement's XML (the block without its name).
 QString OsobaBlock(TRozliczenie* R, const char* Block) {
     const QString xml = R->GetXML(), name = QString::fromLatin1(Block);
@@ -1120,15 +1135,7 @@ TEST_F(ImportFormTest, AJointSettlementMergedIntoTheCurrentOneBringsItsPersonsAn
     TMainForm* w = NewWindow();
     TRozliczenieCore* core = w->RozliczenieCore();
     const auto joint = [&](const TOsoba& P, const TOsoba& M) {
-        // The window lets go of the settlement it shows first, as the program does (saved: no question).
-        if (core->Rozliczenie()) core->Rozliczenie()->ResetModified();
-        w->ClearFormulTab();
-        w->FormulTreeClear();
-        w->SetRozliczenieVisible(false);
-        core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowRazem));
-        EXPECT_TRUE(w->SetRozliczenieVisible(true));
-        TPITFormul* f = AddForm(w, PIT37);
-        EXPECT_TRUE(f);
+        TPITFormul* f = ShowNewWithPIT37(w, rrMalzonkowRazem);
         TPITFormul* d = f ? f->AddSubFormul(cFormulSymbols()[PITD].Symbol, kogo_podatnika) : nullptr;
         TPITFormul* k = f ? f->AddSubFormul(cFormulSymbols()[PIT2K].Symbol, kogo_podatnika) : nullptr;
         EXPECT_TRUE(d && k);
@@ -1143,7 +1150,9 @@ TEST_F(ImportFormTest, AJointSettlementMergedIntoTheCurrentOneBringsItsPersonsAn
                      "1471",        true,       true,  false,   "1234,56"};
     const TOsoba anna{"02070803628", "KOWALSKA", "ANNA", "KIELCE", "DĘBOWA", "25-001",
                       "2612",        false,      false,  false,    "789,10"};
-    const TOsoba other{"", "NOWAK", "PIOTR", "", "", "", "", false, false, true, ""};
+    // The window's persons split nothing by hand: a "no" of the file is written empty, and an empty value of
+    // a merged file leaves the window's.
+    const TOsoba other{"", "NOWAK", "PIOTR", "", "", "", "", false, false, false, ""};
 
     for (const bool swap : {false, true}) {
         SCOPED_TRACE(swap ? "persons swapped" : "as they are");
@@ -1209,6 +1218,64 @@ TEST_F(ImportFormTest, AJointSettlementMergedIntoTheCurrentOneBringsItsPersonsAn
         (void)tpitd;
         (void)tpit2k;
     }
+}
+
+// A one-person file merged into the window's joint settlement: an empty value of the file leaves the
+// window's as it is, so the spouse, of whom the file knows nothing, keeps her name, identifier, address and
+// office, and the taxpayer his street the file does not give; the window keeps its default organisation.
+TEST_F(ImportFormTest, AOnePersonFileMergedIntoAJointSettlementLeavesTheSpouseAsSheIs) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    const auto shown = [&](TDataTransfer_RodzajRozliczenia Kind) {
+        ShowNewWithPIT37(w, Kind);
+        w->FormulTreeUpdate();
+        return core->Rozliczenie();
+    };
+    const TOsoba piotr{"02070803628", "NOWAK", "PIOTR", "KIELCE", "", "25-001",
+                       "2612",        false,   false,   true,     ""};
+    const TOsoba jan{"44051401359", "KOWALSKI", "JAN", "RADOM", "LIPOWA", "26-600",
+                     "1471",        true,       true,  false,   "1234,56"};
+    const TOsoba anna{"92071314764", "KOWALSKA", "ANNA", "RADOM", "DĘBOWA", "26-601",
+                      "1472",        false,      false,  false,   "789,10"};
+
+    TRozliczenie* source = shown(rrPodatnika);
+    FillOsoba(source->CustomDataTransferSet(), kogo_podatnika, piotr);
+    source->CustomDataTransferSet()->SetOPP_DefaultKRS(QStringLiteral("0000222222"));
+    source->Calculate();
+    QString error;
+    const QString file = Path(QStringLiteral("nowak") + cExt);
+    ASSERT_TRUE(WriteRozliczenieXMLFile(file, source->GetXML(), false, error)) << qPrintable(error);
+
+    TRozliczenie* own = shown(rrMalzonkowRazem);
+    IDataTransferSet* set = own->CustomDataTransferSet();
+    FillOsoba(set, kogo_podatnika, jan);
+    FillOsoba(set, kogo_malzonka, anna);
+    set->SetOPP_DefaultKRS(QStringLiteral("0000111111"));
+    own->Calculate();
+    own->ResetModified();
+
+    WhenImportForm([&](TImportForm* d) {
+        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        // Into the current forms.
+        ClickBox(d->TworzAnalogicznyZestaw());
+        QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(w->ShowImportFormModalOpen(file));
+    TRozliczenie* r = core->Rozliczenie();
+    ASSERT_EQ(r->RodzajRozliczenia(), rrMalzonkowRazem);
+    const auto osoba = [&](TKogoDanePIT Kogo) {
+        TIntfPtr<IPodatnik> p = r->CustomDataTransferSet()->GetPodatnik(Kogo);
+        return QStringList{p->GetNrIdent()->GetAsString(),      p->GetNazwisko()->GetAsString(),
+                           p->GetImie()->GetAsString(),         p->GetMiescowosc()->GetAsString(),
+                           p->GetUlica()->GetAsString(),        p->GetKodPocztowy()->GetAsString(),
+                           p->GetUrzadSkarbowy()->GetAsString()}
+            .join(u'|')
+            .toStdString();
+    };
+    EXPECT_EQ(osoba(kogo_malzonka), "92071314764|KOWALSKA|ANNA|RADOM|DĘBOWA|26-601|1472");
+    EXPECT_EQ(osoba(kogo_podatnika), "02070803628|NOWAK|PIOTR|KIELCE|LIPOWA|25-001|2612");
+    EXPECT_EQ(r->CustomDataTransferSet()->GetOPP_DefaultKRS(), QStringLiteral("0000111111"));
 }
 
 // As it opens and with its settings page up: the same controls, texts, places and focus order as written
