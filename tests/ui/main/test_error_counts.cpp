@@ -116,4 +116,22 @@ TEST_F(ErrorCounts, AtNoErrorsTheLineOfWhatTheCountCoversStays) {
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
 }
 
+// A finding of a box names the box on every form: PIT-38's missing purpose of filing is box 6's.
+TEST_F(ErrorCounts, AMissingPurposeOfFilingNamesItsBox) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    OpenNew(w);
+    TPITFormul* pit38 = AddForm(w, PIT38);
+    ASSERT_TRUE(pit38);
+    w->FormulTreeUpdate();
+    ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit38));
+    w->RozliczenieCore()->Rozliczenie()->Calculate();
+    w->RozliczenieCore()->UpdateControls();
+    const QString purpose = QStringLiteral("Nie podano celu złożenia formularza.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Texts(w).filter(purpose).isEmpty(); }, kWait))
+        << Texts(w).join(u'\n').toStdString();
+    EXPECT_EQ(Texts(w).filter(purpose), QStringList{QStringLiteral("(poz. 6) ") + purpose});
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
 } // namespace test_error_counts
