@@ -11,6 +11,7 @@
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QAbstractScrollArea>
 #include <QRegularExpression>
 
 using uMainForm::TMainForm;
@@ -219,6 +220,49 @@ TEST_F(LateViewsTest, AViewMadeLateTakesTypedTextAndUndoGivesBackTheEarlierState
     // Undo made the views anew: the form is shown again, its box holds the earlier text.
     ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() &&
                      w->ActivePageView()->GetFormul()->InternalID() == form->InternalID());
+}
+
+// Two PIT-11 of one person are told apart on their tabs by the payer typed in box 8.
+TEST_F(LateViewsTest, TwoPIT11TabsCarryTheirPayers) {
+    StartCore();
+    w = NewWindow();
+    OpenNew(w);
+    TPITFormul* first = AddForm(w, PIT11_29);
+    TPITFormul* second = AddForm(w, PIT11_29);
+    ASSERT_TRUE(first && second);
+    w->FormulTreeUpdate();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    TFormulTabControlHeader* tabs = w->FormulTabControl()->MainHeader();
+    const auto tabOf = [&](TPITFormul* F) -> TFormulTabControlItem* {
+        for (int i = 0; i < tabs->Count(); ++i)
+            if (tabs->GetItem(i)->IsFormulExists(F)) return tabs->GetItem(i);
+        return nullptr;
+    };
+    for (const auto& [form, payer] :
+         {std::pair{first, QStringLiteral("ACME SA")}, std::pair{second, QStringLiteral("Kowalski i Syn")}}) {
+        TFormulTabControlItem* tab = tabOf(form);
+        ASSERT_TRUE(tab);
+        QTest::mouseClick(tab, Qt::LeftButton, {}, QPoint(8, tab->height() / 2));
+        ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == form);
+        TFormulControl* box = w->ActivePageView()->FindControlByAnalytic(
+            QStringLiteral("PIT11wer29.PIT11.NazwaOpisPlatnika.Tekst"));
+        ASSERT_TRUE(box && EditorOf(box));
+        ASSERT_SOON_LONG(EditorOf(box)->isVisible());
+        // A box of several lines takes the click on its text area.
+        auto* area = qobject_cast<QAbstractScrollArea*>(EditorOf(box));
+        QWidget* at = area ? area->viewport() : EditorOf(box);
+        QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(5, at->height() / 2));
+        ASSERT_SOON_LONG(EditorOf(box)->hasFocus());
+        QTest::keyClicks(EditorOf(box), payer);
+        QTest::keyClick(EditorOf(box), Qt::Key_Tab);
+    }
+    ASSERT_TRUE(tabOf(first) && tabOf(second));
+    const QString a = tabOf(first)->Text()->Text(), b = tabOf(second)->Text()->Text();
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a.endsWith(QStringLiteral("ACME SA"))) << a.toStdString();
+    EXPECT_TRUE(b.endsWith(QStringLiteral("Kowalski i Syn"))) << b.toStdString();
+    r()->ResetModified();
 }
 
 TEST_F(LateViewsTest, FormsAddedAndRemovedWhileOtherViewsAreNotMadeKeepThePanelExact) {
