@@ -486,8 +486,14 @@ void TMainForm::FitMessagesSplitter() {
     // At most the area's height less 100; the line alone, its height. The forms keep the rest.
     const int h = FMessagesSplitter->height();
     const bool scopeOnly = FMessagesPanel && !FMessagesPanel->isVisibleTo(FMessagesHost);
-    const int line = FMessageScopeLabel ? FMessageScopeLabel->heightForWidth(FMessagesSplitter->width()) : 0;
-    const int least = std::max(60, 2 * line);
+    // Before the splitter has its width the line is taken as one; it never takes more than half the area.
+    const int width = FMessagesSplitter->width();
+    int line = 0;
+    if (FMessageScopeLabel)
+        line =
+            width > 100 ? FMessageScopeLabel->heightForWidth(width) : FMessageScopeLabel->sizeHint().height();
+    line = std::min(line, std::max(20, h / 2));
+    const int least = std::min(std::max(60, 2 * line), std::max(60, h / 2));
     const int panel = scopeOnly ? line : std::clamp(h / 4, least, std::max(least, h - 100));
     FMessagesSplitter->setSizes({h - panel, panel});
 }
