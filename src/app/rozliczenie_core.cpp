@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -47,6 +48,9 @@ namespace rozliczenie_core {
 QString BoxNumber(IDataTransferItem* Item) {
     if (!Item) return {};
     QString nr = Item->GetUserSymbol();
+    // An option of a form without a registration table has no user symbol; its symbol ("6_1") names the box.
+    static const QRegularExpression option(QStringLiteral("^\\d+[a-z]?_\\d+$"));
+    if (nr.isEmpty() && option.match(Item->GetSymbol()).hasMatch()) nr = Item->GetSymbol();
     const qsizetype u = nr.indexOf(u'_');
     if (u >= 0) nr.truncate(u);
     return nr;

@@ -352,6 +352,34 @@ QStringList Reasons(const QList<QSslError>& errors) {
             }
     return out;
 }
+// Why the server could not be reached, in the program's words; a failure it has no words for keeps the
+// network library's text.
+QString ConnectionFailure(QNetworkReply::NetworkError Error, const QString& Host, const QString& Fallback) {
+    const QString server = QStringLiteral("Nie można połączyć się z serwerem %1: ").arg(Host);
+    switch (Error) {
+    case QNetworkReply::HostNotFoundError:
+        return server + QStringLiteral("nie znaleziono go w sieci. Sprawdź połączenie z internetem.");
+    case QNetworkReply::ConnectionRefusedError:
+        return server + QStringLiteral("odmówił połączenia. Spróbuj ponownie później.");
+    case QNetworkReply::RemoteHostClosedError:
+        return server + QStringLiteral("zamknął połączenie przed odpowiedzią. Spróbuj ponownie później.");
+    case QNetworkReply::TimeoutError:
+        return server + QStringLiteral("nie odpowiada. Spróbuj ponownie później.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+        return server + QStringLiteral("brak połączenia z siecią. Sprawdź połączenie z internetem.");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return server + QStringLiteral("serwer pośredniczący (proxy) jest nieosiągalny. Sprawdź ustawienia "
+                                       "połączenia z internetem.");
+    default:
+        return server + Fallback;
+    }
+}
+
 } // namespace https_client
 
 TMainElHTTPSClient::TMainElHTTPSClient(bool secure)
@@ -505,7 +533,8 @@ int TMainElHTTPSClient::Send(const QString& urlText, const QByteArray* postBody,
         if (OnProxyStatus) OnProxyStatus(nullptr, TIdStatus::ftpAborted, line);
         throw ERycoError(line);
     }
-    if (!status.isValid() && reply->error() != QNetworkReply::NoError) throw ERycoError(reply->errorString());
+    if (!status.isValid() && reply->error() != QNetworkReply::NoError)
+        throw ERycoError(https_client::ConnectionFailure(reply->error(), url.host(), reply->errorString()));
     // Through a proxy, an answer that is not OK ends the request with its status line.
     if (FProxyOn && FLastGetCode != 200) {
         const QString line =

@@ -583,10 +583,15 @@ public:
 
 protected:
     const TFormRules& Rules() const override {
-        static const TFormRules r =
-            Version == 28
-                ? PayerRules(QStringLiteral("PIT11wer28.PIT11."), "D8226A0B-4AF0-43aa-9821-9D5ADF6A3F7E")
-                : PayerRules(QStringLiteral("PIT11wer29.PIT11."), "54116915-C9BA-411c-8CE6-D336281B94B9");
+        static const TFormRules r = [] {
+            const QString root =
+                Version == 28 ? QStringLiteral("PIT11wer28.PIT11.") : QStringLiteral("PIT11wer29.PIT11.");
+            TFormRules r = PayerRules(root, Version == 28 ? "D8226A0B-4AF0-43aa-9821-9D5ADF6A3F7E"
+                                                          : "54116915-C9BA-411c-8CE6-D336281B94B9");
+            // Several PIT-11 of one person are told apart by their payer, in the tree and on the tabs.
+            r.TreeDescription = root + QStringLiteral("NazwaOpisPlatnika.Tekst");
+            return r;
+        }();
         return r;
     }
 };

@@ -97,6 +97,10 @@ QString FromAnsi(const QByteArray& b) {
     return d.isValid() ? QString(d(b)) : QString::fromLatin1(b);
 }
 
+QString UnreadableAnswer() {
+    return QStringLiteral("Bramka e-Deklaracji odpowiedziała, ale jej odpowiedzi nie można odczytać.");
+}
+
 } // namespace eform_gateway_cpp
 
 namespace eformzublib {
@@ -204,8 +208,10 @@ TGatewayAnswer TGatewayClient::Call(const QByteArray& Action, const QByteArray& 
         return answer;
     }
     if (tooBig || data.size() > FSettings.BodyCap) {
-        answer.Error = QStringLiteral("Odpowiedź bramki e-Deklaracji jest za duża.");
-        answer.MayHaveArrived = true;
+        answer.Error =
+            QStringLiteral("Bramka e-Deklaracji odpowiedziała, ale jej odpowiedź jest za duża, by ją "
+                           "odczytać.");
+        answer.MayHaveArrived = answer.Answered = true;
         return answer;
     }
     return ReadGatewayAnswer(data, http, error != QNetworkReply::NoError, uploaded, errorText);
@@ -229,7 +235,8 @@ TGatewayAnswer ReadGatewayAnswer(const QByteArray& Data, int Http, bool Failed, 
         // An HTTP error is the gateway's refusal; an unreadable success or a connection lost after the
         // upload leaves it open whether the document was taken.
         answer.MayHaveArrived = Http == 200 || (Http == 0 && Uploaded);
-        answer.Error = Http == 200 && !Failed ? QStringLiteral("Nieprawidłowa odpowiedź bramki e-Deklaracji.")
+        answer.Answered = Http == 200 && !Failed;
+        answer.Error = answer.Answered ? UnreadableAnswer()
                        : Http > 0
                            ? QStringLiteral("Bramka e-Deklaracji odpowiedziała błędem HTTP %1.").arg(Http)
                            : QStringLiteral("Błąd połączenia z bramką e-Deklaracji: ") + ErrorText;
@@ -239,8 +246,8 @@ TGatewayAnswer ReadGatewayAnswer(const QByteArray& Data, int Http, bool Failed, 
     bool ok = false;
     answer.Status = status ? QString::fromUtf8(status.text().get()).trimmed().toInt(&ok) : 0;
     if (!ok) {
-        answer.MayHaveArrived = true;
-        answer.Error = QStringLiteral("Nieprawidłowa odpowiedź bramki e-Deklaracji.");
+        answer.MayHaveArrived = answer.Answered = true;
+        answer.Error = UnreadableAnswer();
         return answer;
     }
     answer.Ok = true;
@@ -249,6 +256,13 @@ TGatewayAnswer ReadGatewayAnswer(const QByteArray& Data, int Http, bool Failed, 
     if (pugi::xml_node n = FindLocal(doc, "statusOpis")) answer.StatusTx = QString::fromUtf8(n.text().get());
     if (pugi::xml_node n = FindLocal(doc, "upo")) answer.Upo = QString::fromUtf8(n.text().get());
     return answer;
+}
+
+QString MayHaveArrivedCaution() {
+    return QStringLiteral(
+        "Dokument mógł dotrzeć do bramki, ale bez numeru referencyjnego program nie sprawdzi "
+        "jego statusu. Zanim wyślesz go ponownie, sprawdź w urzędzie skarbowym, czy został "
+        "złożony.");
 }
 
 QString ResultTextDecoded(const QString& Text) {

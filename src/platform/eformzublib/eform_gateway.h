@@ -27,7 +27,8 @@ struct TGatewayAnswer {
     bool Ok = false; // the gateway answered with a status
     // No readable answer came after the request went out: the gateway may have taken the document.
     bool MayHaveArrived = false;
-    QString Error; // why not, in Polish
+    bool Answered = false; // an answer came but could not be read
+    QString Error;         // why not, in Polish
     QString RefId, StatusTx, Upo;
     int Status = 0;
 };
@@ -62,5 +63,9 @@ QStringList ResultEntries(const QString& Text);
 // without XML takes the XML of an earlier entry of the same reference.
 QString AppendResultEntry(const QString& Result, const QString& Entry);
 QString EntryValue(const QString& Entry, const QString& Name);
+// An entry's pair telling that the attempt got no readable answer after the document went out.
+inline const QString cMayHaveArrivedPair = QStringLiteral("MayHaveArrived");
+// Said wherever such an attempt is shown or a new sending of its document is offered.
+QString MayHaveArrivedCaution();
 
 } // namespace eformzublib

@@ -64,6 +64,25 @@ bool RefusesAuthorisation(int pCode) {
     return pCode >= 412 && pCode <= 414;
 }
 
+// What the person does after a refusal: the document was not filed, except for 411.
+QString AfterRefusal(int pCode) {
+    if (pCode == 411)
+        return QStringLiteral("Nie wysyłaj go ponownie; aby zmienić złożone zeznanie, złóż jego korektę.");
+    const QString notFiled = QStringLiteral("Dokument nie został złożony. ");
+    if (RefusesAuthorisation(pCode))
+        return notFiled +
+               QStringLiteral("Sprawdź kwotę przychodu z zeznania za 2021 r. oraz identyfikator, imię, "
+                              "nazwisko i datę urodzenia podatnika, popraw je i wyślij ponownie.");
+    if (pCode == 402)
+        return notFiled + QStringLiteral("Podpisujący musi mieć pełnomocnictwo złożone w urzędzie (UPL-1); "
+                                         "złóż je albo podpisz zeznanie jako podatnik i wyślij ponownie.");
+    if (pCode == 408 || pCode == 409)
+        return notFiled +
+               QStringLiteral("Sprawdź zeznanie i jego załączniki (czy są dołączone wszystkie i czy "
+                              "ich liczba w zeznaniu się zgadza), popraw je i wyślij ponownie.");
+    return notFiled + QStringLiteral("Sprawdź zeznanie, popraw je i wyślij ponownie.");
+}
+
 // "409 – dokument zawiera …": the code with the program's text.
 QString StatusLine(int pCode, const QString& pGatewayText) {
     return QString::number(pCode) + QStringLiteral(" – ") + StatusText(pCode, pGatewayText);
@@ -75,6 +94,7 @@ QString Entry(const TGatewayAnswer& a, const QString& pRef, const QString& pXml)
                       QStringLiteral("StatusTx=") + (a.Ok ? StatusText(a.Status, a.StatusTx) : a.Error)};
     if (!a.Upo.isEmpty()) pairs << QStringLiteral("UPO=") + a.Upo;
     if (!pXml.isEmpty()) pairs << QStringLiteral("XML=") + pXml;
+    if (!a.Ok && a.MayHaveArrived) pairs << cMayHaveArrivedPair + QStringLiteral("=1");
     return JoinCommaList(pairs);
 }
 
@@ -174,11 +194,8 @@ struct TWizardRun {
 // Without an answer nothing is known of the document's fate: the line says only what is known.
 QString Failed(const QString& pName, const TGatewayAnswer& a) {
     if (!a.MayHaveArrived) return pName + QStringLiteral(": nie wysłano. ") + a.Error;
-    return pName + QStringLiteral(": brak odpowiedzi bramki. ") + a.Error +
-           QStringLiteral(
-               " Dokument mógł do niej dotrzeć, ale bez numeru referencyjnego program nie sprawdzi "
-               "jego statusu. Zanim wyślesz go ponownie, sprawdź w urzędzie skarbowym, czy został "
-               "złożony.");
+    return pName + (a.Answered ? QStringLiteral(": ") : QStringLiteral(": brak odpowiedzi bramki. ")) +
+           a.Error + u' ' + MayHaveArrivedCaution();
 }
 
 // The authorisation amounts given in this run of the program, by signer; in memory only.
@@ -304,7 +321,10 @@ private:
             const bool pending = a.Status > 300 && a.Status < 400;
             if (!pending || clock.elapsed() + pSettings.PollIntervalMs > pSettings.PollTimeoutMs) {
                 pStatuses << pName + QStringLiteral(": ") + StatusLine(a.Status, a.StatusTx) +
-                                 QStringLiteral(", nr ref. ") + pRef + (pending ? waiting : QString());
+                                 QStringLiteral(", nr ref. ") + pRef +
+                                 (pending           ? waiting
+                                  : a.Status >= 400 ? QStringLiteral(". ") + AfterRefusal(a.Status)
+                                                    : QString());
                 return;
             }
             Pause(pSettings.PollIntervalMs, pWizard);
@@ -349,7 +369,13 @@ private:
                 continue;
             }
             plan.Send = true;
-            pActions << name + QStringLiteral(": wysłanie");
+            // The last attempt may have filed it already: said before it goes again.
+            const QStringList entries = ResultEntries(FResults.value(f.ID));
+            pActions << name + QStringLiteral(": wysłanie") +
+                            (!entries.isEmpty() && EntryValue(entries.last(), cMayHaveArrivedPair) == u"1"
+                                 ? QStringLiteral(". Poprzednia wysyłka nie dostała odpowiedzi bramki. ") +
+                                       MayHaveArrivedCaution()
+                                 : QString());
             pPlans << plan;
         }
     }
@@ -437,7 +463,8 @@ private:
                     // Only a refusal of the authorisation data makes the next sending ask for the amount
                     // again.
                     if (RefusesAuthorisation(a.Status)) kwoty.remove(DeclarationSigner(p.Xml).Id());
-                    statuses << p.Name + QStringLiteral(": odrzucony, ") + StatusLine(a.Status, a.StatusTx);
+                    statuses << p.Name + QStringLiteral(": odrzucony, ") + StatusLine(a.Status, a.StatusTx) +
+                                    QStringLiteral(". ") + AfterRefusal(a.Status);
                     ++done;
                     continue;
                 }

@@ -101,6 +101,20 @@ bool IsAsciiAlnum(QChar c) {
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z');
 }
 
+// The text of the first element of this local name, with or without a prefix and attributes.
+QString FirstElementText(const QString& Xml, const QString& Name) {
+    const QRegularExpression re(QStringLiteral("<(?:[\\w.-]+:)?") + QRegularExpression::escape(Name) +
+                                QStringLiteral("(?:\\s[^>]*)?>([^<]*)<"));
+    const QRegularExpressionMatch m = re.match(Xml);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// The receipt's form code; a receipt without one names the document's.
+QString FormCode(const QString& Receipt, const QString& DocumentXML) {
+    const QString code = FirstElementText(Receipt, QStringLiteral("KodFormularza"));
+    return code.isEmpty() ? FirstElementText(DocumentXML, QStringLiteral("KodFormularza")) : code;
+}
+
 } // namespace upo_reader_cpp
 
 namespace upo_reader {
@@ -206,7 +220,12 @@ QString TaxpayerName(const QString& DocumentXML) {
 
 QString Period(const QString& DocumentXML) {
     const QString header = ElementContent(DocumentXML, QStringLiteral("Naglowek"));
-    const QString year = ElementContent(header, QStringLiteral("Rok"));
+    QString year = ElementContent(header, QStringLiteral("Rok"));
+    // The statement PIT-OP has its year in its box 4, not in the header.
+    using upo_reader_cpp::FirstElementText;
+    if (year.isEmpty() && FirstElementText(header, QStringLiteral("KodFormularza")) == u"PIT-OP")
+        year = FirstElementText(ElementContent(DocumentXML, QStringLiteral("PozycjeSzczegolowe")),
+                                QStringLiteral("P_4"));
     QString part = ElementContent(header, QStringLiteral("Miesiac"));
     if (part.isEmpty()) part = ElementContent(header, QStringLiteral("Kwartal"));
     return part.isEmpty() ? year : year + u'-' + part;
@@ -311,7 +330,7 @@ bool ReadUPOFields(QStringList* List, const QString& DocumentXML, const QString&
     QString signing = r("xades:SigningTime");
     if (signing.isEmpty()) signing = r("etsi:SigningTime");
     add(13, signing);
-    add(24, r("KodFormularza"));
+    add(24, upo_reader_cpp::FormCode(upo, doc));
     const QString name = TaxpayerName(doc);
     add(23, ConvertName ? RepairEncoding(name) : name);
     add(25, Period(doc));

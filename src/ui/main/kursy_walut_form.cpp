@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <exception>
 
@@ -187,9 +188,10 @@ TKursyWalutForm::TKursyWalutForm(QObject* AOwner, bool SelectionMode, TKursWalut
     FRemoveButton->OnClick = [this](QObject*) { RemoveCurrency(); };
     FCloseButton->OnClick = [this](QObject*) { reject(); };
 
-    const QDate today = RycoToday();
-    FDateEdit1->setDate(today.addDays(-7));
-    FDateEdit2->setDate(today);
+    // The rates a person looks up are those of the settlement's year: its last week once the year is over.
+    const QDate last = std::min(RycoToday(), QDate(2022, 12, 31));
+    FDateEdit1->setDate(last.addDays(-7));
+    FDateEdit2->setDate(last);
     connect(FDateEdit1, &QDateEdit::dateChanged, this, [this] { DateEdit1Change(); });
     connect(FDateEdit2, &QDateEdit::dateChanged, this, [this] { DateEdit2Change(); });
     RefreshRates(nullptr);
@@ -215,8 +217,11 @@ void TKursyWalutForm::showEvent(QShowEvent* Event) {
         },
         [this](const QString& Error) {
             FUpdateError = Error;
-            FErrorLabel->setText(Error.isEmpty() ? QString()
-                                                 : QStringLiteral("Nie pobrano tabel kursów: ") + Error);
+            FErrorLabel->setText(
+                Error.isEmpty() ? QString()
+                                : QStringLiteral("Serwis kursów walut NBP jest nieosiągalny, nie pobrano "
+                                                 "tabel kursów. ") +
+                                      Error);
             FErrorLabel->setVisible(!Error.isEmpty());
             RefreshRates(nullptr);
         });
@@ -293,7 +298,8 @@ void TKursyWalutForm::RemoveCurrency() {
     {
         const QSignalBlocker block(FCurrencyList);
         FCurrencyList->removeItem(i);
-        FCurrencyList->setCurrentIndex(-1);
+        // The entry next to the removed one stays chosen, so "Wybierz" and the rates go on with it.
+        FCurrencyList->setCurrentIndex(std::min(i, FCurrencyList->count() - 1));
     }
     CurrencyChanged();
 }

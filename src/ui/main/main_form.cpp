@@ -1065,8 +1065,8 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     FMessageScopeLabel->SetStyledFontSize(false);
     FMessageScopeLabel->SetFontSize(9);
     FMessageScopeLabel->SetFontColor(0xFF505050);
-    // One line that never makes the panel taller or the window wider; the whole text is its hint too.
-    FMessageScopeLabel->SetWordWrap(false);
+    // It wraps at the panel's width and never makes the window wider; the whole text is its hint too.
+    FMessageScopeLabel->SetWordWrap(true);
     FMessageScopeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     mh->addWidget(FMessageScopeLabel);
     auto* panel = new uFormulComponents::TMessagesPanel(FMessagesHost, true);

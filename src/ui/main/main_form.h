@@ -205,6 +205,7 @@ public:
     void FocusedFieldCommand(void (TFormulControl::*Command)());
     void FocusedControlChanged(IFormulControl* Control);
     void SetMessagesPanelParent(TMessagesPanelPlace Place);
+    void FitMessagesSplitter();
     TMessagesPanelPlace MessagesPanelPlace() const { return FMessagesPanelPlace; }
     void OnUpdateMessagePanel();
     void MessageClick(uFormulComponents::TMessageLabel* Sender, TFormulMessage* Message);

@@ -192,16 +192,21 @@ bool TMainForm::CanSendToEdek() {
 bool TMainForm::SendRozliczenieToEdek() {
     auto* r = dynamic_cast<TRozliczenie_2022*>(RozliczenieCore()->Rozliczenie());
     if (!r) return false;
-    // Whatever the sending ended with, the closing page shows what the file now holds.
+    // Whatever the sending ended with, and after each answer kept on the way (the receipt may be long in
+    // coming), the closing page shows what the file now holds.
+    const auto refreshClosingPage = [this] {
+        if (TZakonczenieTable* t = ZakonczenieTable(); t && CoDalejVisible()) t->RefreshEdekStates();
+    };
     struct TRefreshClosingPage {
-        TMainForm* M;
-        ~TRefreshClosingPage() {
-            if (TZakonczenieTable* t = M->ZakonczenieTable(); t && M->CoDalejVisible())
-                t->RefreshEdekStates();
-        }
-    } refresh{this};
+        std::function<void()> Refresh;
+        ~TRefreshClosingPage() { Refresh(); }
+    } refresh{refreshClosingPage};
     return r->SendToEdek(
-        intptr_t(winId()), [this](TRozliczenie*) { SendSave(); },
+        intptr_t(winId()),
+        [this, refreshClosingPage](TRozliczenie*) {
+            SendSave();
+            refreshClosingPage();
+        },
         [this](TRozliczenie*, int, const QString& Text) { return SendErrorQuestion(Text); },
         [this](IRozliczenieCore*, const QString&, const QString&, const QString&) {
             SendUPOPrint();

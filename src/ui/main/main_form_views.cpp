@@ -447,6 +447,10 @@ void TMainForm::SetMessagesPanelParent(TMessagesPanelPlace Place) {
     if (forms) {
         FMessagesSplitter->addWidget(FMessagesHost);
         FMessagesHost->layout()->setContentsMargins(0, 0, 0, 0);
+        // Back from another page the splitter would give the panel the height it had there.
+        FMessagesHost->setVisible(visible);
+        FitMessagesSplitter();
+        return;
     } else if (Place == TMessagesPanelPlace::mppPodsumowanie) {
         FMessagesHost->setParent(FPodsumowanie);
         static_cast<QVBoxLayout*>(FPodsumowanie->layout())->insertWidget(0, FMessagesHost);
@@ -474,13 +478,24 @@ void TMainForm::SetMessagesVisible(bool Value) {
                                                       : TMessagesPanelPlace::mppFormularze);
     if (FMessagesPanel) FMessagesPanel->setVisible(FMessagessVisible);
     FMessagesHost->setVisible(FMessagessVisible || scopeOnly);
-    if (FMessagesPanelPlace == TMessagesPanelPlace::mppFormularze && (FMessagessVisible || scopeOnly)) {
-        // At most the area's height less 100 (less 320 beside the summary); the line alone, its height.
-        const int h = FMessagesSplitter->height();
-        const int panel = scopeOnly ? FMessageScopeLabel->sizeHint().height()
-                                    : std::clamp(h / 4, 60, std::max(60, h - 100));
-        FMessagesSplitter->setSizes({h - panel, panel});
-    }
+    if (FMessagesPanelPlace == TMessagesPanelPlace::mppFormularze && (FMessagessVisible || scopeOnly))
+        FitMessagesSplitter();
+}
+
+void TMainForm::FitMessagesSplitter() {
+    // At most the area's height less 100; the line alone, its height. The forms keep the rest.
+    const int h = FMessagesSplitter->height();
+    const bool scopeOnly = FMessagesPanel && !FMessagesPanel->isVisibleTo(FMessagesHost);
+    // Before the splitter has its width the line is taken as one; it never takes more than half the area.
+    const int width = FMessagesSplitter->width();
+    int line = 0;
+    if (FMessageScopeLabel)
+        line =
+            width > 100 ? FMessageScopeLabel->heightForWidth(width) : FMessageScopeLabel->sizeHint().height();
+    line = std::min(line, std::max(20, h / 2));
+    const int least = std::min(std::max(60, 2 * line), std::max(60, h / 2));
+    const int panel = scopeOnly ? line : std::clamp(h / 4, least, std::max(least, h - 100));
+    FMessagesSplitter->setSizes({h - panel, panel});
 }
 
 void TMainForm::OnUpdateMessagePanel() {

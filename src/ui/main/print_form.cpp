@@ -858,6 +858,11 @@ QString TPrintForm::NameToPrint() const {
 QString TPrintForm::PDFFileName(const QString& NameToPrint) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
+    return QDir::cleanPath(folder) + u'/' + DocumentName(NameToPrint) + QStringLiteral(".PDF");
+}
+
+// The settlement's name without its folder: the person's folders and user name stay home.
+QString TPrintForm::DocumentName(const QString& NameToPrint) {
     QString name = QFileInfo(NameToPrint).completeBaseName();
     if (name.isEmpty()) name = QFileInfo(NameToPrint).fileName();
     static const QString invalid = QStringLiteral("\\/:*?\"<>|");
@@ -866,7 +871,7 @@ QString TPrintForm::PDFFileName(const QString& NameToPrint) {
         if (c.unicode() >= 32 && !invalid.contains(c)) clean += c;
     clean = clean.trimmed();
     if (clean.isEmpty()) clean = QStringLiteral("Rozliczenie");
-    return QDir::cleanPath(folder) + u'/' + clean + QStringLiteral(".PDF");
+    return clean;
 }
 
 QRect TPrintForm::PrinterPageRect(const QSize& Bitmap, const QSize& Page) {
@@ -979,7 +984,7 @@ bool TPrintForm::SendToPrint(TPITFormul* Formul) {
         }
         QDir().mkpath(QFileInfo(fileName).absolutePath());
     } else {
-        printer->setDocName(name);
+        printer->setDocName(DocumentName(name));
         printer->setFullPage(true);
     }
     QString error;
@@ -1012,7 +1017,8 @@ bool TPrintForm::SendToPrint(TPITFormul* Formul) {
         };
         QEventLoop loop;
         std::unique_ptr<QThread> worker(QThread::create([&] {
-            error = pdf ? WritePDF(pages, fileName, name, started) : PrintOnPrinter(pages, *printer, started);
+            error = pdf ? WritePDF(pages, fileName, DocumentName(name), started)
+                        : PrintOnPrinter(pages, *printer, started);
             waitShown();
         }));
         connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);

@@ -154,6 +154,7 @@ public:
     // The PDF file for a name for printing: the documents folder, its file part without the characters
     // no file name takes, ".PDF".
     static QString PDFFileName(const QString& NameToPrint);
+    static QString DocumentName(const QString& NameToPrint);
     // Where a page bitmap goes on a printer page (a margin of 300 in all, scaled to fit), and the border of
     // a PDF page around its bitmap at a scale (0.9 for SVG pages, 1 for PDF ones).
     static QRect PrinterPageRect(const QSize& Bitmap, const QSize& Page);

@@ -123,7 +123,11 @@ TStartForm::TStartForm(QObject* AOwner, bool AgreementOnly, bool Starting)
         auto* b = new QPushButton(Caption, FChoiceRow);
         b->setObjectName(QLatin1String(Name));
         b->setCheckable(true);
-        QObject::connect(b, &QPushButton::toggled, b, [b](bool) { SetChoiceLook(b); });
+        QObject::connect(b, &QPushButton::toggled, b, [this, b](bool On) {
+            SetChoiceLook(b);
+            // A place chosen answers the reminder.
+            if (On && FReminder) FReminder->setVisible(false);
+        });
         buttons->addWidget(b);
         return b;
     };

@@ -55,6 +55,6 @@ private:
     QPushButton* FDesktopButton;
     QPushButton* FMenuButton;
     QPushButton* FNextButton;
-    QLabel* FReminder;
+    QLabel* FReminder = nullptr;
     QPushButton* FCloseButton;
 };

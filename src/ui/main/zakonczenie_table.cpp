@@ -203,6 +203,9 @@ void TZakonczenieTableRow::ReadEdekState() {
     FIdRef = eformzublib::EntryValue(current, QStringLiteral("idRef"));
     FStatusNo = eformzublib::EntryValue(current, QStringLiteral("statusNo"));
     FStatusTx = eformzublib::EntryValue(current, QStringLiteral("statusTx"));
+    // "Wyślij" is offered again: the person is told first that the last one may have been filed.
+    if (eformzublib::EntryValue(current, eformzublib::cMayHaveArrivedPair) == u"1")
+        FStatusTx += u' ' + eformzublib::MayHaveArrivedCaution();
 }
 
 void TZakonczenieTableRow::ChooseAction() {

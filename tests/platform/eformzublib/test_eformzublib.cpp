@@ -287,7 +287,10 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
         QString status;
     } cases[] = {
         {[](bool, const TTestRequest&) { return Answer("sendUnsignDocument", "REF9", 409); },
-         "PIT-37 (28): odrzucony, 409 – dokument zawiera niewłaściwą liczbę lub rodzaj elementów"},
+         "PIT-37 (28): odrzucony, 409 – dokument zawiera niewłaściwą liczbę lub rodzaj elementów. Dokument "
+         "nie "
+         "został złożony. Sprawdź zeznanie i jego załączniki (czy są dołączone wszystkie i czy ich liczba w "
+         "zeznaniu się zgadza), popraw je i wyślij ponownie."},
         {[](bool, const TTestRequest&) {
              TTestResponse r;
              r.status = 500;
@@ -305,6 +308,17 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
              return r;
          },
          "PIT-37 (28): nie wysłano. Bramka e-Deklaracji odpowiedziała błędem HTTP 500."},
+        // An answer came that cannot be read: said so, never that none came; it may have been taken.
+        {[](bool, const TTestRequest&) {
+             TTestResponse r;
+             r.body = "<html>nie ta usługa</html";
+             return r;
+         },
+         "PIT-37 (28): Bramka e-Deklaracji odpowiedziała, ale jej odpowiedzi nie można odczytać. Dokument "
+         "mógł "
+         "dotrzeć do bramki, ale bez numeru referencyjnego program nie sprawdzi jego statusu. Zanim wyślesz "
+         "go "
+         "ponownie, sprawdź w urzędzie skarbowym, czy został złożony."},
     };
     for (const auto& c : cases) {
         Script = c.script;
@@ -326,7 +340,7 @@ TEST_F(EFormZubLib, RefusalsFaultsAndSilence) {
     EXPECT_EQ(
         Wizard.Statuses[0],
         QStringLiteral("PIT-37 (28): brak odpowiedzi bramki. Bramka e-Deklaracji nie odpowiada. Dokument "
-                       "mógł do niej dotrzeć, ale bez numeru referencyjnego program nie sprawdzi jego "
+                       "mógł dotrzeć do bramki, ale bez numeru referencyjnego program nie sprawdzi jego "
                        "statusu. Zanim wyślesz go ponownie, sprawdź w urzędzie skarbowym, czy został "
                        "złożony."));
 }

@@ -60,6 +60,7 @@ struct TPdfRead {
     int Pages = 0;
     std::vector<QSizeF> Sizes;
     QStringList Texts;
+    QString Title;
 };
 
 inline TPdfRead ReadPdf(const QString& FileName) {
@@ -67,6 +68,7 @@ inline TPdfRead ReadPdf(const QString& FileName) {
     QPdfDocument doc;
     if (doc.load(FileName) != QPdfDocument::Error::None) return r;
     r.Pages = doc.pageCount();
+    r.Title = doc.metaData(QPdfDocument::MetaDataField::Title).toString();
     for (int i = 0; i < r.Pages; ++i) {
         r.Sizes.push_back(doc.pagePointSize(i));
         r.Texts << doc.getAllText(i).text();

@@ -361,15 +361,19 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
         {M::Fault, false, "Bramka e-Deklaracji zgłosiła błąd: Błąd bramki", false},
         {M::Refuse, false, "409 – dokument zawiera niewłaściwą liczbę lub rodzaj elementów", false},
         {M::Silent, false, "Bramka e-Deklaracji nie odpowiada.", true},
-        {M::Garbage, false, "Nieprawidłowa odpowiedź bramki e-Deklaracji.", true},
-        {M::TooLong, false, "Odpowiedź bramki e-Deklaracji jest za duża.", true},
+        {M::Garbage, false, "Bramka e-Deklaracji odpowiedziała, ale jej odpowiedzi nie można odczytać.",
+         true},
+        {M::TooLong, false,
+         "Bramka e-Deklaracji odpowiedziała, ale jej odpowiedź jest za duża, by ją odczytać.", true},
         {M::ServerError, true, "Bramka e-Deklaracji odpowiedziała błędem HTTP 500.", false},
         {M::Fault, true, "Bramka e-Deklaracji zgłosiła błąd: Błąd bramki", false},
         {M::Refuse, true, "404 – opis 404",
          false}, // a code the program has no words for; sent again next time
         {M::Silent, true, "Bramka e-Deklaracji nie odpowiada.", false},
-        {M::Garbage, true, "Nieprawidłowa odpowiedź bramki e-Deklaracji.", false},
-        {M::TooLong, true, "Odpowiedź bramki e-Deklaracji jest za duża.", false},
+        {M::Garbage, true, "Bramka e-Deklaracji odpowiedziała, ale jej odpowiedzi nie można odczytać.",
+         false},
+        {M::TooLong, true,
+         "Bramka e-Deklaracji odpowiedziała, ale jej odpowiedź jest za duża, by ją odczytać.", false},
     };
     for (const auto& c : cases) {
         const std::string what = std::string(c.Line) + (c.Poll ? " (UPO)" : " (wysyłka)");
@@ -385,8 +389,11 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
         W->Wyslij();
         ASSERT_EQ(driver.Results.size(), 1) << what << Joined(driver.Seen);
         EXPECT_TRUE(driver.Results[0].contains(QString::fromUtf8(c.Line))) << what << Joined(driver.Results);
-        EXPECT_EQ(driver.Results[0].contains(QStringLiteral("Dokument mógł do niej dotrzeć")),
-                  c.MayHaveArrived)
+        const QString caution = QStringLiteral("Dokument mógł dotrzeć do bramki");
+        EXPECT_EQ(driver.Results[0].contains(caution), c.MayHaveArrived) << what << Joined(driver.Results);
+        // "No answer" only where none came.
+        EXPECT_EQ(driver.Results[0].contains(QStringLiteral("brak odpowiedzi bramki")),
+                  c.Mode == M::Silent && !c.Poll)
             << what << Joined(driver.Results);
         const auto [ref, result] = Reopened();
         EXPECT_TRUE(ref.isEmpty()) << what;
@@ -403,9 +410,11 @@ TEST_F(EDeklaracjeWizard, NothingIsLostWhateverTheGatewayAnswers) {
         TWizardDriver next;
         next.PlanAnswer = QStringLiteral("Anuluj");
         W->Wyslij();
-        EXPECT_TRUE(next.Plan.value(0).endsWith(c.Poll && !refused ? QStringLiteral(": pobranie UPO")
+        // Where a new sending is offered, the caution is said again (the table's row: below).
+        EXPECT_TRUE(next.Plan.value(0).contains(c.Poll && !refused ? QStringLiteral(": pobranie UPO")
                                                                    : QStringLiteral(": wysłanie")))
             << what << Joined(next.Plan);
+        EXPECT_EQ(next.Plan.value(0).contains(caution), c.MayHaveArrived) << what << Joined(next.Plan);
     }
 }
 
@@ -606,7 +615,8 @@ TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedO
         << Joined(second.Results);
     ASSERT_TRUE(RowOf(mine));
     EXPECT_EQ(RowOf(mine)->StatusLabel()->text(),
-              QStringLiteral("Nieprawidłowa odpowiedź bramki e-Deklaracji."));
+              QStringLiteral("Bramka e-Deklaracji odpowiedziała, ale jej odpowiedzi nie można odczytać. ") +
+                  eformzublib::MayHaveArrivedCaution());
     EXPECT_TRUE(RowOf(mine)->RefLabel()->text().isEmpty());
     EXPECT_EQ(RowOf(mine)->ActionButton()->Text(), QStringLiteral("Wyślij"));
     EXPECT_FALSE(RowOf(mine)->ArrowButton()->isVisible());
@@ -619,6 +629,40 @@ TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedO
     ASSERT_EQ(Gateway->Sent.size(), 1); // the gateway keeps only the documents it took
     EXPECT_EQ(KwotaSent(0), QStringLiteral("12345.67"));
     EXPECT_TRUE(third.Seen.join(u'|').contains(QStringLiteral("box: Dołączono UPO"))) << Joined(third.Seen);
+}
+
+// While the receipt of a new sending is awaited, its row shows that sending's state, not the refusal before.
+TEST_F(EDeklaracjeWizard, WhileTheReceiptIsAwaitedTheRowShowsThisSending) {
+    using M = eform_test::TGatewayMode;
+    TPITFormul* mine = SavedPit37();
+    ShowClosingPage();
+    Gateway->SendMode = M::Refuse;
+    {
+        TWizardDriver first;
+        ClickIn(RowOf(mine)->ActionButton());
+    }
+    ASSERT_TRUE(RowOf(mine));
+    ASSERT_TRUE(RowOf(mine)->StatusLabel()->text().startsWith(QStringLiteral("409")));
+    Gateway->SendMode = M::Normal;
+    Gateway->ReceiptAfterPolls = 1000;
+    Gateway->DelayMs = 20;
+    QString shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        TEDeklaracjeWizardForm* w = TEDeklaracjeWizardForm::Current();
+        if (!shown.isEmpty() || !w ||
+            !w->ProgressLabel()->text().startsWith(QStringLiteral("Oczekiwanie na UPO")))
+            return;
+        for (TZakonczenieTableRow* r : Table()->Rows())
+            if (r->Formul() == mine) shown = r->StatusLabel()->text();
+        QTest::mouseClick(w->StopButton(), Qt::LeftButton);
+    });
+    watch.start(5);
+    TWizardDriver second;
+    ClickIn(RowOf(mine)->ActionButton());
+    EXPECT_EQ(shown, QStringLiteral("301 - dokument w trakcie przetwarzania")) << Joined(second.Results);
+    ASSERT_TRUE(RowOf(mine));
+    EXPECT_EQ(RowOf(mine)->ActionButton()->Text(), QStringLiteral("Sprawdź status"));
 }
 
 // Every list of findings the panel shows, in order, from the moment it is watched.
@@ -745,6 +789,9 @@ TEST_F(EDeklaracjeWizard, APITOPStatementIsSignedByItsPersonAndItsReceiptNamesTh
         if (f->OwnerFormul() == op) upo = f;
     ASSERT_TRUE(upo);
     EXPECT_EQ(upo->DataTransferForm()->FindItem(23)->GetAsText(), QStringLiteral("Jan Kowalski"));
+    // The receipt names the statement (its symbol) and its year, also when the receipt itself does not.
+    EXPECT_EQ(upo->DataTransferForm()->FindItem(24)->GetAsText(), QStringLiteral("PIT-OP"));
+    EXPECT_EQ(upo->DataTransferForm()->FindItem(25)->GetAsText(), QStringLiteral("2022"));
 }
 
 } // namespace edeklaracje_wizard_test

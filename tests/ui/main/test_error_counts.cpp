@@ -116,4 +116,63 @@ TEST_F(ErrorCounts, AtNoErrorsTheLineOfWhatTheCountCoversStays) {
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
 }
 
+// A finding of a box names the box on every form: PIT-38's missing purpose of filing is box 6's.
+TEST_F(ErrorCounts, AMissingPurposeOfFilingNamesItsBox) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    OpenNew(w);
+    TPITFormul* pit38 = AddForm(w, PIT38);
+    ASSERT_TRUE(pit38);
+    w->FormulTreeUpdate();
+    ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit38));
+    w->RozliczenieCore()->Rozliczenie()->Calculate();
+    w->RozliczenieCore()->UpdateControls();
+    const QString purpose = QStringLiteral("Nie podano celu złożenia formularza.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Texts(w).filter(purpose).isEmpty(); }, kWait))
+        << Texts(w).join(u'\n').toStdString();
+    EXPECT_EQ(Texts(w).filter(purpose), QStringList{QStringLiteral("(poz. 6) ") + purpose});
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
+// The forms keep the window's room after a visit to the summary, and the line of what the count covers is
+// read whole: it wraps within the panel instead of running past its right edge.
+TEST_F(ErrorCounts, TheFormsKeepTheirRoomAndTheLineOfWhatTheCountCoversWraps) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    w->resize(1000, 800);
+    OpenNew(w);
+    TPITFormul* pit37 = AddForm(w, PIT37);
+    ASSERT_TRUE(pit37);
+    ASSERT_TRUE(AddForm(w, PIT38));
+    w->FormulTreeUpdate();
+    ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit37));
+    w->RozliczenieCore()->Rozliczenie()->Calculate();
+    w->RozliczenieCore()->UpdateControls();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ErrorsShown(w) > 0; }, kWait));
+    const auto formsHeight = [&] {
+        QApplication::processEvents(); // the layouts' own requests, as the window takes them when shown
+        (void)w->grab();
+        return w->FormulTabControlContent()->height();
+    };
+    const int before = formsHeight();
+    EXPECT_GT(before, w->height() / 2);
+    uComponents::TLabel* line = w->MessageScopeLabel();
+    ASSERT_TRUE(line->isVisible());
+    // Its text fits the width it has: as high as its wrapped lines, never wider than the panel.
+    EXPECT_LE(line->geometry().right(), line->parentWidget()->width());
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    EXPECT_GT(line->heightForWidth(line->width()), line->fontMetrics().height() + 2) << "more than one line";
+
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(w->TabItem(2), Qt::LeftButton);
+        ASSERT_TRUE(w->PodsumowanieVisible());
+        QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
+        ASSERT_FALSE(w->PodsumowanieVisible());
+        EXPECT_GE(formsHeight(), before - 2) << "visit " << i + 1;
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    }
+    w->grab().save(OutDir() + QStringLiteral("/forms_after_summary.png"));
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
 } // namespace test_error_counts

@@ -133,8 +133,11 @@ TEST_F(KursyWalutTest, TheMenuShowsRatesOfChosenCurrenciesAndCopiesOne) {
         TKursyWalutForm* k = WaitReady(m);
         if (!k) return;
         ran = true;
-        EXPECT_EQ(k->DateEdit1()->date(), QDate(2022, 12, 27));
-        EXPECT_EQ(k->DateEdit2()->date(), QDate(2023, 1, 3));
+        // The settlement's year is over: its last week, not this one.
+        EXPECT_EQ(k->DateEdit1()->date(), QDate(2022, 12, 24));
+        EXPECT_EQ(k->DateEdit2()->date(), QDate(2022, 12, 31));
+        k->DateEdit1()->setDate(QDate(2022, 12, 27));
+        k->DateEdit2()->setDate(QDate(2023, 1, 3));
         EXPECT_TRUE(k->NoDataLabel()->isVisible());
         EXPECT_FALSE(k->RemoveButton()->isEnabled());
 
@@ -196,8 +199,8 @@ TEST_F(KursyWalutTest, TheMenuShowsRatesOfChosenCurrenciesAndCopiesOne) {
     EXPECT_TRUE(ran);
 }
 
-// Without the country table the fetched currencies stand in; in selection mode "Wybierz" after the entry
-// was removed answers false.
+// Without the country table the fetched currencies stand in; in selection mode "Wybierz" is off once the
+// only entry was removed, and takes the entry left when one of two was.
 TEST_F(KursyWalutTest, ChoiceWithoutTheTableAndSelectionMode) {
     withTable = false;
     StartCore();
@@ -224,11 +227,29 @@ TEST_F(KursyWalutTest, ChoiceWithoutTheTableAndSelectionMode) {
         QTest::mouseClick(k->RemoveButton(), Qt::LeftButton);
         EXPECT_EQ(k->CurrencyList()->currentIndex(), -1);
         EXPECT_FALSE(k->ChooseButton()->isEnabled());
-        k->reject();
+        // Of two entries one is removed: the other stays chosen and "Wybierz" takes it.
+        for (int row : {1, 0}) {
+            kit::OnNextModal([row](QWidget* c) {
+                auto* country = dynamic_cast<TKrajWalutaForm*>(c);
+                ASSERT_TRUE(country);
+                country->Grid()->SetSelected(row);
+                QTest::keyClick(country->Grid(), Qt::Key_Return);
+            });
+            QTest::mouseClick(k->AddButton(), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([k] { return !k->Fetching(); }, 10000));
+        }
+        ASSERT_EQ(k->CurrencyList()->count(), 2);
+        QTest::mouseClick(k->RemoveButton(), Qt::LeftButton);
+        ASSERT_EQ(k->CurrencyList()->count(), 1);
+        EXPECT_EQ(k->CurrencyList()->currentIndex(), 0);
+        EXPECT_TRUE(k->RemoveButton()->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([k] { return !k->Fetching(); }, 10000));
+        ASSERT_TRUE(k->ChooseButton()->isEnabled());
+        QTest::mouseClick(k->ChooseButton(), Qt::LeftButton);
     });
     QString code = QStringLiteral("x");
-    EXPECT_FALSE(TKursyWalutForm::ShowFormModal(w, code));
-    EXPECT_TRUE(code.isEmpty());
+    EXPECT_TRUE(TKursyWalutForm::ShowFormModal(w, code));
+    EXPECT_EQ(code, QStringLiteral("EUR"));
     EXPECT_EQ(shown.join(u'|'), QStringLiteral("USD dolar amerykański|EUR euro"));
     EXPECT_TRUE(chosenAfterAdd);
 }
@@ -260,7 +281,11 @@ TEST_F(KursyWalutTest, AFailedFetchIsShownInTheWindowWhichStays) {
     EXPECT_FALSE(boxShown);
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(shownInWindow) << error.toStdString();
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Nie pobrano tabel kursów: "))) << error.toStdString();
+    // In the program's words: the bank's service cannot be reached, and why.
+    EXPECT_EQ(error,
+              QStringLiteral("Serwis kursów walut NBP jest nieosiągalny, nie pobrano tabel kursów. Nie "
+                             "można połączyć się z serwerem 127.0.0.1: odmówił połączenia. Spróbuj "
+                             "ponownie później."));
     EXPECT_TRUE(closedByEscape);
 }
 
@@ -371,7 +396,9 @@ TEST_F(KursyWalutTest, ARefusedCertificateIsShownInTheMessageBox) {
     EXPECT_TRUE(errorPicture);
     EXPECT_TRUE(closedByEnter);
     EXPECT_EQ(served, 0);
-    EXPECT_TRUE(error.startsWith(u"Nie pobrano tabel kursów: Wystąpił problem"_qs)) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(
+        u"Serwis kursów walut NBP jest nieosiągalny, nie pobrano tabel kursów. Wystąpił problem"_qs))
+        << error.toStdString();
 }
 
 } // namespace test_kursy_walut_form

@@ -117,6 +117,12 @@ TEST_F(PeripheryTest, FirstStartAgreementPlacesTheMenuEntryAndTheNextStartGoesSt
         QTest::mouseClick(f->NextButton(), Qt::LeftButton);
         sawReminder = f->ReminderLabel()->isVisible() && f->isVisible();
         f->grab().save(PeripheryOut() + "/agreement.png");
+        // A place ticked: the reminder has done its work and goes.
+        QTest::mouseClick(f->MenuButton(), Qt::LeftButton);
+        EXPECT_FALSE(f->ReminderLabel()->isVisible());
+        QTest::mouseClick(f->MenuButton(), Qt::LeftButton);
+        QTest::mouseClick(f->NextButton(), Qt::LeftButton);
+        EXPECT_TRUE(f->ReminderLabel()->isVisible());
         QTest::mouseClick(f->MenuButton(), Qt::LeftButton);
         QTest::mouseClick(f->NextButton(), Qt::LeftButton);
     });

@@ -174,6 +174,8 @@ TEST_F(PrintTest, ThePrintEntryToAPDFReadBack) {
         EXPECT_NEAR(s.height(), 1045.44, 1.0);
     }
     EXPECT_TRUE(DigitsOf(read.Texts.join(u' ')).contains(QStringLiteral("1234567")));
+    // The settlement's name goes out with the file, not the folder it is kept in.
+    EXPECT_EQ(read.Title, QStringLiteral("r"));
     EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 1/11")))
         << overlay.join(u'|').toStdString();
     EXPECT_TRUE(overlay.contains(QStringLiteral("Drukowanie strony 11/11")))
