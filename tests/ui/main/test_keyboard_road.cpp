@@ -190,16 +190,20 @@ struct KeyboardRoad : KindCommands {
     }
     // "Idź do pola": Ctrl+F, the number typed into the open list, Enter; the box reached is Lands (an option
     // of a box is reached by the box's number), else the one of that number.
-    bool GoTo(TWidokStronFormularzy* V, const QString& Box, const QString& Lands = {}) {
+    // Ctrl+F: the list of box numbers open and taking the keys (nullptr when it does not come).
+    QAbstractItemView* OpenBoxList() {
         Press(Qt::Key_F, Qt::ControlModifier);
         QAbstractItemView* list = w->ComboFieldNumber()->view();
-        if (!QTest::qWaitFor(
-                [&] {
-                    return list->isVisible() &&
-                           QGuiApplication::focusWindow() == list->window()->windowHandle();
-                },
-                kLoadedWait))
-            return false;
+        const bool open = QTest::qWaitFor(
+            [&] {
+                return list->isVisible() && QGuiApplication::focusWindow() == list->window()->windowHandle();
+            },
+            kLoadedWait);
+        return open ? list : nullptr;
+    }
+    bool GoTo(TWidokStronFormularzy* V, const QString& Box, const QString& Lands = {}) {
+        QAbstractItemView* list = OpenBoxList();
+        if (!list) return false;
         // The number typed, then Down until the list shows it chosen, as a person checks before Enter.
         QTest::keyClicks(list, Box);
         for (int i = 0; i < 200 && list->currentIndex().data().toString() != Box; ++i)
@@ -315,6 +319,31 @@ TEST_F(KeyboardRoad, TabFromTheSpousesDateOfBirthReachesTheSameAddressBoxAndTheS
         walked << FocusedBox(v);
     }
     EXPECT_EQ(walked.join(u' '), QStringLiteral("26 27a 27 28"));
+}
+
+// "Idź do pola" read as a person types it: each number typed into the list the moment it opens and Enter,
+// one jump after the other at once; the list takes the number typed since it opened, never one joined with
+// the number of the jump before (1 then 9 is box 9, not 19), and a longer number is reached through its
+// shorter beginnings (1, 12, 121).
+TEST_F(KeyboardRoad, ANumberTypedIntoTheBoxListAtOnceAfterTheLastJumpIsThatBox) {
+    w = Start();
+    Open(w, rrPodatnika);
+    Activate();
+    ASSERT_SOON_LONG(w->ActivePageView());
+    TWidokStronFormularzy* v = w->ActivePageView();
+    QStringList reached;
+    for (const char* box : {"1", "9", "12", "121", "1", "19", "9"}) {
+        Activate();
+        QAbstractItemView* list = OpenBoxList();
+        ASSERT_TRUE(list) << box;
+        QTest::keyClicks(list, QLatin1String(box));
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, kLoadedWait)) << box;
+        Activate();
+        QTest::qWaitFor([&] { return FocusedBox(v) == QLatin1String(box); }, 2000);
+        reached << FocusedBox(v);
+    }
+    EXPECT_EQ(reached.join(u' '), QStringLiteral("1 9 12 121 1 19 9"));
 }
 
 // Where a key pressed in the window goes: its focused widget.
