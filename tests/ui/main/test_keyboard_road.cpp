@@ -7,12 +7,14 @@
 
 #include "closing_table_fixture.h"
 
+#include "calc/framework/dictionary_module.h"
 #include "settlement/value_text.h"
 #include "ui/controls/list_box_internal.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/formul_control.h"
+#include "ui/formview/formul_tooltip_list_form.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/main/edeklaracje_wizard_form.h"
 
@@ -20,6 +22,8 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
 
 namespace test_keyboard_road {
 
@@ -367,6 +371,66 @@ void AnswerWithKeys(QWidget* M, const QString& Caption, QStringList& Seen) {
         QTest::keyClick(M->focusWidget() ? M->focusWidget() : M, Qt::Key_Tab);
     }
     QTest::keyClick(M, Qt::Key_Escape);
+}
+
+// The tax office typed in part, its list opened with F2: the list shows the offices the typed part names;
+// Enter takes the one chosen. Then the keyboard goes on where the person sends it: "Idź do pola" opens
+// from the office's box, and what is typed next lands in the box chosen there, not in the office's box.
+TEST_F(KeyboardRoad, ThePartOfAnOfficeTypedNarrowsItsListAndTheKeysGoOnToTheNextBoxChosen) {
+    // Without a window manager the closing list gives the activation to no window of the program: here to a
+    // stand-in for the desktop.
+    QWidget desktop;
+    desktop.setGeometry(1500, 900, 50, 50);
+    desktop.show();
+    w = Start();
+    Open(w, rrPodatnika);
+    Activate();
+    ASSERT_SOON_LONG(w->ActivePageView());
+    TWidokStronFormularzy* v = w->ActivePageView();
+    TDMUrzadSkarbowe& offices = TFormulTooltipListForm::DictionaryModule()->UrzedySkarbowe();
+    ASSERT_GT(offices.Count(), 10);
+    // A part of one office's name that some others do not have.
+    const QString name = offices.GetItem(offices.Count() / 2)->Nazwa;
+    const QString part = name.section(u' ', -1).left(5);
+    ASSERT_EQ(part.size(), 5) << name.toStdString();
+    ASSERT_TRUE(GoTo(v, QStringLiteral("9")));
+    QTest::keyClicks(QApplication::focusWidget(), part.toLower());
+    QStringList listed;
+    QString chosen;
+    OnNextModal([&](QWidget* M) {
+        TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
+        if (!f) {
+            M->close();
+            return;
+        }
+        QObject::connect(M, &QObject::destroyed, &desktop, [&desktop] { desktop.activateWindow(); });
+        for (QTreeWidgetItemIterator it(f->List()); *it; ++it)
+            if (!(*it)->parent() && !(*it)->isHidden()) listed << (*it)->text(0);
+        M->activateWindow();
+        QTest::qWaitForWindowActive(M);
+        QTest::keyClick(In(M), Qt::Key_Down);
+        chosen = f->List()->currentItem() ? f->List()->currentItem()->text(0) : QString();
+        QTest::keyClick(In(M), Qt::Key_Return);
+    });
+    Press(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty() && !QApplication::activeModalWidget(); },
+                                kLoadedWait));
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_LT(listed.size(), offices.Count());
+    const QStringList others = QStringList(listed).filter(
+        QRegularExpression(QStringLiteral("^((?!%1).)*$").arg(QRegularExpression::escape(part)),
+                           QRegularExpression::CaseInsensitiveOption));
+    EXPECT_TRUE(others.isEmpty()) << others.size() << " of " << listed.size() << " without "
+                                  << part.toStdString();
+    EXPECT_EQ(GetItemValueText(ControlOf(v, QStringLiteral("9"))->DataTransferItem()), chosen);
+    // Nothing gives the window back its activation here (no window manager, as on the offscreen platform):
+    // the program does.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedBox(v) == QLatin1String("9"); }, kLoadedWait));
+    ASSERT_TRUE(GoTo(v, QStringLiteral("12")));
+    TypeHere(QStringLiteral("Kowalski"));
+    EXPECT_EQ(GetItemValueText(ControlOf(v, QStringLiteral("12"))->DataTransferItem()),
+              QStringLiteral("Kowalski"));
+    EXPECT_EQ(GetItemValueText(ControlOf(v, QStringLiteral("9"))->DataTransferItem()), chosen);
 }
 
 // A settlement made, filled, checked, printed and sent, its receipt fetched, with key presses only.
