@@ -1100,7 +1100,6 @@ void TFormulControl::UpdateAutoComplete() {
     if (!FAutoCompletePanel) FAutoCompletePanel = new TAutoCompletePanel(this);
     FAutoCompletePanel->setVisible(true);
     FAutoCompletePanel->Update(list);
-    if (FAutoCompletePanel->ItemIndex() < 0) AutoCompleteNext();
 }
 
 void TFormulControl::AutoCompleteNext() {
@@ -1118,6 +1117,16 @@ void TFormulControl::AutoCompletePrior() {
 QString TFormulControl::GetAutoCompleteValue() const {
     if (!FAutoCompletePanel) return FControlInterface ? FControlInterface->GetText() : QString();
     return FAutoCompletePanel->GetValue(FAutoCompletePanel->ItemIndex());
+}
+
+QString TFormulControl::ProposedAutoCompleteValue() const {
+    if (!FAutoCompletePanel || FAutoCompletePanel->Count() == 0) return QString();
+    const int i = FAutoCompletePanel->ItemIndex();
+    return FAutoCompletePanel->GetValue(i >= 0 ? i : 0);
+}
+
+bool TFormulControl::AutoCompleteChosen() const {
+    return FAutoCompletePanel && FAutoCompletePanel->isVisible() && FAutoCompletePanel->ItemIndex() >= 0;
 }
 
 bool TFormulControl::AutoCompletePanelVisible() const {
