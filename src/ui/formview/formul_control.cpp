@@ -108,6 +108,13 @@ bool SubBoxOpen(TPITFormul* Form, IDataTransferItem* Item) {
     return !parent || Form->SubFieldsIsVisible(parent->GetAnalytic());
 }
 
+// The box's check finds an error in its value (a hint or a note is no refusal).
+bool RefusedByItsBox(IDataTransferItem* Item) {
+    for (int i = 0; Item && i < Item->ErrorCount(); ++i)
+        if (TIntfPtr<IDataTransferError> e = Item->GetError(i); e && int(e->GetWeight()) >= 1) return true;
+    return false;
+}
+
 } // namespace formul_control
 
 TCIFRecord TFormulControl::LayoutRecord(const QString& CIFText) {
@@ -487,7 +494,6 @@ void TFormulControl::CommitValue() {
     else if (FStronaFormularza)
         FStronaFormularza->FieldChanged(this);
     FOnChangeList.BroadCast(this);
-    AddValueToFieldHistory();
     item->SetInputValue(
         type == dtt_Integer || type == dtt_Currency || type == dtt_Float ? NormalizeNumberText(text) : text);
     if (dynamic_cast<uRozliczenie::TPIT11*>(form) && IsPITRQuestionBox(analytic) && item->GetAsBool() &&
@@ -495,6 +501,8 @@ void TFormulControl::CommitValue() {
         AskForPITR();
     TRozliczenieCore* core = RozliczenieCore();
     if (core && core->FLockFormulControl) {
+        // A value taken from a dictionary, judged with the calculation that follows.
+        AddValueToFieldHistory();
         core->FLockFormulControlNeedToUpdate = true;
         return;
     }
@@ -502,6 +510,8 @@ void TFormulControl::CommitValue() {
         r->SaveUndoRedoState(false, QString());
         r->Calculate();
     }
+    // Remembered only once the box's own check has let it pass: a refused value would be offered again.
+    if (!formul_control::RefusedByItsBox(item)) AddValueToFieldHistory();
     if (core) core->UpdateControls();
 }
 

@@ -229,6 +229,10 @@ public:
     void AutoCompleteNext();
     void AutoCompletePrior();
     QString GetAutoCompleteValue() const;
+    // The suggestion whose rest is proposed after the typed text: the chosen one, else the first.
+    QString ProposedAutoCompleteValue() const;
+    // A suggestion the person chose (by the keys or the pointer); none is chosen by itself.
+    bool AutoCompleteChosen() const;
     bool AutoCompletePanelVisible() const;
     TAutoCompletePanel* AutoCompletePanel() const;
     void AcceptAutoComplete(bool Close);

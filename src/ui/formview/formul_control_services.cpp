@@ -45,6 +45,7 @@
 #include "ui/formview/sumator_text.h"
 #include "ui/formview/tooltip_popup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
@@ -772,6 +773,17 @@ private:
     TRozliczenie* FRozliczenie;
 };
 
+// The box takes the keyboard back when a tool window over it has closed. Without a window manager nothing
+// gives the box's window back its activation: the keys would still reach the box, but no shortcut of the
+// window would (Ctrl+F, a menu's letter) and the box would not count as the one edited.
+void FocusAfterTool(TFormulControl* Control) {
+    IControlInterface* e = Control->ControlInterface();
+    if (QWidget* top = e && e->GetControl() ? e->GetControl()->window() : nullptr;
+        top && !top->isActiveWindow() && !QApplication::activeModalWidget())
+        top->activateWindow();
+    Control->SetFocus();
+}
+
 // The window's focused box leaves its editor while a tool window is open and comes back after, unless
 // the user went on in a copy of the settlement.
 class TToolFocus {
@@ -782,7 +794,7 @@ public:
         if (FFocused) FFocused->ResetFocus();
     }
     ~TToolFocus() {
-        if (FFocused && FControl->FDialog0006646LastResult != r6646EditCopy) FFocused->SetFocus();
+        if (FFocused && FControl->FDialog0006646LastResult != r6646EditCopy) FocusAfterTool(FFocused);
     }
 
 private:
@@ -894,7 +906,7 @@ void TFormulControl::ShowListTooltip() {
         }
         refocus = FDialog0006646LastResult != r6646EditCopy;
     }
-    if (refocus && editor) SetFocus();
+    if (refocus && editor) formul_control_services::FocusAfterTool(this);
 }
 
 void TFormulControl::ShowCalendar() {
@@ -1088,7 +1100,6 @@ void TFormulControl::UpdateAutoComplete() {
     if (!FAutoCompletePanel) FAutoCompletePanel = new TAutoCompletePanel(this);
     FAutoCompletePanel->setVisible(true);
     FAutoCompletePanel->Update(list);
-    if (FAutoCompletePanel->ItemIndex() < 0) AutoCompleteNext();
 }
 
 void TFormulControl::AutoCompleteNext() {
@@ -1106,6 +1117,16 @@ void TFormulControl::AutoCompletePrior() {
 QString TFormulControl::GetAutoCompleteValue() const {
     if (!FAutoCompletePanel) return FControlInterface ? FControlInterface->GetText() : QString();
     return FAutoCompletePanel->GetValue(FAutoCompletePanel->ItemIndex());
+}
+
+QString TFormulControl::ProposedAutoCompleteValue() const {
+    if (!FAutoCompletePanel || FAutoCompletePanel->Count() == 0) return QString();
+    const int i = FAutoCompletePanel->ItemIndex();
+    return FAutoCompletePanel->GetValue(i >= 0 ? i : 0);
+}
+
+bool TFormulControl::AutoCompleteChosen() const {
+    return FAutoCompletePanel && FAutoCompletePanel->isVisible() && FAutoCompletePanel->ItemIndex() >= 0;
 }
 
 bool TFormulControl::AutoCompletePanelVisible() const {

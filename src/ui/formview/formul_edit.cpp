@@ -272,9 +272,29 @@ void TFormulEdit::KeyDownBeforePopupMenu(int& Key, QChar& KeyChar, Qt::KeyboardM
 
 void TFormulEdit::AutoCompleteText(const QString& Suggestion) {
     const QString t = text();
-    if (Suggestion.isEmpty() || !Suggestion.contains(t, Qt::CaseInsensitive)) return;
+    if (Suggestion.size() <= t.size() || !Suggestion.startsWith(t, Qt::CaseInsensitive)) return;
     setText(t + Suggestion.mid(t.size()));
     setSelection(int(t.size()), int(text().size() - t.size()));
+    FProposedFrom = int(t.size());
+}
+
+bool TFormulEdit::ProposalShown() const {
+    return FProposedFrom >= 0 && hasSelectedText() && selectionStart() == FProposedFrom &&
+           selectionEnd() == int(text().size());
+}
+
+void TFormulEdit::TakeChosenSuggestion(bool Proposed) {
+    TFormulControl* fc = FFormulControl;
+    // Written as the box's own text: this runs while the box loses the focus, too.
+    if (fc && fc->AutoCompleteChosen()) {
+        setText(fc->GetAutoCompleteValue());
+        FTextTemp = text();
+    } else if (Proposed) {
+        setText(text().left(FProposedFrom));
+        FTextTemp = text();
+    }
+    if (fc) fc->CloseAutoCompletePanel();
+    FProposedFrom = -1;
 }
 
 bool TFormulEdit::event(QEvent* Event) {
@@ -288,6 +308,7 @@ void TFormulEdit::keyPressEvent(QKeyEvent* Event) {
     if (!FilterKey(Event)) return;
     TFormulControl* fc = FFormulControl;
     const QString before = text();
+    const bool proposed = ProposalShown();
     // A box that takes no typing (its value is the sum of its sumator's rows) says so instead of losing the
     // key without a word.
     if (isReadOnly() && !Event->text().isEmpty() && Event->text().front().isPrint() &&
@@ -302,7 +323,7 @@ void TFormulEdit::keyPressEvent(QKeyEvent* Event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         Event->accept();
-        fc->AcceptAutoComplete(true);
+        TakeChosenSuggestion(proposed);
         fc->CommitValue();
         fc->JumpToNextControl(Event->modifiers() & Qt::ShiftModifier);
         break;
@@ -315,9 +336,14 @@ void TFormulEdit::keyPressEvent(QKeyEvent* Event) {
     default:
         if (!fc->CIFRecord().Symbol1.isEmpty() && text() != before) {
             fc->UpdateAutoComplete();
-            if (!Event->text().isEmpty()) AutoCompleteText(fc->GetAutoCompleteValue());
+            // Only a typed character proposes the rest: after a deletion the text stays as the person left
+            // it.
+            if (!Event->text().isEmpty() && Event->text().front().isPrint())
+                AutoCompleteText(fc->ProposedAutoCompleteValue());
         }
     }
+    // A key that took the proposed rest in (End, an arrow) or typed over it leaves no proposal.
+    if (FProposedFrom >= 0 && !ProposalShown()) FProposedFrom = -1;
     FitText();
 }
 
@@ -335,9 +361,12 @@ void TFormulEdit::focusInEvent(QFocusEvent* Event) {
 }
 
 void TFormulEdit::focusOutEvent(QFocusEvent* Event) {
+    // The platform edit drops the selection as it loses the focus: the proposal is known before.
+    const bool proposed = ProposalShown();
     QLineEdit::focusOutEvent(Event);
     TFormulControl* fc = FFormulControl;
     if (!ExitReached(Event)) return;
+    TakeChosenSuggestion(proposed);
     FDrawText = FormatText(text(), true);
     setText(QString());
     fc->CommitValue();

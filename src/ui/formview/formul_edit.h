@@ -77,6 +77,10 @@ private:
     QString FormatText(const QString& Value, bool Add) const;
     QString AddSumPrefix(const QString& Text) const;
     void AutoCompleteText(const QString& Suggestion);
+    // The rest of a suggestion put after the typed text, still selected: proposed, not yet taken.
+    bool ProposalShown() const;
+    // The suggestion the person chose, else only what was typed: a proposed rest goes.
+    void TakeChosenSuggestion(bool Proposed);
     void UpdateFont();
     void SettingsSaved();
     void LayoutStyle();
@@ -98,6 +102,8 @@ private:
     std::optional<TFitted> FFitted;
     double FStartFontSize = 0;
     bool FSelectAll = false;
+    // Where the proposed rest of a suggestion begins (-1: none shown).
+    int FProposedFrom = -1;
     QString FTextTemp;
     QString FUnfocusText;
     bool FRemoveOnSettingsSave = false;

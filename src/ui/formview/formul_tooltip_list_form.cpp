@@ -98,6 +98,7 @@ struct TListFiller {
 
     void Select(QTreeWidgetItem* Row) {
         if (!Row) return;
+        F->FValueFound = true;
         for (QTreeWidgetItem* p = Row->parent(); p; p = p->parent())
             p->setExpanded(true);
         F->FList->setCurrentItem(Row);
@@ -233,8 +234,14 @@ bool TFormulTooltipListForm::ShowTooltipListForm(QObject* AOwner, const QString&
     f.FFormul = Formul;
     f.FSearch->setText(InputValue);
     f.FSearch->setCursorPosition(int(InputValue.size()));
+    // The box's value is shown chosen among all entries; a text that names none (typed in part) narrows the
+    // list as a search does.
     f.FSelect = !InputValue.trimmed().isEmpty();
     f.FillList();
+    if (f.FSelect && !f.FValueFound) {
+        f.FSelect = false;
+        f.FillList();
+    }
     f.FSelect = false;
     // The list already answers the value put in the search: a refill by the delay would drop its choice.
     f.FSearchTimer->stop();
@@ -338,6 +345,7 @@ void TFormulTooltipListForm::FillList() {
     FList->setUpdatesEnabled(false);
     FList->clear();
     FDMList = nullptr;
+    FValueFound = false;
     TListFiller fill{this, FSearch->text().toUpper()};
     const QString& s = fill.Search;
     TDictionaryModule* m = formul_tooltip_list_form_cpp::Module();

@@ -64,6 +64,8 @@ private:
     TListType FListType;
     TPITFormul* FFormul = nullptr;
     bool FSelect = false;
+    // The last fill found the entry of the text it was opened with.
+    bool FValueFound = false;
     bool FPostClose = false;
     TDMObjectList* FDMList = nullptr;
     QTreeWidget* FList;

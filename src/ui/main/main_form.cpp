@@ -481,6 +481,7 @@ void TMainForm::BuildToolBar(QWidget* Parent) {
     FComboFieldNumber->setObjectName(QStringLiteral("ComboFieldNumber"));
     FComboFieldNumber->setMinimumWidth(90);
     FFieldMenuPanel->layout()->addWidget(FComboFieldNumber);
+    FComboFieldNumber->view()->installEventFilter(this);
     QObject::connect(FComboFieldNumber, &QComboBox::activated, this, [this](int Index) {
         Guarded([this, Index] {
             if (Index < 0 || Index >= int(FFieldsList.size())) return;
@@ -1521,6 +1522,24 @@ bool TMainForm::FocusIntoForm(bool Typed) {
     return false;
 }
 
+// The list's own search joins keys typed within a moment, across its openings too: a number typed at once
+// after the last jump would be read as one number with the last. Here the number is what was typed since the
+// list opened: the box of that number, else the first whose number begins with it.
+bool TMainForm::FieldNumberKey(QKeyEvent* Event) {
+    if (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (Event->key() == Qt::Key_Backspace)
+        FFieldNumberTyped.chop(1);
+    else if (!Event->text().isEmpty() && Event->text().front().isPrint())
+        FFieldNumberTyped += Event->text();
+    else
+        return false;
+    if (FFieldNumberTyped.isEmpty()) return true;
+    int at = FComboFieldNumber->findText(FFieldNumberTyped, Qt::MatchFixedString);
+    if (at < 0) at = FComboFieldNumber->findText(FFieldNumberTyped, Qt::MatchStartsWith);
+    if (at >= 0) FComboFieldNumber->view()->setCurrentIndex(FComboFieldNumber->model()->index(at, 0));
+    return true;
+}
+
 void TMainForm::IdzDoPola() {
     // The box-number list of "Pole:" opened for the keyboard: the number typed there and Enter jump to it.
     if (!FComboFieldNumber || !FComboFieldNumber->isEnabled() || !FComboFieldNumber->isVisible()) return;
@@ -1573,6 +1592,10 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
             Guarded([this, &done] { done = FocusIntoForm(); });
             if (done) return true;
         }
+    }
+    if (FComboFieldNumber && Watched == FComboFieldNumber->view()) {
+        if (Event->type() == QEvent::Show) FFieldNumberTyped.clear();
+        if (Event->type() == QEvent::KeyPress && FieldNumberKey(static_cast<QKeyEvent*>(Event))) return true;
     }
     if (Watched == FFormulTabControlContent && Event->type() == QEvent::Resize) LayoutPageViews();
     if (Watched == FStartLayout && Event->type() == QEvent::Hide && FKindsPopup) FKindsPopup->hide();

@@ -333,6 +333,8 @@ public:
     virtual void SprawdzBledy();
     // "Idź do pola" (Ctrl+F): the list of box numbers opened under "Pole:".
     void IdzDoPola();
+    // A key typed into the open box-number list; true when it was taken.
+    bool FieldNumberKey(QKeyEvent* Event);
     // The text beside the error counts: what they cover on the page shown.
     void UpdateMessageScope();
     // F10: the first menu of the bar opened.
@@ -545,6 +547,8 @@ private:
                                   *FButtonPrint = nullptr, *FButtonSend = nullptr, *FButtonSave = nullptr;
     uComponents::TLabel* FPoleMenuLabel = nullptr;
     uComponents::TComboBox* FComboFieldNumber = nullptr;
+    // What was typed into the open box-number list since it opened.
+    QString FFieldNumberTyped;
     QWidget* FMessageBackground = nullptr;
     uComponents::TLabel* FMessageLabel = nullptr;
     uComponents::TLabel* FMessageScopeLabel = nullptr;

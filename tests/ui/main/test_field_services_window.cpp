@@ -7,6 +7,8 @@
 #include "app/field_history.h"
 #include "app/plugins_module.h"
 #include "kit/window_kit.h"
+#include "settlement/value_text.h"
+#include "test_kit.h"
 #include "ui/controls/history_field_frame.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/autocomplete_panel.h"
@@ -16,6 +18,7 @@
 #include "ui/formview/tooltip_popup.h"
 
 #include <QLibrary>
+#include <QLineEdit>
 
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
@@ -86,14 +89,18 @@ struct FieldServicesWindowTest : MainFormTest {
         w->FormulTreeUpdate();
         return w;
     }
+    // The core started with the typed values suggested from the first letter.
+    void StartWithSuggestions() {
+        StoreSettings([](TSettingsModule& s) {
+            s.SetAutoComplete(true);
+            s.SetAutoCompleteMoreThan(false);
+        });
+        StartCore();
+    }
 };
 
 TEST_F(FieldServicesWindowTest, ACommittedSurnameIsSuggestedUnderANewSettlementsSurnameBox) {
-    StoreSettings([](TSettingsModule& s) {
-        s.SetAutoComplete(true);
-        s.SetAutoCompleteMoreThan(false);
-    });
-    StartCore();
+    StartWithSuggestions();
     TMainForm* first = WithPIT37();
     TFormulControl* surname = BoxOf(first, cNazwisko);
     ASSERT_TRUE(surname);
@@ -140,6 +147,73 @@ TEST_F(FieldServicesWindowTest, ACommittedSurnameIsSuggestedUnderANewSettlements
     ClickMiddle(box->AutoCompletePanel()->Item(0)->EditButton());
     EXPECT_EQ(title, QStringLiteral("Edycja słowników"));
     EXPECT_EQ(slownik, QStringLiteral("Nazwiska"));
+}
+
+// A mistyped identifier kept in the typed values, one digit too long: the right one typed over it stays as
+// typed (Tab takes only what the person chose, the proposed rest goes); deleting the proposed rest does not
+// bring it back; a row chosen with the keys is taken; and a value the box refuses is not remembered.
+TEST_F(FieldServicesWindowTest, AMistypedIdentifierInTheTypedValuesCanBeTypedOverAndARefusedOneIsNotKept) {
+    StartWithSuggestions();
+    TMainForm* w = WithPIT37();
+    TFormulControl* box = BoxNumbered(w, QStringLiteral("1"));
+    ASSERT_TRUE(box);
+    TFieldSymbol* kept = box->GetHistoryFieldSymbol();
+    ASSERT_TRUE(kept);
+    const auto keeps = [kept](const QString& V) {
+        for (int i = 0; i < kept->Items()->Count(); ++i)
+            if (kept->Items()->GetItem(i)->Value() == V) return true;
+        return false;
+    };
+    const auto value = [box] { return GetItemValueText(box->DataTransferItem()); };
+    QWidget* editor = ClickInto(w, box);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    ASSERT_TRUE(line);
+    const auto typeOver = [&](const QString& Keys) {
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, Keys);
+    };
+    struct Case {
+        const char* Name;
+        const char* Ten;
+        Qt::Key Key; // pressed after the right identifier, before Tab (none: Tab at once)
+    } cases[] = {{"Tab", "8001011234", Qt::Key_unknown},
+                 {"Delete", "8102021234", Qt::Key_Delete},
+                 {"BackSpace", "8203031234", Qt::Key_Backspace}};
+    for (const Case& c : cases) {
+        const QString right = kit::Pesel(QLatin1String(c.Ten));
+        const QString wrong = right + u'5';
+        kept->Items()->Add(wrong);
+        typeOver(right);
+        // The rest of the kept value is proposed after what was typed.
+        EXPECT_EQ(line->text(), wrong) << c.Name;
+        if (c.Key != Qt::Key_unknown) {
+            QTest::keyClick(editor, c.Key);
+            EXPECT_EQ(line->text(), right) << c.Name;
+        }
+        QTest::keyClick(editor, Qt::Key_Tab);
+        EXPECT_EQ(value(), right) << c.Name;
+        editor = ClickInto(w, box);
+    }
+    // Chosen with Down, the kept value is what Tab takes.
+    const QString wrong = kit::Pesel(QStringLiteral("8304041234")) + u'5';
+    kept->Items()->Add(wrong);
+    typeOver(wrong.left(4));
+    ASSERT_SOON_LONG(box->AutoCompletePanelVisible());
+    QTest::keyClick(editor, Qt::Key_Down);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(value(), wrong);
+    // An identifier with a wrong check digit is refused by the box and not remembered; the right one is.
+    editor = ClickInto(w, box);
+    const QString right = kit::Pesel(QStringLiteral("8405051234"));
+    const QString refused = right.left(10) + QString::number((right.back().digitValue() + 1) % 10);
+    typeOver(refused);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(value(), refused);
+    EXPECT_FALSE(keeps(refused));
+    editor = ClickInto(w, box);
+    typeOver(right);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_TRUE(keeps(right));
 }
 
 TEST_F(FieldServicesWindowTest, WithTheCalloutSettingOffAHoveredFindingShowsNone) {

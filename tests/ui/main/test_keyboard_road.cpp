@@ -7,12 +7,14 @@
 
 #include "closing_table_fixture.h"
 
+#include "calc/framework/dictionary_module.h"
 #include "settlement/value_text.h"
 #include "ui/controls/list_box_internal.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/formul_control.h"
+#include "ui/formview/formul_tooltip_list_form.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/main/edeklaracje_wizard_form.h"
 
@@ -20,6 +22,8 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
 
 namespace test_keyboard_road {
 
@@ -190,16 +194,20 @@ struct KeyboardRoad : KindCommands {
     }
     // "Idź do pola": Ctrl+F, the number typed into the open list, Enter; the box reached is Lands (an option
     // of a box is reached by the box's number), else the one of that number.
-    bool GoTo(TWidokStronFormularzy* V, const QString& Box, const QString& Lands = {}) {
+    // Ctrl+F: the list of box numbers open and taking the keys (nullptr when it does not come).
+    QAbstractItemView* OpenBoxList() {
         Press(Qt::Key_F, Qt::ControlModifier);
         QAbstractItemView* list = w->ComboFieldNumber()->view();
-        if (!QTest::qWaitFor(
-                [&] {
-                    return list->isVisible() &&
-                           QGuiApplication::focusWindow() == list->window()->windowHandle();
-                },
-                kLoadedWait))
-            return false;
+        const bool open = QTest::qWaitFor(
+            [&] {
+                return list->isVisible() && QGuiApplication::focusWindow() == list->window()->windowHandle();
+            },
+            kLoadedWait);
+        return open ? list : nullptr;
+    }
+    bool GoTo(TWidokStronFormularzy* V, const QString& Box, const QString& Lands = {}) {
+        QAbstractItemView* list = OpenBoxList();
+        if (!list) return false;
         // The number typed, then Down until the list shows it chosen, as a person checks before Enter.
         QTest::keyClicks(list, Box);
         for (int i = 0; i < 200 && list->currentIndex().data().toString() != Box; ++i)
@@ -317,6 +325,31 @@ TEST_F(KeyboardRoad, TabFromTheSpousesDateOfBirthReachesTheSameAddressBoxAndTheS
     EXPECT_EQ(walked.join(u' '), QStringLiteral("26 27a 27 28"));
 }
 
+// "Idź do pola" read as a person types it: each number typed into the list the moment it opens and Enter,
+// one jump after the other at once; the list takes the number typed since it opened, never one joined with
+// the number of the jump before (1 then 9 is box 9, not 19), and a longer number is reached through its
+// shorter beginnings (1, 12, 121).
+TEST_F(KeyboardRoad, ANumberTypedIntoTheBoxListAtOnceAfterTheLastJumpIsThatBox) {
+    w = Start();
+    Open(w, rrPodatnika);
+    Activate();
+    ASSERT_SOON_LONG(w->ActivePageView());
+    TWidokStronFormularzy* v = w->ActivePageView();
+    QStringList reached;
+    for (const char* box : {"1", "9", "12", "121", "1", "19", "9"}) {
+        Activate();
+        QAbstractItemView* list = OpenBoxList();
+        ASSERT_TRUE(list) << box;
+        QTest::keyClicks(list, QLatin1String(box));
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, kLoadedWait)) << box;
+        Activate();
+        QTest::qWaitFor([&] { return FocusedBox(v) == QLatin1String(box); }, 2000);
+        reached << FocusedBox(v);
+    }
+    EXPECT_EQ(reached.join(u' '), QStringLiteral("1 9 12 121 1 19 9"));
+}
+
 // Where a key pressed in the window goes: its focused widget.
 QWidget* In(QWidget* Window) {
     return Window->focusWidget() ? Window->focusWidget() : Window;
@@ -338,6 +371,66 @@ void AnswerWithKeys(QWidget* M, const QString& Caption, QStringList& Seen) {
         QTest::keyClick(M->focusWidget() ? M->focusWidget() : M, Qt::Key_Tab);
     }
     QTest::keyClick(M, Qt::Key_Escape);
+}
+
+// The tax office typed in part, its list opened with F2: the list shows the offices the typed part names;
+// Enter takes the one chosen. Then the keyboard goes on where the person sends it: "Idź do pola" opens
+// from the office's box, and what is typed next lands in the box chosen there, not in the office's box.
+TEST_F(KeyboardRoad, ThePartOfAnOfficeTypedNarrowsItsListAndTheKeysGoOnToTheNextBoxChosen) {
+    // Without a window manager the closing list gives the activation to no window of the program: here to a
+    // stand-in for the desktop.
+    QWidget desktop;
+    desktop.setGeometry(1500, 900, 50, 50);
+    desktop.show();
+    w = Start();
+    Open(w, rrPodatnika);
+    Activate();
+    ASSERT_SOON_LONG(w->ActivePageView());
+    TWidokStronFormularzy* v = w->ActivePageView();
+    TDMUrzadSkarbowe& offices = TFormulTooltipListForm::DictionaryModule()->UrzedySkarbowe();
+    ASSERT_GT(offices.Count(), 10);
+    // A part of one office's name that some others do not have.
+    const QString name = offices.GetItem(offices.Count() / 2)->Nazwa;
+    const QString part = name.section(u' ', -1).left(5);
+    ASSERT_EQ(part.size(), 5) << name.toStdString();
+    ASSERT_TRUE(GoTo(v, QStringLiteral("9")));
+    QTest::keyClicks(QApplication::focusWidget(), part.toLower());
+    QStringList listed;
+    QString chosen;
+    OnNextModal([&](QWidget* M) {
+        TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
+        if (!f) {
+            M->close();
+            return;
+        }
+        QObject::connect(M, &QObject::destroyed, &desktop, [&desktop] { desktop.activateWindow(); });
+        for (QTreeWidgetItemIterator it(f->List()); *it; ++it)
+            if (!(*it)->parent() && !(*it)->isHidden()) listed << (*it)->text(0);
+        M->activateWindow();
+        QTest::qWaitForWindowActive(M);
+        QTest::keyClick(In(M), Qt::Key_Down);
+        chosen = f->List()->currentItem() ? f->List()->currentItem()->text(0) : QString();
+        QTest::keyClick(In(M), Qt::Key_Return);
+    });
+    Press(Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chosen.isEmpty() && !QApplication::activeModalWidget(); },
+                                kLoadedWait));
+    ASSERT_FALSE(listed.isEmpty());
+    EXPECT_LT(listed.size(), offices.Count());
+    const QStringList others = QStringList(listed).filter(
+        QRegularExpression(QStringLiteral("^((?!%1).)*$").arg(QRegularExpression::escape(part)),
+                           QRegularExpression::CaseInsensitiveOption));
+    EXPECT_TRUE(others.isEmpty()) << others.size() << " of " << listed.size() << " without "
+                                  << part.toStdString();
+    EXPECT_EQ(GetItemValueText(ControlOf(v, QStringLiteral("9"))->DataTransferItem()), chosen);
+    // Nothing gives the window back its activation here (no window manager, as on the offscreen platform):
+    // the program does.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedBox(v) == QLatin1String("9"); }, kLoadedWait));
+    ASSERT_TRUE(GoTo(v, QStringLiteral("12")));
+    TypeHere(QStringLiteral("Kowalski"));
+    EXPECT_EQ(GetItemValueText(ControlOf(v, QStringLiteral("12"))->DataTransferItem()),
+              QStringLiteral("Kowalski"));
+    EXPECT_EQ(GetItemValueText(ControlOf(v, QStringLiteral("9"))->DataTransferItem()), chosen);
 }
 
 // A settlement made, filled, checked, printed and sent, its receipt fetched, with key presses only.
