@@ -70,9 +70,11 @@ inline TFresh FromNothing(TRozliczenieCore* Core, const QString& PlainXML) {
     TRozliczenieCore core(nullptr);
     core.SetActiveCalcModule(Core->ActiveCalcModuleNG());
     std::unique_ptr<TRozliczenie_2022> fresh = TRozliczenie_2022::Recreate(&core, PlainXML);
-    // Checked as the window checks (every finding, or those of boxes filled).
+    // Opened as the window opens it: checked as its controller checks (every finding, or those of boxes
+    // filled), with its summary's messages or without.
+    fresh->SetKomunikatyPodsumowanie(Core->KomunikatyPodsumowanie());
     if (IDataTransferSet* set = fresh->CustomDataTransferSet())
-        set->SetCheckAllErrors(Core->Rozliczenie()->CustomDataTransferSet()->GetCheckAllErrors());
+        set->SetCheckAllErrors(Core->CheckAllErrors());
     fresh->Calculate();
     return {window_steps::Plain(fresh->GetXML()), Boxes(fresh.get())};
 }
@@ -113,9 +115,16 @@ inline QString ControlDifference(uMainForm::TMainForm* W) {
         IControlInterface* editor = control->ControlInterface();
         IDataTransferItem* item = control->DataTransferItem();
         if (!item || editor->GetIsFocused() || editor->GetControlType() != ctFormulEdit) continue;
-        QString expected = GetItemFormattedText(item);
-        expected.remove(QStringLiteral("\r\n"));
-        if (editor->GetText() != expected)
+        // Both as the form reads a shown text back (without its marks), in any case (the upper-case option).
+        TPITFormul* form = control->PITFormul();
+        const auto plain = [&](const QString& Text) {
+            return form
+                ->FormatText(control->AnalyticClassName(), QString(Text).remove(QStringLiteral("\r\n")),
+                             control->SubField() ? 1 : 0, faRemove)
+                .toUpper();
+        };
+        const QString expected = GetItemFormattedText(item);
+        if (plain(editor->GetText()) != plain(expected))
             return QStringLiteral("control of poz. %1 shows \"%2\", its item holds \"%3\"")
                 .arg(item->GetUserSymbol(), editor->GetText(), expected);
     }
