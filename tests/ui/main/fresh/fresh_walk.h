@@ -244,9 +244,11 @@ private:
                             std::find(m->FormulMenuItemList().begin(), m->FormulMenuItemList().end(), i) ==
                                 m->FormulMenuItemList().end())
                             subs.push_back(i);
-            if (TFormulMenuItem* sub = Pick(G, subs)) {
-                Log.last() += QStringLiteral(" / ") + sub->Text().trimmed();
-                ClickByPlace(sub);
+            if (!subs.empty()) {
+                // Named by its place: a row of a sub-menu may have no caption of its own.
+                const size_t at = G() % subs.size();
+                Log.last() += QStringLiteral(" / row %1 of %2").arg(at + 1).arg(subs.size());
+                ClickByPlace(subs[at]);
             }
             QTest::qWait(20);
             if (m->IsOpen()) tree->ClosePopupMenu();
