@@ -123,6 +123,14 @@ TFormNode::~TFormNode() {
 
 void TFormNode::ReleaseLinks() {
     TWriteLinks* w = FWriteLinks.get();
+    // What read this node read a value that is gone with it: calculated again, it reads what is left.
+    for (TCalcLinks* clients :
+         {&FParamForCalcClients, &FParamForCheckClients, w ? &w->ValueClients : nullptr})
+        for (int i = 0; clients && i < clients->Count(); ++i)
+            clients->Item(i)->NotifyProviderInvalidation(this, true);
+    if (w)
+        for (int i = 0; i < w->CheckClients.Count(); ++i)
+            w->CheckClients.Item(i)->NotifyProviderInvalidation(this, false);
     TCalcLinks* lists[] = {
         &FParamForCalcProviders,          &FParamForCheckProviders,      w ? &w->CheckProviders : nullptr,
         w ? &w->ValueProviders : nullptr, &FParamForCalcClients,         &FParamForCheckClients,

@@ -438,9 +438,21 @@ TIntfPtr<IVarFieldTree> TDataTransferSet::GetVarFieldTree() {
     return result;
 }
 
+namespace data_transfer_set_cpp {
+// Emptied boxes are as a new set has them: set by nobody (emptying outside a calculation counts as a
+// person's write).
+void ForgetWriters(TFormNode* pNode) {
+    for (int i = 0; i < pNode->ChildCount(); ++i)
+        ForgetWriters(pNode->GetChilds(i));
+    if (TPoleFormularza* box = AsPoleFormularza(pNode); box && box->GetIsEmptyWithoutCalculation())
+        box->SetLastUpdateBy(lubUndefined);
+}
+} // namespace data_transfer_set_cpp
+
 void TDataTransferSet::DeepEmpty() {
     if (!FZestaw) return;
     FZestaw->SetDeepEmpty(true);
+    data_transfer_set_cpp::ForgetWriters(FZestaw);
     // What is read in next is calculated afresh, as after opening a file: a box whose value the emptying
     // did not change would keep what the later state made of it.
     FZestaw->InvalidateBranch();

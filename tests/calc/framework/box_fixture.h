@@ -25,14 +25,14 @@ public:
         return CreateObj<T>(this, pCaption);
     }
 
-    // Runs the rule inside a calculation (short locks of typed values released first), then the checks.
+    // Runs the rule inside a calculation (short locks of typed values released first), then the checks. The
+    // driver stays with the set, without its rule: freed, it would take back what it wrote.
     void RunInCalculation(std::function<void()> pRule) {
         GlobalSettings()->SetShortLockField(nullptr);
         auto* driver = CreateObj<TDriver>(this);
         driver->Rule = std::move(pRule);
         GlobalSettings()->PerformCalculations();
         driver->Rule = nullptr;
-        driver->Free();
     }
     void Check() {
         GlobalSettings()->SetShortLockField(nullptr);

@@ -457,7 +457,11 @@ TEST(NodeTree, FreeingANodeUnlinksIt) {
     auto* b = tree->Box(QStringLiteral("B"));
     auto* c = tree->Box(QStringLiteral("C"));
     b->Rule = [a](TTestBox* self) { self->Set(a->Zl() + 1); };
-    c->Rule = [b](TTestBox* self) { self->Set(b->Zl() + 1); };
+    // A rule finds what it reads in the tree: a node freed is no longer there.
+    c->Rule = [hb = b->WeakHandle()](TTestBox* self) {
+        auto* read = hb.As<TTestBox>();
+        self->Set(read ? read->Zl() + 1 : 0);
+    };
     a->Set(1);
     tree->GlobalSettings()->PerformCalculations();
     ASSERT_EQ(c->Zl(), 3);
@@ -468,6 +472,9 @@ TEST(NodeTree, FreeingANodeUnlinksIt) {
     EXPECT_FALSE(c->ParamForCalcProviders().Contains(b));
     EXPECT_EQ(tree->ChildCount(), 2);
     EXPECT_FALSE(tree->GlobalSettings()->UpdatedObjectSet().Contains(b));
+    // What read the freed node is calculated again, without it.
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(c->Zl(), 0);
     a->Set(5);
     tree->GlobalSettings()->PerformCalculations(); // no dangling link is followed
     EXPECT_EQ(a->Zl(), 5);

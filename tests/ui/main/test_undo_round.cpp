@@ -1,66 +1,21 @@
 // The round of a PIT-37 with one PIT-11 added through "Dodaj nowy formularz": amounts typed into the
 // PIT-11, a rejected entry, undo and redo through the menu; the return follows, and every undo gives back
 // the settlement as it was.
-#include "main_form_fixture.h"
+#include "window_steps.h"
 
-#include "settlement/value_text.h"
 #include "ui/controls/ucomponents.h"
-#include "ui/formview/control_interface.h"
-#include "ui/formview/forms_tree.h"
-#include "ui/formview/formul_control.h"
-#include "ui/formview/formul_menu.h"
-#include "ui/formview/strona_formularza.h"
 #include "ui/formview/sub_field_panel.h"
-#include "ui/formview/widok_stron_formularzy.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 using uMainForm::TMainForm;
 
 namespace test_undo_round {
+using namespace window_steps;
 
-QWidget* EditorOf(TFormulControl* C) {
-    return C && C->ControlInterface() ? C->ControlInterface()->GetControl() : nullptr;
-}
-
-void ClickByPlace(QWidget* W) {
-    QWidget* top = W->window();
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, W->mapTo(top, W->rect().center()));
-}
-
-TFormulMenuItem* MenuRow(const TFormulMenu* M, const QString& Text) {
-    for (TFormulMenuItem* r : M->FormulMenuItemList())
-        if (!r->IsSeparator() && r->Text().trimmed() == Text) return r;
-    return nullptr;
-}
-
-// The item of a box by the number the form shows.
-IDataTransferItem* Box(TPITFormul* F, const QString& Symbol) {
-    IDataTransferForm* form = F ? F->DataTransferForm() : nullptr;
-    for (int i = 0, n = form ? form->ItemCount() : 0; i < n; ++i)
-        if (TIntfPtr<IDataTransferItem> item = form->GetItem(i); item && item->GetUserSymbol() == Symbol)
-            return item.Get();
-    return nullptr;
-}
-
-QString Value(TPITFormul* F, const QString& Symbol) {
-    return GetItemValueText(Box(F, Symbol));
-}
-
-// The settlement text without its checksum.
-QString Plain(const QString& XML) {
-    static const QRegularExpression crc(QStringLiteral(" CRC=\"[0-9A-F]*\""));
-    return QString(XML).remove(crc);
-}
-
-struct UndoRoundTest : MainFormTest {
-    TMainForm* w = nullptr;
-    TRozliczenieCore* core() const { return w->RozliczenieCore(); }
-    TRozliczenie* r() const { return core()->Rozliczenie(); }
-
+struct UndoRoundTest : MainFormTest, TWindowSteps {
     // A new settlement of the kind with one form, shown in the window with that form's view active.
     template <class Kind> void OpenWithForm(Kind K, TRyco_2022 Form, TPITFormul*& Shown) {
         StartCore();
@@ -76,78 +31,6 @@ struct UndoRoundTest : MainFormTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         ASSERT_TRUE(c->WidokStronFormularzyActiveByFormul(Shown));
         ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == Shown);
-    }
-    // Adds a form through the tree's add menu, by the menu row's text.
-    void AddThroughTheTree(const QString& Row) {
-        TFormulTree* tree = w->FormulTree();
-        TFormulMenu* m = tree->FormulMenu();
-        ASSERT_SOON_LONG(!m->IsOpen() && tree->AddFormulButton()->isVisible());
-        ClickByPlace(tree->AddFormulButton());
-        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 1000))
-            QTest::mouseClick(tree->AddFormulButton(), Qt::LeftButton);
-        ASSERT_SOON_LONG(m->IsOpen()) << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).x() << ","
-                                      << tree->AddFormulButton()->mapTo(w, QPoint(0, 0)).y();
-        TFormulMenuItem* row = MenuRow(m, Row);
-        QStringList rows;
-        for (TFormulMenuItem* i : m->FormulMenuItemList())
-            rows << i->Text().trimmed();
-        ASSERT_TRUE(row) << Row.toStdString() << " among " << rows.join(u'|').toStdString();
-        ClickByPlace(row);
-        ASSERT_SOON_LONG(!m->IsOpen());
-        // The menu is a window of its own: the main window is made active again, as the pointer's click does.
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    // The control of a box of the active view's form; a sub-box through its box's panel.
-    TFormulControl* Control(const QString& Symbol, const QString& Owner = QString()) {
-        TWidokStronFormularzy* v = w->ActivePageView();
-        if (!v) return nullptr;
-        IDataTransferItem* item = Box(v->GetFormul(), Symbol);
-        if (!item) return nullptr;
-        if (!Owner.isEmpty())
-            if (TFormulControl* o = Control(Owner)) o->CreateSubFieldForm();
-        // A box made of its sub-boxes is a total: found as "Pole:" finds it.
-        const bool was = FindResultFields;
-        FindResultFields = true;
-        TFormulControl* c = v->FindControlByAnalytic(item->GetAnalytic());
-        FindResultFields = was;
-        return c;
-    }
-    static std::string Diagnose() {
-        QWidget* m = QApplication::activeModalWidget();
-        QWidget* f = QApplication::focusWidget();
-        QWidget* a = QApplication::activeWindow();
-        return std::string(" modal: ") + (m ? m->metaObject()->className() : "-") + " " +
-               (m ? m->windowTitle().toStdString() : "") +
-               " focus: " + (f ? f->metaObject()->className() : "-") +
-               " active: " + (a ? a->metaObject()->className() : "-");
-    }
-    // Types into a box as a person does: focus, select what is there, type, Enter.
-    void TypeInto(TFormulControl* C, const QString& Text) {
-        FocusBox(C);
-        QTest::keyClick(EditorOf(C), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(EditorOf(C), Qt::Key_Backspace);
-        QTest::keyClicks(EditorOf(C), Text);
-        QTest::keyClick(EditorOf(C), Qt::Key_Return);
-        QTest::qWait(10);
-    }
-    // Brings a box's page into view and focuses the box (a sub-box through its box's panel).
-    void FocusBox(TFormulControl* C) {
-        ASSERT_TRUE(C);
-        if (!w->isActiveWindow()) {
-            w->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        }
-        TFormulControl* onPage = C->SubField() && C->OwnerFormulControl() ? C->OwnerFormulControl() : C;
-        if (TStronaFormularza* page = onPage->StronaFormularza()) page->SetScrollToPage();
-        ASSERT_SOON_LONG(EditorOf(onPage)->isVisible());
-        C->SetFocus();
-        ASSERT_SOON_LONG(EditorOf(C)->hasFocus()) << Diagnose();
-    }
-    void Menu(const char* Name) {
-        ASSERT_TRUE(w->MenuItem(QLatin1String(Name))->isEnabled()) << Name;
-        w->MenuItem(QLatin1String(Name))->trigger();
-        QTest::qWait(20);
     }
 };
 

@@ -107,6 +107,8 @@ void KopiujDoRekordu(TPoleFormularza* pBox, const QString& pTyp, const QVariant&
     TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(pBox, pBox->GetKogoDane());
     TPoleFormularza* target = rec ? rec->PoleTypu(pTyp) : nullptr;
     if (!target || target == pBox) return;
+    // The record holding that value already keeps it as it was set (a file read back keeps its states).
+    if (!target->GetEmpty() && target->GetAsVariant() == pValue) return;
     if (auto* t = dynamic_cast<TPFTekst*>(target))
         t->SetValue(pValue.toString());
     else if (auto* d = dynamic_cast<TPFData*>(target))

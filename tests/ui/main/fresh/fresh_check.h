@@ -1,0 +1,154 @@
+#pragma once
+// What a window's settlement holds against what the same data gives from nothing: its text without the
+// checksum opened into a new settlement and calculated must give the same text, and every box the same
+// value, value state, enablement and findings; and the controls of the active view show their items' values.
+
+#include "../window_steps.h"
+
+#include "app/rozliczenie_core.h"
+#include "settlement/rozliczenie_2022.h"
+
+#include <QStringList>
+
+namespace fresh_check {
+
+// One line per box of a form: its number, value, state and findings.
+inline QStringList FormBoxes(TPITFormul* F, const QString& Prefix = QString()) {
+    QStringList out;
+    IDataTransferForm* d = F ? F->DataTransferForm() : nullptr;
+    for (int i = 0, n = d ? d->ItemCount() : 0; i < n; ++i) {
+        TIntfPtr<IDataTransferItem> item = d->GetItem(i);
+        if (!item) continue;
+        QString line = Prefix + QStringLiteral("poz. ") + item->GetUserSymbol() + QStringLiteral(" = ") +
+                       GetItemValueText(item.Get()) +
+                       QStringLiteral(" [%1%2%3]")
+                           .arg(int(item->GetValueState()))
+                           .arg(item->GetEnabled() ? QString() : QStringLiteral(" off"))
+                           .arg(item->GetIsEmpty() ? QStringLiteral(" empty") : QString());
+        for (int e = 0; e < item->ErrorCount(); ++e)
+            if (TIntfPtr<IDataTransferError> err = item->GetError(e))
+                line += QStringLiteral(" ! ") + err->GetText();
+        out << line;
+    }
+    return out;
+}
+
+// The boxes of the forms of collections and of their annexes, each form with its caption, person and place,
+// in the order the settlement saves them.
+inline void CollectionBoxes(TFormulCollections& C, const QString& Owner, QStringList& Out) {
+    for (int i = 0; i < C.Count(); ++i)
+        for (int k = 0; k < C.Items(i)->Count(); ++k) {
+            TPITFormul* f = C.Items(i)->Get(k);
+            const QString place =
+                QStringLiteral("%1%2 %3 #%4 ").arg(Owner, f->FormulName().Caption).arg(int(f->Kogo())).arg(k);
+            Out << FormBoxes(f, place);
+            if (f->HasFormulCollections())
+                CollectionBoxes(f->FormulCollections(), place + QStringLiteral("> "), Out);
+        }
+}
+
+// The findings of the set and the boxes of every form.
+inline QStringList Boxes(TRozliczenie* R) {
+    QStringList out;
+    if (IDataTransferSet* set = R->CustomDataTransferSet())
+        for (int i = 0; i < set->ErrorCount(); ++i)
+            if (TIntfPtr<IDataTransferError> e = set->GetError(i))
+                out << QStringLiteral("set ! ") + e->GetText();
+    // The set's findings come in the order its checks last ran.
+    out.sort();
+    CollectionBoxes(R->FormulCollections(), QString(), out);
+    return out;
+}
+
+struct TFresh {
+    QString Text;     // the fresh settlement's text without its checksum
+    QStringList List; // its boxes
+};
+
+// The settlement's text opened into a new settlement (of a core of its own) and calculated.
+inline TFresh FromNothing(TRozliczenieCore* Core, const QString& PlainXML) {
+    TRozliczenieCore core(nullptr);
+    core.SetActiveCalcModule(Core->ActiveCalcModuleNG());
+    std::unique_ptr<TRozliczenie_2022> fresh = TRozliczenie_2022::Recreate(&core, PlainXML);
+    // Opened as the window opens it: checked as its controller checks (every finding, or those of boxes
+    // filled), with its summary's messages or without.
+    fresh->SetKomunikatyPodsumowanie(Core->KomunikatyPodsumowanie());
+    if (IDataTransferSet* set = fresh->CustomDataTransferSet())
+        set->SetCheckAllErrors(Core->CheckAllErrors());
+    fresh->Calculate();
+    return {window_steps::Plain(fresh->GetXML()), Boxes(fresh.get())};
+}
+
+// The first difference between the window's settlement and the same opened anew, empty when none.
+inline QString Difference(TRozliczenieCore* Core) {
+    TRozliczenie* r = Core->Rozliczenie();
+    if (!r) return {};
+    const QString text = window_steps::Plain(r->GetXML());
+    const QStringList shown = Boxes(r);
+    const TFresh fresh = FromNothing(Core, text);
+    for (qsizetype i = 0; i < std::max(shown.size(), fresh.List.size()); ++i) {
+        const QString a = i < shown.size() ? shown[i] : QStringLiteral("(none)");
+        const QString b = i < fresh.List.size() ? fresh.List[i] : QStringLiteral("(none)");
+        if (a != b) return QStringLiteral("window: %1\nafresh: %2").arg(a, b);
+    }
+    if (text != fresh.Text) {
+        qsizetype at = 0;
+        while (at < text.size() && at < fresh.Text.size() && text[at] == fresh.Text[at])
+            ++at;
+        const qsizetype from = std::max<qsizetype>(0, at - 200);
+        return QStringLiteral("saved text, at %1:\nwindow: %2\nafresh: %3")
+            .arg(at)
+            .arg(text.mid(from, 400), fresh.Text.mid(from, 400));
+    }
+    return {};
+}
+
+// The first control of the active view whose editor, not being typed in, shows other than its item's value.
+inline QString ControlDifference(uMainForm::TMainForm* W) {
+    TWidokStronFormularzy* v = W->ActivePageView();
+    if (!v) return {};
+    for (IFormulControl* c : W->RozliczenieCore()->ControlList()) {
+        auto* control = dynamic_cast<TFormulControl*>(c);
+        if (!control || !control->IsFormulField() || control->GetWidokStronFormularzy() != v ||
+            !control->ControlInterface())
+            continue;
+        IControlInterface* editor = control->ControlInterface();
+        IDataTransferItem* item = control->DataTransferItem();
+        if (!item || editor->GetIsFocused() || editor->GetControlType() != ctFormulEdit) continue;
+        // Both as the form reads a shown text back (without its marks), in any case (the upper-case option).
+        TPITFormul* form = control->PITFormul();
+        const auto plain = [&](const QString& Text) {
+            return form
+                ->FormatText(control->AnalyticClassName(), QString(Text).remove(QStringLiteral("\r\n")),
+                             control->SubField() ? 1 : 0, faRemove)
+                .toUpper();
+        };
+        const QString expected = GetItemFormattedText(item);
+        if (plain(editor->GetText()) != plain(expected))
+            return QStringLiteral("control of poz. %1 shows \"%2\", its item holds \"%3\"")
+                .arg(item->GetUserSymbol(), editor->GetText(), expected);
+    }
+    return {};
+}
+
+// A main window on a new settlement of the kind with a return of the taxpayer (and of the spouse when
+// they settle separately).
+struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
+    void Open(TDataTransfer_RodzajRozliczenia Kind, TRyco_2022 Return) {
+        StartCore();
+        w = NewWindow();
+        TRozliczenieCore* c = w->RozliczenieCore();
+        c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, Kind));
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
+            if (kogo == kogo_podatnika || Kind == rrMalzonkowOsobno)
+                ASSERT_TRUE(r()->FormulCollections()
+                                .GetCollectionBySymbol(cFormulSymbols()[size_t(Return)].Symbol)
+                                ->AddExternal(kogo));
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    TPITFormul* Shown() const { return w->ActivePageView() ? w->ActivePageView()->GetFormul() : nullptr; }
+};
+
+} // namespace fresh_check

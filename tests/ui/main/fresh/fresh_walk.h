@@ -1,0 +1,439 @@
+#pragma once
+// A person's commands in a main window, drawn at random from a seed: a form added through the forms tree's
+// add menu (a return's or an annex's, for either person), a form deleted through its row, a value typed into
+// a box of the form shown (amounts, identifiers, dates, texts, ticks and choices), the kind of settlement
+// changed and changed back, undo and redo, an annex moved by its row's move menu, the spouses split into two
+// windows and joined again. After every step the window's settlement must be what the same text gives
+// opened anew and calculated, and the view's controls must show their items' values.
+
+#include "fresh_check.h"
+
+#include "transfer/converter/konwerter_zestawu.h"
+#include "ui/controls/message_box.h"
+#include "ui/formview/forms_tree_item.h"
+#include "ui/formview/formul_menu.h"
+
+#include <QClipboard>
+#include <QDirIterator>
+#include <QMessageBox>
+
+#include <random>
+
+namespace fresh_walk {
+
+using uMainForm::TMainForm;
+using namespace window_steps;
+
+enum TCommand { cAdd, cDelete, cType, cKind, cUndo, cRedo, cMove, cSplitJoin, cCommands };
+// The letters that name the commands in RYCO_FRESH_COMMANDS, in the order above.
+inline constexpr char kCommandLetters[] = "adtkurms";
+
+struct TStep {
+    TCommand Command;
+    uint32_t Seed;
+};
+
+// The commands of one sequence, of those allowed; typing is the most common, as it is for a person.
+inline std::vector<TStep> Sequence(uint32_t Seed, int Steps, const std::vector<TCommand>& Allowed) {
+    std::mt19937 g(Seed);
+    static const TCommand weights[] = {cAdd,  cAdd,  cAdd,  cDelete, cDelete, cType, cType, cType,
+                                       cType, cType, cType, cKind,   cUndo,   cRedo, cMove, cSplitJoin};
+    std::vector<TStep> out;
+    while (int(out.size()) < Steps) {
+        const TCommand c = weights[g() % std::size(weights)];
+        const uint32_t seed = uint32_t(g());
+        if (std::find(Allowed.begin(), Allowed.end(), c) != Allowed.end()) out.push_back({c, seed});
+    }
+    return out;
+}
+
+// The settlements a sequence starts from: a new one of every kind with its returns, and the committed
+// saved settlements of every kind and annex family.
+inline QStringList StartFiles() {
+    QStringList files;
+    QDirIterator it(QStringLiteral(RYCO_FRESH_SEEDS_DIR),
+                    {QStringLiteral("kind-*.xml"), QStringLiteral("family-*.xml")});
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+class TWalker : public TWindowSteps {
+public:
+    QStringList Log; // what each step did
+
+    // Whatever a step asks, in a window of its own, is answered while the step waits for it.
+    TWalker() {
+        FAnswerer.setInterval(20);
+        QObject::connect(&FAnswerer, &QTimer::timeout, [this] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible() && !FAnswering) {
+                FAnswering = true;
+                Answer(m);
+                FAnswering = false;
+            }
+        });
+        FAnswerer.start();
+    }
+
+    // Opens the start in a new window: 0-3 a new settlement of the kind, others a committed file.
+    void Open(int Start) {
+        w = new TMainForm();
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        TRozliczenieCore* c = w->RozliczenieCore();
+        const QStringList files = StartFiles();
+        const int news = 4;
+        if (Start % (news + int(files.size())) < news) {
+            const auto kind = TDataTransfer_RodzajRozliczenia(rrPodatnika + Start % (news + files.size()));
+            c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, kind));
+            const auto add = [this](TRyco_2022 Form, TKogoDanePIT Kogo) {
+                r()->FormulCollections()
+                    .GetCollectionBySymbol(cFormulSymbols()[size_t(Form)].Symbol)
+                    ->AddExternal(Kogo);
+            };
+            add(PIT37, kogo_podatnika);
+            if (kind == rrMalzonkowOsobno) add(PIT37, kogo_malzonka);
+            Log << QStringLiteral("start: new of kind %1").arg(int(kind));
+        } else {
+            const QString file = files[Start % (news + files.size()) - news];
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            c->SetRozliczenie(TRozliczenie_2022::Recreate(c, QString::fromUtf8(f.readAll())));
+            r()->Calculate();
+            Log << QStringLiteral("start: ") + QFileInfo(file).fileName();
+        }
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        (void)QTest::qWaitForWindowActive(w, 2000);
+    }
+
+    // Runs one step; what it did goes to the log.
+    void Step(const TStep& S) {
+        std::mt19937 g(S.Seed);
+        Settle();
+        switch (S.Command) {
+        case cAdd:
+            Add(g);
+            break;
+        case cDelete:
+            Delete(g);
+            break;
+        case cType:
+            Type(g);
+            break;
+        case cKind:
+            Kind(g);
+            break;
+        case cUndo:
+            Undo(true);
+            break;
+        case cRedo:
+            Undo(false);
+            break;
+        case cMove:
+            Move(g);
+            break;
+        case cSplitJoin:
+            SplitJoin();
+            break;
+        case cCommands:
+            break;
+        }
+        Settle();
+    }
+
+    // Every window against its settlement afresh; empty when they agree.
+    QString Check() {
+        for (::TMainFormBase* b : Core->MainFormList()) {
+            auto* m = dynamic_cast<TMainForm*>(b);
+            if (!m || !m->RozliczenieCore()->Rozliczenie()) continue;
+            QString d = Difference(m->RozliczenieCore());
+            if (d.isEmpty()) d = ControlDifference(m);
+            if (!d.isEmpty()) return d;
+        }
+        return {};
+    }
+
+private:
+    // Waits for the window's timers and answers whatever it asks, the first answer offered.
+    void Settle() {
+        for (int i = 0; i < 200; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!w || (!w->GetLockInterface() && !w->FormulTree()->TreeView()->IsTimersEnabled() &&
+                       !w->FormulTree()->DeleteItemTimer()->isActive() &&
+                       !w->FormulTree()->OnFormulSkalaChangeTimer()->isActive()))
+                break;
+            QTest::qWait(5);
+        }
+        if (w && !w->isActiveWindow()) {
+            w->activateWindow();
+            (void)QTest::qWaitForWindowActive(w, 500);
+        }
+    }
+    void Answer(QWidget* M) {
+        if (auto* box = dynamic_cast<TMessageBoxForm*>(M)) {
+            Log << QStringLiteral("   asked: ") + box->LabelText()->text().left(120);
+            for (const char* b : {"Tak", "Ok", "OK", "Kontynuuj", "Dalej"})
+                if (kit::Press(box, QLatin1String(b))) return;
+            box->close();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(M)) {
+            Log << QStringLiteral("   told: ") + box->text().left(120);
+            box->accept();
+            return;
+        }
+        Log << QStringLiteral("   closed: ") + QLatin1String(M->metaObject()->className());
+        M->close();
+    }
+    std::vector<TFormulTreeViewItem*> FormRows() {
+        std::vector<TFormulTreeViewItem*> rows;
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible()) rows.push_back(i);
+        return rows;
+    }
+    template <class T> static T* Pick(std::mt19937& G, const std::vector<T*>& From) {
+        return From.empty() ? nullptr : From[G() % From.size()];
+    }
+    static std::vector<TFormulMenuItem*> Choosable(const std::vector<TFormulMenuItem*>& Rows) {
+        std::vector<TFormulMenuItem*> out;
+        for (TFormulMenuItem* i : Rows)
+            if (!i->IsSeparator() && i->isEnabled()) out.push_back(i);
+        return out;
+    }
+    void Add(std::mt19937& G) {
+        TFormulTree* tree = w->FormulTree();
+        // A bar of a person, or a row's own add button for an annex.
+        std::vector<TFormulTreeViewItem*> parents;
+        for (TFormulTreeViewItem* i : FormRows())
+            if (i->PITFormul()->GetCanAddSubFormul(kogo_podatnika) ||
+                i->PITFormul()->GetCanAddSubFormul(kogo_malzonka))
+                parents.push_back(i);
+        const bool spouse = tree->AddFormulButtonMalzonek() && tree->AddFormulButtonMalzonek()->isVisible();
+        const unsigned where = G() % (2 + (parents.empty() ? 0 : 2));
+        if (where >= 2) {
+            TFormulTreeViewItem* row = Pick(G, parents);
+            kit::Click(row);
+            Settle();
+            if (!row->AddButton()->isVisible()) return;
+            Log << QStringLiteral("add an annex of ") + row->Text();
+            ClickByPlace(row->AddButton()->Button());
+        } else {
+            Log << QLatin1String(where == 1 && spouse ? "add for the spouse" : "add for the taxpayer");
+            ClickByPlace(where == 1 && spouse ? tree->AddFormulButtonMalzonek() : tree->AddFormulButton());
+        }
+        TFormulMenu* m = tree->FormulMenu();
+        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 500)) return;
+        TFormulMenuItem* row = Pick(G, Choosable(m->FormulMenuItemList()));
+        if (!row) {
+            tree->ClosePopupMenu();
+            return;
+        }
+        Log.last() += QStringLiteral(": ") + row->Text().trimmed();
+        ClickByPlace(row);
+        QTest::qWait(20);
+        if (m->IsOpen()) {
+            // A row of both spouses opens theirs.
+            std::vector<TFormulMenuItem*> subs;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible())
+                    for (TFormulMenuItem* i : top->findChildren<TFormulMenuItem*>())
+                        if (i->isVisible() && !i->IsSeparator() && i->isEnabled() &&
+                            std::find(m->FormulMenuItemList().begin(), m->FormulMenuItemList().end(), i) ==
+                                m->FormulMenuItemList().end())
+                            subs.push_back(i);
+            if (!subs.empty()) {
+                // Named by its place: a row of a sub-menu may have no caption of its own.
+                const size_t at = G() % subs.size();
+                Log.last() += QStringLiteral(" / row %1 of %2").arg(at + 1).arg(subs.size());
+                ClickByPlace(subs[at]);
+            }
+            QTest::qWait(20);
+            if (m->IsOpen()) tree->ClosePopupMenu();
+        }
+    }
+    void Delete(std::mt19937& G) {
+        TFormulTreeViewItem* row = Pick(G, FormRows());
+        if (!row) return;
+        Log << QStringLiteral("delete ") + row->Text();
+        kit::Click(row->DeleteButton()->Button());
+    }
+    // A form's row clicked, then one of its view's boxes typed into.
+    void Type(std::mt19937& G) {
+        if (TFormulTreeViewItem* row = Pick(G, FormRows()); row && G() % 3 == 0) {
+            kit::Click(row);
+            Settle();
+        }
+        TWidokStronFormularzy* v = w->ActivePageView();
+        if (!v) return;
+        std::vector<TFormulControl*> boxes;
+        for (IFormulControl* c : core()->ControlList())
+            if (auto* f = dynamic_cast<TFormulControl*>(c);
+                f && f->IsFormulField() && f->GetWidokStronFormularzy() == v && f->ControlInterface() &&
+                f->DataTransferItem() && EditorOf(f) && EditorOf(f)->isEnabled() && !f->SubField())
+                boxes.push_back(f);
+        TFormulControl* box = Pick(G, boxes);
+        if (!box) return;
+        IDataTransferItem* item = box->DataTransferItem();
+        IControlInterface* editor = box->ControlInterface();
+        const QString symbol = item->GetUserSymbol();
+        if (TStronaFormularza* page = box->StronaFormularza()) page->SetScrollToPage();
+        if (!QTest::qWaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, 500)) return;
+        box->SetFocus();
+        if (!QTest::qWaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, 500)) return;
+        QWidget* e = EditorOf(box);
+        switch (editor->GetControlType()) {
+        case ctFormulCheckBox:
+            Log << QStringLiteral("tick poz. ") + symbol;
+            QTest::keyClick(e, Qt::Key_Space);
+            QTest::keyClick(e, Qt::Key_Tab);
+            return;
+        case ctFormulComboBox: {
+            const int n = int(editor->GetItems().size());
+            const int steps = n > 0 ? int(G() % n) + 1 : 1;
+            Log << QStringLiteral("choose in poz. %1 (%2 down)").arg(symbol).arg(steps);
+            for (int i = 0; i < steps; ++i)
+                QTest::keyClick(e, Qt::Key_Down);
+            QTest::keyClick(e, Qt::Key_Tab);
+            return;
+        }
+        default:
+            break;
+        }
+        const QString text = Typed(G, item);
+        Log << QStringLiteral("type \"%1\" into poz. %2").arg(text, symbol);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, G() % 2 ? Qt::Key_Return : Qt::Key_Tab);
+    }
+    // What a person types into a box of that kind: mostly right, now and then wrong or nothing.
+    static QString Typed(std::mt19937& G, IDataTransferItem* Item) {
+        static const char* const amounts[] = {"85000",   "40000", "3000",       "760",
+                                              "1234,56", "0",     "9999999,99", "12"};
+        static const char* const ids[] = {"44051401458", "02070803628", "5260250995", "1234567890", "12345"};
+        static const char* const dates[] = {"14-05-1944", "08-07-1982", "31-02-2022", "01-01-2022"};
+        static const char* const texts[] = {"KOWALSKI", "JAN", "WARSZAWA", "00-001", "1"};
+        if (G() % 10 == 0) return {};
+        if (Supports<IDataTransferCurr>(Item) || Supports<IDataTransferFloat>(Item)) {
+            if (G() % 12 == 0) return QStringLiteral("abc");
+            return QLatin1String(amounts[G() % std::size(amounts)]);
+        }
+        if (Supports<IDataTransferDate>(Item)) return QLatin1String(dates[G() % std::size(dates)]);
+        if (Supports<IDataTransferInt>(Item)) return QString::number(G() % 13);
+        const QString a = Item->GetAnalytic();
+        if (a.contains(QStringLiteral("NumerID")) || a.contains(QStringLiteral("NIP")) ||
+            a.contains(QStringLiteral("PESEL")) || a.contains(QStringLiteral("NrIdent")))
+            return QLatin1String(ids[G() % std::size(ids)]);
+        return QLatin1String(texts[G() % std::size(texts)]);
+    }
+    void Kind(std::mt19937& G) {
+        static const char* const kinds[] = {"miIndywidualne", "miSamotnie", "miRazem", "miOsobno"};
+        const int from = int(r()->RodzajRozliczenia());
+        const char* to = kinds[G() % std::size(kinds)];
+        QAction* a = w->MenuItem(QLatin1String(to));
+        if (!a || !a->isEnabled()) return;
+        Log << QStringLiteral("kind %1 -> %2").arg(from).arg(QLatin1String(to));
+        a->trigger();
+        Settle();
+        // And back, now and then.
+        if (G() % 2 && from >= 1 && from <= 4) {
+            QAction* back = w->MenuItem(QLatin1String(kinds[from - 1]));
+            if (!back || !back->isEnabled()) return;
+            Log << QStringLiteral("kind back -> %1").arg(QLatin1String(kinds[from - 1]));
+            back->trigger();
+        }
+    }
+    void Undo(bool Back) {
+        QAction* a = w->MenuItem(QLatin1String(Back ? "miCofnij" : "miPrzywroc"));
+        if (!a || !a->isEnabled()) return;
+        Log << QLatin1String(Back ? "undo" : "redo");
+        a->trigger();
+    }
+    void Move(std::mt19937& G) {
+        std::vector<TFormulTreeViewItem*> movable;
+        for (TFormulTreeViewItem* i : FormRows())
+            if (i->MovePITMenu()) {
+                i->UpdateMovePITMenu();
+                if (!Choosable(i->MovePITMenu()->FormulMenuItemList()).empty()) movable.push_back(i);
+            }
+        TFormulTreeViewItem* row = Pick(G, movable);
+        if (!row) return;
+        kit::Click(row);
+        Settle();
+        if (!row->ChangeSkalaFormulButton()->isVisible()) return;
+        ClickByPlace(row->ChangeSkalaFormulButton()->Button());
+        TFormulMenu* m = row->MovePITMenu();
+        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 500)) return;
+        TFormulMenuItem* to = Pick(G, Choosable(m->FormulMenuItemList()));
+        if (!to) return;
+        Log << QStringLiteral("move ") + row->Text() + QStringLiteral(" to ") + to->Text();
+        ClickByPlace(to);
+    }
+    // Spouses settling separately split into two windows; the spouse's copied and joined back.
+    void SplitJoin() {
+        if (r()->RodzajRozliczenia() != rrMalzonkowOsobno) return;
+        const size_t before = Core->MainFormList().size();
+        Log << QStringLiteral("split");
+        w->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
+        Settle();
+        if (Core->MainFormList().size() <= before) return;
+        auto* other = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+        if (!other || other == w) return;
+        if (QString d = Check(); !d.isEmpty()) {
+            Split = d;
+            return;
+        }
+        other->MenuItem(QStringLiteral("miKopiujRozliczenie"))->trigger();
+        Settle();
+        other->RozliczenieCore()->Rozliczenie()->ResetModified();
+        delete other;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Log << QStringLiteral("join");
+        w->MenuItem(QStringLiteral("miDolaczRozliczenieMalzonka"))->trigger();
+    }
+
+    QTimer FAnswerer;
+    bool FAnswering = false;
+
+public:
+    QString Split; // a difference seen between the split and the join
+};
+
+// One sequence from its start: the first step after which the windows differ from their settlements
+// opened anew (with the log up to it), or empty.
+inline QString Walk(int Start, const std::vector<TStep>& Steps, QStringList* Log = nullptr) {
+    TWalker walker;
+    walker.Open(Start);
+    QString failure;
+    if (::testing::Test::HasFatalFailure()) failure = QStringLiteral("the start did not open");
+    if (failure.isEmpty()) failure = walker.Check();
+    if (!failure.isEmpty()) failure = QStringLiteral("at the start: ") + failure;
+    for (size_t i = 0; failure.isEmpty() && i < Steps.size(); ++i) {
+        walker.Step(Steps[i]);
+        failure = walker.Split.isEmpty() ? walker.Check() : walker.Split;
+        if (!failure.isEmpty()) failure = QStringLiteral("after step %1: ").arg(i + 1) + failure;
+    }
+    if (Log) *Log = walker.Log;
+    for (::TMainFormBase* b : Core->MainFormList())
+        if (auto* m = dynamic_cast<TMainForm*>(b)) {
+            if (TRozliczenie* r = m->RozliczenieCore()->Rozliczenie()) r->ResetModified();
+            delete m;
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return failure;
+}
+
+// The shortest sequence found that still fails: steps dropped one by one while it fails.
+inline std::vector<TStep> Shrink(int Start, std::vector<TStep> Steps) {
+    for (size_t i = Steps.size(); i-- > 0;) {
+        std::vector<TStep> fewer = Steps;
+        fewer.erase(fewer.begin() + std::ptrdiff_t(i));
+        if (!Walk(Start, fewer).isEmpty()) Steps = fewer;
+    }
+    return Steps;
+}
+
+} // namespace fresh_walk
