@@ -23,12 +23,13 @@ TCalcPodatnik* OsobaSkladek(const TFormNode* pNode) {
     return pNode->GetContextClass<TCalcPodatnik>();
 }
 
-Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<const char*> pKlasy) {
+Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<TClassLiteral> pKlasy) {
     Currency s;
     if (!p) return s;
     // The names are literals: made into texts once per thread, not on every sum.
     thread_local QHash<const char*, QString> nazwy;
-    for (const char* k : pKlasy) {
+    for (TClassLiteral l : pKlasy) {
+        const char* k = l.Text();
         auto it = nazwy.constFind(k);
         if (it == nazwy.constEnd()) it = nazwy.insert(k, QString::fromLatin1(k));
         const QString& nazwa = *it;
@@ -309,12 +310,12 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     std::optional<Currency> A, D1, Z1;
     for (TFormNode* f : pit11) {
         const TIndeksKlas indeks(f);
-        auto k = [&indeks](const char* c) {
+        auto k = [&indeks](TClassLiteral c) {
             return KwotaNiePustego(NodeCast<TPFKwotowe>(indeks.Wezel(nullptr, c)));
         };
-        for (const char* c :
-             {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
-              "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony"})
+        for (TClassLiteral c : TClassLiterals{"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
+                                              "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami",
+                                              "TPIT11_SkladkaZUSPrzychodZwolniony"})
             DodajKwote(A, k(c));
         DodajKwote(D1, k("TPIT11_pp1SkladkaZUS"));
         DodajKwote(D1, k("TPIT11_pp1SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"));

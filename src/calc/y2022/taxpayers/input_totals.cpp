@@ -17,7 +17,7 @@ constexpr int kLimitDietMiesieczny =
     34; // lpLimitMiesiecznyDietIKwStanowZwrotKosztOtrzymPrzezOsWykonCzynSpolIObywat
 constexpr int kLimitStypendiow = 35; // lpLimitRocznyStypendDlaUczniowIStudent
 
-TPFKwotowe* PoleKwoty(TFormNode* pForm, const char* pSekcja, const char* pPole) {
+TPFKwotowe* PoleKwoty(TFormNode* pForm, TClassLiteral pSekcja, TClassLiteral pPole) {
     if (!pPole) return nullptr;
     return dynamic_cast<TPFKwotowe*>(SectionBoxOfClass(pForm, TSectionAt::Descendant, pSekcja, pPole));
 }
