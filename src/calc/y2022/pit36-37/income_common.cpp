@@ -13,16 +13,8 @@ QString DochodyWyrazZaliczki(const TFormNode* pNode) {
                                 : QStringLiteral("należnej zaliczki");
 }
 
-void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
-    if (!pCel) return;
-    if (pWartosc)
-        pCel->SetValue(*pWartosc);
-    else
-        pCel->SetEmpty(true);
-}
-
 void DochodyUstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola) {
-    DochodyUstaw(pCel, SumaNiePustych(pPola));
+    UstawLubOproznij(pCel, SumaNiePustych(pPola));
 }
 
 TFormNode* DochodyZnajdzKlase(TFormNode* pNode, TClassLiteral pKlasa) {

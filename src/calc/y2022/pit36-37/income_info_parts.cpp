@@ -766,7 +766,7 @@ namespace income_info_parts_cpp {
 void IpZagrUmZlec(TKwota2Nieujemna* pPole, const char* pKlasaZG) {
     if (!ZeznaniePIT36NieS(pPole)) return;
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    DochodyUstaw(pPole, DochodySumaZG(z, pPole->GetKogoPole(), QString::fromLatin1(pKlasaZG)));
+    UstawLubOproznij(pPole, DochodySumaZG(z, pPole->GetKogoPole(), QString::fromLatin1(pKlasaZG)));
 }
 
 TError* IpKomunikatZagrUmZlec(TKwota2Nieujemna* pPole, bool pPrzychod) {
@@ -910,8 +910,8 @@ void TPIT36_ppZagrPrzychZZasilkuMacierzyns::DoCalculate() {
     if (!ZeznaniePIT36NieS(this)) return;
     SetIsResultField(true);
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(),
-                                     QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns")));
+    UstawLubOproznij(this, DochodySumaZG(z, GetKogoPole(),
+                                         QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns")));
 }
 
 TError* TPIT36_ppZagrPrzychZZasilkuMacierzyns::ValueNotEqualMessage() {

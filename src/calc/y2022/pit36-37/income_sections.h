@@ -27,8 +27,6 @@ class TPITSkala;
 QString DochodyWyrazZaliczki(const TFormNode* pNode);
 // Sets the box to the sum of the non-empty boxes (SumaNiePustych; empty when all are empty).
 void DochodyUstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola);
-// A value or an empty box.
-void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc);
 bool DochodyWybrane(TEnumItem* pOpcja);
 // Set last by the user or an import.
 bool DochodyZewnetrzny(TPoleFormularza* pPole);

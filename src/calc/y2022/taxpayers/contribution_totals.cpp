@@ -268,7 +268,7 @@ void TLacznaKwSkladekZdrowotnych::DoCalculate() {
         for (TFormNode* f : FormyPIT40A11A(p, false, false))
             DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(f, QStringLiteral("TSkladkaZdrowotna"))));
     }
-    UstawKwote(this, s);
+    UstawLubOproznij(this, s);
 }
 
 void TSumaSkladekZwolnionych::SetIsResultField(bool) {
@@ -327,7 +327,7 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     if (e16 <= Currency()) {
         L->SetEmpty(true);
         Z->SetEmpty(true);
-        UstawKwote(T, D1);
+        UstawLubOproznij(T, D1);
         return;
     }
     TFormNode* skala = p->PITSkala();
@@ -396,7 +396,7 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
                        dziec ? dziec->NumerPola() : QString(), DopelniaczSkladek(p)});
         return;
     }
-    UstawKwote(L, A);
+    UstawLubOproznij(L, A);
     if (!p->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->GetValue()) {
         if (T->GetLastUpdateBy() == lubCalculations || Z->GetLastUpdateBy() == lubCalculations) {
             T->SetEmpty(true);
@@ -410,8 +410,8 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
         return;
     }
     if (PrzychodZwolnionyW(p) == e16) {
-        UstawKwote(T, D1);
-        UstawKwote(Z, Z1);
+        UstawLubOproznij(T, D1);
+        UstawLubOproznij(Z, Z1);
         return;
     }
     // Divided in proportion to exempt and taxable revenue; no taxable revenue and no exempt part beside

@@ -36,13 +36,6 @@ void ZwolnijPole(TPoleFormularza* b) {
     b->SetIsResultField(false);
 }
 
-void UstawLubOproznij(TPFKwotowe* b, Currency v) {
-    if (v == Currency())
-        b->SetEmpty(true);
-    else
-        b->SetValue(v);
-}
-
 bool WCalculation(TFormNode* n) {
     return n->GlobalSettings() && n->GlobalSettings()->Calculation();
 }
@@ -75,7 +68,7 @@ void TLacznaKwWyplStypendiumArt21Ust1Pkt40b::DoCalculate() {
     for (TFormNode* f : pit11)
         suma += WartoscNiePustego(PoleKwoty(f, nullptr, "TPIT11_PrzychStypendiumArt21Ust1Pkt40b"));
     const Currency limit = GlobalSettings()->LimitPodatkowy(kLimitStypendiow, kRokSum);
-    UstawLubOproznij(this, ZeroGdyUjemna(suma - limit));
+    UstawLubOproznij(this, ZeroGdyUjemna(suma - limit), TPustaGdy::Zero);
 }
 
 // ---------------------------------------------------------------- civic-duty allowances
