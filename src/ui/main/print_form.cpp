@@ -4,6 +4,7 @@
 #include "ui/main/main_form.h"
 
 #include "app/core.h"
+#include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"

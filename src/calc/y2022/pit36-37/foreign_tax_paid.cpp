@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"

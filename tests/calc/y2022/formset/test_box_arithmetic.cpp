@@ -101,7 +101,9 @@ TEST(BoxArithmetic, SetOrEmptyEmptiesByItsRule) {
         b->SetValue(Currency::FromInt(99));
         UstawLubOproznij(b, p.Kwota, p.Regula);
         EXPECT_EQ(b->GetEmpty(), p.Pusta) << "case " << i;
-        if (!p.Pusta) EXPECT_EQ(b->GetValue(), *p.Kwota) << "case " << i;
+        if (!p.Pusta) {
+            EXPECT_EQ(b->GetValue(), *p.Kwota) << "case " << i;
+        }
         UstawLubOproznij(nullptr, p.Kwota, p.Regula); // no box: nothing happens
     }
     // The rule of most callers: only a missing amount empties.
