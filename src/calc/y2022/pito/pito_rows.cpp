@@ -3,6 +3,7 @@
 #include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/later_forms.h"
