@@ -2,7 +2,7 @@
 
 #include "Reduvizuzereri/data.h"
 #include "Reduvizuzereri/transfer_xml_read.h"
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QFile>
 #include <QJsonArray>

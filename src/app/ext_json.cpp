@@ -1,6 +1,6 @@
 #include "app/ext_json.h"
 
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 #include "settlement/value_text.h"
 #include "transfer/data_transfer_intf.h"
 

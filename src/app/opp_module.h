@@ -4,7 +4,7 @@
 // database. The calculation module sees the stored ones through IOPPModule.
 
 #include "app/utils/opp_record.h"
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "calc/framework/module_exports.h"
 #include "calc/framework/notify_event_list.h"
 

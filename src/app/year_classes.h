@@ -3,7 +3,7 @@
 // summary frame. The windows and the import register theirs by class name; until they do, the year gets
 // the settlement's base import manager and no dialog or frame.
 
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "settlement/import_manager.h"
 #include "settlement/rozliczenie.h"
 

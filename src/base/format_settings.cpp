@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace format_settings_detail {
@@ -125,7 +126,7 @@ void FixedDigits(long double v, int decimals, std::string& intPart, std::string&
     if (keep < 0) return;
     if (keep == 0) {
         if (d[0] < '5') return;
-        d = "1";
+        d.assign(1, '1');
         x += 1;
     } else if (keep < static_cast<long>(d.size())) {
         const bool up = d[static_cast<size_t>(keep)] >= '5';
@@ -309,9 +310,12 @@ bool TryStrToFloat(const QString& Text, long double& Value, const TFormatSetting
     using namespace format_settings_detail;
     NumberText n;
     if (!SplitNumber(Text, Settings.DecimalSeparator, n)) return false;
-    std::string s = (n.Negative ? "-" : "") + (n.IntDigits.empty() ? std::string("0") : n.IntDigits);
-    if (!n.FracDigits.empty()) s += "." + n.FracDigits;
-    if (n.Exponent != 0) s += "e" + std::to_string(n.Exponent);
+    // Appended piece by piece: GCC 12 takes a literal joined to a string for an overlapping copy
+    // (-Wrestrict).
+    std::string s(n.Negative ? "-" : "");
+    s.append(n.IntDigits.empty() ? std::string_view("0") : std::string_view(n.IntDigits));
+    if (!n.FracDigits.empty()) s.append(1, '.').append(n.FracDigits);
+    if (n.Exponent != 0) s.append(1, 'e').append(std::to_string(n.Exponent));
     long double v = 0;
     auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
     if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v)) return false;

@@ -1,8 +1,8 @@
 #include "base/text_file.h"
 
 #include "base/exception.h"
+#include "base/safe_file.h"
 #include "base/zlib_stream.h"
-#include "calc/framework/safe_file.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "import/f3i_file.h"
 
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 #include "import/f3i_crc32.h"
 
 #include "base/zlib_stream.h"

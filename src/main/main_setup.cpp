@@ -13,7 +13,7 @@
 #include "assistant/income/income_registration.h"
 #include "assistant/ui/assistant_ui_registration.h"
 #include "base/exception.h"
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 #include "import/dict_interface.h"
 #include "import/locality_street_tables.h"
 #include "import/pfr_reader.h"

@@ -1,6 +1,6 @@
 #include "platform/desktop_entries.h"
 
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QDir>
 #include <QFile>

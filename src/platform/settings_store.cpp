@@ -1,6 +1,6 @@
 #include "platform/settings_store.h"
 
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 // and the controller of the window. The application core implements both; the document never
 // includes the application.
 
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "calc/framework/notify_event_list.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/send_edek_intf.h"
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-class TResourceModule;
+struct TResourceModule;
 class TRozliczenie;
 class TPITFormul;
 class THiddenMessagesModule;

@@ -11,7 +11,7 @@
 #include "settlement/kwoty_autoryzacyjne.h"
 #include "settlement/undo_redo.h"
 
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "calc/framework/module_exports.h"
 #include "calc/framework/notify_event_list.h"
 #include "transfer/year/data_transfer_set.h"

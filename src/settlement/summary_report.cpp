@@ -5,8 +5,8 @@
 #include "transfer/year/year_wrappers.h"
 
 #include "base/currency.h"
+#include "base/intf_ptr.h"
 #include "base/xml_attr.h"
-#include "calc/framework/intf_ptr.h"
 
 #include <QRegularExpression>
 

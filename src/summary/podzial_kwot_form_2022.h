@@ -6,7 +6,7 @@
 
 #include "summary/podzial_kwot_form.h"
 
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // severe of them, above (or below) the control; and, beside an edit, the small buttons of its calendar,
 // choice list and sumator. Both fade in and live until the control's callout timer fires again.
 
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "transfer/data_transfer_intf.h"
 #include "ui/controls/callouts.h"
 #include "ui/controls/ucomponents.h"

@@ -4,7 +4,7 @@
 // by their state and the weight of the box's findings, with the findings and the tool buttons in callouts.
 // A process-wide list of them lets a main window refresh, lock, unlock and focus its own.
 
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "transfer/data_transfer_intf.h"
 #include "ui/controls/ucomponents.h"
 

@@ -3,7 +3,7 @@
 // scale returns compute once their request box is Tak. The dialog computes nothing itself: it switches the
 // request on, lets the settlement calculate, shows the result boxes read-only and puts the request back.
 
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "transfer/data_transfer_intf.h"
 #include "ui/controls/base_windows.h"
 

@@ -4,7 +4,7 @@
 // TIntfPtr. Interfaces derive virtually, so an object implementing a derived interface has one base.
 
 #include "base/currency.h"
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "calc/framework/money.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // reads the amounts the tax rules give.
 
 #include "base/currency.h"
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
 

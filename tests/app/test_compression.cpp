@@ -35,7 +35,9 @@ TEST(CompressionTest, TextFileRoundTrips) {
         EXPECT_TRUE(SaveTextFile(text, name, compress));
         const QByteArray raw = ReadFile(name);
         EXPECT_EQ(raw.startsWith(kMarker), compress);
-        if (compress) EXPECT_EQ(ZDecompressBytes(raw.mid(4)), text.toUtf8());
+        if (compress) {
+            EXPECT_EQ(ZDecompressBytes(raw.mid(4)), text.toUtf8());
+        }
         QByteArray data;
         LoadTextFile(name, data);
         EXPECT_EQ(QString::fromUtf8(data), text);
@@ -141,7 +143,9 @@ TEST(CompressionTest, PackedTextsRoundTrip) {
         for (bool hex : {false, true}) {
             const QByteArray p = PackStringToHexOrBase64(t, hex);
             EXPECT_FALSE(p.contains('\n'));
-            if (hex) EXPECT_EQ(p, p.toUpper());
+            if (hex) {
+                EXPECT_EQ(p, p.toUpper());
+            }
             EXPECT_EQ(UnpackStringFromHexOrBase64(p, hex), t);
         }
     }

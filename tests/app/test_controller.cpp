@@ -88,8 +88,9 @@ TEST_F(ControllerTest, PanelKeepsOneMessagePerTextAtTheLowestSwitchAndSortsBoxNu
     for (const auto& m : window.Panel.Items)
         if (m->Text.contains(u"poz. 45"))
             EXPECT_EQ(m->Control->DataTransferItem()->GetUserSymbol(), u"45_2"_qs);
-        else if (m->Text.contains(u"poz. 46"))
+        else if (m->Text.contains(u"poz. 46")) {
             EXPECT_EQ(m->Control->DataTransferItem()->GetUserSymbol(), u"46_2"_qs);
+        }
     rc->WidokStronFormularzyList().clear();
 }
 

@@ -2,7 +2,7 @@
 // A year module whose resources are the files of a folder.
 
 #include "app/calc_module_ng2022.h"
-#include "calc/framework/resource_module.h"
+#include "base/resource_module.h"
 
 class TFolderModule : public TCalcModuleNG2022 {
 public:

@@ -21,7 +21,9 @@ struct TResult {
 
 void Read(const QString& text, TResult& r) {
     r.Ok = uRycoNGReader::ReadTextData(text, r.Name, r.XML, r.Rodzaj, r.Err);
-    if (!r.XML.isEmpty()) ASSERT_TRUE(r.Doc.load_string(r.XML.toStdString().c_str())) << r.XML.toStdString();
+    if (!r.XML.isEmpty()) {
+        ASSERT_TRUE(r.Doc.load_string(r.XML.toStdString().c_str())) << r.XML.toStdString();
+    }
 }
 
 pugi::xml_node FieldOf(pugi::xml_node formul, const QString& analyticEnd) {

@@ -281,7 +281,9 @@ TEST_F(TMembersFixture, PersonOfAnElement) {
     for (const TCase& c : cases) {
         TKogoDanePIT kogo = kogo_podatnika;
         EXPECT_EQ(TPITFormul::GetKogoFromText(nullptr, QString::fromLatin1(c.Text), kogo), c.Ok) << c.Text;
-        if (c.Ok) EXPECT_EQ(kogo, c.Kogo) << c.Text;
+        if (c.Ok) {
+            EXPECT_EQ(kogo, c.Kogo) << c.Text;
+        }
     }
     // A joint form of a joint settlement is the taxpayer's whatever its number says.
     TRozliczenie_2022 joint(&Core, rrMalzonkowRazem);

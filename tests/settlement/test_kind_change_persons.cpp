@@ -127,7 +127,9 @@ void Sprawdz(TRozliczenie_2022& r, bool tenSam) {
         // The joint return shows the spouse's address only when she lives elsewhere.
         EXPECT_EQ(Przelacznik(pod), tenSam);
         EXPECT_EQ(Adres(pod, kdMal).contains(QStringLiteral("KRÓTKA")), !tenSam);
-        if (tenSam) EXPECT_TRUE(Adres(pod, kdMal).isEmpty()) << Adres(pod, kdMal).join(u',').toStdString();
+        if (tenSam) {
+            EXPECT_TRUE(Adres(pod, kdMal).isEmpty()) << Adres(pod, kdMal).join(u',').toStdString();
+        }
         return;
     }
     TPITSkala* mal = Zwrot(r, kdMal);

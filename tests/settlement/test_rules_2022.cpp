@@ -1114,8 +1114,9 @@ TEST_F(TRulesFixture, JointSettlementEndToEnd) {
     const TBoxSetForTest noModel{QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_WYNIKHPNKWOTA.KWOTA"),
                                  QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_OPISZWROTUPOHPN.TEKST")};
     for (const QString& b : boxes37)
-        if (!noModel.contains(b))
+        if (!noModel.contains(b)) {
             EXPECT_TRUE(pit37->DataTransferForm()->FindItemByAnalytic(b)) << b.toStdString();
+        }
     // The joint PIT-36 names each of its blocks once, and lists its boxes once, all of them boxes of the
     // form.
     const QStringList order = Order(pit36);

@@ -328,7 +328,9 @@ TEST_F(TYearFixture, ABoxElementIsReadByTheNamesOfItsAttributes) {
         ASSERT_TRUE(g);
         auto item = g->DataTransferForm()->FindItem(52);
         EXPECT_EQ(item->GetIsEmpty(), c.Empty);
-        if (!c.Empty) EXPECT_EQ(item->GetAsCurr(), Currency::FromInt(c.Value));
+        if (!c.Empty) {
+            EXPECT_EQ(item->GetAsCurr(), Currency::FromInt(c.Value));
+        }
         EXPECT_EQ(item->GetCalcLockByUser(), c.Lock);
         EXPECT_EQ(item->GetNote(), QString::fromUtf8(c.Note));
     }
@@ -361,10 +363,11 @@ TEST_F(TYearFixture, PersonsAndTheirFormsShareTheIdentificationData) {
     // A second form of the person takes it too.
     TPITFormul* second = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
     r.Calculate();
-    if (second)
+    if (second) {
         EXPECT_EQ(second->DataTransferForm()
                       ->FindItemByAnalytic(QStringLiteral(
                           "PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"))
                       ->GetAsString(),
                   QStringLiteral("Nowak"));
+    }
 }

@@ -370,7 +370,9 @@ TEST_F(PodzialKwotFormTest, CodesWithoutAControlAndTheTreesButtonFocusNothingThe
         EXPECT_EQ(focused, QString::fromLatin1(name));
         EXPECT_EQ(title.endsWith(code > 16 ? QStringLiteral("małżonka") : QStringLiteral("podatnika")), true);
         // The two global amounts above it are computed while their switch is on: Tab passes over them.
-        if (!*name) EXPECT_EQ(afterTab, QStringLiteral("KwSkladekZUSZdrowotnychDoOdliczObliczAuto"));
+        if (!*name) {
+            EXPECT_EQ(afterTab, QStringLiteral("KwSkladekZUSZdrowotnychDoOdliczObliczAuto"));
+        }
     }
 
     // The "Podział kwot" button sits on the person's first PIT-11 only; its click opens that person's dialog.
@@ -424,7 +426,7 @@ TEST_F(PodzialKwotFormTest, TheMoreAndTheWarningLinksOpenTheirTextsWithTheArticl
                 s.Text = page->WebBrowser()->toPlainText();
                 s.Html = page->WebBrowser()->toHtml();
                 // Over the modal dialog the page still takes the keys: Escape closes it.
-                QTest::qWaitForWindowExposed(page);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(page));
                 QTest::keyClick(page->windowHandle(), Qt::Key_Escape);
                 for (int i = 0; i < 100 && page; ++i)
                     QTest::qWait(10);

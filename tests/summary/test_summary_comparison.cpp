@@ -250,7 +250,9 @@ TEST_F(Comparison, ExpandedFourRowsFillAndTheBestKindIsMarked) {
     const std::vector<TPodsumowanieRow*> best = Block->GetBestRows();
     ASSERT_FALSE(best.empty());
     for (TPodsumowanieRow* r : rows)
-        if (r->isEnabled()) EXPECT_LE(r->RaportSuma(), best.front()->RaportSuma());
+        if (r->isEnabled()) {
+            EXPECT_LE(r->RaportSuma(), best.front()->RaportSuma());
+        }
     ASSERT_EQ(best.size(), 1u);
     EXPECT_EQ(best.front()->RodzajRozliczenia(), rrMalzonkowRazem);
     EXPECT_TRUE(Block->BetterExists());
@@ -272,12 +274,14 @@ TEST_F(Comparison, ExpandedFourRowsFillAndTheBestKindIsMarked) {
     Click(Block->ToggleCollapsed());
     ASSERT_EQ(rows.size(), 4u);
     for (TPodsumowanieRow* r : rows)
-        if (r->isEnabled())
+        if (r->isEnabled()) {
             EXPECT_TRUE(!r->IsLoading() && r->HasAmount()) << r->CheckBox()->text().toStdString();
+        }
     // Only a disabled row's kind, never cached, is listed again (and not computed).
-    if (TPodsumowanieConverterThread* t = Block->PodsumowanieConverterThread())
+    if (TPodsumowanieConverterThread* t = Block->PodsumowanieConverterThread()) {
         for (const auto& k : t->Kinds())
             EXPECT_FALSE(k.Enabled);
+    }
     ASSERT_SOON_WITHIN(Done(), 5000);
 }
 

@@ -269,9 +269,10 @@ TEST_F(SummaryTest, IdentificationPanelsFollowTheKindAndTheForms) {
         }
         // A new settlement: both panels empty, so the section opens.
         EXPECT_TRUE(dane->Expanded());
-        if (dane->ContentScale() == 1.0)
+        if (dane->ContentScale() == 1.0) {
             EXPECT_EQ(dane->height(),
                       dane->TopBar()->height() + 10 + std::max(p1->height(), c.Spouse ? p2->height() : 0));
+        }
         p1->Nazwisko->SetText(QStringLiteral("Kowalski"));
         p1->Nazwisko->Post(true, true);
         EXPECT_EQ(Podatnik(w, kogo_podatnika)->GetNazwisko()->GetAsString(), QStringLiteral("Kowalski"));
@@ -524,8 +525,9 @@ TEST_F(SummaryTest, RoundAJointSettlementsSummaryTakesASurnameAndMovesOnByNumber
     page->ScrollBoxPodzialKwot()->VScrollBar()->setValue(page->ScrollBoxPodzialKwot()->VScrollBar()->value() +
                                                          40);
     QTest::qWait(10);
-    if (page->ScrollBoxPodzialKwot()->VScrollBar()->value() > 0 && nr->MessageCalloutPanel())
+    if (page->ScrollBoxPodzialKwot()->VScrollBar()->value() > 0 && nr->MessageCalloutPanel()) {
         EXPECT_NE(nr->MessageCalloutPanel()->pos(), at);
+    }
 
     // A click on the page's background takes the focus away, posting what the edit held.
     Panel(w, 1)->Imie->setFocus();

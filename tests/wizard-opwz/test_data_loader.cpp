@@ -97,7 +97,9 @@ TEST_F(DataLoader, AnEmptyFieldWithAnInputTextIsWrittenTheSameAfterReadingItBack
         out.SetCurrentSectionName(QStringLiteral("Podatnik"));
         out.Add(QStringLiteral("ileSP"), count);
         out.Add(QStringLiteral("kwBilety"), amount);
-        if (save == 1) EXPECT_EQ(out.Text(), written);
+        if (save == 1) {
+            EXPECT_EQ(out.Text(), written);
+        }
         written = out.Text();
     }
     EXPECT_EQ(written, QStringLiteral("[Podatnik]\r\nileSP=\r\nileSP_i=3\r\nkwBilety=\r\nkwBilety_i=1\r\n"));

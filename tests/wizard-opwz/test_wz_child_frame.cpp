@@ -3,6 +3,8 @@
 // spouse's row, the amounts computed or typed, the checks and the child's part of the data text.
 #include "wz_form_fixture.h"
 
+#include "wizard-opwz/data_loader.h"
+
 #include <QToolButton>
 
 namespace test_wz_child_frame {

@@ -3,7 +3,7 @@
 #include "app/utils/module_download.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "app/utils/json_helpers.h"
 
 #include "base/exception.h"
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QFile>
 #include <QJsonArray>

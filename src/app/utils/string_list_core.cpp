@@ -2,7 +2,7 @@
 
 #include "base/comma_text.h"
 #include "base/exception.h"
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QFile>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "app/utils/ini_files.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -77,7 +77,7 @@ struct TShape {
         return -1;
     }
     // The number of the section's box (see SectionBoxOfClass), resolved once per shape; -1 when missing.
-    int Box(int pPre, TSectionAt pAt, const char* pSection, const char* pBox) const {
+    int Box(int pPre, TSectionAt pAt, TClassLiteral pSection, TClassLiteral pBox) const {
         if (BoxCount * 2 >= BoxSlots.size()) GrowBoxes();
         const TBoxKey key{pPre, pAt, pSection, pBox};
         size_t i = BoxSlot(key);
@@ -103,8 +103,8 @@ private:
     struct TBoxKey {
         int Branch;
         TSectionAt At;
-        const char* Section;
-        const char* Box;
+        TClassLiteral Section;
+        TClassLiteral Box;
         bool operator==(const TBoxKey&) const = default;
     };
     // The boxes resolved: open addressing on the key, at most half full (the hot path of the info rows).
@@ -114,8 +114,8 @@ private:
         bool Used;
     };
     size_t BoxSlot(const TBoxKey& k) const {
-        const uint64_t h = reinterpret_cast<uintptr_t>(k.Section) * 0x9E3779B97F4A7C15ull ^
-                           reinterpret_cast<uintptr_t>(k.Box) * 0xC2B2AE3D27D4EB4Full ^
+        const uint64_t h = reinterpret_cast<uintptr_t>(k.Section.Text()) * 0x9E3779B97F4A7C15ull ^
+                           reinterpret_cast<uintptr_t>(k.Box.Text()) * 0xC2B2AE3D27D4EB4Full ^
                            (uint64_t(k.Branch) << 1 | uint64_t(k.At));
         return size_t(h * 0x9E3779B97F4A7C15ull >> BoxShift);
     }
@@ -384,7 +384,7 @@ QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, TClassId pClass) {
         });
 }
 
-TFormNode* SectionBoxOfClass(TFormNode* pBranch, TSectionAt pAt, const char* pSection, const char* pBox) {
+TFormNode* SectionBoxOfClass(TFormNode* pBranch, TSectionAt pAt, TClassLiteral pSection, TClassLiteral pBox) {
     using namespace branch_index_cpp;
     if (!pBranch) return nullptr;
     return Answer(

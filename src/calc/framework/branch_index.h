@@ -25,6 +25,6 @@ QList<TFormNode*> DescendantsOfClass(TFormNode* pBranch, const QString& pClassNa
 // Where a section is looked for: anywhere inside the branch (depth first), or among its children only.
 enum class TSectionAt { Descendant, Child };
 // The first strict descendant of the box class inside the first section of the section class in the branch
-// (the branch itself for no section; the section itself for no box); nullptr when either is missing. The
-// names are literals (text that lives as long as the process): a pair is resolved once per shape of the form.
-TFormNode* SectionBoxOfClass(TFormNode* pBranch, TSectionAt pAt, const char* pSection, const char* pBox);
+// (the branch itself for no section; the section itself for no box); nullptr when either is missing. A pair
+// of literals is resolved once per shape of the form.
+TFormNode* SectionBoxOfClass(TFormNode* pBranch, TSectionAt pAt, TClassLiteral pSection, TClassLiteral pBox);

@@ -53,8 +53,9 @@ TClassId ClassIdOfName(const QString& pName) {
     return id;
 }
 
-TClassId ClassIdOfLiteral(const char* pName) {
+TClassId ClassIdOfLiteral(TClassLiteral pLiteral) {
     using namespace class_ids_cpp;
+    const char* pName = pLiteral.Text();
     TLiteralSlot& slot =
         tLiteralSlots[reinterpret_cast<uintptr_t>(pName) * 0x9E3779B97F4A7C15ull >> (64 - LiteralSlotBits)];
     if (slot.Name == pName) return slot.Id;

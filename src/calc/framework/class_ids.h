@@ -4,6 +4,8 @@
 // stands for a name as ClassName() gives it (namespaces stripped), so classes of one name in two namespaces
 // share it, as they share the name.
 
+#include "calc/framework/class_literal.h"
+
 #include <QString>
 
 class TMainInterfacedObject;
@@ -13,8 +15,8 @@ using TClassId = int;
 // The number of a class name: the same on every thread for the life of the process; a name no object has
 // yet gets its number too.
 TClassId ClassIdOfName(const QString& pName);
-// The number of a class name written as a literal (text that lives as long as the process): remembered per
-// thread by the text's address, so a rule's table of names costs no hashing of names per look-up.
-TClassId ClassIdOfLiteral(const char* pName);
+// The number of a class name written as a literal: remembered per thread by the text's address, so a rule's
+// table of names costs no hashing of names per look-up.
+TClassId ClassIdOfLiteral(TClassLiteral pName);
 // The number of the object's class name.
 TClassId ClassIdOf(const TMainInterfacedObject& pObject);

@@ -5,12 +5,12 @@
 #include "calc/framework/node_xml.h"
 
 #include "base/exception.h"
+#include "base/safe_file.h"
 #include "base/xml_attr.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
-#include "calc/framework/safe_file.h"
 
 #include <QHash>
 #include <cstring>

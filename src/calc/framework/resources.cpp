@@ -1,7 +1,7 @@
 #include "calc/framework/resources.h"
 
 #include "base/exception.h"
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QBuffer>
 #include <QDir>

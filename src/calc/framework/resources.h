@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/resource_module.h"
 #include "base/zlib_stream.h"
-#include "calc/framework/resource_module.h"
 // Named data resources carried by the program, read through one layer.
 // A module is a resource root (the program's own embedded Qt resources by default, or a
 // folder on disk); names are matched without regard to case (stored upper case).

@@ -4,8 +4,8 @@
 #include "app/core.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"
+#include "base/safe_file.h"
 #include "calc/framework/resources.h"
-#include "calc/framework/safe_file.h"
 #include "import/year/html_pages.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "app/core.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"
+#include "base/safe_file.h"
 #include "calc/framework/html_text.h"
-#include "calc/framework/safe_file.h"
 #include "platform/process_transport.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // Objects are counted (TIntfPtr); an instance of IRycoZubDB and everything it hands out is used on
 // the thread that created it.
 
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "platform/rycozubdb/zub_documents.h"
 
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 #include "platform/rycozubdb/import_result.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "platform/rycozubdb/connection_string.h"
 #include "platform/rycozubdb/zub_documents.h"
 
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QDate>
 #include <QDir>

@@ -3,8 +3,9 @@
 #include "platform/svglib/bmp_file.h"
 #include "platform/svglib/svglib_intf.h"
 
+#include "base/resource_module.h"
+#include "base/svg_layers.h"
 #include "base/xml_attr.h"
-#include "calc/framework/resource_module.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -119,23 +120,14 @@ private:
     }
     // A private parse per rendering: the layers and options of one call never reach another.
     QByteArray Prepared(const QString& Layers, TSVGComponentParams Params) const {
-        const QStringList wanted =
-            Layers.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+        const QStringList wanted = SvgLayerIds(Layers);
         const bool noClip = Params & SVGParam(so_NoClipPath);
         const bool noFilter = Params & SVGParam(so_NoFilters);
         if (wanted.isEmpty() && !noClip && !noFilter) return FSvg;
         pugi::xml_document doc;
         if (!doc.load_buffer(FSvg.constData(), size_t(FSvg.size()))) return FSvg;
         pugi::xml_node root = doc.document_element();
-        if (!wanted.isEmpty()) {
-            for (pugi::xml_node n = root.first_child(); n;) {
-                pugi::xml_node next = n.next_sibling();
-                if (std::strcmp(n.name(), "g") == 0 && n.attribute("id") &&
-                    !wanted.contains(XmlAttr(n, "id").trimmed(), Qt::CaseInsensitive))
-                    root.remove_child(n);
-                n = next;
-            }
-        }
+        if (!wanted.isEmpty()) KeepSvgLayers(root, wanted);
         if (noClip) DropAttribute(root, "clip-path");
         if (noFilter) DropAttribute(root, "filter");
         std::ostringstream out;

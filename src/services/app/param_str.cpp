@@ -3,8 +3,8 @@
 #include "app/core.h"
 #include "app/opp_module.h"
 #include "base/exception.h"
+#include "base/safe_file.h"
 #include "calc/framework/opp.h"
-#include "calc/framework/safe_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

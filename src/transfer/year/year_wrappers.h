@@ -624,6 +624,8 @@ public:
 
     int ROK_Transfer() override { return ::ROK_Transfer; }
     TFormularz* Formularz() override { return Form(); }
+    // The year's form adds its counts by section; the base's form without arguments stays callable.
+    using TDataTransferFormV2::AddSectionCountInfo;
     void AddSectionCountInfo(int SectionCount, const QString& AnalyticID);
     bool IPIT(TRyco_2022& Kind) override;
     void SetPIT(TRyco_2022 Kind) {

@@ -3,7 +3,7 @@
 // wrappers that load the library from the program's folder.
 
 #include "app/utils/dll_base_module.h"
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 #include "calc/framework/resources.h"
 #include "platform/svglib/svglib_intf.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/ext_ptr.h"
 #include "app/main_form_base.h"
+#include "base/intf_ptr.h"
 #include "calc/framework/field_layout.h"
-#include "calc/framework/intf_ptr.h"
 #include "calc/framework/notify_event_list.h"
 #include "platform/rycozub_ext.h"
 #include "settlement/formul.h"

@@ -3,7 +3,7 @@
 // to its page on the main thread by a queued call. The worker never waits on the main thread: what it
 // needs of the view comes as a snapshot per pass.
 
-#include "calc/framework/intf_ptr.h"
+#include "base/intf_ptr.h"
 
 #include <QImage>
 #include <QObject>

@@ -2,6 +2,7 @@
 
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/ucomponents.h"
 
 #include "app/core.h"
 #include "app/database_module.h"

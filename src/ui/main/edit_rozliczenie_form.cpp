@@ -4,6 +4,7 @@
 #include "ui/main/create_rozliczenie_frame.h"
 
 #include "app/rozliczenie_core.h"
+#include "calc/framework/settlement_structure.h"
 #include "settlement/rozliczenie.h"
 
 #include <QCloseEvent>

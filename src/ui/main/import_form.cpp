@@ -24,6 +24,7 @@
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/settlement_xml.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>

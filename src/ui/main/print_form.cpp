@@ -4,11 +4,13 @@
 #include "ui/main/main_form.h"
 
 #include "app/core.h"
+#include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"
+#include "base/safe_file.h"
+#include "base/svg_layers.h"
 #include "base/xml_attr.h"
-#include "calc/framework/safe_file.h"
 #include "settlement/calc_module_intf.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
@@ -67,18 +69,10 @@ QString PageError(int Page) {
 
 // The page drawing with only the chosen top-level layers; other groups and elements stay.
 QByteArray SVGWithLayers(const QByteArray& Svg, const QString& Layers) {
-    const QStringList wanted =
-        Layers.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+    const QStringList wanted = SvgLayerIds(Layers);
     pugi::xml_document doc;
     if (wanted.isEmpty() || !doc.load_buffer(Svg.constData(), size_t(Svg.size()))) return Svg;
-    pugi::xml_node root = doc.document_element();
-    for (pugi::xml_node n = root.first_child(); n;) {
-        pugi::xml_node next = n.next_sibling();
-        if (std::strcmp(n.name(), "g") == 0 && n.attribute("id") &&
-            !wanted.contains(XmlAttr(n, "id").trimmed(), Qt::CaseInsensitive))
-            root.remove_child(n);
-        n = next;
-    }
+    KeepSvgLayers(doc.document_element(), wanted);
     std::ostringstream out;
     doc.save(out, "", pugi::format_raw);
     return QByteArray::fromStdString(out.str());

@@ -216,7 +216,9 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
     // the last main window asks the assistant: Cancel keeps it open, No lets it close
     got->RozliczenieCore()->Rozliczenie()->ResetModified();
     for (auto* f : std::vector(Core->MainFormList()))
-        if (f != got) EXPECT_TRUE(dynamic_cast<QWidget*>(f)->close());
+        if (f != got) {
+            EXPECT_TRUE(dynamic_cast<QWidget*>(f)->close());
+        }
     QTest::qWait(20);
     prepBoxes.clear();
     AnswerPrepBox(QStringLiteral("Anuluj"));

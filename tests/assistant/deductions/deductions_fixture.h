@@ -182,7 +182,9 @@ inline void CheckPlacement(const TPlacementCase& c) {
     EXPECT_EQ(Kw(c.Box(p, c.Position)), c.Amount);
     // Deleting the answer empties its box (a return only the assistant made goes with it).
     col->DeleteAt(0);
-    if ((p = run.PITO(c.Return, c.FormPerson))) EXPECT_EQ(Kw(c.Box(p, c.Position)), std::nullopt);
+    if ((p = run.PITO(c.Return, c.FormPerson))) {
+        EXPECT_EQ(Kw(c.Box(p, c.Position)), std::nullopt);
+    }
 }
 
 } // namespace deductions_fixture

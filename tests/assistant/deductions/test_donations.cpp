@@ -50,7 +50,9 @@ TEST_F(Donations, BlocksFillSevenPerAnnex) {
         EXPECT_EQ(Blok(last, c.LastBlock)->PITO_NazwaObdarowanego->GetValue(),
                   QStringLiteral("Fundacja %1").arg(c.Count));
         EXPECT_EQ(Kw(Czesc(last, c.LastBlock, 1, 0)), 10.0);
-        if (c.LastBlock < 6) EXPECT_TRUE(Blok(last, c.LastBlock + 1)->GetDeepNull());
+        if (c.LastBlock < 6) {
+            EXPECT_TRUE(Blok(last, c.LastBlock + 1)->GetDeepNull());
+        }
         const QJsonArray back = run.Rebuilt().value("Darowizna").toArray();
         ASSERT_EQ(back.size(), c.Count);
         EXPECT_EQ(ValueOf(back.at(c.Count - 1).toObject(), "NazwaObdarowanego").toString(),

@@ -165,7 +165,9 @@ TEST_F(TIncomeEnv, MovingACountryAsksAndMovesBothAmountsWithoutCountingThemTwice
         }
         EXPECT_EQ(Box14(ZGKraju(SkalaHolder(run), QStringLiteral("B"))), 150);
         EXPECT_EQ(ZGKraju(SkalaHolder(run), QStringLiteral("A")), nullptr);
-        if (anotherA) EXPECT_EQ(Box31(ZGKraju(LinHolder(run), QStringLiteral("A"))), -1);
+        if (anotherA) {
+            EXPECT_EQ(Box31(ZGKraju(LinHolder(run), QStringLiteral("A"))), -1);
+        }
     }
 }
 

@@ -121,9 +121,10 @@ TEST_F(DaneIdentyfikacyjneTest, EachPersonsFrameShowsItsOwnSwitches) {
         EXPECT_FALSE(Shown(f, "PrzelacznikiLayout"));
         // Every box shown fits the design width.
         for (TCheckBox* b : f->findChildren<TCheckBox*>())
-            if (b->isVisibleTo(f))
+            if (b->isVisibleTo(f)) {
                 EXPECT_LE(b->sizeHint().width(), TAsystentBaseFrame::DesignWidth)
                     << b->objectName().toStdString();
+            }
         BusinessPicture(f, c.Pod ? QStringLiteral("identification-taxpayer")
                                  : QStringLiteral("identification-spouse"));
     }

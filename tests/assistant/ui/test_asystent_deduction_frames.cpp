@@ -528,7 +528,9 @@ TEST_F(DeductionFramesTest, OtherDeductionsFromTaxHaveNoHelpAndTheirKindsNeedThe
     ASSERT_TRUE(f);
     // (The edits' callouts have buttons of their own, none a help button.)
     for (QWidget* w : f->ClientArea()->findChildren<QWidget*>())
-        if (auto* b = dynamic_cast<uAsystentControls::TSpeedButton*>(w)) EXPECT_FALSE(b->IsHelpButton());
+        if (auto* b = dynamic_cast<uAsystentControls::TSpeedButton*>(w)) {
+            EXPECT_FALSE(b->IsHelpButton());
+        }
     EXPECT_EQ(f->ItemCaption()->text(),
               Q("Inne ulgi od podatku podatnika") + A->ImieNazwisko0005710(kdPod, -1));
     EXPECT_EQ(f->OpisRyczalt()->FormulRequire(), afrRyczaltPodatnik);

@@ -45,7 +45,9 @@ struct DGRyczaltTest : TopicFixture {
     TAsystentDGRyczaltFrame* Open(TAsystentItem* Item) {
         Item->CreateFrame(nullptr);
         auto* f = dynamic_cast<TAsystentDGRyczaltFrame*>(Item->AsystentFrame());
-        if (f) QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
+        if (f) {
+            EXPECT_TRUE(QTest::qWaitFor([f] { return f->isVisible(); }, 5000));
+        }
         return f;
     }
     Ex2022::uPIT28::TPIT28* PIT28() const {

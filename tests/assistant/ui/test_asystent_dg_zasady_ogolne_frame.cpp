@@ -71,7 +71,9 @@ struct DGZasadyOgolneTest : TopicFixture {
     }
     TAsystentDGZasadyOgolneFrame* Open(TKogoDane Kogo, bool Polska) {
         auto* f = OpenFrame<TAsystentDGZasadyOgolneFrame>(Kolekcja(Kogo, Polska));
-        if (f) QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
+        if (f) {
+            EXPECT_TRUE(QTest::qWaitFor([f] { return f->isVisible(); }, 5000));
+        }
         return f;
     }
 };

@@ -120,11 +120,14 @@ TEST_F(DialogFormsTest, WindowsShowTheirTextsInTheirSizesWithTheButtonsLeftToRig
             for (QLabel* l : m->findChildren<QLabel*>()) {
                 texts << l->text();
                 // The whole text fits its place, nothing is cut off.
-                if (!l->text().isEmpty())
+                if (!l->text().isEmpty()) {
                     EXPECT_LE(l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height(),
                               l->height())
                         << l->text().toStdString();
-                if (!l->text().isEmpty() && !l->wordWrap()) EXPECT_LE(l->sizeHint().width(), l->width());
+                }
+                if (!l->text().isEmpty() && !l->wordWrap()) {
+                    EXPECT_LE(l->sizeHint().width(), l->width());
+                }
             }
             for (QPushButton* b : dynamic_cast<TAsystentQuestionForm*>(m)->Buttons()) {
                 buttons << b->text();

@@ -34,7 +34,9 @@ struct DzialalnoscOsobistaTest : TopicFixture {
     }
     TAsystentDzialalnoscOsobistaFrame* Otworz(bool Polska) {
         auto* f = OpenFrame<TAsystentDzialalnoscOsobistaFrame>(Kolekcja(kdPod, Polska));
-        if (f) QTest::qWaitFor([&] { return f->isVisible(); }, 5000);
+        if (f) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 5000));
+        }
         return f;
     }
     static bool Shown(QWidget* Frame, QWidget* W) { return W && W->isVisibleTo(Frame); }

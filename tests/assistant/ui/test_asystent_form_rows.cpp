@@ -77,7 +77,9 @@ TEST_F(FormRowsTest, AmountsShareAGridUntilAnotherRowAndTheirTagsAreTheTablesOnl
     ASSERT_TRUE(link);
     EXPECT_EQ(link->Text(), QStringLiteral("art. 1 ustawy"));
     for (QLabel* l : Host->findChildren<QLabel*>())
-        if (l->text() == u"w tym") EXPECT_FALSE(l->wordWrap());
+        if (l->text() == u"w tym") {
+            EXPECT_FALSE(l->wordWrap());
+        }
 }
 
 TEST_F(FormRowsTest, APartTakesTheRowsAfterItAndTheNextPartGoesIntoTheBlock) {

@@ -84,7 +84,9 @@ TEST_F(MessagesPanelTest, LinesGoByWeightThenTextAndTheSummaryTakesTheHighestCol
     const auto& labels = Panel->MessageLabels();
     for (size_t i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i]->UnderLine(), i + 1 < labels.size()) << i;
-        if (i > 0) EXPECT_EQ(labels[i]->y(), labels[i - 1]->y() + labels[i - 1]->height()) << i;
+        if (i > 0) {
+            EXPECT_EQ(labels[i]->y(), labels[i - 1]->y() + labels[i - 1]->height()) << i;
+        }
     }
     // Lines in view are painted in their message type's colours.
     ASSERT_SOON(labels[0]->Painted());

@@ -26,9 +26,10 @@ struct NavigationTest : AssistantFixture {
     TTestBaseFrame* Open(TTestInternetItem* Item) {
         Item->CreateFrame(nullptr);
         TTestBaseFrame* f = BaseFrameOf(Item);
-        if (f)
+        if (f) {
             EXPECT_TRUE(
                 QTest::qWaitFor([f] { return f->ControlOf(2) && f->ControlOf(2)->isVisible(); }, 2000));
+        }
         return f;
     }
     static QString Focused() {

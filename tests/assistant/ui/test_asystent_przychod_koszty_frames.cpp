@@ -132,7 +132,9 @@ TEST_F(PrzychodKosztyTest, ADomesticItemAsksRevenueAndCostsOnlyAndReachesThePit3
         // The processing frame has no second help button at all.
         QWidget* help = f->Control(Q("HelpButton"));
         EXPECT_EQ(help == nullptr, przetworstwo);
-        if (help) EXPECT_FALSE(help->isVisibleTo(f));
+        if (help) {
+            EXPECT_FALSE(help->isVisibleTo(f));
+        }
         EXPECT_EQ(ControlTag(f->Edit(Q("Przychod"))), 4);
         EXPECT_EQ(ControlTag(f->Control(Q("SpeedButton1"))), 9);
         EXPECT_EQ(f->Edit(Q("Przychod"))->FormulRequire(), uAsystentControls::afrSkalaPodatnik);

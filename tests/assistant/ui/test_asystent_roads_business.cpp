@@ -41,7 +41,9 @@ struct RoadsBusinessTest : TopicFixture {
                         ? nullptr
                         : dynamic_cast<TAsystentSkladkiZUSCollection*>(A->SkladkiZUS.front());
         auto* f = OpenFrame<TAsystentSkladkiZUSFrame>(col);
-        if (f) QTest::qWaitFor([f] { return f->isVisible(); }, 5000);
+        if (f) {
+            EXPECT_TRUE(QTest::qWaitFor([f] { return f->isVisible(); }, 5000));
+        }
         return f;
     }
 };

@@ -179,7 +179,9 @@ struct AsystentRoundTest : AssistantFixture {
     TRoundFrame* Open(TAsystentItem* Item) {
         Item->CreateFrame(nullptr);
         auto* f = dynamic_cast<TRoundFrame*>(Item->AsystentFrame());
-        if (f) EXPECT_TRUE(QTest::qWaitFor([f] { return f->Ryczalt->isVisible(); }, 2000));
+        if (f) {
+            EXPECT_TRUE(QTest::qWaitFor([f] { return f->Ryczalt->isVisible(); }, 2000));
+        }
         return f;
     }
     // Clicks into the edit, selects what it holds and types over it.

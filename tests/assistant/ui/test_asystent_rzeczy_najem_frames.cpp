@@ -442,7 +442,9 @@ TEST_F(RzeczyNajemTest, EveryContributionsButtonOpensTheContributionsOfTheTopics
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(c.Col->ItemCaption() + u' ' + QLatin1String(c.Button)));
         ASSERT_TRUE(c.Col);
-        if (c.Col->Count() == 0) ASSERT_TRUE(c.Col->AddItem());
+        if (c.Col->Count() == 0) {
+            ASSERT_TRUE(c.Col->AddItem());
+        }
         c.Col->Item(0)->CreateFrame(nullptr);
         IAsystentFrame* frame = c.Col->Item(0)->AsystentFrame();
         auto* w = dynamic_cast<QWidget*>(frame);

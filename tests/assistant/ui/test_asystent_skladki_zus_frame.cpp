@@ -144,7 +144,9 @@ TEST_F(SkladkiZUSTest, TheAmountsOfEachBlockReachTheirReturnBesideTheEnginesInco
         EXPECT_EQ(item->Pole(p)->Kogo(), name.endsWith(u"Malzonek") ? kdMal : kdUndef);
         EXPECT_EQ(item->Pole(p)->Pole0005927c, name.endsWith(u"Malzonek") && !name.startsWith(u"Skala"));
         const bool result = name.contains(u"Dochod") || name.contains(u"Podatek");
-        if (result) EXPECT_FALSE(f->Edit(p)->isEnabled());
+        if (result) {
+            EXPECT_FALSE(f->Edit(p)->isEnabled());
+        }
     }
     EXPECT_EQ(ControlTag(f->Edit(SkalaSpolecznePolskaPodatnik)), 1);
     EXPECT_EQ(ControlTag(f->Edit(LiniowkaSpolecznePolskaPodatnik)), 13);

@@ -235,14 +235,14 @@ TEST_F(AsystentTreeTest, TheDeleteButtonAsksRemovesTheItemAndOneUndoBringsItBack
     node->DeleteButton()->click();
     EXPECT_EQ(W->LockInterfaceRef(), 1);
     node->DeleteButton()->click(); // ignored while the first is pending
-    QTest::qWaitFor([&] { return W->LockInterfaceRef() == 0; }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return W->LockInterfaceRef() == 0; }, 3000));
     EXPECT_EQ(Internet(kdPod)->Count(), 1);
 
     node = dynamic_cast<TAsystentListViewItemInternal*>(Node(QStringLiteral("Internet")));
     ASSERT_TRUE(node);
     AnswerDelete(QStringLiteral("Usuń"));
     node->DeleteButton()->click();
-    QTest::qWaitFor([&] { return Internet(kdPod)->Count() == 0; }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Internet(kdPod)->Count() == 0; }, 3000));
     EXPECT_EQ(Internet(kdPod)->Count(), 0);
     EXPECT_EQ(W->LockInterfaceRef(), 0);
     EXPECT_EQ(Node(QStringLiteral("Internet")), nullptr);
@@ -307,7 +307,7 @@ TEST_F(AsystentTreeTest, TheLastFormOfAKindIsShownAndAFormNodeDeletesItsForm) {
     ASSERT_TRUE(node);
     AnswerDelete(QStringLiteral("Usuń"));
     node->DeleteButton()->click();
-    QTest::qWaitFor([&] { return A->PIT11PodatnikCount == 1; }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return A->PIT11PodatnikCount == 1; }, 3000));
     EXPECT_EQ(A->PIT11PodatnikCount, 1);
     EXPECT_EQ(Tree->ActualWidokStronFormularzy(), nullptr);
     EXPECT_EQ(int(A->FRedoUndoXMLList.size()), snapshots + 1);
@@ -326,7 +326,7 @@ TEST_F(AsystentTreeTest, ADeferredRebuildHoldsTheInterfaceLockUntilItRunsOrStops
     Tree->UpdateTreeTimer();
     Tree->UpdateTreeTimer();
     EXPECT_EQ(W->LockInterfaceRef(), 1);
-    QTest::qWaitFor([&] { return W->LockInterfaceRef() == 0; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return W->LockInterfaceRef() == 0; }, 2000));
     EXPECT_EQ(W->LockInterfaceRef(), 0);
     EXPECT_NE(Node(QStringLiteral("Internet")), nullptr);
     Tree->UpdateTreeTimer();
@@ -379,7 +379,7 @@ TEST_F(AsystentTreeTest, ThePit11NodesAddButtonAttachesAPitRAndShowsIt) {
     // The annex is shown at once; the tree follows on its next turn, the window locked meanwhile.
     ASSERT_TRUE(Tree->ActualWidokStronFormularzy());
     EXPECT_EQ(W->LockInterfaceRef(), 1);
-    QTest::qWaitFor([&] { return W->LockInterfaceRef() == 0; }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return W->LockInterfaceRef() == 0; }, 2000));
     pit11 = FormNode(fwt::fwtPIT11_29, kogo_podatnika, 0);
     ASSERT_TRUE(pit11);
     ASSERT_EQ(pit11->Count(), 1);

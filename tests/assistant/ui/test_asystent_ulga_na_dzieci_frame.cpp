@@ -190,7 +190,9 @@ TEST_F(UlgaNaDzieciTest, ThreeMakesThreeChildrenWhoseDataReachThePITOChildBlocks
         EXPECT_EQ(b->PITO_NazwiskoDziecka->GetAsVariant().toString(), Q("Nowak"));
         TPITO_OdliczeniePITOsobaFizyczna* pod = b->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdPod);
         EXPECT_EQ(pod->PITO_OdliczenieCalyRok->GetValue(), i == 0);
-        if (i > 0) EXPECT_TRUE(pod->PITO_OdliczenieMiesiacami->GetMiesiac(i + 4)->GetValue());
+        if (i > 0) {
+            EXPECT_TRUE(pod->PITO_OdliczenieMiesiacami->GetMiesiac(i + 4)->GetValue());
+        }
     }
 }
 

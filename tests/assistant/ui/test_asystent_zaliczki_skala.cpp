@@ -329,7 +329,9 @@ TEST_F(ZaliczkiSkalaTest, SectionsOpenForThePersonsIncomeTopicsAndTheirData) {
         TAsystentZaliczkiSkalaFrame* f = Frame(kdPod);
         ASSERT_TRUE(f);
         // The sum's return is looked up, not made.
-        if (c.Open.isEmpty()) EXPECT_FALSE(e->GetZestaw()->GetPITSkala(kogo_podatnika, false, rp_Default));
+        if (c.Open.isEmpty()) {
+            EXPECT_FALSE(e->GetZestaw()->GetPITSkala(kogo_podatnika, false, rp_Default));
+        }
         QStringList expected = c.Open;
         QStringList open = Open(f);
         expected.sort();

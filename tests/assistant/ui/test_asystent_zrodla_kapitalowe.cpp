@@ -45,7 +45,9 @@ struct ZrodlaKapitaloweTest : TopicFixture {
     }
     template <class TFrame> TFrame* Otworz(TAsystentCollection* C) {
         auto* f = OpenFrame<TFrame>(C);
-        if (f) QTest::qWaitFor([&] { return f->isVisible(); }, 5000);
+        if (f) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f->isVisible(); }, 5000));
+        }
         return f;
     }
     static bool Shown(QWidget* Frame, QWidget* W) { return W && W->isVisibleTo(Frame); }

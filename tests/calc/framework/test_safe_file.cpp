@@ -1,6 +1,6 @@
 #include "base/exception.h"
+#include "base/safe_file.h"
 #include "base/text_file.h"
-#include "calc/framework/safe_file.h"
 #include "full_disk.h"
 
 #include <QDir>

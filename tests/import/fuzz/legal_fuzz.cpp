@@ -1,6 +1,6 @@
 // Fuzz harness of the legal pages: the bytes as the legal-texts resource, loaded, then asked for the legal
 // basis and the help texts of a box (its path taken from the resource's first line).
-#include "calc/framework/resource_module.h"
+#include "base/resource_module.h"
 #include "import/year/legal_texts.h"
 
 #include <QDir>

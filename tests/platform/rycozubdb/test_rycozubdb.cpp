@@ -747,8 +747,9 @@ TEST(RycoZubDBConnection, KilledWriterLeavesTheOldOrTheNewDocumentWhole) {
     EXPECT_EQ(data.count(data[0]), data.size()) << "a document mixed of two saves";
     EXPECT_TRUE(data.size() == 300000 || data[0] != 'a' || data.size() % 1000 == 0);
     TDanePodatnikow persons;
-    if (r->GetPersons(0, persons) && data[0] != 'a')
+    if (r->GetPersons(0, persons) && data[0] != 'a') {
         EXPECT_EQ(persons[0]->GetDaneOsoby()->GetValue(dof_Nazwisko), QString(QChar::fromLatin1(data[0])));
+    }
     db->Disconnect();
 }
 

@@ -241,7 +241,9 @@ TEST(MapAnnexRows, SampledRowsGiveTheirSymbolLabelNumberParentAndBox) {
             EXPECT_EQ(item->GetSymbol(), symbol);
         else
             EXPECT_EQ(item->GetUserSymbol(), symbol);
-        if (r.Label) EXPECT_EQ(item->GetUserSymbol(), QString::fromUtf8(r.Label));
+        if (r.Label) {
+            EXPECT_EQ(item->GetUserSymbol(), QString::fromUtf8(r.Label));
+        }
         if (r.Number >= 0) {
             EXPECT_EQ(item->GetnrPola(), r.Number);
             EXPECT_EQ(form->FindItem(r.Number).Get(), item.Get());

@@ -244,11 +244,14 @@ TEST(MapPit36Pit37, SampledRowsOfTheLists) {
             EXPECT_EQ(poSymbolu.Get(), item.Get()) << w.Szukaj;
         else
             EXPECT_TRUE(*w.Rodzic) << w.Szukaj;
-        if (!*w.Rodzic) EXPECT_EQ(item->GetSymbol().toStdString(), w.Symbol) << w.Szukaj;
+        if (!*w.Rodzic) {
+            EXPECT_EQ(item->GetSymbol().toStdString(), w.Symbol) << w.Szukaj;
+        }
         EXPECT_EQ(item->GetUserSymbol().toStdString(), w.Etykieta) << w.Szukaj;
         EXPECT_EQ(item->GetnrPola(), w.Nr) << w.Szukaj;
-        if (w.Nr > 0 && !QByteArray(w.Symbol).contains('_'))
+        if (w.Nr > 0 && !QByteArray(w.Symbol).contains('_')) {
             EXPECT_EQ(f->FindItem(w.Nr).Get(), item.Get()) << w.Szukaj;
+        }
         const QString rodzic = item->GetParentItem() ? item->GetParentItem()->GetSymbol() : QString();
         EXPECT_EQ(rodzic.toStdString(), w.Rodzic) << w.Szukaj;
         ASSERT_NE(Pole(item), nullptr);

@@ -205,8 +205,10 @@ TEST(SearchEdit, SearchFiresOnceAfterTheLastKey) {
     EXPECT_TRUE(s.SearchTimer()->isActive());
     EXPECT_EQ(s.SearchTimer()->interval(), 500);
     QTest::qWait(300);
-    if (sinceLastKey.elapsed() < 450) EXPECT_EQ(searches, 0); // a stalled machine proves nothing here
-    QTest::qWaitFor([&] { return searches > 0; }, 2000);
+    if (sinceLastKey.elapsed() < 450) {
+        EXPECT_EQ(searches, 0);
+    } // a stalled machine proves nothing here
+    EXPECT_TRUE(QTest::qWaitFor([&] { return searches > 0; }, 2000));
     QTest::qWait(50);
     EXPECT_EQ(searches, 1);
     EXPECT_FALSE(s.DefaultText()->isVisibleTo(&s));
@@ -265,7 +267,7 @@ TEST(DefaultOPPButton, ClickLookAndHint) {
     b.OnClick = [&](QObject*) { ++clicks; };
     b.Click();
     b.Click();
-    QTest::qWaitFor([&] { return clicks > 0; }, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks > 0; }, 1000));
     QTest::qWait(20);
     EXPECT_EQ(clicks, 1);
 

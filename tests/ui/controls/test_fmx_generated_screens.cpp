@@ -122,9 +122,12 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
                 ASSERT_TRUE(item) << where << " / " << path.toStdString();
                 EXPECT_EQ(item->GetParentItem().Get(), main.Get()) << where << " / " << path.toStdString();
                 EXPECT_EQ(box != nullptr, (int(item->DataType()) & 0x7F) == dtt_Bool) << path.toStdString();
-                if (edit)
+                if (edit) {
                     EXPECT_EQ(edit->EditType() == etCurrency, (int(item->DataType()) & 0x7F) == dtt_Currency);
-                if (box) EXPECT_EQ(box->text(), item->Caption().simplified());
+                }
+                if (box) {
+                    EXPECT_EQ(box->text(), item->Caption().simplified());
+                }
                 found << item->GetAnalytic();
                 ++placeholders;
             }

@@ -114,9 +114,10 @@ TEST(FormPages, EveryMainBoxOfPIT37HasItsRecordItemAndUnderline) {
         EXPECT_TRUE(page.contains(r.Rect())) << symbol.toStdString();
         EXPECT_TRUE(form->FindItem(r.Symbol)) << symbol.toStdString();
         for (const TCIFRecord* o : placed)
-            if (o->PageNR == r.PageNR)
+            if (o->PageNR == r.PageNR) {
                 EXPECT_FALSE(o->Rect().intersects(r.Rect()))
                     << symbol.toStdString() << " / " << o->Symbol.toStdString();
+            }
         placed.push_back(&r);
 
         // Options: the square's lower edge; typed boxes: their underline; the others are narrowed by 7 a

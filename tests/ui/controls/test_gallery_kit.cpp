@@ -152,8 +152,10 @@ TEST(GalleryKit, SearchEditAndProgress) {
     QElapsedTimer sinceLastKey;
     sinceLastKey.start();
     QTest::qWait(200);
-    if (sinceLastKey.elapsed() < 450) EXPECT_EQ(searches, 0);
-    QTest::qWaitFor([&] { return searches > 0; }, 2000);
+    if (sinceLastKey.elapsed() < 450) {
+        EXPECT_EQ(searches, 0);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return searches > 0; }, 2000));
     QTest::qWait(100);
     EXPECT_EQ(searches, 1);
     Save(&window, "search_typed");

@@ -223,7 +223,7 @@ TEST(ListBoxInternal, ClickSelectsOnTheNextTickAndDoubleClickOnRelease) {
     QTest::mouseClick(t.B, Qt::LeftButton);
     EXPECT_EQ(box.Selected(), nullptr);
     EXPECT_TRUE(box.ClickTimer()->isActive());
-    QTest::qWaitFor([&] { return !box.ClickTimer()->isActive(); }, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box.ClickTimer()->isActive(); }, 1000));
     EXPECT_EQ(box.Selected(), t.B);
 
     Item* atDouble = nullptr;

@@ -3,7 +3,7 @@
 
 #include "kit/window_kit.h"
 
-#include "calc/framework/resource_module.h"
+#include "base/resource_module.h"
 #include "import/year/legal_texts.h"
 #include "platform/shell_services.h"
 #include "ui/controls/message_box.h"

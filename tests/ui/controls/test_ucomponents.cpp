@@ -130,7 +130,7 @@ TEST(MenuItems, JSONOfTheBar) {
 TEST(MenuItems, ChangesOfOnePassGiveOneNotification) {
     EnsureTestApp();
     TMenuFixture m;
-    QTest::qWaitFor([&] { return !m.Bar.OnChangeTimer(); }, 1000); // the additions' own notice
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m.Bar.OnChangeTimer(); }, 1000)); // the additions' own notice
     ASSERT_FALSE(m.Bar.OnChangeTimer());
     std::vector<void*> senders;
     m.Bar.OnChange().Add([&](void* Sender) { senders.push_back(Sender); });
@@ -141,7 +141,7 @@ TEST(MenuItems, ChangesOfOnePassGiveOneNotification) {
         m.New->SetText(QStringLiteral("Nowy %1").arg(i));
     m.Exit->SetIsChecked(true);
     EXPECT_TRUE(senders.empty());
-    QTest::qWaitFor([&] { return !senders.empty(); }, 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !senders.empty(); }, 1000));
     QTest::qWait(20);
     ASSERT_EQ(senders.size(), 1u);
     EXPECT_EQ(senders[0], m.Exit);

@@ -165,8 +165,9 @@ TEST_F(FormulPreviewTest, APIT37PreviewGrowsOutOfTheButtonShowsTheThumbnailThenT
     EXPECT_EQ(preview->DestRect(), QRectF(0, 0, 1000, 900));
     EXPECT_GT(preview->PageCount(), 1);
     EXPECT_NEAR(preview->PageScale(), 2120.0 / 1500.0, 0.01);
-    if (preview->PageShown() != TFormulPreview2::TPageShown::Sharp)
+    if (preview->PageShown() != TFormulPreview2::TPageShown::Sharp) {
         EXPECT_EQ(preview->PageShown(), TFormulPreview2::TPageShown::Thumbnail);
+    }
     clock.StepTo(preview->AnimatedFloat(), 100);
     EXPECT_FALSE(preview->PrevButton()->isVisibleTo(preview));
     EXPECT_TRUE(preview->NextButton()->isVisibleTo(preview));
@@ -291,7 +292,9 @@ TEST_F(FormulPreviewTest, AFormWithoutUsableLayoutRecordsFreesThePreviewAtOnceAn
             if (box) {
                 said = box->LabelText()->text();
                 EXPECT_EQ(box->Buttons().size(), 1u);
-                if (!box->Buttons().empty()) EXPECT_EQ(box->Buttons()[0]->text(), QStringLiteral("Zamknij"));
+                if (!box->Buttons().empty()) {
+                    EXPECT_EQ(box->Buttons()[0]->text(), QStringLiteral("Zamknij"));
+                }
             }
             M->close();
         });

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 inline void GuideForward(TPrzewodnikCustomForm* Guide) {
     QTest::mouseClick(Guide->bNext(), Qt::LeftButton);
-    QTest::qWaitFor([Guide] { return !Guide->Animating(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([Guide] { return !Guide->Animating(); }, 10000));
 }

@@ -114,7 +114,8 @@ struct BoxWalkTest : MainFormTest {
         };
         for (int i = 0; i < 2 && panelShown() && QApplication::focusWidget(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            QTest::qWaitFor([&] { return !panelShown(); }, 500);
+            // Whether it closed is judged below, after the second Escape.
+            (void)QTest::qWaitFor([&] { return !panelShown(); }, 500);
         }
         clickedInstead = QStringLiteral("a sub-box panel Escape does not close");
         if (panelShown()) return false;
@@ -130,7 +131,8 @@ struct BoxWalkTest : MainFormTest {
                 // The bubble's own placing passes first (its timers run out and its cross takes the clicks),
                 // as before a person's click.
                 QWidget* cross = bubble->CloseImage();
-                QTest::qWaitFor(
+                // A bubble still moving is clicked all the same: the click below tells.
+                (void)QTest::qWaitFor(
                     [&] {
                         for (QTimer* t : bubble->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
                             if (t->isActive()) return false;

@@ -638,8 +638,9 @@ TEST_F(CreateFrame, EveryTabStopFromTheKindsTabToTheListShowsItHasTheKeys) {
         ASSERT_NE(QApplication::focusWidget(), f);
         // Drawn otherwise once the keys have gone on: the stop was seen (the chosen tab, where the walk
         // starts, is told by its chosen look).
-        if (f != frame->KindTab(1))
+        if (f != frame->KindTab(1)) {
             EXPECT_NE(f->grab().toImage(), focused) << stops << " " << typeid(*f).name();
+        }
     }
     EXPECT_TRUE(inList(QApplication::focusWidget()));
     EXPECT_LT(stops, 12);

@@ -571,7 +571,9 @@ TEST(EDeklaracjeWizardKwota, ReadsTheProgramsNumberFormat) {
     for (const auto& c : cases) {
         int64_t k = -1;
         EXPECT_EQ(TEDeklaracjeWizardForm::ParseKwota(QString::fromUtf8(c.Text), k), c.Ok) << c.Text;
-        if (c.Ok) EXPECT_EQ(k, c.Kwota) << c.Text;
+        if (c.Ok) {
+            EXPECT_EQ(k, c.Kwota) << c.Text;
+        }
     }
 }
 

@@ -103,9 +103,10 @@ TEST_F(FieldToolWindowsTest, HelpItemsWithoutTheirTextsSaySoInTheirWindow) {
         if (!form) continue;
         const QString text = form->WebBrowser()->toPlainText();
         EXPECT_FALSE(text.trimmed().isEmpty()) << item;
-        if (QLatin1String(item) == QLatin1String("miOPodatkuOdOsobFizycznych"))
+        if (QLatin1String(item) == QLatin1String("miOPodatkuOdOsobFizycznych")) {
             EXPECT_TRUE(text.contains(QStringLiteral("nie jest dołączony do tej wersji programu")))
                 << qPrintable(text);
+        }
         form->close();
         delete form;
     }

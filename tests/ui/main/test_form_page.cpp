@@ -136,12 +136,16 @@ TEST_F(FormPageTest, TheRightPressMenuCopiesTheDokumentMenuAndRunsItsCommands) {
         // A command may open a list of its own ("Idź do pola"): a person closes it before the next press.
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         const QString name = target->objectName();
-        if (name == QLatin1String("miWszystkieBledy"))
+        if (name == QLatin1String("miWszystkieBledy")) {
             EXPECT_NE(W->AllErrorsCheckBox()->isChecked(), allErrors);
-        if (name == QLatin1String("miTekstyWielkimiLiterami")) EXPECT_NE(v->UpperCaseTexts(), upper);
-        if (name == QLatin1String("miWlasciwosciDokumentu"))
+        }
+        if (name == QLatin1String("miTekstyWielkimiLiterami")) {
+            EXPECT_NE(v->UpperCaseTexts(), upper);
+        }
+        if (name == QLatin1String("miWlasciwosciDokumentu")) {
             EXPECT_TRUE(modals.join(u' ').contains(QStringLiteral("TFormulPropertyForm")))
                 << modals.join(u' ').toStdString();
+        }
         // The state may have changed (a check mark): the next menu shows it as the window's menu does.
         expected.clear();
         for (uComponents::TMenuItem* i : source)

@@ -118,7 +118,7 @@ TEST_F(ImportFormTest, TheExchangeFileReopensThroughOpenWithEveryValueAndAsksFor
             painted = d->LoadingLayer()->isVisible();
             Picture(d, QStringLiteral("loading"));
         }
-        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
         year = d->RokRozliczeniaLabel()->text();
         page = d->CurrentPage()->objectName();
         Picture(d, QStringLiteral("settings"));
@@ -152,7 +152,7 @@ TEST_F(ImportFormTest, AnEarlierYearsFileIntoAWindowWithAPIT37OffersTheKindsAndM
     int rok = 0;
     bool kindsEnabled = false;
     WhenImportForm([&](TImportForm* d) {
-        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
         type = d->ImportFromType();
         rok = d->Rok();
         kindsEnabled = d->RodzajRadio(1)->isEnabled() && d->RodzajRadio(1)->isChecked();
@@ -211,7 +211,7 @@ struct ImportPreviewTest : ImportFormTest {
     }
     static void OpenPreview(TImportForm* D) {
         QTest::mouseClick(D->TabRaport(), Qt::LeftButton);
-        QTest::qWaitFor([D] { return !D->Loading() && D->PreviewBuilds() > 0; }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([D] { return !D->Loading() && D->PreviewBuilds() > 0; }, 20000));
     }
 };
 
@@ -227,7 +227,7 @@ TEST_F(ImportPreviewTest, AnUntickedBoxArrivesEmptyInTheCurrentSetAfterTheSaveQu
     int buildsAfterReturn = 0;
     bool dependentsOff = false, ticksKept = false, emptyForm = false;
     WhenImportForm([&](TImportForm* d) {
-        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
         ClickBox(d->TworzAnalogicznyZestaw());
         EXPECT_FALSE(d->TworzAnalogicznyZestaw()->isChecked());
         OpenPreview(d);
@@ -302,7 +302,7 @@ TEST_F(ImportPreviewTest, AnUntickedFormIsDroppedWithItsDependentAnnexInTheNewWi
     const QString file = WriteSettlementFile(w);
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
     WhenImportForm([&](TImportForm* d) {
-        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
         OpenPreview(d);
         TXMLRozliczenieTreeViewItem* fd = FormItem(d, cFormulSymbols()[PITD].Symbol);
         ASSERT_TRUE(fd);
@@ -387,15 +387,15 @@ TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
         EXPECT_FALSE(d.TabUstawienia()->isEnabled());
     }
     d.FileEdit()->setText(broken);
-    QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Loading(); }, 20000));
     EXPECT_FALSE(d.FileMessageLabel()->text().isEmpty());
     EXPECT_FALSE(d.PostButton()->isEnabled());
     // A spreadsheet of this year is recognised; its reader's answer is the report, and no base comes.
     AnswerNextBox(QStringLiteral("Ok"));
     d.FileEdit()->setText(write(QStringLiteral("dane.xls"), "arkusz"));
     EXPECT_EQ(d.ImportFromType(), iftXlsFile);
-    QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
-    QTest::qWaitFor([this] { return !boxTexts.isEmpty(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Loading(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !boxTexts.isEmpty(); }, 5000));
     EXPECT_EQ(d.FileMessageLabel()->text(),
               QStringLiteral("Błąd podczas wczytywania lub niepoprawny format pliku."));
     EXPECT_EQ(boxTexts.size(), 1);
@@ -635,7 +635,7 @@ TEST_F(ImportFormTest, OpenedForAFileTheDialogStillOffersTheClipboardAboveItsSet
     d->FileEdit()->setText(file);
     d->show();
     Activate(d.get());
-    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d->Loading(); }, 20000));
     ASSERT_TRUE(d->RozliczenieBase());
     QRadioButton* radio = d->ImportFromClipboardRadio();
     EXPECT_TRUE(d->FileEdit()->isVisible());
@@ -644,7 +644,7 @@ TEST_F(ImportFormTest, OpenedForAFileTheDialogStillOffersTheClipboardAboveItsSet
     ASSERT_SOON(radio->isEnabled());
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
     ASSERT_TRUE(radio->isChecked());
-    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d->Loading(); }, 20000));
     ASSERT_TRUE(d->RozliczenieBase());
     const auto forms = d->RozliczenieBase()->FormulListByClass<uRozliczenie::TPIT37>();
     ASSERT_FALSE(forms.empty());
@@ -677,7 +677,7 @@ TEST_F(ImportFormTest, TheClipboardTextIsKeptUnderANumberAndAPathOnItNamesTheFil
     QTest::mouseClick(d->ImportFromClipboardRadio(), Qt::LeftButton, {},
                       QPoint(8, d->ImportFromClipboardRadio()->height() / 2));
     ASSERT_TRUE(d->ImportFromClipboardRadio()->isChecked());
-    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d->Loading(); }, 20000));
     EXPECT_EQ(d->ImportFromType(), iftSelf);
     EXPECT_EQ(d->RokRozliczeniaLabel()->text(), QStringLiteral("2022"));
     ASSERT_TRUE(d->RozliczenieBase());
@@ -688,7 +688,7 @@ TEST_F(ImportFormTest, TheClipboardTextIsKeptUnderANumberAndAPathOnItNamesTheFil
     EXPECT_NE(d->ClipboardSourceName(), first);
     QString xml;
     EXPECT_FALSE(ReadRozliczenieXMLFile(nullptr, first, xml, error));
-    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d->Loading(); }, 20000));
     ASSERT_TRUE(d->RozliczenieBase());
     const auto baseForms = d->RozliczenieBase()->FormulListByClass<uRozliczenie::TPIT37>();
     ASSERT_FALSE(baseForms.empty());
@@ -700,7 +700,7 @@ TEST_F(ImportFormTest, TheClipboardTextIsKeptUnderANumberAndAPathOnItNamesTheFil
     EXPECT_TRUE(d->ImportFromFileRadio()->isChecked());
     EXPECT_EQ(d->FileEdit()->text(), file);
     EXPECT_TRUE(d->ClipboardSourceName().isEmpty());
-    QTest::qWaitFor([&d] { return !d->Loading(); }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d->Loading(); }, 20000));
 
     // NG text of 2019 or later is offered, of 2018 not; other text is dropped.
     const struct {
@@ -760,13 +760,13 @@ TEST_F(ImportFormTest, AnEarlierYearOffersTheLaterYearsAndOpensUnchangedInTheMod
         // Only this year's module: the choice stays hidden, its texts are ready.
         TImportForm d(w);
         d.FileEdit()->setText(f2019);
-        QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Loading(); }, 20000));
         EXPECT_EQ(years(d.ImportToYears()), (QStringList{u"2020"_qs, u"2021"_qs, u"2022"_qs}));
         EXPECT_EQ(d.ImportToYears()->currentText(), u"2022"_qs);
         EXPECT_EQ(d.ImportRadio()->text(), QStringLiteral("Importuj rozliczenie z 2019 roku do roku: "));
         EXPECT_TRUE(d.OpenOrImportLayout()->isHidden());
         d.FileEdit()->setText(f2021);
-        QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Loading(); }, 20000));
         EXPECT_TRUE(d.ImportToYears()->isHidden());
         EXPECT_EQ(d.ImportRadio()->text(),
                   QStringLiteral("Importuj rozliczenie z 2021 roku do bieżącego (2022)."));
@@ -779,17 +779,17 @@ TEST_F(ImportFormTest, AnEarlierYearOffersTheLaterYearsAndOpensUnchangedInTheMod
         // A later target year reads the base again for the module of that year.
         TImportForm d(w);
         d.FileEdit()->setText(f2019);
-        QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Loading(); }, 20000));
         EXPECT_FALSE(d.OpenOrImportLayout()->isHidden());
         d.ImportToYears()->setCurrentIndex(1);
         EXPECT_TRUE(d.Loading());
-        QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Loading(); }, 20000));
         EXPECT_EQ(d.TargetYear(), 2021);
         EXPECT_TRUE(d.RozliczenieBase());
     }
     bool shown = false, settingsOff = false;
     WhenImportForm([&](TImportForm* d) {
-        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
         shown = d->OpenOrImportLayout()->isVisible();
         QTest::mouseClick(d->OpenRadio(), Qt::LeftButton, {}, QPoint(8, d->OpenRadio()->height() / 2));
         settingsOff = !d->TabUstawienia()->isEnabled() || !d->CurrentPage()->isEnabled();
@@ -851,7 +851,7 @@ TEST_F(ImportFormTest, EachKindOfBothYearsArrivesWithItsOptions) {
         TMainForm* w = NewWindow();
         bool radio = false, single = false, spouses = false;
         WhenImportForm([&](TImportForm* d) {
-            QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
             radio = d->RodzajRadio(c.Kind)->isChecked() && d->RodzajRadio(c.Kind)->isEnabled();
             single = d->ImportPodatnikSamotnie()->isEnabled();
             spouses = d->PobierzPodatnika()->isEnabled() && d->PobierzPodatnika()->isChecked() &&
@@ -866,9 +866,10 @@ TEST_F(ImportFormTest, EachKindOfBothYearsArrivesWithItsOptions) {
         TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
         ASSERT_TRUE(r);
         EXPECT_EQ(int(r->RodzajRozliczenia()), c.Arrives);
-        if (c.MoveToSpouse)
+        if (c.MoveToSpouse) {
             for (TPITFormul* f : r->AllPITFormulList())
                 EXPECT_EQ(f->Kogo(), kogo_malzonka);
+        }
         // This year's file arrives whole (the carry-over of the year before keeps no PIT-37).
         if (c.Year == 2022) {
             ASSERT_FALSE(r->AllPITFormulList().empty());
@@ -905,7 +906,7 @@ TEST_F(ImportFormTest, AnImportRequestByMessageOpensTheDialogOnTheNamedWindow) {
     int dialogs = 0;
     WhenImportForm([&](TImportForm* d) {
         ++dialogs;
-        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
         named = d->FileEdit()->text();
         QTest::mouseClick(d->PostButton(), Qt::LeftButton);
     });
@@ -951,7 +952,7 @@ TEST_F(ImportFormTest, AnNGContainerOfTheYearBeforeIsReadAsAnEarlierProgramsFile
     EXPECT_EQ(d.ImportFromType(), iftOldRyco);
     EXPECT_EQ(d.Rok(), 2021);
     EXPECT_TRUE(d.Loading());
-    QTest::qWaitFor([&d] { return !d.Loading(); }, 20000);
+    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Loading(); }, 20000));
     // Read without a complaint (the carry-over of the year before keeps no PIT-37).
     EXPECT_TRUE(d.RozliczenieBase());
     EXPECT_TRUE(d.FileMessageLabel()->text().isEmpty()) << qPrintable(d.FileMessageLabel()->text());
@@ -1192,7 +1193,7 @@ TEST_F(ImportFormTest, AJointSettlementMergedIntoTheCurrentOneBringsItsPersonsAn
 
         bool swapOffered = false;
         WhenImportForm([&](TImportForm* d) {
-            QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
             // Into the current forms.
             ClickBox(d->TworzAnalogicznyZestaw());
             swapOffered = d->ImportWspolnyOsobnyZamienOsoby()->isEnabled();

@@ -173,12 +173,12 @@ struct KeyboardRoad : KindCommands {
     }
     QMenu* OpenMenu() {
         QMenu* open = nullptr;
-        QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 return open != nullptr;
             },
-            2000);
+            2000));
         return open;
     }
     // In an open menu: Down until the item of that name is the active one, then Enter.
@@ -361,7 +361,7 @@ void AnswerWithKeys(QWidget* M, const QString& Caption, QStringList& Seen) {
     if (!box) return;
     Seen << box->LabelText()->text();
     M->activateWindow();
-    QTest::qWaitForWindowActive(M);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(M));
     for (int i = 0; i < 6; ++i) {
         auto* b = qobject_cast<QPushButton*>(M->focusWidget());
         if (b && b->text() == Caption) {
@@ -509,7 +509,7 @@ TEST_F(KeyboardRoad, ASettlementIsMadeFilledCheckedPrintedAndSentWithTheKeyboard
                 printWindow = true;
                 printTitle = P->windowTitle();
                 P->activateWindow();
-                QTest::qWaitForWindowActive(P);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(P));
                 QTest::keyClick(In(P), Qt::Key_Escape);
                 printClosedByEscape = QTest::qWaitFor([P] { return !P->isVisible(); }, 2000);
                 if (P->isVisible()) P->close();
@@ -520,7 +520,7 @@ TEST_F(KeyboardRoad, ASettlementIsMadeFilledCheckedPrintedAndSentWithTheKeyboard
         printWindow = true;
         printTitle = M->windowTitle();
         M->activateWindow();
-        QTest::qWaitForWindowActive(M);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(M));
         QTest::keyClick(In(M), Qt::Key_Escape);
         printClosedByEscape = QTest::qWaitFor([M] { return !M->isVisible(); }, 2000);
         if (M->isVisible()) M->close();

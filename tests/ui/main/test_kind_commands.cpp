@@ -196,7 +196,9 @@ TEST_F(KindCommands, TheMarriageQuestionsRefuseAskOrPickTheKind) {
             ASSERT_SOON(win->NewRozliczenieSettingPopup()->isVisible());
             EXPECT_EQ(Settlement(win), nullptr);
         }
-        if (!c.Message.isEmpty()) EXPECT_TRUE(message.startsWith(c.Message)) << message.toStdString();
+        if (!c.Message.isEmpty()) {
+            EXPECT_TRUE(message.startsWith(c.Message)) << message.toStdString();
+        }
         delete win;
     }
 }
@@ -375,7 +377,9 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
                                 .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT36)].Symbol)
                                 ->AddExternal(kogo_podatnika);
         ASSERT_TRUE(pit36);
-        if (c.Annex) ASSERT_TRUE(pit36->AddSubFormul(cFormulSymbols()[size_t(PITB)].Symbol, kogo_podatnika));
+        if (c.Annex) {
+            ASSERT_TRUE(pit36->AddSubFormul(cFormulSymbols()[size_t(PITB)].Symbol, kogo_podatnika));
+        }
         if (c.SpouseHousing) {
             auto item = pit36->DataTransferForm()->FindItemByAnalytic(
                 QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_OdsetkiOdKredytu.Kwota"));
@@ -398,8 +402,9 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
         } else {
             ASSERT_EQ(boxTexts.size(), 1);
             EXPECT_TRUE(boxTexts[0].startsWith(c.Question)) << boxTexts[0].toStdString();
-            if (c.SpouseHousing)
+            if (c.SpouseHousing) {
                 EXPECT_TRUE(boxTexts[0].endsWith(QStringLiteral(" na PIT-36). Czy kontynuować?")));
+            }
         }
         r->ResetModified();
         delete w;
@@ -440,7 +445,9 @@ TEST_F(KindCommands, NoweRozliczenieOverAShownSettlementAsksNewModifyOrCancel) {
         EXPECT_EQ(Settlement(w)->GetXML() == before, c.SameSettlement);
         // A new settlement starts empty, on the year page.
         EXPECT_EQ(yearPage, c.Choice == 0);
-        if (c.Choice == 0) EXPECT_TRUE(Settlement(w)->AllPITFormulList().empty());
+        if (c.Choice == 0) {
+            EXPECT_TRUE(Settlement(w)->AllPITFormulList().empty());
+        }
         Settlement(w)->ResetModified();
         delete w;
     }

@@ -87,7 +87,9 @@ struct KursyWalutTest : MainFormTest {
 TKursyWalutForm* WaitReady(QWidget* M) {
     auto* w = dynamic_cast<TKursyWalutForm*>(M);
     EXPECT_TRUE(w);
-    if (w) EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Fetching(); }, 10000));
+    if (w) {
+        EXPECT_TRUE(QTest::qWaitFor([w] { return !w->Fetching(); }, 10000));
+    }
     return w;
 }
 
@@ -101,7 +103,7 @@ void ChooseOnNextCountryWindow(const QString& Search, const QString& Code, QStri
         }
         if (!Search.isEmpty()) {
             QTest::keyClicks(k->SearchEdit()->Edit(), Search);
-            QTest::qWaitFor([k] { return !k->SearchEdit()->SearchTimer()->isActive(); }, 3000);
+            EXPECT_TRUE(QTest::qWaitFor([k] { return !k->SearchEdit()->SearchTimer()->isActive(); }, 3000));
         }
         if (Shown)
             for (int r = 0; r < k->Grid()->RowCount(); ++r)
@@ -117,7 +119,7 @@ void ChooseOnNextCountryWindow(const QString& Search, const QString& Code, QStri
             // Not among the found ones: searched by its code.
             k->SearchEdit()->Edit()->clear();
             QTest::keyClicks(k->SearchEdit()->Edit(), Code);
-            QTest::qWaitFor([k] { return !k->SearchEdit()->SearchTimer()->isActive(); }, 3000);
+            EXPECT_TRUE(QTest::qWaitFor([k] { return !k->SearchEdit()->SearchTimer()->isActive(); }, 3000));
         }
         QTest::keyClick(k->Grid(), Qt::Key_Escape);
     });
@@ -314,12 +316,14 @@ TEST_F(KursyWalutTest, TheBuiltInTableListsTheCountriesAndTheZlotyIsChosen) {
             country->grab().save(PicturesDir() + "/kraj_waluta_table.png");
             // A search that finds nothing says so over the whole list.
             QTest::keyClicks(country->SearchEdit()->Edit(), QStringLiteral("qqq"));
-            QTest::qWaitFor([country] { return !country->SearchEdit()->SearchTimer()->isActive(); }, 3000);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [country] { return !country->SearchEdit()->SearchTimer()->isActive(); }, 3000));
             emptySaid = country->NoDataLabel()->isVisible() &&
                         country->NoDataLabel()->geometry() == country->Grid()->rect();
             country->SearchEdit()->Edit()->selectAll();
             QTest::keyClicks(country->SearchEdit()->Edit(), QStringLiteral("rzeczpospolita"));
-            QTest::qWaitFor([country] { return !country->SearchEdit()->SearchTimer()->isActive(); }, 3000);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [country] { return !country->SearchEdit()->SearchTimer()->isActive(); }, 3000));
             for (int r = 0; r < country->Grid()->RowCount(); ++r)
                 found << country->Grid()->item(r, 0)->text() + u' ' + country->Grid()->item(r, 1)->text();
             // The search box hands the arrows and Enter to the list.
@@ -328,7 +332,7 @@ TEST_F(KursyWalutTest, TheBuiltInTableListsTheCountriesAndTheZlotyIsChosen) {
             if (country->isVisible()) country->reject();
         });
         QTest::mouseClick(k->AddButton(), Qt::LeftButton);
-        QTest::qWaitFor([k] { return !k->Fetching(); }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([k] { return !k->Fetching(); }, 10000));
         entry = k->CurrencyList()->currentText();
         // The note lies over the grid's empty area, where it can be read.
         const QRect over = k->NoDataLabel()->geometry();
@@ -385,7 +389,7 @@ TEST_F(KursyWalutTest, ARefusedCertificateIsShownInTheMessageBox) {
     kit::OnNextModal([&](QWidget* m) {
         TKursyWalutForm* k = WaitReady(m);
         if (!k) return;
-        QTest::qWaitFor([&] { return closedByEnter; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closedByEnter; }, 5000));
         error = k->ErrorLabel()->text();
         QTest::keyClick(k, Qt::Key_Escape);
     });

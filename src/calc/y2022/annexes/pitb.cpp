@@ -23,12 +23,6 @@ using Ex2022::UPITClasses::TIdDaneDoStopk;
 
 namespace pitb_cpp {
 
-void PbUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 void PbDodaj(std::optional<Currency>& pSuma, TPFKwotowe* p) {
     if (NiePuste(p)) pSuma = pSuma.value_or(Currency()) + p->GetValue();
 }
@@ -48,9 +42,9 @@ void PbUstawDochodStrate(TPFKwotowe* pPole, TPFKwotowe* pR, TPFKwotowe* pK, bool
     }
     const Currency r = WartoscNiePustego(pR), k = WartoscNiePustego(pK);
     if (pDochod)
-        PbUstaw(pPole, k <= r ? std::optional<Currency>(r - k) : std::nullopt);
+        UstawLubOproznij(pPole, k <= r ? std::optional<Currency>(r - k) : std::nullopt);
     else
-        PbUstaw(pPole, k >= r ? std::optional<Currency>(k - r) : std::nullopt);
+        UstawLubOproznij(pPole, k >= r ? std::optional<Currency>(k - r) : std::nullopt);
 }
 
 // --- captions ---
@@ -253,7 +247,7 @@ void PbUdzialKosztow(TKwota2Nieujemna* pPole, TPFKwotowe* pA, bool pWiersz, bool
         pWejscie = true;
         return;
     }
-    PbUstaw(pPole, PbUdzial(s, pA));
+    UstawLubOproznij(pPole, PbUdzial(s, pA));
     if (pWejscie) pPole->SetIsResultField(false);
 }
 
@@ -666,7 +660,7 @@ void PbSumaZalacznikow(TKwota2Nieujemna* pPole, TSumaZal r) {
         PbDodajSpolke(s, z->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce1, r);
         PbDodajSpolke(s, z->PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce2, r);
     }
-    PbUstaw(pPole, s);
+    UstawLubOproznij(pPole, s);
 }
 
 class TPITB_ppKrajLacznyPrzychPrzedDolicz : public TKwota2Nieujemna {
@@ -734,7 +728,7 @@ public:
         if (b && ip && ip->Count() > 0 && b->ItemIndex(z) == b->Count() - 1)
             v = KwotaNiePustego(NodeCast<TPFKwotowe>(
                 ZnajdzKlase(ip->GetItem(0), QStringLiteral("TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1"))));
-        PbUstaw(this, v);
+        UstawLubOproznij(this, v);
         SetIsResultField(true);
     }
     TError* ValueNotEqualMessage() override {
@@ -809,8 +803,9 @@ class TPITB_ppKrajLacznyPrzych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        PbUstaw(this, KwotaNiePustego(
-                          PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz));
+        UstawLubOproznij(
+            this,
+            KwotaNiePustego(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppKrajLacznyPrzychPrzedDolicz));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -821,8 +816,9 @@ class TPITB_ppZagrLacznyPrzych : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        PbUstaw(this, KwotaNiePustego(
-                          PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppZagrLacznyPrzychPrzedDolicz));
+        UstawLubOproznij(
+            this,
+            KwotaNiePustego(PbZal(this)->PITB_LacznyPrzychPrzedDolicz->PITB_ppZagrLacznyPrzychPrzedDolicz));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -833,8 +829,9 @@ class TPITB_ppKrajLaczneKoszty : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        PbUstaw(this, KwotaNiePustego(
-                          PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppKrajLaczneKosztyPrzedDolicz));
+        UstawLubOproznij(
+            this,
+            KwotaNiePustego(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppKrajLaczneKosztyPrzedDolicz));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -845,8 +842,9 @@ class TPITB_ppZagrLaczneKoszty : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
-        PbUstaw(this, KwotaNiePustego(
-                          PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppZagrLaczneKosztyPrzedDolicz));
+        UstawLubOproznij(
+            this,
+            KwotaNiePustego(PbZal(this)->PITB_LaczneKosztyPrzedDolicz->PITB_ppZagrLaczneKosztyPrzedDolicz));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -856,12 +854,14 @@ public:
 class TPITB_LacznyDochod : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUstaw(this, KwotaNiePustego(PbZal(this)->PITB_DochodPoDolicz)); }
+    void DoCalculate() override { UstawLubOproznij(this, KwotaNiePustego(PbZal(this)->PITB_DochodPoDolicz)); }
 };
 class TPITB_LacznaStrata : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
-    void DoCalculate() override { PbUstaw(this, KwotaNiePustego(PbZal(this)->PITB_StrataPoZmniejsz)); }
+    void DoCalculate() override {
+        UstawLubOproznij(this, KwotaNiePustego(PbZal(this)->PITB_StrataPoZmniejsz));
+    }
 };
 
 // Boxes 34-36 belong on the last annex and do not exceed the totals they come from.
@@ -967,7 +967,7 @@ void TPITB_PrzychDG::DoCalculate() {
     if (auto* b = PbCzescB(this))
         for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
             if (w) l << w->PITB_ppZagrPrzychDG;
-    PbUstaw(this, SumaNiePustych(l));
+    UstawLubOproznij(this, SumaNiePustych(l));
 }
 
 void TPITB_KosztyDG::InitializeChilds() {
@@ -986,7 +986,7 @@ void TPITB_KosztyDG::DoCalculate() {
     if (auto* b = PbCzescB(this))
         for (TPITB_ZagranicaDG* w : b->PITB_ZagranicaDG)
             if (w) l << w->PITB_ppZagrKosztyDG;
-    PbUstaw(this, SumaNiePustych(l));
+    UstawLubOproznij(this, SumaNiePustych(l));
 }
 
 void TPITB_DaneDotyczaceDzialalnosciGospodarczej::InitializeChilds() {
@@ -1076,7 +1076,7 @@ void TPITB_PrzychSP::DoCalculate() {
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w) l << w->PITB_ppZagrPrzychSP;
-    PbUstaw(this, SumaNiePustych(l));
+    UstawLubOproznij(this, SumaNiePustych(l));
 }
 
 void TPITB_PrzychPodatnika::InitializeChilds() {
@@ -1107,7 +1107,7 @@ void TPITB_PrzychPodatnika::DoCalculate() {
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w) l << w->PITB_ppZagrPrzychPodatnika;
-    PbUstaw(this, SumaNiePustych(l));
+    UstawLubOproznij(this, SumaNiePustych(l));
 }
 
 void TPITB_KosztySP::InitializeChilds() {
@@ -1126,7 +1126,7 @@ void TPITB_KosztySP::DoCalculate() {
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w) l << w->PITB_ppZagrKosztySP;
-    PbUstaw(this, SumaNiePustych(l));
+    UstawLubOproznij(this, SumaNiePustych(l));
 }
 
 void TPITB_KosztyPodatnika::InitializeChilds() {
@@ -1147,7 +1147,7 @@ void TPITB_KosztyPodatnika::DoCalculate() {
     if (auto* s = PbSpolka(this))
         for (TPITB_ZagranicaSPiPodatn* w : s->PITB_ZagranicaSPiPodatn)
             if (w) l << w->PITB_ppZagrKosztyPodatnika;
-    PbUstaw(this, SumaNiePustych(l));
+    UstawLubOproznij(this, SumaNiePustych(l));
 }
 
 void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::InitializeChilds() {
@@ -1266,7 +1266,8 @@ void TPITB_LacznyPrzychPrzedDolicz::InitializeChilds() {
         CreateObj<TPITB_ppZagrLacznyPrzychPrzedDolicz>(this, PbPodpis(this, SzK7), true);
 }
 void TPITB_LacznyPrzychPrzedDolicz::DoCalculate() {
-    PbUstaw(this, SumaNiePustych({PITB_ppKrajLacznyPrzychPrzedDolicz, PITB_ppZagrLacznyPrzychPrzedDolicz}));
+    UstawLubOproznij(
+        this, SumaNiePustych({PITB_ppKrajLacznyPrzychPrzedDolicz, PITB_ppZagrLacznyPrzychPrzedDolicz}));
 }
 
 void TPITB_LaczneKosztyPrzedDolicz::InitializeChilds() {
@@ -1281,7 +1282,8 @@ void TPITB_LaczneKosztyPrzedDolicz::InitializeChilds() {
         CreateObj<TPITB_ppZagrLaczneKosztyPrzedDolicz>(this, PbPodpis(this, SzK2), true);
 }
 void TPITB_LaczneKosztyPrzedDolicz::DoCalculate() {
-    PbUstaw(this, SumaNiePustych({PITB_ppKrajLaczneKosztyPrzedDolicz, PITB_ppZagrLaczneKosztyPrzedDolicz}));
+    UstawLubOproznij(
+        this, SumaNiePustych({PITB_ppKrajLaczneKosztyPrzedDolicz, PITB_ppZagrLaczneKosztyPrzedDolicz}));
 }
 
 void TPITB_LacznyPrzych::InitializeChilds() {
@@ -1291,7 +1293,7 @@ void TPITB_LacznyPrzych::InitializeChilds() {
     PITB_ppZagrLacznyPrzych = CreateObj<TPITB_ppZagrLacznyPrzych>(this, PbPodpis(this, SzK7), true);
 }
 void TPITB_LacznyPrzych::DoCalculate() {
-    PbUstaw(this, SumaNiePustych({PITB_ppKrajLacznyPrzych, PITB_ppZagrLacznyPrzych}));
+    UstawLubOproznij(this, SumaNiePustych({PITB_ppKrajLacznyPrzych, PITB_ppZagrLacznyPrzych}));
 }
 
 namespace pitb_cpp {
@@ -1317,7 +1319,7 @@ void TPITB_LaczneKoszty::InitializeChilds() {
     PITB_ppZagrLaczneKoszty = CreateObj<TPITB_ppZagrLaczneKoszty>(this, PbPodpis(this, SzK2), true);
 }
 void TPITB_LaczneKoszty::DoCalculate() {
-    PbUstaw(this, SumaNiePustych({PITB_ppKrajLaczneKoszty, PITB_ppZagrLaczneKoszty}));
+    UstawLubOproznij(this, SumaNiePustych({PITB_ppKrajLaczneKoszty, PITB_ppZagrLaczneKoszty}));
 }
 TError* TPITB_LaczneKoszty::ValueNotEqualMessage() {
     return PbTylkoNaOstatnimNiezgodna(this, [this] { return TKwota2Nieujemna::ValueNotEqualMessage(); });

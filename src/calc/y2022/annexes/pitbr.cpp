@@ -26,12 +26,6 @@ using Ex2022::UPITClasses::TPoleLogiczneTakNie;
 
 namespace pitbr_cpp {
 
-void BrUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 QString BrNr(TFormNode* p) {
     auto* b = dynamic_cast<TPoleFormularza*>(p);
     return b ? b->NumerPola() : QString();
@@ -331,7 +325,7 @@ protected:
         std::optional<Currency> s;
         for (TKwota2Nieujemna* p : Skladniki)
             if (!p->GetEmpty()) s = s.value_or(Currency()) + p->GetValue();
-        BrUstaw(this, s);
+        UstawLubOproznij(this, s);
     }
 };
 class TPITBR_RazemKKBezCBR : public TBrSuma {
@@ -439,7 +433,8 @@ protected:
         TFormulDataList* l = PITBListaOsoby(this, QStringLiteral("TPITB"));
         if (l && l->GetCountWithoutCalcInvok() > 0) {
             auto* b = dynamic_cast<TPITB*>(l->GetItem(l->GetCountWithoutCalcInvok() - 1));
-            BrUstaw(this, b ? KwotaNiePustego(b->PITB_LaczneKwoty->PITB_LacznyDochod) : std::nullopt);
+            UstawLubOproznij(this,
+                             b ? KwotaNiePustego(b->PITB_LaczneKwoty->PITB_LacznyDochod) : std::nullopt);
             return;
         }
         if (!ShortLock()) SetEmpty(true);
@@ -461,8 +456,8 @@ protected:
         TPITBR* z = BrZal(this);
         TKwota2Nieujemna* dochod = z->PITBR_KwDochZZalaczPITB;
         TKwota2Nieujemna* k42 = z->PITBR_RazemLaczneOdliczenia;
-        BrUstaw(this, WartoscNiePustego(dochod) < WartoscNiePustego(k42) ? KwotaNiePustego(dochod)
-                                                                         : KwotaNiePustego(k42));
+        UstawLubOproznij(this, WartoscNiePustego(dochod) < WartoscNiePustego(k42) ? KwotaNiePustego(dochod)
+                                                                                  : KwotaNiePustego(k42));
     }
 };
 
@@ -483,7 +478,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TPITBR* z = BrZal(this);
-        BrUstaw(this, z && BrPIT36(this) ? BrLimit26ea(z, BrStawkaPIT36()) : std::nullopt);
+        UstawLubOproznij(this, z && BrPIT36(this) ? BrLimit26ea(z, BrStawkaPIT36()) : std::nullopt);
     }
 };
 class TPITBR_KwArt26eaUst1I2MaxPIT36L : public TKwota2Nieujemna {
@@ -491,7 +486,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TPITBR* z = BrZal(this);
-        BrUstaw(this, z && BrPIT36L(this) ? BrLimit26ea(z, 19) : std::nullopt);
+        UstawLubOproznij(this, z && BrPIT36L(this) ? BrLimit26ea(z, 19) : std::nullopt);
     }
 };
 

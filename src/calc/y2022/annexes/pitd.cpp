@@ -53,13 +53,6 @@ void CzescPoPIT28(TPFKwotowe* pWynik, TPFKwotowe* pOgolem, TPFKwotowe* pPIT28) {
     pWynik->SetValue(ZeroGdyUjemna(ogolem - pit28));
 }
 
-void Suma(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
-    if (!NiePuste(a) && !NiePuste(b))
-        pWynik->SetEmpty(true);
-    else
-        pWynik->SetValue(WartoscNiePustego(a) + WartoscNiePustego(b));
-}
-
 // The split of a total between the two persons: the share the user has just typed keeps its value, the
 // other one takes the rest.
 void Podziel(Currency pOgolem, TPFKwotowe* pUdzial1, TPFKwotowe* pUdzial2) {
@@ -504,7 +497,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPITD* a = Zalacznik(this))
-            Suma(this, a->PITD_WydatkiMieszkaniowe, a->PITD_OdliczBezPokryciaWDochodzie);
+            UstawLubOproznij(
+                this, SumaNiePustych({a->PITD_WydatkiMieszkaniowe, a->PITD_OdliczBezPokryciaWDochodzie}));
     }
 };
 
@@ -553,8 +547,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPITD* a = Zalacznik(this))
-            Suma(this, a->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa,
-                 a->PITD_KwotaOdliczBezPokryciaWLatachUbieglych);
+            UstawLubOproznij(this, SumaNiePustych({a->PITD_KwotaOdliczOdPodatku_KasaMieszkaniowa,
+                                                   a->PITD_KwotaOdliczBezPokryciaWLatachUbieglych}));
     }
 };
 

@@ -23,12 +23,6 @@ using Ex2022::UPITClasses::TIdDaneDoStopk;
 
 namespace pitds_cpp {
 
-void DsUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 void DsDodaj(std::optional<Currency>& pSuma, TPFKwotowe* p) {
     if (NiePuste(p)) pSuma = pSuma.value_or(Currency()) + p->GetValue();
 }
@@ -138,7 +132,7 @@ public:
     using TKwota2::TKwota2;
     void DoCalculate() override {
         auto* s = GetContextClass<TPITDS_DaneDotyczaceDSPRIndywid>();
-        DsUstaw(this, DsRoznica(s->PITDS_PrzychDSPRIndywid, s->PITDS_KosztyDSPRIndywid));
+        UstawLubOproznij(this, DsRoznica(s->PITDS_PrzychDSPRIndywid, s->PITDS_KosztyDSPRIndywid));
     }
 };
 
@@ -172,7 +166,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         auto* s = GetContextClass<TPITDS_DaneDotyczaceDSPRWspolLubSp>();
-        DsUstaw(this, DsUdzial(s->PITDS_UdzialDSPRWspolLubSp, s->PITDS_PrzychDSPRWspolLubSp));
+        UstawLubOproznij(this, DsUdzial(s->PITDS_UdzialDSPRWspolLubSp, s->PITDS_PrzychDSPRWspolLubSp));
     }
 };
 class TPITDS_KosztyDSPRPodatnika : public TKwota2Nieujemna {
@@ -180,7 +174,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         auto* s = GetContextClass<TPITDS_DaneDotyczaceDSPRWspolLubSp>();
-        DsUstaw(this, DsUdzial(s->PITDS_UdzialDSPRWspolLubSp, s->PITDS_KosztyDSPRWspolLubSp));
+        UstawLubOproznij(this, DsUdzial(s->PITDS_UdzialDSPRWspolLubSp, s->PITDS_KosztyDSPRWspolLubSp));
     }
 };
 class TPITDS_DochodStrataDSPRWspolLubSp : public TKwota2 {
@@ -188,7 +182,7 @@ public:
     using TKwota2::TKwota2;
     void DoCalculate() override {
         auto* s = GetContextClass<TPITDS_DaneDotyczaceDSPRWspolLubSp>();
-        DsUstaw(this, DsRoznica(s->PITDS_PrzychDSPRWspolLubSp, s->PITDS_KosztyDSPRWspolLubSp));
+        UstawLubOproznij(this, DsRoznica(s->PITDS_PrzychDSPRWspolLubSp, s->PITDS_KosztyDSPRWspolLubSp));
     }
 };
 class TPITDS_DochodStrataDSPRPodatnika : public TKwota2 {
@@ -196,7 +190,7 @@ public:
     using TKwota2::TKwota2;
     void DoCalculate() override {
         auto* s = GetContextClass<TPITDS_DaneDotyczaceDSPRWspolLubSp>();
-        DsUstaw(this, DsRoznica(s->PITDS_PrzychDSPRPodatnika, s->PITDS_KosztyDSPRPodatnika));
+        UstawLubOproznij(this, DsRoznica(s->PITDS_PrzychDSPRPodatnika, s->PITDS_KosztyDSPRPodatnika));
     }
 };
 
@@ -221,7 +215,7 @@ public:
                             d->PITDS_DaneDotyczaceDSPRWspolLubSp_3})
                 DsDodaj(s, FPrzychod ? c->PITDS_PrzychDSPRPodatnika : c->PITDS_KosztyDSPRPodatnika);
         }
-        DsUstaw(this, s);
+        UstawLubOproznij(this, s);
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -255,9 +249,9 @@ void DsWynik(TPFKwotowe* pPole, bool pDochod) {
     }
     const Currency p = WartoscNiePustego(z->PITDS_LacznyPrzych), k = WartoscNiePustego(z->PITDS_LaczneKoszty);
     if (pDochod)
-        DsUstaw(pPole, k <= p ? std::optional<Currency>(p - k) : std::nullopt);
+        UstawLubOproznij(pPole, k <= p ? std::optional<Currency>(p - k) : std::nullopt);
     else
-        DsUstaw(pPole, k >= p ? std::optional<Currency>(k - p) : std::nullopt);
+        UstawLubOproznij(pPole, k >= p ? std::optional<Currency>(k - p) : std::nullopt);
 }
 
 class TPITDS_LacznyDochod : public TKwota2Nieujemna {

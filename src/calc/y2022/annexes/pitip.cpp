@@ -16,12 +16,6 @@
 
 namespace pitip_cpp {
 
-void IpUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 TPITIP* IpZal(const TFormNode* p) {
     return p->GetContextClass<TPITIP>();
 }
@@ -260,7 +254,7 @@ public:
                                IpCzescWZ(w, "TPITWZ_SumaKwWartZobowWierzUregWRok",
                                          "TPITWZ_ppSumaKwWartZobowWierzUregWRokNaPITIP"));
     }
-    void DoCalculate() override { IpUstaw(this, IpZWariantu(SumujPITWZ().Value)); }
+    void DoCalculate() override { UstawLubOproznij(this, IpZWariantu(SumujPITWZ().Value)); }
 };
 class TPITIP_PITWZppSumaKwZmniejszStratZwiekszPodstOblPodNaPITIP : public TPITIP_SumWZ {
 public:
@@ -271,7 +265,7 @@ public:
             IpCzescWZ(w, "TPITWZ_SumaKwWartWierzytDluzUregWRok",
                       "TPITWZ_ppSumaKwWartWierzytDluzUregWRokNaPITIP"));
     }
-    void DoCalculate() override { IpUstaw(this, IpZWariantu(SumujPITWZ().Value)); }
+    void DoCalculate() override { UstawLubOproznij(this, IpZWariantu(SumujPITWZ().Value)); }
 };
 
 // Boxes 30, 32, 36 and 37 take a PIT/WZ total: a typed value that differs names the PIT/WZ.
@@ -312,25 +306,29 @@ class TPITIP_ZwiekszStratArt26iUst2Pkt1Ust8 : public TIpPoleZWZ {
 public:
     using TIpPoleZWZ::TIpPoleZWZ;
     void DoCalculate() override {
-        IpUstaw(this, SumujPITWZ().WZExists && Strata() > Currency() ? Z() : std::nullopt);
+        UstawLubOproznij(this, SumujPITWZ().WZExists && Strata() > Currency() ? Z() : std::nullopt);
     }
 };
 class TPITIP_ZmniejszStratArt26iUst2Pkt2Ust7 : public TIpPoleZWZ {
 public:
     using TIpPoleZWZ::TIpPoleZWZ;
     void DoCalculate() override {
-        IpUstaw(this, SumujPITWZ().WZExists && Strata() > Currency() ? M() : std::nullopt);
+        UstawLubOproznij(this, SumujPITWZ().WZExists && Strata() > Currency() ? M() : std::nullopt);
     }
 };
 class TPITIP_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 : public TIpPoleZWZ {
 public:
     using TIpPoleZWZ::TIpPoleZWZ;
-    void DoCalculate() override { IpUstaw(this, SumujPITWZ().WZExists && BezStraty() ? M() : std::nullopt); }
+    void DoCalculate() override {
+        UstawLubOproznij(this, SumujPITWZ().WZExists && BezStraty() ? M() : std::nullopt);
+    }
 };
 class TPITIP_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8 : public TIpPoleZWZ {
 public:
     using TIpPoleZWZ::TIpPoleZWZ;
-    void DoCalculate() override { IpUstaw(this, SumujPITWZ().WZExists && BezStraty() ? Z() : std::nullopt); }
+    void DoCalculate() override {
+        UstawLubOproznij(this, SumujPITWZ().WZExists && BezStraty() ? Z() : std::nullopt);
+    }
 };
 
 class TPITIP_StrataPoZwieksz : public TPITIP_SumWZ {
@@ -338,8 +336,8 @@ public:
     using TPITIP_SumWZ::TPITIP_SumWZ;
     void DoCalculate() override {
         TPITIP* z = IpZal(this);
-        IpUstaw(this, SumaNiePustych({z->PITIP_StrataKwPrawPoDoliczArt44Ust7fI7l,
-                                      z->PITIP_ZwiekszStratArt26iUst2Pkt1Ust8}));
+        UstawLubOproznij(this, SumaNiePustych({z->PITIP_StrataKwPrawPoDoliczArt44Ust7fI7l,
+                                               z->PITIP_ZwiekszStratArt26iUst2Pkt1Ust8}));
     }
 };
 class TPITIP_StrataPoZmniejszDoOdliczWKolejnLat : public TPITIP_SumWZ {
@@ -529,8 +527,8 @@ void TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1::InitializeChilds() {
 }
 
 void TPITIP_DochKwPrawNiepodlOpodWgArt30caUst1::DoCalculate() {
-    pitip_cpp::IpUstaw(this, SumaNiePustych({PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a,
-                                             PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a}));
+    UstawLubOproznij(this, SumaNiePustych({PITIP_DochKwPrawNiepodlOpodWgArt30caUst1NieKorzystArt44Ust7a,
+                                           PITIP_DochKwPrawNiepodlOpodWgArt30caUst1KorzystArt44Ust7a}));
 }
 
 void TPITIP::InitializeChilds() {

@@ -25,12 +25,6 @@ namespace pitse_cpp {
 void SeDodaj(std::optional<Currency>& s, TPFKwotowe* p) {
     if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
 }
-void SeUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 TPITSE* SeZal(const TFormNode* p) {
     return p->GetContextClass<TPITSE>();
 }
@@ -219,8 +213,8 @@ public:
         TPITSE* z = SeZal(this);
         if (!z || !z->Pierwszy()) return SetEmpty(true);
         const TSeSumy s = SeSumy(z);
-        if (!s.Wieksza()) return SeUstaw(this, s.S1);
-        SeUstaw(this, s.S2);
+        if (!s.Wieksza()) return UstawLubOproznij(this, s.S1);
+        UstawLubOproznij(this, s.S2);
         if (s.S2) AddErr(SeSumaZaDuza(z, this));
     }
     // Only chooses the finding; the value is the calculation's.
@@ -253,7 +247,7 @@ public:
                 SeDodaj(s, e->PITSE_PodatNiezaplOdDochOsiagnZDG);
                 SeDodaj(s, e->PITSE_MaxDopPomocPublWiecejNizJedno);
             }
-        SeUstaw(this, s);
+        UstawLubOproznij(this, s);
     }
     TError* ValueNotEqualMessage() override {
         TPITSE* z = SeZal(this);

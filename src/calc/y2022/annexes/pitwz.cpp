@@ -212,7 +212,7 @@ protected:
     }
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        UstawKwoteWZ(this, SumaWlaczonychNiePustych({NaZezn, NaPITIP}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({NaZezn, NaPITIP}));
         SetIsResultField(true);
     }
 };

@@ -18,10 +18,3 @@ void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL, TIdP
     TDaneIdentOsFiz::DaneIdentyfikatorPodatkowy_Skreslenia(pNIP, pPESEL, pId);
     TDaneIdentOsFiz::DaneIdentyfikatorPodatkowy_komunikaty(pNIP, pPESEL, pId);
 }
-
-void UstawKwoteWZ(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
-    if (pWartosc)
-        pPole->SetValue(*pWartosc);
-    else
-        pPole->SetEmpty(true);
-}

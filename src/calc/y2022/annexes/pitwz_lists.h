@@ -20,7 +20,6 @@ bool PolePusteWWypelnionymWierszu(const QList<TPoleFormularza*>& pFieldList, TPo
 // The crossing-out marks follow the identifier, then the identifier findings are attached.
 void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL,
                                     Ex2022::UPITClassesNew::TIdPESELLubNIPCustom* pId);
-void UstawKwoteWZ(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
 
 // A list total: on the last annex of the list (by index) the total over every annex of the list, in list
 // order; on an earlier annex a value found while calculating is removed and the removal reported in the
@@ -63,7 +62,7 @@ protected:
         } else {
             dodaj(zal);
         }
-        UstawKwoteWZ(this, s);
+        UstawLubOproznij(this, s);
     }
 
 private:

@@ -25,12 +25,6 @@
 
 namespace pitz_cpp {
 
-void ZUstaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 TPITZ* ZZal(const TFormNode* p) {
     return p->GetContextClass<TPITZ>();
 }
@@ -113,7 +107,7 @@ protected:
         }
         // The income and loss of part B need the last PIT/B; the other boxes any annex of the list.
         TPITB* b = ZPITB(this);
-        if (b) ZUstaw(this, KwotaNiePustego(Zrodlo(b)));
+        if (b) UstawLubOproznij(this, KwotaNiePustego(Zrodlo(b)));
     }
     TError* ValueNotEqualMessage() override {
         if (!Aktywny()) return TKwota2Nieujemna::ValueNotEqualMessage();
@@ -207,7 +201,7 @@ public:
     virtual std::optional<Currency> Wylicz(TPITZ* z) = 0;
 
 protected:
-    void DoCalculate() override { ZUstaw(this, Wylicz(ZZal(this))); }
+    void DoCalculate() override { UstawLubOproznij(this, Wylicz(ZZal(this))); }
 };
 
 // A sum of the box's own domestic and foreign parts.
@@ -373,7 +367,7 @@ protected:
     }
     void DoCalculate() override {
         TPITIP* ip = PITIP();
-        ZUstaw(this, ip ? KwotaNiePustego(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a) : std::nullopt);
+        UstawLubOproznij(this, ip ? KwotaNiePustego(ip->PITIP_DochKwNiePodlOpodZwArt44Ust7a) : std::nullopt);
     }
     TError* ValueNotEqualMessage() override {
         if (!PITIP())

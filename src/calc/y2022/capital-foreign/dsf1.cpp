@@ -25,8 +25,6 @@ namespace Ex2022::UDSF1 {
 
 namespace dsf1_cpp {
 
-using UPIT38::Ustaw;
-
 constexpr int kLimitZdrowotne = 69;
 constexpr int kLimitDaniny = 65;
 
@@ -71,7 +69,7 @@ public:
             return;
         }
         SetIsResultField(true);
-        Ustaw(this, v);
+        UstawLubOproznij(this, v);
     }
 
 protected:
@@ -197,8 +195,9 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TDSF1* f = Forma(this))
-            Ustaw(this, SumaWlaczonychNiePustych({f->ppLacznDochodSkala, f->ppLacznDochodPapiery,
-                                                  f->ppLacznDochodLiniowka, f->ppLacznDochodZagrJednKontr}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({f->ppLacznDochodSkala, f->ppLacznDochodPapiery,
+                                                f->ppLacznDochodLiniowka, f->ppLacznDochodZagrJednKontr}));
     }
     void DoCheckErrors() override {
         TKwota2Nieujemna::DoCheckErrors();
@@ -281,7 +280,7 @@ public:
                         "podatkowym %s zł."));
                 AddErr(m, {NumerPola(), limitTekst, limitTekst});
             } else {
-                Ustaw(this, h);
+                UstawLubOproznij(this, h);
             }
         }
         if (!GetEmpty() && GetValue() > limit) {
@@ -302,7 +301,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TDSF1* f = Forma(this))
-            Ustaw(this, SumaWlaczonychNiePustych({f->ppSkladSkala, f->ppSkladLiniowka, f->ppSkladZdrowot}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({f->ppSkladSkala, f->ppSkladLiniowka, f->ppSkladZdrowot}));
     }
 };
 

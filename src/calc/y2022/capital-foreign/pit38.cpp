@@ -138,7 +138,7 @@ public:
     using TBaza::TBaza;
     void DoCalculate() override {
         TBaza::DoCalculate();
-        if (TPIT38* f = Forma(this)) Ustaw(this, SumaZG(f->RycoZG, KlasaZG()));
+        if (TPIT38* f = Forma(this)) UstawLubOproznij(this, SumaZG(f->RycoZG, KlasaZG()));
     }
     TError* ValueNotEqualMessage() override {
         return KomunikatPolaZG(this, Forma(this) ? Forma(this)->RycoZG : nullptr, TekstZZalacznikiem());
@@ -801,7 +801,7 @@ public:
     using TKwotaCNieujemna::TKwotaCNieujemna;
     void DoCalculate() override {
         TKwotaCNieujemna::DoCalculate();
-        if (TPIT38* f = Forma(this)) Ustaw(this, KwotaNiePustego(f->DochodWalutWirtual));
+        if (TPIT38* f = Forma(this)) UstawLubOproznij(this, KwotaNiePustego(f->DochodWalutWirtual));
     }
 };
 class TPIT38_StawkaPodatkuArt30bUst1a : public TPFProcent {

@@ -17,15 +17,8 @@ TFormulDataListKogoData* UtworzListePITZG(TFormNode* pParent, TKogoDane pKogo) {
     return TFormNode::CreateObj<TRycoZG>(pParent, pKogo, true, QStringLiteral("PIT/ZG"), true);
 }
 
-void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
-
 void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b) {
-    Ustaw(pWynik, SumaWlaczonychNiePustych({a, b}));
+    UstawLubOproznij(pWynik, SumaWlaczonychNiePustych({a, b}));
 }
 
 Currency MnozDziel(Currency a, Currency b, Currency c) {

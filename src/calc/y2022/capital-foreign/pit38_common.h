@@ -53,8 +53,6 @@ TFormulDataListKogoData* UtworzListePITZG(TFormNode* pParent, TKogoDane pKogo);
 
 // The variant sum of two parts into the box (SumaWlaczonychNiePustych: a disabled part adds nothing).
 void UstawSume(TPFKwotowe* pWynik, TPFKwotowe* a, TPFKwotowe* b);
-// Writes the amount, or empties the box for nothing.
-void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v);
 // a × b / c at four decimals, half away from zero; 0 for c = 0.
 Currency MnozDziel(Currency a, Currency b, Currency c);
 

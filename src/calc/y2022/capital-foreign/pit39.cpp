@@ -24,7 +24,6 @@ namespace Ex2022::UPIT39 {
 
 namespace pit39_cpp {
 
-using UPIT38::Ustaw;
 using UPITClasses::TKoszty;
 using UPITClasses::TPodatekNalezny;
 using UPITClasses::TPrzychody;
@@ -45,7 +44,7 @@ public:
     using TBaza::TBaza;
     void DoCalculate() override {
         TBaza::DoCalculate();
-        if (TPIT39* f = Forma39(this)) Ustaw(this, UPIT38::SumaZG(f->PIT39_RycoZG, KlasaZG()));
+        if (TPIT39* f = Forma39(this)) UstawLubOproznij(this, UPIT38::SumaZG(f->PIT39_RycoZG, KlasaZG()));
     }
     TError* ValueNotEqualMessage() override {
         return UPIT38::KomunikatPolaZG(this, Forma39(this) ? Forma39(this)->PIT39_RycoZG : nullptr,
@@ -205,7 +204,7 @@ public:
             !NiePuste(f->Przychod) && !NiePuste(f->Koszty) && !NiePuste(f->SumaOdpisowAmortyzacyjnych);
         const Currency v = WartoscNiePustego(f->Przychod) - WartoscNiePustego(f->Koszty) +
                            WartoscNiePustego(f->SumaOdpisowAmortyzacyjnych);
-        Ustaw(this, !puste && v >= Currency() ? std::optional<Currency>(v) : std::nullopt);
+        UstawLubOproznij(this, !puste && v >= Currency() ? std::optional<Currency>(v) : std::nullopt);
     }
 };
 // The loss mirrors the income, so that at most one of the two is positive.
@@ -220,7 +219,7 @@ public:
             !NiePuste(f->Przychod) && !NiePuste(f->Koszty) && !NiePuste(f->SumaOdpisowAmortyzacyjnych);
         const Currency v = WartoscNiePustego(f->Koszty) - WartoscNiePustego(f->Przychod) -
                            WartoscNiePustego(f->SumaOdpisowAmortyzacyjnych);
-        Ustaw(this, !puste && v >= Currency() ? std::optional<Currency>(v) : std::nullopt);
+        UstawLubOproznij(this, !puste && v >= Currency() ? std::optional<Currency>(v) : std::nullopt);
     }
 };
 
@@ -434,8 +433,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPIT39* f = Forma39(this))
-            Ustaw(this, SumaNiePustych({f->PodatekNalezny, f->ZryczPodDochArt29_30_30a,
-                                        f->RoznicaPomZryczPodAPodZaplZaGranica}));
+            UstawLubOproznij(this, SumaNiePustych({f->PodatekNalezny, f->ZryczPodDochArt29_30_30a,
+                                                   f->RoznicaPomZryczPodAPodZaplZaGranica}));
     }
 };
 

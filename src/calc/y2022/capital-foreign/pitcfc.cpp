@@ -422,8 +422,8 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (TPITCFC* f = Forma(this))
-            UPIT38::Ustaw(this,
-                          UPIT38::SumaZG(f->PITCFIy, QStringLiteral("TPITCFI_KwOdpDochZJKPropDoOkres")));
+            UstawLubOproznij(this,
+                             UPIT38::SumaZG(f->PITCFIy, QStringLiteral("TPITCFI_KwOdpDochZJKPropDoOkres")));
     }
     TError* ValueNotEqualMessage() override {
         TPITCFC* f = Forma(this);

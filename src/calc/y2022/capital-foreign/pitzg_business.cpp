@@ -90,12 +90,6 @@ TPFKwotowe* Kwota(const TWiersz& w, TPITZGKwotaPITB k) {
 void Dodaj(std::optional<Currency>& s, TPFKwotowe* p) {
     if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
 }
-void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 std::optional<Currency> Wartosc(TPFKwotowe* p) {
     if (!NiePuste(p)) return std::nullopt;
     return p->GetValue();
@@ -301,8 +295,8 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
         return;
     }
     TFormulDataList* lista = ListaPITB(z, pLiniowy);
-    Ustaw(pK, SumaKolumny(z, pLiniowy, lista, pKwota));
-    if (!pX->ShortLock() && !pX->GetCalcLockByUser()) Ustaw(pX, Wartosc(pK));
+    UstawLubOproznij(pK, SumaKolumny(z, pLiniowy, lista, pKwota));
+    if (!pX->ShortLock() && !pX->GetCalcLockByUser()) UstawLubOproznij(pX, Wartosc(pK));
     wynik();
     if (!RozneWartosci(pX, pK)) return;
     const QList<TPITB*> zal = Zalaczniki(lista);
@@ -335,7 +329,7 @@ void PITZGObliczKwoteDG(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZGKwotaP
     if (!c) {
         pX->AddErr(errHigh, Komunikat(tekst), {pX->NumerPola(), s, s});
     } else if (zagranica) {
-        Ustaw(pX, Wartosc(pK));
+        UstawLubOproznij(pX, Wartosc(pK));
     } else if (Wartosc(pX).value_or(Currency()) == SumaWszystkich(zal, pKwota) && NiePuste(pX)) {
         pX->AddErr(errHigh, Komunikat(TekstBrakuKraju()), {pX->NumerPola()});
     } else {
@@ -357,8 +351,8 @@ void PITZGObliczCzescZwolniona(TKwota2Nieujemna* pX, TKwota2Nieujemna* pK, TPITZ
         return;
     }
     TFormulDataList* lista = ListaPITBZwolnien(z, pLiniowy);
-    Ustaw(pK, SumaKolumny(z, pLiniowy, lista, pKwota));
-    Ustaw(pX, Wartosc(pK));
+    UstawLubOproznij(pK, SumaKolumny(z, pLiniowy, lista, pKwota));
+    UstawLubOproznij(pX, Wartosc(pK));
     if (!RozneLiczby(pX, pK)) return;
     const QList<TPITB*> zal = Zalaczniki(lista);
     const QString s = Osoba(z);

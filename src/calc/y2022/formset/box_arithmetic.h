@@ -82,6 +82,20 @@ inline std::optional<Currency> SumaWlaczonychNiePustych(std::initializer_list<TP
     return SumaWlaczonychNiePustych<std::initializer_list<TPFKwotowe*>>(pPola);
 }
 
+// What empties a box set from an amount, besides no amount: nothing else, a 0, or any amount not above 0.
+enum class TPustaGdy { BrakKwoty, Zero, NieDodatnia };
+// The box holds the amount, or is emptied when there is none or the rule empties it; no box, nothing happens.
+inline void UstawLubOproznij(TPFKwotowe* p, const std::optional<Currency>& v,
+                             TPustaGdy pRegula = TPustaGdy::BrakKwoty) {
+    if (!p) return;
+    const bool pusta = !v || (pRegula == TPustaGdy::Zero && *v == Currency()) ||
+                       (pRegula == TPustaGdy::NieDodatnia && !(*v > Currency()));
+    if (pusta)
+        p->SetEmpty(true);
+    else
+        p->SetValue(*v);
+}
+
 // No box of the list is NiePuste.
 inline bool WszystkiePuste(std::initializer_list<TFormNode*> pPola) {
     for (TFormNode* p : pPola)

@@ -6,8 +6,6 @@
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
 
-#include <unordered_map>
-
 namespace Ex2022 {
 
 TZestawFormularzy* ZestawWezla(const TFormNode* pNode) {
@@ -37,13 +35,6 @@ QString KontekstOsoby(TKogoDane pKogo) {
     if (pKogo == kdPod) return kKontekstPodatnika;
     if (pKogo == kdMal) return kKontekstMalzonka;
     return QString();
-}
-
-const QString& NazwaLiteralu(const char* pLiteral) {
-    thread_local std::unordered_map<const char*, QString> nazwy;
-    auto [it, nowa] = nazwy.try_emplace(pLiteral);
-    if (nowa) it->second = QString::fromLatin1(pLiteral);
-    return it->second;
 }
 
 bool JestPITSkala(const TFormNode* pNode) {

@@ -130,9 +130,6 @@ TKogoDane OsobaWezla(const TFormNode* pNode);
 QString KontekstOsoby(TKogoDane pKogo);
 // A PIT-36/PIT-37 return (recognised through its interface).
 bool JestPITSkala(const TFormNode* pNode);
-// The text of a literal of a caller's table as a class name, made once per thread: the look-ups by class
-// name ask the same few hundred names of every form. Only for texts that live as long as the program.
-const QString& NazwaLiteralu(const char* pLiteral);
 // The node has the class by name; "TPITSkala" through the return's interface.
 bool MaKlase(const TFormNode* pNode, const QString& pKlasa);
 // The first PIT-36/PIT-37 of a person.

@@ -1,5 +1,6 @@
 #include "calc/y2022/formset/identification_number.h"
 
+#include "calc/framework/form_bases.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/y2022/formset/identification_context.h"

@@ -37,13 +37,6 @@ template <class T> void Przypisz(T*& pMember, TFormNode* pParent, int pIndex) {
     pMember =
         pParent && pIndex < pParent->ChildCount() ? dynamic_cast<T*>(pParent->GetChilds(pIndex)) : nullptr;
 }
-inline void Ustaw(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
-
 // ---------------------------------------------------------------- refund bank account
 
 inline bool Polska(const QString& pKraj) {

@@ -757,17 +757,16 @@ void DochodZPrzychoduIKosztow(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwo
         pDochod->SetValue(Currency());
 }
 
-namespace shared_routines_cpp {
+const QString kTekstBrakPrzychodu = QStringLiteral("Nie podano kwoty przychodu.");
+const QString kTekstBrakZaliczki = QStringLiteral(
+    "Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał zaliczki, wpisz 0.");
+
 TUserMsg BrakPrzychodu() {
-    return Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu."));
+    return Komunikat(TUserMsgWeight::Low, true, kTekstBrakPrzychodu);
 }
 TUserMsg BrakZaliczki() {
-    return Komunikat(
-        TUserMsgWeight::Low, true,
-        QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał "
-                       "zaliczki, wpisz 0."));
+    return Komunikat(TUserMsgWeight::Low, true, kTekstBrakZaliczki);
 }
-} // namespace shared_routines_cpp
 
 void ErrIfKwotaEmptyWhileOtherFilled(TPFKwotowe* pPrzychod, TKwotaCNieujemna* pZaliczka, bool pSprawdz) {
     if (pSprawdz && pPrzychod && pPrzychod->GetEmpty() && NiePuste(pZaliczka))

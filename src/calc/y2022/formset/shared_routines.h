@@ -107,6 +107,12 @@ void ListaPanstwSzkodliwych(int pRok, QStringList& pLista);
 bool IsPanstwoSzkodliwa(const QString& pNazwa, int pRok);
 
 // --- PIT-11 amount routines ---
+// The findings of a missing revenue and of a missing advance beside filled boxes (low weight, check-all mode
+// only), and their texts for a rule that weighs them otherwise.
+extern const QString kTekstBrakPrzychodu;
+extern const QString kTekstBrakZaliczki;
+TUserMsg BrakPrzychodu();
+TUserMsg BrakZaliczki();
 void CopyKwota(TPFKwotowe* pZrodlo, TPFKwotowe* pCel);
 void DochodZPrzychoduIKosztow(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pDochod);
 void ErrIfKwotaEmptyWhileOtherFilled(TPFKwotowe* pPrzychod, TKwotaCNieujemna* pZaliczka, bool pSprawdz);

@@ -5,6 +5,7 @@
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/shared_routines.h"
 
 namespace Ex2022::uPIT11 {
 
@@ -36,18 +37,11 @@ void DochodA(TPFKwotowe* pR, TPFKwotowe* pR50, TPFKwotowe* pK, TPFKwotowe* pK50,
     pD->SetValue(ZeroGdyUjemna(przychod - koszty));
 }
 
-TUserMsg KomunikatBrakZaliczki() {
-    return Komunikat(
-        TUserMsgWeight::Low, true,
-        QStringLiteral("Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał "
-                       "zaliczki, wpisz 0."));
-}
-
 void RegulaZaliczki(bool pSprawdz, std::initializer_list<TPFKwotowe*> pPrzychody, TPFKwotowe* pZaliczka) {
     if (!pSprawdz || !pZaliczka || NiePuste(pZaliczka)) return;
     for (TPFKwotowe* p : pPrzychody)
         if (NiePuste(p)) {
-            pZaliczka->AddErr(KomunikatBrakZaliczki());
+            pZaliczka->AddErr(BrakZaliczki());
             return;
         }
 }

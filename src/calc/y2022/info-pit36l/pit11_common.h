@@ -36,7 +36,6 @@ void DochodA(TPFKwotowe* pR, TPFKwotowe* pR50, TPFKwotowe* pK, TPFKwotowe* pK50,
 
 // The advance withheld is missing while revenue is filled (check-all mode only).
 void RegulaZaliczki(bool pSprawdz, std::initializer_list<TPFKwotowe*> pPrzychody, TPFKwotowe* pZaliczka);
-TUserMsg KomunikatBrakZaliczki();
 
 // Row choice default of a 50 %-cost section: actual costs point the row to the upper boxes, lump-sum costs
 // clear an unlocked row; either way the user may change it.

@@ -1,5 +1,6 @@
 #include "calc/y2022/info-pit36l/pit11.h"
 
+#include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/info-pit36l/pit11_common.h"
 
 namespace Ex2022::uPIT11 {
@@ -211,8 +212,7 @@ void TPIT11_UmowaZlecDo26Lat::DoCheckErrors() {
     TPIT11UmowaZlecZOpodatkowanymi::DoCheckErrors();
     if (Sprawdz() && !NiePuste(PIT11_PrzychodUmowaZlec) &&
         JakiesWyp({PIT11_KosztyUmowaZlecKraj, PIT11_ZaliczkaUmowaZlec, PIT11_KosztyFaktyczneUmowaZlecKraj}))
-        PIT11_PrzychodUmowaZlecKraj->AddErr(
-            Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu.")));
+        PIT11_PrzychodUmowaZlecKraj->AddErr(BrakPrzychodu());
     SprawdzRodzajKosztow(
         {PIT11_KosztyUmowaZlecKraj, PIT11_PrzychodUmowaZlecKraj, PIT11_KosztyFaktyczneUmowaZlecKraj});
     SprawdzZaliczke();

@@ -11,10 +11,6 @@ namespace Ex2022::uPIT11 {
 
 namespace pit11_personal_cpp {
 
-TUserMsg BrakPrzychodu() {
-    return Komunikat(TUserMsgWeight::Low, true, QStringLiteral("Nie podano kwoty przychodu."));
-}
-
 class TPrzychodDzialOs : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;

@@ -23,7 +23,6 @@ namespace Ex2022::uPIT36L {
 
 using UBlokiRyczaltu::Kid;
 using UBlokiRyczaltu::Przypisz;
-using UBlokiRyczaltu::Ustaw;
 
 // The PIT-36L above a node; nullptr when there is none.
 TPIT36L* F36L(const TFormNode* pNode);

@@ -107,10 +107,11 @@ using namespace pit36l_calc_cpp;
 void Oblicz_PIT36L_ppPrzychDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (Flaga(f))
-        Ustaw(p, Wlaczone(f->PIT36L_RycoZ) > 0 ? Kl(PierwszyPITZ(f), "TPITZ_ppKrajLacznyPrzychArt44Ust7f")
-                                               : std::nullopt);
+        UstawLubOproznij(p, Wlaczone(f->PIT36L_RycoZ) > 0
+                                ? Kl(PierwszyPITZ(f), "TPITZ_ppKrajLacznyPrzychArt44Ust7f")
+                                : std::nullopt);
     else
-        Ustaw(p, Kl(ZamykajacyPITB(f), "TPITB_ppKrajLacznyPrzych"));
+        UstawLubOproznij(p, Kl(ZamykajacyPITB(f), "TPITB_ppKrajLacznyPrzych"));
 }
 namespace pit36l_calc_cpp {
 const QString kBrakPITZ = QStringLiteral("Nie załączono załącznika PIT/Z. Do poz. %s zostanie przeniesiona "
@@ -156,10 +157,11 @@ TError* Rozne_PIT36L_ppPrzychDG(TPFKwotowe* p) {
 void Oblicz_PIT36L_ppKosztyDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (Flaga(f))
-        Ustaw(p, Wlaczone(f->PIT36L_RycoZ) == 1 ? Kl(PierwszyPITZ(f), "TPITZ_ppKrajLaczneKosztyArt44Ust7f")
-                                                : std::nullopt);
+        UstawLubOproznij(p, Wlaczone(f->PIT36L_RycoZ) == 1
+                                ? Kl(PierwszyPITZ(f), "TPITZ_ppKrajLaczneKosztyArt44Ust7f")
+                                : std::nullopt);
     else
-        Ustaw(p, Kl(ZamykajacyPITB(f), "TPITB_ppKrajLaczneKoszty"));
+        UstawLubOproznij(p, Kl(ZamykajacyPITB(f), "TPITB_ppKrajLaczneKoszty"));
 }
 TError* Rozne_PIT36L_ppKosztyDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -200,10 +202,10 @@ void SprawdzZagr(TPFKwotowe* p, const char* pKlasaPITB, const QString& pTekst) {
 }
 } // namespace pit36l_calc_cpp
 void Oblicz_PIT36L_ppPrzychDGZZagr(TPFKwotowe* p) {
-    Ustaw(p, SumaZG(F(p), "TPITZG_ppBPrzychDGLin"));
+    UstawLubOproznij(p, SumaZG(F(p), "TPITZG_ppBPrzychDGLin"));
 }
 void Oblicz_PIT36L_ppKosztyDGZZagr(TPFKwotowe* p) {
-    Ustaw(p, SumaZG(F(p), "TPITZG_ppBKosztyDGLin"));
+    UstawLubOproznij(p, SumaZG(F(p), "TPITZG_ppBKosztyDGLin"));
 }
 void Sprawdz_PIT36L_ppPrzychDGZZagr(TPFKwotowe* p) {
     SprawdzZagr(
@@ -244,16 +246,17 @@ void Oblicz_PIT36L_LacznaStrataPITZArt44Ust7F(TPFKwotowe* p) {
     TFormNode* z = PierwszyPITZ(f);
     const Currency x = K0(z, "TPITZ_LacznaStrataArt44Ust7f") + K0(b, "TPITB_ppZagrLacznyPrzych");
     const Currency y = K0(z, "TPITZ_LacznyDochodArt44Ust7f") + K0(b, "TPITB_ppZagrLaczneKoszty");
-    Ustaw(p, x > y ? std::optional<Currency>(x - y) : std::nullopt);
+    UstawLubOproznij(p, x > y ? std::optional<Currency>(x - y) : std::nullopt);
 }
 void Oblicz_PIT36L_PrzychDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaWlaczonychNiePustych(
-                 {f->PIT36L_ppPrzychDG, f->PIT36L_ppPrzychDGUtrataPrawIDoliczen, f->PIT36L_ppPrzychDGZZagr}));
+    UstawLubOproznij(p,
+                     SumaWlaczonychNiePustych({f->PIT36L_ppPrzychDG, f->PIT36L_ppPrzychDGUtrataPrawIDoliczen,
+                                               f->PIT36L_ppPrzychDGZZagr}));
 }
 void Oblicz_PIT36L_KosztyDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ppKosztyDG, f->PIT36L_ppKosztyDGZZagr}));
+    UstawLubOproznij(p, SumaWlaczonychNiePustych({f->PIT36L_ppKosztyDG, f->PIT36L_ppKosztyDGZZagr}));
 }
 
 namespace pit36l_calc_cpp {
@@ -299,7 +302,7 @@ void Oblicz_PIT36L_DochodDG(TPFKwotowe* p) {
         BezZalacznika(p, U, kBrakPITZ, true);
         return;
     case TZrodloDG::BrakB:
-        Ustaw(p, U);
+        UstawLubOproznij(p, U);
         BezZalacznika(p, U, kBrakPITB, true);
         return;
     }
@@ -312,7 +315,7 @@ void Oblicz_PIT36L_StrataDG(TPFKwotowe* p) {
     case TZrodloDG::Z:
     case TZrodloDG::B:
         if (D > Currency())
-            Ustaw(p, S > Currency() ? std::optional<Currency>(S) : std::nullopt);
+            UstawLubOproznij(p, S > Currency() ? std::optional<Currency>(S) : std::nullopt);
         else if (S > Currency())
             p->SetValue(ZeroGdyUjemna(S - U));
         else
@@ -346,7 +349,7 @@ void Sprawdz_PIT36L_ZaliczkaDSPR(TPFKwotowe* p) {
 // ---------------------------------------------------------------- special branches
 
 void Oblicz_PIT36L_ppPrzychDSPR(TPFKwotowe* p) {
-    Ustaw(p, Kl(PierwszyWlaczony(F(p)->PIT36L_RycoDS), "TPITDS_LacznyPrzych"));
+    UstawLubOproznij(p, Kl(PierwszyWlaczony(F(p)->PIT36L_RycoDS), "TPITDS_LacznyPrzych"));
 }
 TError* Rozne_PIT36L_ppPrzychDSPR(TPFKwotowe* p) {
     return Blad(
@@ -356,7 +359,7 @@ TError* Rozne_PIT36L_ppPrzychDSPR(TPFKwotowe* p) {
                                 "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/DS."));
 }
 void Oblicz_PIT36L_KosztyDSPR(TPFKwotowe* p) {
-    Ustaw(p, Kl(PierwszyWlaczony(F(p)->PIT36L_RycoDS), "TPITDS_LaczneKoszty"));
+    UstawLubOproznij(p, Kl(PierwszyWlaczony(F(p)->PIT36L_RycoDS), "TPITDS_LaczneKoszty"));
 }
 TError* Rozne_PIT36L_KosztyDSPR(TPFKwotowe* p) {
     return Blad(p,
@@ -368,7 +371,8 @@ TError* Rozne_PIT36L_KosztyDSPR(TPFKwotowe* p) {
 }
 void Oblicz_PIT36L_PrzychDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ppPrzychDSPR, f->PIT36L_ppPrzychDSPRUtrataPrawIDoliczen}));
+    UstawLubOproznij(
+        p, SumaWlaczonychNiePustych({f->PIT36L_ppPrzychDSPR, f->PIT36L_ppPrzychDSPRUtrataPrawIDoliczen}));
 }
 void Oblicz_PIT36L_DochodDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -378,7 +382,7 @@ void Oblicz_PIT36L_DochodDSPR(TPFKwotowe* p) {
     }
     const Currency P = WartoscWlaczonegoNiePustego(f->PIT36L_PrzychDSPR),
                    K = WartoscWlaczonegoNiePustego(f->PIT36L_KosztyDSPR);
-    Ustaw(p, K <= P ? std::optional<Currency>(P - K) : std::nullopt);
+    UstawLubOproznij(p, K <= P ? std::optional<Currency>(P - K) : std::nullopt);
 }
 void Oblicz_PIT36L_StrataDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -388,7 +392,7 @@ void Oblicz_PIT36L_StrataDSPR(TPFKwotowe* p) {
     }
     const Currency P = WartoscWlaczonegoNiePustego(f->PIT36L_PrzychDSPR),
                    K = WartoscWlaczonegoNiePustego(f->PIT36L_KosztyDSPR);
-    Ustaw(p, P <= K ? std::optional<Currency>(K - P) : std::nullopt);
+    UstawLubOproznij(p, P <= K ? std::optional<Currency>(K - P) : std::nullopt);
 }
 
 // ---------------------------------------------------------------- losses, contributions, PIT/O
@@ -428,7 +432,7 @@ void Straty(TPFKwotowe* p, bool pKomunikat) {
         if (naKomunikat) Info(naKomunikat, tekst, {M(kwota)});
         return;
     }
-    Ustaw(p, v);
+    UstawLubOproznij(p, v);
 }
 Currency DochodMinusStraty(TPIT36L* f) {
     return WartoscWlaczonegoNiePustego(f->PIT36L_DochodDG) +
@@ -595,7 +599,7 @@ void Oblicz_PIT36L_OdliczenOdDochodZPITO(TPFKwotowe* p) {
         p->SetValue(wszystkiePuste ? Currency() : ZeroGdyUjemna(c));
         Info(p, tekst, arg);
     } else
-        Ustaw(p, t);
+        UstawLubOproznij(p, t);
 }
 TError* Rozne_PIT36L_OdliczenOdDochodZPITO(TPFKwotowe* p) {
     return Blad(p, F(p)->ZalacznikiPITO().isEmpty() ? kBrakPITO : kZPITO);
@@ -759,7 +763,7 @@ void Oblicz_PIT36L_DochodPoOdliczeniach(TPFKwotowe* p) {
         cos = cos || NiePuste(x);
         v -= WartoscWlaczonegoNiePustego(x);
     }
-    Ustaw(p, cos ? std::optional<Currency>(ZeroGdyUjemna(v)) : std::nullopt);
+    UstawLubOproznij(p, cos ? std::optional<Currency>(ZeroGdyUjemna(v)) : std::nullopt);
 }
 
 // ---------------------------------------------------------------- lost deductions
@@ -767,7 +771,7 @@ void Oblicz_PIT36L_DochodPoOdliczeniach(TPFKwotowe* p) {
 namespace pit36l_calc_cpp {
 void DwieCzesci(TPFKwotowe* p) {
     if (S36L(p)) return;
-    Ustaw(p, SumaWlaczonychNiePustych({Kid(p, 0), Kid(p, 1)}));
+    UstawLubOproznij(p, SumaWlaczonychNiePustych({Kid(p, 0), Kid(p, 1)}));
 }
 void ZmniejszenieStraty(TPFKwotowe* p, TPFKwotowe* w, TPFKwotowe* l) {
     if (S36L(p)) return;
@@ -791,10 +795,11 @@ void ZwiekszeniePodstawy(TPFKwotowe* p, TPFKwotowe* w, TPFKwotowe* l) {
 }
 void StrataPoZmniejszeniach(TPFKwotowe* p, TPFKwotowe* l, TPFKwotowe* z) {
     if (S36L(p)) return;
-    Ustaw(p, WartoscWlaczonegoNiePustego(l) > Currency() &&
-                     WartoscWlaczonegoNiePustego(z) < WartoscWlaczonegoNiePustego(l)
-                 ? std::optional<Currency>(WartoscWlaczonegoNiePustego(l) - WartoscWlaczonegoNiePustego(z))
-                 : std::nullopt);
+    UstawLubOproznij(
+        p, WartoscWlaczonegoNiePustego(l) > Currency() &&
+                   WartoscWlaczonegoNiePustego(z) < WartoscWlaczonegoNiePustego(l)
+               ? std::optional<Currency>(WartoscWlaczonegoNiePustego(l) - WartoscWlaczonegoNiePustego(z))
+               : std::nullopt);
 }
 } // namespace pit36l_calc_cpp
 
@@ -856,11 +861,12 @@ enum class TZmianaWZ { Straty, Podstawy };
 // The sum moved into the box when there are PIT/WZ statements and the change is of the box's kind.
 void ZmianaWZ(TPFKwotowe* p, TZmianaWZ pZmiana, TPFKwotowe* pStrata, TPFKwotowe* pSuma) {
     TPIT36L* f = F(p);
-    Ustaw(p, LiczbaWZ(f) > 0 &&
-                     (WartoscWlaczonegoNiePustego(pStrata) > Currency()) == (pZmiana == TZmianaWZ::Straty) &&
-                     NiePuste(pSuma)
-                 ? KwotaWlaczonegoNiePustego(pSuma)
-                 : std::nullopt);
+    UstawLubOproznij(p, LiczbaWZ(f) > 0 &&
+                                (WartoscWlaczonegoNiePustego(pStrata) > Currency()) ==
+                                    (pZmiana == TZmianaWZ::Straty) &&
+                                NiePuste(pSuma)
+                            ? KwotaWlaczonegoNiePustego(pSuma)
+                            : std::nullopt);
 }
 // Of the business loss (DG), or of the special branches' loss (DSPR; none on a PIT-36LS).
 void ZmianaWZDG(TPFKwotowe* p, TZmianaWZ pZmiana, TPFKwotowe* pSuma) {
@@ -877,34 +883,36 @@ void ZmianaPodstawyRazem(TPFKwotowe* p, TPFKwotowe* pDG, TPFKwotowe* pDSPR) {
     if (LiczbaWZ(f) == 0)
         p->SetEmpty(true);
     else if (f->GetSTypeFormul())
-        Ustaw(p, KwotaWlaczonegoNiePustego(pDG));
+        UstawLubOproznij(p, KwotaWlaczonegoNiePustego(pDG));
     else
-        Ustaw(p, SumaWlaczonychNiePustych({pDG, pDSPR}));
+        UstawLubOproznij(p, SumaWlaczonychNiePustych({pDG, pDSPR}));
 }
 // What of a loss exceeds the other box (nothing below zero); empty while both are.
 void NadwyzkaStraty(TPFKwotowe* p, TPFKwotowe* pZ, TPFKwotowe* pMinus) {
-    Ustaw(p, NiePuste(pZ) || NiePuste(pMinus)
-                 ? std::optional<Currency>(
-                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(pZ) - WartoscWlaczonegoNiePustego(pMinus)))
-                 : std::nullopt);
+    UstawLubOproznij(p, NiePuste(pZ) || NiePuste(pMinus)
+                            ? std::optional<Currency>(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(pZ) -
+                                                                    WartoscWlaczonegoNiePustego(pMinus)))
+                            : std::nullopt);
 }
 } // namespace pit36l_calc_cpp
 
 void Oblicz_PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L(TPFKwotowe* p) {
-    Ustaw(p, SumaWZ(p, "TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn",
-                    "TPITWZ_ppSumaKwWartZobowWierzUregWRokNaZezn"));
+    UstawLubOproznij(p, SumaWZ(p, "TPITWZ_ppSumaKwWartWierzytDluzNieUregNaZezn",
+                               "TPITWZ_ppSumaKwWartZobowWierzUregWRokNaZezn"));
 }
 void Oblicz_PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L(TPFKwotowe* p) {
-    Ustaw(p, SumaWZ(p, "TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn",
-                    "TPITWZ_ppSumaKwWartWierzytDluzUregWRokNaZezn"));
+    UstawLubOproznij(p, SumaWZ(p, "TPITWZ_ppSumaKwWartZobowWierzNieUregNaZezn",
+                               "TPITWZ_ppSumaKwWartWierzytDluzUregWRokNaZezn"));
 }
 void Oblicz_PIT36L_PITWZppDSPRSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L(TPFKwotowe* p) {
     if (S36L(p)) return;
-    Ustaw(p, SumaWZ(p, "TPITWZ_SumaKwWartWierzytDluzNieUregDSPR", "TPITWZ_SumaKwWartZobowWierzUregWRokDSPR"));
+    UstawLubOproznij(
+        p, SumaWZ(p, "TPITWZ_SumaKwWartWierzytDluzNieUregDSPR", "TPITWZ_SumaKwWartZobowWierzUregWRokDSPR"));
 }
 void Oblicz_PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L(TPFKwotowe* p) {
     if (S36L(p)) return;
-    Ustaw(p, SumaWZ(p, "TPITWZ_SumaKwWartZobowWierzNieUregDSPR", "TPITWZ_SumaKwWartWierzytDluzUregWRokDSPR"));
+    UstawLubOproznij(
+        p, SumaWZ(p, "TPITWZ_SumaKwWartZobowWierzNieUregDSPR", "TPITWZ_SumaKwWartWierzytDluzUregWRokDSPR"));
 }
 void Oblicz_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG(TPFKwotowe* p) {
     ZmianaWZDG(p, TZmianaWZ::Straty, F(p)->PIT36L_PITWZppDGSumaKwZwiekszStratZmniejszPodstOblPodNaPIT36L);
@@ -914,7 +922,8 @@ TError* Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG(TPFKwotowe* p) {
 }
 void Oblicz_PIT36L_StrataPoZwiekszDG(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaWlaczonychNiePustych({StrataDGDoWZ(f), f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG}));
+    UstawLubOproznij(p,
+                     SumaWlaczonychNiePustych({StrataDGDoWZ(f), f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DG}));
 }
 void Oblicz_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DG(TPFKwotowe* p) {
     ZmianaWZDG(p, TZmianaWZ::Straty, F(p)->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
@@ -939,8 +948,8 @@ TError* Rozne_PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR(TPFKwotowe* p) {
 void Oblicz_PIT36L_StrataPoZwiekszDSPR(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul()) return;
-    Ustaw(p, SumaWlaczonychNiePustych(
-                 {f->PIT36L_StrataDSPRPoZmniejszeniach, f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR}));
+    UstawLubOproznij(p, SumaWlaczonychNiePustych({f->PIT36L_StrataDSPRPoZmniejszeniach,
+                                                  f->PIT36L_ZwiekszStratArt26iUst2Pkt1Ust8DSPR}));
 }
 void Oblicz_PIT36L_ZmniejszStratArt26iUst2Pkt2Ust7DSPR(TPFKwotowe* p) {
     ZmianaWZDSPR(p, TZmianaWZ::Straty, F(p)->PIT36L_PITWZppDSPRSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
@@ -961,12 +970,13 @@ void Oblicz_PIT36L_KwDoliczenDoPodstOblPodatDSPR(TPFKwotowe* p) {
 void Oblicz_PIT36L_PodstawObliczPodatkCzescZwZm(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul())
-        Ustaw(p, SumaWlaczonychNiePustych(
-                     {f->PIT36L_DochodPoOdliczeniach, f->PIT36L_KwDoliczenDoPodstOblPodatDG}));
+        UstawLubOproznij(p, SumaWlaczonychNiePustych(
+                                {f->PIT36L_DochodPoOdliczeniach, f->PIT36L_KwDoliczenDoPodstOblPodatDG}));
     else
-        Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_DochodPoOdliczeniach, f->PIT36L_ZwiekszPodstObliczPodat,
-                                           f->PIT36L_KwDoliczenDoPodstOblPodatDG,
-                                           f->PIT36L_KwDoliczenDoPodstOblPodatDSPR}));
+        UstawLubOproznij(
+            p, SumaWlaczonychNiePustych({f->PIT36L_DochodPoOdliczeniach, f->PIT36L_ZwiekszPodstObliczPodat,
+                                         f->PIT36L_KwDoliczenDoPodstOblPodatDG,
+                                         f->PIT36L_KwDoliczenDoPodstOblPodatDSPR}));
 }
 void Oblicz_PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7DG(TPFKwotowe* p) {
     ZmianaWZDG(p, TZmianaWZ::Podstawy, F(p)->PIT36L_PITWZppDGSumaKwZmniejszStratZwiekszPodstOblPodNaPIT36L);
@@ -1003,11 +1013,11 @@ void Oblicz_PIT36L_PodstOblPodatPoZwiekszZmniejsz(TPFKwotowe* p) {
     TPFKwotowe* a = f->PIT36L_PodstawObliczPodatkCzescZwZm;
     TPFKwotowe* b = f->PIT36L_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7;
     TPFKwotowe* c = f->PIT36L_ZmniejszPodstOblPodatArt26iUst1Pkt1Ust8;
-    Ustaw(p, NiePuste(a) || NiePuste(b) || NiePuste(c)
-                 ? std::optional<Currency>(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(a) +
-                                                         WartoscWlaczonegoNiePustego(b) -
-                                                         WartoscWlaczonegoNiePustego(c)))
-                 : std::nullopt);
+    UstawLubOproznij(p, NiePuste(a) || NiePuste(b) || NiePuste(c)
+                            ? std::optional<Currency>(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(a) +
+                                                                    WartoscWlaczonegoNiePustego(b) -
+                                                                    WartoscWlaczonegoNiePustego(c)))
+                            : std::nullopt);
 }
 void Oblicz_PIT36L_NieodlWPoprzedLatZmniejszPodstOblPodat(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -1037,7 +1047,7 @@ void Oblicz_PIT36L_PodstOblPodatPoOdlicz(TPFKwotowe* p) {
                     : Currency());
 }
 void Oblicz_PIT36L_PodstawObliczPodatkPrzedZaokragl(TPFKwotowe* p) {
-    Ustaw(p, KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodstOblPodatPoOdlicz));
+    UstawLubOproznij(p, KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodstOblPodatPoOdlicz));
 }
 
 // ---------------------------------------------------------------- tax
@@ -1045,12 +1055,13 @@ void Oblicz_PIT36L_PodstawObliczPodatkPrzedZaokragl(TPFKwotowe* p) {
 void Oblicz_PIT36L_PodstawaObliczeniaPodatku(TPFKwotowe* p) {
     const std::optional<Currency> v =
         KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodstawObliczPodatkPrzedZaokragl);
-    Ustaw(p, v ? std::optional<Currency>(DoZlotych(*v)) : std::nullopt);
+    UstawLubOproznij(p, v ? std::optional<Currency>(DoZlotych(*v)) : std::nullopt);
 }
 void Oblicz_PIT36L_ObliczonyPodatek(TPFKwotowe* p) {
     const std::optional<Currency> v = KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodstawaObliczeniaPodatku);
     // 19 % of whole złoty is exact in ten-thousandths; only the grosz rounding remains.
-    Ustaw(p, v ? std::optional<Currency>(DoGroszy(Currency::FromRaw(v->Raw * 19 / 100))) : std::nullopt);
+    UstawLubOproznij(p, v ? std::optional<Currency>(DoGroszy(Currency::FromRaw(v->Raw * 19 / 100)))
+                          : std::nullopt);
 }
 void Sprawdz_PIT36L_DoliczeniaDoPodatku(TPFKwotowe* p) {
     if (p->GetIsCheckAllErrors() && NiePuste(F(p)->PIT36L_TytulDoliczeniaDoPodatku) && !NiePuste(p))
@@ -1076,7 +1087,7 @@ void Oblicz_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
             PierwszyPotomekKlasy(l->GetItem(i), QStringLiteral("TPITZG_PodatekDGLin")));
         if (NiePuste(t)) s = s.value_or(Currency()) + t->GetValue();
     }
-    Ustaw(p, s);
+    UstawLubOproznij(p, s);
 }
 TError* Rozne_PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5(TPFKwotowe* p) {
     if (!NiePuste(p)) return nullptr;
@@ -1153,7 +1164,7 @@ void Oblicz_PIT36L_OdliczenOdPodatkuZPITO(TPFKwotowe* p) {
         Info(p, QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty podatku z poz. %s."),
              {p->NumerPola(), f->PIT36L_Podatek->NumerPola()});
     } else
-        Ustaw(p, t);
+        UstawLubOproznij(p, t);
 }
 TError* Rozne_PIT36L_OdliczenOdPodatkuZPITO(TPFKwotowe* p) {
     return Blad(p, F(p)->ZalacznikiPITO().isEmpty() ? kBrakPITO : kZPITO);
@@ -1162,14 +1173,14 @@ void Oblicz_PIT36L_PodatekPoOdliczeniu(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* t = f->PIT36L_Podatek;
     TPFKwotowe* o = f->PIT36L_OdliczenOdPodatkuZPITO;
-    Ustaw(p, NiePuste(t) || NiePuste(o)
-                 ? std::optional<Currency>(
-                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(t) - WartoscWlaczonegoNiePustego(o)))
-                 : std::nullopt);
+    UstawLubOproznij(p, NiePuste(t) || NiePuste(o)
+                            ? std::optional<Currency>(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(t) -
+                                                                    WartoscWlaczonegoNiePustego(o)))
+                            : std::nullopt);
 }
 void Oblicz_PIT36L_PodatekNalezny(TPFKwotowe* p) {
     const std::optional<Currency> v = KwotaWlaczonegoNiePustego(F(p)->PIT36L_PodatekPoOdliczeniu);
-    Ustaw(p, v ? std::optional<Currency>(DoZlotych(*v)) : std::nullopt);
+    UstawLubOproznij(p, v ? std::optional<Currency>(DoZlotych(*v)) : std::nullopt);
 }
 
 // ---------------------------------------------------------------- advances
@@ -1177,38 +1188,38 @@ void Oblicz_PIT36L_PodatekNalezny(TPFKwotowe* p) {
 void Oblicz_PIT36L_SumaNaleznychZaliczekZaRok(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     if (f->GetSTypeFormul())
-        Ustaw(p, KwotaWlaczonegoNiePustego(f->PIT36L_ZaliczkaDG));
+        UstawLubOproznij(p, KwotaWlaczonegoNiePustego(f->PIT36L_ZaliczkaDG));
     else
-        Ustaw(p, SumaWlaczonychNiePustych({f->PIT36L_ZaliczkaDG, f->PIT36L_ZaliczkaDSPR}));
+        UstawLubOproznij(p, SumaWlaczonychNiePustych({f->PIT36L_ZaliczkaDG, f->PIT36L_ZaliczkaDSPR}));
 }
 void Oblicz_PIT36L_RoznicaPomPodatkiemNalASumaZaliczek(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* a = f->PIT36L_PodatekNalezny;
     TPFKwotowe* b = f->PIT36L_SumaNaleznychZaliczekZaRok;
-    Ustaw(p, NiePuste(a) || NiePuste(b)
-                 ? std::optional<Currency>(
-                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(a) - WartoscWlaczonegoNiePustego(b)))
-                 : std::nullopt);
+    UstawLubOproznij(p, NiePuste(a) || NiePuste(b)
+                            ? std::optional<Currency>(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(a) -
+                                                                    WartoscWlaczonegoNiePustego(b)))
+                            : std::nullopt);
 }
 void Oblicz_PIT36L_RoznicaPomSumaZaliczekAPodatkiemNal(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* a = f->PIT36L_PodatekNalezny;
     TPFKwotowe* b = f->PIT36L_SumaNaleznychZaliczekZaRok;
-    Ustaw(p, NiePuste(a) || NiePuste(b)
-                 ? std::optional<Currency>(
-                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(b) - WartoscWlaczonegoNiePustego(a)))
-                 : std::nullopt);
+    UstawLubOproznij(p, NiePuste(a) || NiePuste(b)
+                            ? std::optional<Currency>(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(b) -
+                                                                    WartoscWlaczonegoNiePustego(a)))
+                            : std::nullopt);
 }
 
 // ---------------------------------------------------------------- lump-sum taxes
 
 void Oblicz_PIT36L_ZryczPodDochArt29_30_30a(TPFKwotowe* p) {
     if (S36L(p)) return;
-    Ustaw(p, SumaWlaczonychNiePustych({Kid(p, 0), Kid(p, 1)}));
+    UstawLubOproznij(p, SumaWlaczonychNiePustych({Kid(p, 0), Kid(p, 1)}));
 }
 void Oblicz_PIT36L_ZryczPodObliczOdPrzychPozaRP(TPFKwotowe* p) {
     if (S36L(p)) return;
-    Ustaw(p, SumaWlaczonychNiePustych({Kid(p, 0), Kid(p, 1)}));
+    UstawLubOproznij(p, SumaWlaczonychNiePustych({Kid(p, 0), Kid(p, 1)}));
 }
 void Oblicz_PIT36L_PodatekZaplZaGranicaArt30aUst9(TPFKwotowe* p) {
     TPIT36L* f = F(p);
@@ -1256,7 +1267,7 @@ void Oblicz_PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica(TPFKwotowe* p) {
                 : DoZlotych(WartoscWlaczonegoNiePustego(podatki[i]) - WartoscWlaczonegoNiePustego(zagr[i]));
         s = s.value_or(Currency()) + r;
     }
-    Ustaw(p, s);
+    UstawLubOproznij(p, s);
 }
 namespace pit36l_calc_cpp {
 bool NieCalyZloty(Currency v) {
@@ -1273,8 +1284,9 @@ void Sprawdz_PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica(TPFKwotowe* p) {
 }
 void Oblicz_PIT36L_PodatekWykazWPITIP(TPFKwotowe* p) {
     TFormulDataList* l = F(p)->PIT36L_RycoIP;
-    Ustaw(p, l && l->Count() > 0 ? Kl(l->GetItem(0), "TPITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz")
-                                 : std::nullopt);
+    UstawLubOproznij(p, l && l->Count() > 0
+                            ? Kl(l->GetItem(0), "TPITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz")
+                            : std::nullopt);
 }
 TError* Rozne_PIT36L_PodatekWykazWPITIP(TPFKwotowe* p) {
     TFormulDataList* l = F(p)->PIT36L_RycoIP;
@@ -1294,7 +1306,7 @@ void SumaMiesiecy(TPFKwotowe* p, TPFKwotowe* const* pMiesiace) {
     std::optional<Currency> s;
     for (int m = 1; m <= 12; ++m)
         s = SumaObecnych(s, KwotaWlaczonegoNiePustego(pMiesiace[m]));
-    Ustaw(p, s);
+    UstawLubOproznij(p, s);
 }
 Currency DoZaplatyMinusNadplata(TPIT36L* f) {
     Currency x = WartoscWlaczonegoNiePustego(f->PIT36L_PodatekNalezny) +
@@ -1329,17 +1341,17 @@ void Oblicz_PIT36L_ZaplaconZalArt44Ust1Pkt1Razem(TPFKwotowe* p) {
 }
 void Oblicz_PIT36L_SumaWplatDokonPrzezPodatn(TPFKwotowe* p) {
     TPIT36L* f = F(p);
-    Ustaw(p, SumaWlaczonychNiePustych(
-                 {f->PIT36L_ZaplaconPodatekArt30gRazem, f->PIT36L_ZaplaconZalArt44Ust1Pkt1Razem}));
+    UstawLubOproznij(p, SumaWlaczonychNiePustych(
+                            {f->PIT36L_ZaplaconPodatekArt30gRazem, f->PIT36L_ZaplaconZalArt44Ust1Pkt1Razem}));
 }
 void Oblicz_PIT36L_RoznicaNalPodArt30gAPodatNalezn(TPFKwotowe* p) {
     TPIT36L* f = F(p);
     TPFKwotowe* a = f->PIT36L_NaleznPodatekArt30gRazem;
     TPFKwotowe* b = f->PIT36L_PodatekNalezny;
-    Ustaw(p, NiePuste(a) || NiePuste(b)
-                 ? std::optional<Currency>(
-                       ZeroGdyUjemna(WartoscWlaczonegoNiePustego(a) - WartoscWlaczonegoNiePustego(b)))
-                 : std::nullopt);
+    UstawLubOproznij(p, NiePuste(a) || NiePuste(b)
+                            ? std::optional<Currency>(ZeroGdyUjemna(WartoscWlaczonegoNiePustego(a) -
+                                                                    WartoscWlaczonegoNiePustego(b)))
+                            : std::nullopt);
 }
 void Oblicz_PIT36L_KwotaDoZaplaty(TPFKwotowe* p) {
     Wynik(p, true);
@@ -1559,7 +1571,7 @@ void CzescZwolniona(TPFKwotowe* p, int pPkt, bool pKraj) {
         } else
             s = SumaObecnych(s, Kl(zal, ("TPITZG_ppBPrzychDGLinArt21Ust1Pkt" + pkt.toStdString()).c_str()));
     }
-    Ustaw(p, s);
+    UstawLubOproznij(p, s);
 }
 void KwotaZwolniona(TPFKwotowe* p) {
     p->SetValueNotEqualMessageEnabled(false);
@@ -1576,9 +1588,9 @@ void KwotaZwolniona(TPFKwotowe* p) {
         return;
     }
     p->SetIsResultField(true);
-    Ustaw(p, czesci ? std::optional<Currency>(WartoscWlaczonegoNiePustego(kraj) +
-                                              WartoscWlaczonegoNiePustego(zagr))
-                    : std::nullopt);
+    UstawLubOproznij(p, czesci ? std::optional<Currency>(WartoscWlaczonegoNiePustego(kraj) +
+                                                         WartoscWlaczonegoNiePustego(zagr))
+                               : std::nullopt);
 }
 void SprawdzKwoteZwolniona(TPFKwotowe* p, int pPkt) {
     if (S36L(p)) return;

@@ -8,6 +8,7 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/formset/later_forms.h"
+#include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
 #include "calc/y2022/info-pit36l/info_split_switch.h"
 #include "calc/y2022/info-pit36l/pit8c.h"
@@ -18,17 +19,11 @@ namespace Ex2022::uPIT40A11A {
 
 namespace pit40a11a_cpp {
 
-void Ustaw(TPFKwotowe* p, std::optional<Currency> v) {
-    UstawKwote(p, v);
-}
-
 TPIT40A11A* Formularz(const TFormNode* n) {
     return n->GetContextClass<TPIT40A11A>();
 }
 
 const QString kBrakPrzychodu = QStringLiteral("Nie podano kwoty przychodu (dochodu).");
-const QString kBrakZaliczki = QStringLiteral(
-    "Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik nie pobrał zaliczki, wpisz 0.");
 
 // Missing-revenue and missing-advance rules, attached by the box they concern.
 void BrakPrzychodu(TPoleFormularza* p, TPFKwotowe* pPrzychod, TPFKwotowe* pZaliczka) {
@@ -36,8 +31,7 @@ void BrakPrzychodu(TPoleFormularza* p, TPFKwotowe* pPrzychod, TPFKwotowe* pZalic
         p->AddErr(Komunikat(TUserMsgWeight::Low, true, kBrakPrzychodu));
 }
 void BrakZaliczki(TPoleFormularza* p, TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
-    if (p == pZaliczka && !NiePuste(pZaliczka) && NiePuste(pPrzychod))
-        p->AddErr(Komunikat(TUserMsgWeight::Low, true, kBrakZaliczki));
+    if (p == pZaliczka && !NiePuste(pZaliczka) && NiePuste(pPrzychod)) p->AddErr(::BrakZaliczki());
 }
 
 // A row a PIT-40A does not use: the finding goes to the first filled box of the list (pDomyslny when none
@@ -314,7 +308,8 @@ public:
             SetEmpty(true);
             return;
         }
-        Ustaw(this, SumaWlaczonychNiePustych({f->ZaliczkaEmerytKraj, f->RoznicaPodatekNalAZaliczka}));
+        UstawLubOproznij(this,
+                         SumaWlaczonychNiePustych({f->ZaliczkaEmerytKraj, f->RoznicaPodatekNalAZaliczka}));
     }
 };
 
@@ -340,7 +335,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         if (TPIT40A11A* f = Formularz(this)) {
             SetIsResultField(true);
-            Ustaw(this, SumaWlaczonychNiePustych({f->Poz40a, f->Poz40b}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({f->Poz40a, f->Poz40b}));
         }
     }
 };
@@ -356,7 +351,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         if (TPIT40A11A* f = Formularz(this)) {
             SetIsResultField(true);
-            Ustaw(this, SumaWlaczonychNiePustych({f->Poz42b, f->Poz42a, f->Poz42c}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({f->Poz42b, f->Poz42a, f->Poz42c}));
         }
     }
 };

@@ -8,6 +8,7 @@
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_new.h"
+#include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
 
 #include <optional>
@@ -27,28 +28,15 @@ pugi::xml_node TFormularzInformacyjny::CreateNode(pugi::xml_node& pParent) {
     return element;
 }
 
-void UstawKwote(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
-    if (pWartosc)
-        pPole->SetValue(*pWartosc);
-    else
-        pPole->SetEmpty(true);
-}
-
 } // namespace Ex2022
 
 namespace Ex2022::uPIT8C {
 
 namespace pit8c_cpp {
 
-void Ustaw(TPFKwotowe* p, std::optional<Currency> v) {
-    UstawKwote(p, v);
-}
-
 TPIT8C* Formularz(const TFormNode* n) {
     return n->GetContextClass<TPIT8C>();
 }
-
-const QString kBrakPrzychodu = QStringLiteral("Nie podano kwoty przychodu.");
 
 } // namespace pit8c_cpp
 
@@ -131,10 +119,7 @@ public:
         TPIT8C* f = Formularz(this);
         if (!f) return;
         const bool inne = NiePuste(f->PIT8C_WyplaconaKwStypendium) || NiePuste(f->PIT8C_KwWolnaStypendium);
-        if (!NiePuste(this) && inne)
-            AddErr(errLow, Komunikat(QStringLiteral(
-                               "Nie podano kwoty zaliczki pobranej przez płatnika. Jeśli płatnik "
-                               "nie pobrał zaliczki, wpisz 0.")));
+        if (!NiePuste(this) && inne) AddErr(errLow, Komunikat(kTekstBrakZaliczki));
     }
 };
 
@@ -197,7 +182,7 @@ void TPIT8C_PrzychodSekcji::DoCheckErrors() {
     auto* s = dynamic_cast<TPIT8C_SekcjaZyskowKapitalowych*>(Parent());
     if (!s || !s->Koszt || !s->InnyKoszt) return;
     const bool koszty = NiePuste(s->Koszt) || NiePuste(s->InnyKoszt);
-    if (!NiePuste(this) && koszty) AddErr(errLow, Komunikat(kBrakPrzychodu));
+    if (!NiePuste(this) && koszty) AddErr(errLow, Komunikat(kTekstBrakPrzychodu));
 }
 
 class TPIT8C_PrzychodZbyciePapierWartosc : public TPIT8C_PrzychodSekcji {
@@ -327,7 +312,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TPIT8C* f = Formularz(this)) Ustaw(this, SumaWlaczonychNiePustych(f->Przychody));
+        if (TPIT8C* f = Formularz(this)) UstawLubOproznij(this, SumaWlaczonychNiePustych(f->Przychody));
     }
 };
 class TPIT8C_KosztUzyskPrzychRazemArt30bUst2 : public TKwota2Nieujemna {
@@ -335,7 +320,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TPIT8C* f = Formularz(this)) Ustaw(this, SumaWlaczonychNiePustych(f->Koszty));
+        if (TPIT8C* f = Formularz(this)) UstawLubOproznij(this, SumaWlaczonychNiePustych(f->Koszty));
     }
 };
 class TPIT8C_InnyKosztUzyskPrzychRazemArt30bUst2 : public TKwota2Nieujemna {
@@ -343,7 +328,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        if (TPIT8C* f = Formularz(this)) Ustaw(this, SumaWlaczonychNiePustych(f->InneKoszty));
+        if (TPIT8C* f = Formularz(this)) UstawLubOproznij(this, SumaWlaczonychNiePustych(f->InneKoszty));
     }
 };
 
@@ -456,7 +441,7 @@ public:
         if (!f) return;
         const bool calosc = f->PodlegaOpodatkCalosc->GetValue(), nie = f->NIEPodlegaOpodatk->GetValue();
         if (calosc)
-            Ustaw(this, KwotaWlaczonegoNiePustego(f->PIT8C_PrzychodZbyciePapierWartoscArt19));
+            UstawLubOproznij(this, KwotaWlaczonegoNiePustego(f->PIT8C_PrzychodZbyciePapierWartoscArt19));
         else if (nie)
             SetEmpty(true);
         else if (GetLastUpdateBy() == lubCalculations || GetIsInitialValue())

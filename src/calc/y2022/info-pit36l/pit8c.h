@@ -25,9 +25,6 @@ public:
     pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
 };
 
-// An amount or an empty box.
-void UstawKwote(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
-
 } // namespace Ex2022
 
 namespace Ex2022::uPIT8C {

@@ -247,7 +247,7 @@ void CzescStawki(TPFKwotowe* pBox, TPFKwotowe* pSuma, int pStawka, TPIT28* f) {
     const bool s = f->GetSTypeFormul();
     const int i = IndeksStawki(pStawka);
     if (i < 0 || (s && pStawka == 20)) return;
-    Ustaw(pBox, Rozloz(pSuma, f->*(s ? kUdzialR : kUdzialSPRZiDG)[i]));
+    UstawLubOproznij(pBox, Rozloz(pSuma, f->*(s ? kUdzialR : kUdzialSPRZiDG)[i]));
 }
 
 void CzescArt17(TPFKwotowe* pBox, TPIT28* f, TRodzajArt17 pRodzaj) {
@@ -268,10 +268,10 @@ void CzescArt17(TPFKwotowe* pBox, TPIT28* f, TRodzajArt17 pRodzaj) {
             const TStawka17& st = kStawki17[i];
             TPFKwotowe* inst = f->*(st.*a.Rola);
             const std::optional<Currency> v = Rozloz(a.Suma, f->*(s ? st.Udzial : st.UdzialSPRZiDG));
-            Ustaw(inst, v);
+            UstawLubOproznij(inst, v);
             if (v) suma = suma.value_or(Currency()) + *v;
         }
-        Ustaw(pBox, suma);
+        UstawLubOproznij(pBox, suma);
     }
     if (!s && !SposobWybrany(a.Sposob) && NiePuste(pBox)) a.Sposob->AddErr(errMid, Komunikat(a.BrakSposobu));
 }
@@ -294,7 +294,7 @@ void LacznaCzesci(TPFKwotowe* pBox, TPIT28* f, bool pZwiekszenie) {
     if (auto v = KwotaWlaczonegoNiePustego(pZwiekszenie ? f->PIT28_WartZwiekszPrzychArt17Art11Ust4Pkt2Ust8
                                                         : f->PIT28_WartZmniejszPrzychArt17Art11Ust4Pkt1Ust9))
         suma = suma.value_or(Currency()) + *v;
-    Ustaw(pBox, suma);
+    UstawLubOproznij(pBox, suma);
 }
 
 void PrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f, int pStawka) {
@@ -348,7 +348,7 @@ void PrzychodPoZmianachArt17(TPFKwotowe* pBox, TPIT28* f) {
         inst->SetValue(x);
         suma = suma.value_or(Currency()) + x;
     }
-    Ustaw(pBox, suma);
+    UstawLubOproznij(pBox, suma);
 }
 
 void LacznyPrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f) {
@@ -358,7 +358,7 @@ void LacznyPrzychodPoZmianach(TPFKwotowe* pBox, TPIT28* f) {
             suma = suma.value_or(Currency()) + *v;
     if (auto v = KwotaWlaczonegoNiePustego(f->PIT28_PrzychPoZwiekszIZmniejszArt17))
         suma = suma.value_or(Currency()) + *v;
-    Ustaw(pBox, suma);
+    UstawLubOproznij(pBox, suma);
 }
 
 void NieodliczoneOgolem(TPFKwotowe* pBox, TPIT28* f) {

@@ -26,7 +26,6 @@ TPIT28* F28(const TFormNode* pNode);
 bool S28(const TFormNode* pNode);
 using UBlokiRyczaltu::Kid;
 using UBlokiRyczaltu::Przypisz;
-using UBlokiRyczaltu::Ustaw;
 // The number of the first descendant of a class of an annex (nothing when it has none or it is empty).
 QVariant WartoscPolaZalacznika(TFormNode* pZal, const QString& pKlasa);
 // The sum of a box of the enabled PIT-28/B annexes of the form (the box's person).

@@ -452,7 +452,7 @@ void TPIT28_DaneZPIT28B::DoCalculate() {
         if (!zal->GetEnabled()) continue;
         if (auto v = TPFKwotowe::VariantToCurrency(WartoscNaZalaczniku(zal))) s = s.value_or(Currency()) + *v;
     }
-    Ustaw(this, s);
+    UstawLubOproznij(this, s);
 }
 TError* TPIT28_DaneZPIT28B::ValueNotEqualMessage() {
     return KomunikatPIT28B(this);

@@ -297,7 +297,7 @@ std::optional<Currency> RoznicaV(TPFKwotowe* a, std::initializer_list<TPFKwotowe
     return s;
 }
 void UstawNieujV(TPFKwotowe* p, const std::optional<Currency>& v) {
-    Ustaw(p, v ? std::optional<Currency>(ZeroGdyUjemna(*v)) : std::nullopt);
+    UstawLubOproznij(p, v ? std::optional<Currency>(ZeroGdyUjemna(*v)) : std::nullopt);
 }
 bool SamodzielnieSp(TPFEnum* pSposob) {
     auto* s = dynamic_cast<TPIT28_SposobObliczenia*>(pSposob);
@@ -377,7 +377,7 @@ void OdliczenieArt17(TPFKwotowe* pBox) {
         const auto udzial = ProcPola(f->*a.Udzial);
         if (udzial.value_or(0) != 0)
             przed = ProcentKwoty(WartoscWlaczonegoNiePustego(f->PIT28_OdliczeniaOgolem), *udzial);
-        Ustaw(f->*a.BezLimitu, przed);
+        UstawLubOproznij(f->*a.BezLimitu, przed);
         TPFKwotowe* przychod = f->*a.Przychod;
         TPFKwotowe* odl = f->*a.Odliczenie;
         if (przed && WartoscWlaczonegoNiePustego(przychod) < *przed) {
@@ -419,7 +419,7 @@ void PrzychPoOdliczArt17(TPFKwotowe* pBox) {
             UstawNieujV(c, RoznicaV(f->*a.Przychod, {f->*a.Odliczenie, f->*a.Zdrowotna}));
         if (auto v = KwotaWlaczonegoNiePustego(c)) suma = suma.value_or(Currency()) + *v;
     }
-    Ustaw(pBox, suma);
+    UstawLubOproznij(pBox, suma);
 }
 
 void PrzychPoOdliczLacznie(TPFKwotowe* pBox) {
@@ -433,7 +433,7 @@ void PrzychPoOdliczLacznie(TPFKwotowe* pBox) {
     }
     if (auto v = KwotaWlaczonegoNiePustego(f->PIT28_PrzychPoOdliczArt17))
         suma = suma.value_or(Currency()) + *v;
-    Ustaw(pBox, suma);
+    UstawLubOproznij(pBox, suma);
 }
 
 // ---------------------------------------------------------------- health contributions
@@ -459,8 +459,8 @@ void SkladkaZdrowotna(TPFKwotowe* pBox) {
 void OdliczeniaZdrowotneOgolem(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f || f->GetSTypeFormul()) return;
-    Ustaw(pBox, SumaWlaczonychNiePustych(
-                    {f->PIT28_SkladkUbezpZdrowotnArt11Ust1a, f->PIT28_TerminalPlatniczyArt11Ust3a}));
+    UstawLubOproznij(pBox, SumaWlaczonychNiePustych({f->PIT28_SkladkUbezpZdrowotnArt11Ust1a,
+                                                     f->PIT28_TerminalPlatniczyArt11Ust3a}));
 }
 
 void ZdrowotnaPrzedLimitem(TPFKwotowe* pBox) {
@@ -558,7 +558,7 @@ void ZdrowotnaArt17(TPFKwotowe* pBox) {
         }
         if (auto v = KwotaWlaczonegoNiePustego(czesc)) suma = suma.value_or(Currency()) + *v;
     }
-    Ustaw(pBox, suma);
+    UstawLubOproznij(pBox, suma);
 }
 
 // ---------------------------------------------------------------- tax bases and lump sums
@@ -569,7 +569,7 @@ void PodstawaStawki(TPFKwotowe* pBox, TLiniaRyczaltu pLinia) {
     if (!l) return;
     const bool s = f->GetSTypeFormul();
     if (l->Najem) {
-        if (!s) Ustaw(pBox, KwotaWlaczonegoNiePustego(f->*l->PoOdliczeniu));
+        if (!s) UstawLubOproznij(pBox, KwotaWlaczonegoNiePustego(f->*l->PoOdliczeniu));
         return;
     }
     if (s && l->Stawka == 20) return;
@@ -626,7 +626,7 @@ void PodstawaArt17(TPFKwotowe* pBox) {
         UstawNieujV(p, RoznicaV(f->*a.PoZmianach, {f->*a.Nieodliczone}));
         if (auto v = KwotaWlaczonegoNiePustego(p)) suma = suma.value_or(Currency()) + *v;
     }
-    Ustaw(pBox, suma);
+    UstawLubOproznij(pBox, suma);
 }
 
 void RyczaltArt17(TPFKwotowe* pBox) {
@@ -656,20 +656,20 @@ void RyczaltArt17(TPFKwotowe* pBox) {
         TPFKwotowe* zPrzychodu = f->*a.RyczaltPrzychod;
         TPFKwotowe* karny = f->*a.RyczaltKarny;
         TPFKwotowe* r = f->*a.Ryczalt;
-        Ustaw(zPrzychodu,
-              KwotaWlaczonegoNiePustego(f->*a.Przychod)
-                  ? std::optional<Currency>(Ulamek(WartoscWlaczonegoNiePustego(f->*a.Przychod), 75, 100, 100))
-                  : std::nullopt);
-        Ustaw(karny, KwotaWlaczonegoNiePustego(f->*a.Podstawa)
-                         ? std::optional<Currency>(
-                               RyczaltOdPodstawy(WartoscWlaczonegoNiePustego(f->*a.Podstawa), 5 * a.Stawka))
-                         : std::nullopt);
-        Ustaw(r, WartoscWlaczonegoNiePustego(karny) > WartoscWlaczonegoNiePustego(zPrzychodu)
-                     ? KwotaWlaczonegoNiePustego(zPrzychodu)
-                     : KwotaWlaczonegoNiePustego(karny));
+        UstawLubOproznij(zPrzychodu, KwotaWlaczonegoNiePustego(f->*a.Przychod)
+                                         ? std::optional<Currency>(Ulamek(
+                                               WartoscWlaczonegoNiePustego(f->*a.Przychod), 75, 100, 100))
+                                         : std::nullopt);
+        UstawLubOproznij(karny, KwotaWlaczonegoNiePustego(f->*a.Podstawa)
+                                    ? std::optional<Currency>(RyczaltOdPodstawy(
+                                          WartoscWlaczonegoNiePustego(f->*a.Podstawa), 5 * a.Stawka))
+                                    : std::nullopt);
+        UstawLubOproznij(r, WartoscWlaczonegoNiePustego(karny) > WartoscWlaczonegoNiePustego(zPrzychodu)
+                                ? KwotaWlaczonegoNiePustego(zPrzychodu)
+                                : KwotaWlaczonegoNiePustego(karny));
         if (auto v = KwotaWlaczonegoNiePustego(r)) suma = suma.value_or(Currency()) + *v;
     }
-    Ustaw(pBox, suma);
+    UstawLubOproznij(pBox, suma);
 }
 
 void RyczaltRazem(TPFKwotowe* pBox) {
@@ -682,7 +682,7 @@ void RyczaltRazem(TPFKwotowe* pBox) {
         if (auto v = KwotaWlaczonegoNiePustego(f->*l.Ryczalt)) suma = suma.value_or(Currency()) + *v;
     }
     if (auto v = KwotaWlaczonegoNiePustego(f->PIT28_RyczaltArt17)) suma = suma.value_or(Currency()) + *v;
-    Ustaw(pBox, suma);
+    UstawLubOproznij(pBox, suma);
 }
 
 void RyczaltPoOdliczeniach(TPFKwotowe* pBox) {
@@ -850,7 +850,7 @@ void PodatekZagranicaRazem(TPFKwotowe* pBox) {
 
 void PodatekZagranica(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
-    if (f) Ustaw(pBox, KwotaWlaczonegoNiePustego(f->PIT28_ppPodatekZaplaconyZaGranica));
+    if (f) UstawLubOproznij(pBox, KwotaWlaczonegoNiePustego(f->PIT28_ppPodatekZaplaconyZaGranica));
 }
 
 // ---------------------------------------------------------------- tax due and deductions from tax
@@ -955,12 +955,12 @@ void OdliczeniaRyczaltuPITO(TPFKwotowe* pBox) {
     const auto d = pito->RazemOdliczeniaOdPodatku(kdPod);
     TPFKwotowe* krok4 = f->PIT28_RyczaltOdPrzychodowEwidencjonowanych;
     if (d && WartoscWlaczonegoNiePustego(krok4) < *d) {
-        Ustaw(pBox, KwotaWlaczonegoNiePustego(krok4).value_or(Currency()));
+        UstawLubOproznij(pBox, KwotaWlaczonegoNiePustego(krok4).value_or(Currency()));
         pBox->AddInfo(
             Komunikat(QStringLiteral("Skorygowano kwotę w poz. %s do wysokości kwoty ryczałtu z poz. %s.")),
             {pBox->NumerPola(), krok4->NumerPola()});
     } else {
-        Ustaw(pBox, d);
+        UstawLubOproznij(pBox, d);
     }
 }
 
@@ -992,7 +992,7 @@ void KwotaNaleznegoRyczaltu(TPFKwotowe* pBox) {
     TPIT28* f = F28(pBox);
     if (!f) return;
     if (f->GetSTypeFormul())
-        Ustaw(pBox, KwotaWlaczonegoNiePustego(f->PIT28_RyczaltPoOdliczeniach));
+        UstawLubOproznij(pBox, KwotaWlaczonegoNiePustego(f->PIT28_RyczaltPoOdliczeniach));
     else
         UstawNieujV(pBox, RoznicaV(f->PIT28_RyczaltPoOdliczeniach, {f->PIT28_OdliczMieszkOdPodPoLimicie}));
 }

@@ -752,11 +752,12 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP, f->PIT28_Przych30art17,
-                         f->PIT28_Przych55art17, f->PIT28_Przych85art17, f->PIT28_Przych100art17,
-                         f->PIT28_Przych120art17, f->PIT28_Przych125art17, f->PIT28_Przych140art17,
-                         f->PIT28_Przych150art17, f->PIT28_Przych170art17}));
+        UstawLubOproznij(this,
+                         SumaWlaczonychNiePustych(
+                             {f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP, f->PIT28_Przych30art17,
+                              f->PIT28_Przych55art17, f->PIT28_Przych85art17, f->PIT28_Przych100art17,
+                              f->PIT28_Przych120art17, f->PIT28_Przych125art17, f->PIT28_Przych140art17,
+                              f->PIT28_Przych150art17, f->PIT28_Przych170art17}));
     }
 };
 
@@ -1449,9 +1450,9 @@ public:
             SetEmpty(true);
             return;
         }
-        Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP,
-                                              f->PIT28_OgolemPrzychodSprzedProdRosliZwierz,
-                                              f->PIT28_Art17PrzychodyOgolem}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP,
+                                                         f->PIT28_OgolemPrzychodSprzedProdRosliZwierz,
+                                                         f->PIT28_Art17PrzychodyOgolem}));
     }
 };
 

@@ -281,13 +281,15 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {f->PIT28_StratyZLatUbieglych, f->PIT28_StratyZLatUbieglychZmarPrzeds,
-                             f->PIT28_OdliczeniaPITOprzychodu, f->PIT28_TerminalPlatniczyArt11Ust3a}));
+            UstawLubOproznij(this,
+                             SumaWlaczonychNiePustych(
+                                 {f->PIT28_StratyZLatUbieglych, f->PIT28_StratyZLatUbieglychZmarPrzeds,
+                                  f->PIT28_OdliczeniaPITOprzychodu, f->PIT28_TerminalPlatniczyArt11Ust3a}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_StratyZLatUbieglych, f->PIT28_SkladkiZUS,
-                                                  f->PIT28_OdliczeniaPITOprzychodu, f->PIT28_UlgaOdsetkowa,
-                                                  f->PIT28_OdliczMieszkOdPrzychPoLimicie}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({f->PIT28_StratyZLatUbieglych, f->PIT28_SkladkiZUS,
+                                                f->PIT28_OdliczeniaPITOprzychodu, f->PIT28_UlgaOdsetkowa,
+                                                f->PIT28_OdliczMieszkOdPrzychPoLimicie}));
     }
 };
 

@@ -89,10 +89,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -149,10 +149,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -209,10 +209,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -269,10 +269,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -329,10 +329,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -389,10 +389,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -449,10 +449,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -509,10 +509,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -569,10 +569,10 @@ public:
     void DoCalculate() override {
         TPIT28_PrzychDG::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -605,10 +605,10 @@ public:
         TPIT28_PrzychDG::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this,
-              SumaWlaczonychNiePustych({f->PIT28_PrzychDG30, f->PIT28_PrzychDG55, f->PIT28_PrzychDG85,
-                                        f->PIT28_PrzychDG100, f->PIT28_PrzychDG120, f->PIT28_PrzychDG125,
-                                        f->PIT28_PrzychDG140, f->PIT28_PrzychDG150, f->PIT28_PrzychDG170}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {f->PIT28_PrzychDG30, f->PIT28_PrzychDG55, f->PIT28_PrzychDG85,
+                                    f->PIT28_PrzychDG100, f->PIT28_PrzychDG120, f->PIT28_PrzychDG125,
+                                    f->PIT28_PrzychDG140, f->PIT28_PrzychDG150, f->PIT28_PrzychDG170}));
     }
 };
 
@@ -617,7 +617,7 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika30Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika30Polska")));
     }
 };
 
@@ -626,7 +626,8 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika30Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika30Zagranica")));
     }
 };
 
@@ -637,7 +638,7 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika30Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika30Polska")));
     }
 };
 
@@ -648,7 +649,8 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika30Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika30Zagranica")));
     }
 };
 
@@ -663,10 +665,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -697,7 +699,7 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika55Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika55Polska")));
     }
 };
 
@@ -706,7 +708,8 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika55Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika55Zagranica")));
     }
 };
 
@@ -717,7 +720,7 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika55Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika55Polska")));
     }
 };
 
@@ -728,7 +731,8 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika55Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika55Zagranica")));
     }
 };
 
@@ -743,10 +747,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -777,7 +781,7 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika85Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika85Polska")));
     }
 };
 
@@ -786,7 +790,8 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika85Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika85Zagranica")));
     }
 };
 
@@ -797,7 +802,7 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika85Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika85Polska")));
     }
 };
 
@@ -808,7 +813,8 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika85Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika85Zagranica")));
     }
 };
 
@@ -823,10 +829,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -857,7 +863,7 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika100Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika100Polska")));
     }
 };
 
@@ -866,7 +872,8 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika100Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika100Zagranica")));
     }
 };
 
@@ -877,7 +884,7 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika100Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika100Polska")));
     }
 };
 
@@ -888,7 +895,8 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika100Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika100Zagranica")));
     }
 };
 
@@ -903,10 +911,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -937,7 +945,7 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika120Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika120Polska")));
     }
 };
 
@@ -946,7 +954,8 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika120Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika120Zagranica")));
     }
 };
 
@@ -957,7 +966,7 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika120Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika120Polska")));
     }
 };
 
@@ -968,7 +977,8 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika120Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika120Zagranica")));
     }
 };
 
@@ -983,10 +993,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1017,7 +1027,7 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika125Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika125Polska")));
     }
 };
 
@@ -1026,7 +1036,8 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika125Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika125Zagranica")));
     }
 };
 
@@ -1037,7 +1048,7 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika125Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika125Polska")));
     }
 };
 
@@ -1048,7 +1059,8 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika125Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika125Zagranica")));
     }
 };
 
@@ -1063,10 +1075,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1097,7 +1109,7 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika140Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika140Polska")));
     }
 };
 
@@ -1106,7 +1118,8 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika140Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika140Zagranica")));
     }
 };
 
@@ -1117,7 +1130,7 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika140Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika140Polska")));
     }
 };
 
@@ -1128,7 +1141,8 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika140Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika140Zagranica")));
     }
 };
 
@@ -1143,10 +1157,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1177,7 +1191,7 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika170Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika170Polska")));
     }
 };
 
@@ -1186,7 +1200,8 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika170Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika170Zagranica")));
     }
 };
 
@@ -1197,7 +1212,7 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika170Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika170Polska")));
     }
 };
 
@@ -1208,7 +1223,8 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika170Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika170Zagranica")));
     }
 };
 
@@ -1223,10 +1239,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1257,7 +1273,7 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika150Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika150Polska")));
     }
 };
 
@@ -1266,7 +1282,8 @@ public:
     using TPIT28_CzescSP::TPIT28_CzescSP;
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika150Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp1RazemPrzychPodatnika150Zagranica")));
     }
 };
 
@@ -1277,7 +1294,7 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika150Polska")));
+        UstawLubOproznij(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika150Polska")));
     }
 };
 
@@ -1288,7 +1305,8 @@ public:
     void DoCalculate() override {
         TPIT28_CzescSP::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika150Zagranica")));
+        UstawLubOproznij(this,
+                         SumaZPIT28B(this, QStringLiteral("TPIT28B_pp2RazemPrzychPodatnika150Zagranica")));
     }
 };
 
@@ -1303,10 +1321,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 4)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2),
+                                                             Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1339,10 +1357,10 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this,
-              SumaWlaczonychNiePustych({f->PIT28_PrzychSP30, f->PIT28_PrzychSP55, f->PIT28_PrzychSP85,
-                                        f->PIT28_PrzychSP100, f->PIT28_PrzychSP120, f->PIT28_PrzychSP125,
-                                        f->PIT28_PrzychSP140, f->PIT28_PrzychSP150, f->PIT28_PrzychSP170}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {f->PIT28_PrzychSP30, f->PIT28_PrzychSP55, f->PIT28_PrzychSP85,
+                                    f->PIT28_PrzychSP100, f->PIT28_PrzychSP120, f->PIT28_PrzychSP125,
+                                    f->PIT28_PrzychSP140, f->PIT28_PrzychSP150, f->PIT28_PrzychSP170}));
     }
 };
 
@@ -1368,7 +1386,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
 
 protected:
@@ -1409,7 +1427,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
 
 protected:
@@ -1437,7 +1455,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_PrzychNajem85, f->PIT28_PrzychNajem125}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({f->PIT28_PrzychNajem85, f->PIT28_PrzychNajem125}));
     }
 };
 
@@ -1462,7 +1480,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
 
 protected:
@@ -1490,7 +1508,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_PrzychSprzedProdRosliZwierz20}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({f->PIT28_PrzychSprzedProdRosliZwierz20}));
     }
 };
 

@@ -30,8 +30,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 0),
-                                              Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 2)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 0),
+                                                         Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 2)}));
     }
 };
 
@@ -43,7 +43,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 1)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychSprzedProdRosliZwierz20, 1)}));
     }
 };
 
@@ -53,7 +53,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
     }
 
 protected:
@@ -75,8 +75,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 0), Kid(f->PIT28_PrzychSP30, 0),
-                                              Kid(f->PIT28_PrzychDG30, 4), Kid(f->PIT28_PrzychSP30, 4)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 0), Kid(f->PIT28_PrzychSP30, 0),
+                                            Kid(f->PIT28_PrzychDG30, 4), Kid(f->PIT28_PrzychSP30, 4)}));
     }
 };
 
@@ -87,7 +88,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 1), Kid(f->PIT28_PrzychSP30, 1)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 1), Kid(f->PIT28_PrzychSP30, 1)}));
     }
 };
 
@@ -99,7 +101,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 2), Kid(f->PIT28_PrzychSP30, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 2), Kid(f->PIT28_PrzychSP30, 2)}));
     }
 };
 
@@ -111,7 +114,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 3), Kid(f->PIT28_PrzychSP30, 3)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG30, 3), Kid(f->PIT28_PrzychSP30, 3)}));
     }
 };
 
@@ -121,9 +125,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -151,8 +156,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 0), Kid(f->PIT28_PrzychSP55, 0),
-                                              Kid(f->PIT28_PrzychDG55, 4), Kid(f->PIT28_PrzychSP55, 4)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 0), Kid(f->PIT28_PrzychSP55, 0),
+                                            Kid(f->PIT28_PrzychDG55, 4), Kid(f->PIT28_PrzychSP55, 4)}));
     }
 };
 
@@ -163,7 +169,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 1), Kid(f->PIT28_PrzychSP55, 1)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 1), Kid(f->PIT28_PrzychSP55, 1)}));
     }
 };
 
@@ -175,7 +182,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 2), Kid(f->PIT28_PrzychSP55, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 2), Kid(f->PIT28_PrzychSP55, 2)}));
     }
 };
 
@@ -187,7 +195,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 3), Kid(f->PIT28_PrzychSP55, 3)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG55, 3), Kid(f->PIT28_PrzychSP55, 3)}));
     }
 };
 
@@ -197,9 +206,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -228,8 +238,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 0), Kid(f->PIT28_PrzychSP85, 0),
-                                              Kid(f->PIT28_PrzychDG85, 4), Kid(f->PIT28_PrzychSP85, 4)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 0), Kid(f->PIT28_PrzychSP85, 0),
+                                            Kid(f->PIT28_PrzychDG85, 4), Kid(f->PIT28_PrzychSP85, 4)}));
     }
 };
 
@@ -240,7 +251,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 1), Kid(f->PIT28_PrzychSP85, 1)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 1), Kid(f->PIT28_PrzychSP85, 1)}));
     }
 };
 
@@ -252,7 +264,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 2), Kid(f->PIT28_PrzychSP85, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 2), Kid(f->PIT28_PrzychSP85, 2)}));
     }
 };
 
@@ -264,7 +277,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 3), Kid(f->PIT28_PrzychSP85, 3)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG85, 3), Kid(f->PIT28_PrzychSP85, 3)}));
     }
 };
 
@@ -274,9 +288,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -305,8 +320,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 0), Kid(f->PIT28_PrzychSP100, 0),
-                                              Kid(f->PIT28_PrzychDG100, 4), Kid(f->PIT28_PrzychSP100, 4)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 0), Kid(f->PIT28_PrzychSP100, 0),
+                                            Kid(f->PIT28_PrzychDG100, 4), Kid(f->PIT28_PrzychSP100, 4)}));
     }
 };
 
@@ -317,7 +333,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 1), Kid(f->PIT28_PrzychSP100, 1)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 1), Kid(f->PIT28_PrzychSP100, 1)}));
     }
 };
 
@@ -329,7 +346,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 2), Kid(f->PIT28_PrzychSP100, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 2), Kid(f->PIT28_PrzychSP100, 2)}));
     }
 };
 
@@ -341,7 +359,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 3), Kid(f->PIT28_PrzychSP100, 3)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG100, 3), Kid(f->PIT28_PrzychSP100, 3)}));
     }
 };
 
@@ -351,9 +370,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -381,8 +401,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 0), Kid(f->PIT28_PrzychSP120, 0),
-                                              Kid(f->PIT28_PrzychDG120, 4), Kid(f->PIT28_PrzychSP120, 4)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 0), Kid(f->PIT28_PrzychSP120, 0),
+                                            Kid(f->PIT28_PrzychDG120, 4), Kid(f->PIT28_PrzychSP120, 4)}));
     }
 };
 
@@ -393,7 +414,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 1), Kid(f->PIT28_PrzychSP120, 1)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 1), Kid(f->PIT28_PrzychSP120, 1)}));
     }
 };
 
@@ -405,7 +427,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 2), Kid(f->PIT28_PrzychSP120, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 2), Kid(f->PIT28_PrzychSP120, 2)}));
     }
 };
 
@@ -417,7 +440,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 3), Kid(f->PIT28_PrzychSP120, 3)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG120, 3), Kid(f->PIT28_PrzychSP120, 3)}));
     }
 };
 
@@ -427,9 +451,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -457,8 +482,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 0), Kid(f->PIT28_PrzychSP125, 0),
-                                              Kid(f->PIT28_PrzychDG125, 4), Kid(f->PIT28_PrzychSP125, 4)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 0), Kid(f->PIT28_PrzychSP125, 0),
+                                            Kid(f->PIT28_PrzychDG125, 4), Kid(f->PIT28_PrzychSP125, 4)}));
     }
 };
 
@@ -469,7 +495,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 1), Kid(f->PIT28_PrzychSP125, 1)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 1), Kid(f->PIT28_PrzychSP125, 1)}));
     }
 };
 
@@ -481,7 +508,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 2), Kid(f->PIT28_PrzychSP125, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 2), Kid(f->PIT28_PrzychSP125, 2)}));
     }
 };
 
@@ -493,7 +521,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 3), Kid(f->PIT28_PrzychSP125, 3)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG125, 3), Kid(f->PIT28_PrzychSP125, 3)}));
     }
 };
 
@@ -503,9 +532,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -534,8 +564,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this,
-              SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem125, 0), Kid(f->PIT28_PrzychNajem125, 2)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(f->PIT28_PrzychNajem125, 0), Kid(f->PIT28_PrzychNajem125, 2)}));
     }
 };
 
@@ -546,7 +576,7 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem125, 1)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem125, 1)}));
     }
 };
 
@@ -555,7 +585,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
     }
 
 protected:
@@ -578,8 +608,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 0), Kid(f->PIT28_PrzychSP140, 0),
-                                              Kid(f->PIT28_PrzychDG140, 4), Kid(f->PIT28_PrzychSP140, 4)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 0), Kid(f->PIT28_PrzychSP140, 0),
+                                            Kid(f->PIT28_PrzychDG140, 4), Kid(f->PIT28_PrzychSP140, 4)}));
     }
 };
 
@@ -590,7 +621,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 1), Kid(f->PIT28_PrzychSP140, 1)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 1), Kid(f->PIT28_PrzychSP140, 1)}));
     }
 };
 
@@ -602,7 +634,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 2), Kid(f->PIT28_PrzychSP140, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 2), Kid(f->PIT28_PrzychSP140, 2)}));
     }
 };
 
@@ -614,7 +647,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 3), Kid(f->PIT28_PrzychSP140, 3)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG140, 3), Kid(f->PIT28_PrzychSP140, 3)}));
     }
 };
 
@@ -624,9 +658,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -654,8 +689,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 0), Kid(f->PIT28_PrzychSP150, 0),
-                                              Kid(f->PIT28_PrzychDG150, 4), Kid(f->PIT28_PrzychSP150, 4)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 0), Kid(f->PIT28_PrzychSP150, 0),
+                                            Kid(f->PIT28_PrzychDG150, 4), Kid(f->PIT28_PrzychSP150, 4)}));
     }
 };
 
@@ -666,7 +702,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 1), Kid(f->PIT28_PrzychSP150, 1)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 1), Kid(f->PIT28_PrzychSP150, 1)}));
     }
 };
 
@@ -678,7 +715,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 2), Kid(f->PIT28_PrzychSP150, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 2), Kid(f->PIT28_PrzychSP150, 2)}));
     }
 };
 
@@ -690,7 +728,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 3), Kid(f->PIT28_PrzychSP150, 3)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG150, 3), Kid(f->PIT28_PrzychSP150, 3)}));
     }
 };
 
@@ -700,9 +739,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -730,8 +770,9 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 0), Kid(f->PIT28_PrzychSP170, 0),
-                                              Kid(f->PIT28_PrzychDG170, 4), Kid(f->PIT28_PrzychSP170, 4)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 0), Kid(f->PIT28_PrzychSP170, 0),
+                                            Kid(f->PIT28_PrzychDG170, 4), Kid(f->PIT28_PrzychSP170, 4)}));
     }
 };
 
@@ -742,7 +783,8 @@ public:
         TKwota2Nieujemna::DoCalculate();
         TPIT28* f = F28(this);
         if (!f) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 1), Kid(f->PIT28_PrzychSP170, 1)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 1), Kid(f->PIT28_PrzychSP170, 1)}));
     }
 };
 
@@ -754,7 +796,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 2), Kid(f->PIT28_PrzychSP170, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 2), Kid(f->PIT28_PrzychSP170, 2)}));
     }
 };
 
@@ -766,7 +809,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 3), Kid(f->PIT28_PrzychSP170, 3)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychDG170, 3), Kid(f->PIT28_PrzychSP170, 3)}));
     }
 };
 
@@ -776,9 +820,10 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3)}));
     }
 
 protected:
@@ -807,8 +852,8 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this,
-              SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem85, 0), Kid(f->PIT28_PrzychNajem85, 2)}));
+        UstawLubOproznij(
+            this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem85, 0), Kid(f->PIT28_PrzychNajem85, 2)}));
     }
 };
 
@@ -820,7 +865,7 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem85, 1)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(f->PIT28_PrzychNajem85, 1)}));
     }
 };
 
@@ -830,7 +875,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1)}));
     }
 
 protected:
@@ -853,11 +898,13 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP,
-                                                  f->PIT28_OgolemPrzychodNajem,
-                                                  f->PIT28_OgolemPrzychodSprzedProdRosliZwierz}));
+            UstawLubOproznij(this,
+                             SumaWlaczonychNiePustych({f->PIT28_OgolemPrzychodDG, f->PIT28_OgolemPrzychodSP,
+                                                       f->PIT28_OgolemPrzychodNajem,
+                                                       f->PIT28_OgolemPrzychodSprzedProdRosliZwierz}));
     }
 };
 
@@ -882,7 +929,7 @@ public:
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
         if (S28(this)) return;
-        Ustaw(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({Kid(this, 0), Kid(this, 1), Kid(this, 2)}));
     }
 
 protected:
@@ -938,8 +985,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1003,8 +1050,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1068,8 +1115,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1136,8 +1183,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1201,8 +1248,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1266,8 +1313,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {Kid(this, 0), Kid(this, 2), Kid(this, 1), Kid(this, 3), Kid(this, 4)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(this, 0), Kid(this, 2), Kid(this, 1), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1333,8 +1380,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1398,8 +1445,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1463,8 +1510,8 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     void DoCalculate() override {
         TKwota2Nieujemna::DoCalculate();
-        Ustaw(this, SumaWlaczonychNiePustych(
-                        {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                                   {Kid(this, 0), Kid(this, 1), Kid(this, 2), Kid(this, 3), Kid(this, 4)}));
     }
 
 protected:
@@ -1500,16 +1547,18 @@ public:
         TPIT28* f = F28(this);
         if (!f) return;
         if (S28(this))
-            Ustaw(this, SumaWlaczonychNiePustych(
-                            {f->PIT28_Przych30art17, f->PIT28_Przych55art17, f->PIT28_Przych85art17,
-                             f->PIT28_Przych100art17, f->PIT28_Przych120art17, f->PIT28_Przych125art17,
-                             f->PIT28_Przych140art17, f->PIT28_Przych150art17, f->PIT28_Przych170art17}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({f->PIT28_Przych30art17, f->PIT28_Przych55art17,
+                                                             f->PIT28_Przych85art17, f->PIT28_Przych100art17,
+                                                             f->PIT28_Przych120art17, f->PIT28_Przych125art17,
+                                                             f->PIT28_Przych140art17, f->PIT28_Przych150art17,
+                                                             f->PIT28_Przych170art17}));
         else
-            Ustaw(this, SumaWlaczonychNiePustych({f->PIT28_Przych20art17, f->PIT28_Przych30art17,
-                                                  f->PIT28_Przych55art17, f->PIT28_Przych85art17,
-                                                  f->PIT28_Przych100art17, f->PIT28_Przych120art17,
-                                                  f->PIT28_Przych125art17, f->PIT28_Przych140art17,
-                                                  f->PIT28_Przych150art17, f->PIT28_Przych170art17}));
+            UstawLubOproznij(this,
+                             SumaWlaczonychNiePustych({f->PIT28_Przych20art17, f->PIT28_Przych30art17,
+                                                       f->PIT28_Przych55art17, f->PIT28_Przych85art17,
+                                                       f->PIT28_Przych100art17, f->PIT28_Przych120art17,
+                                                       f->PIT28_Przych125art17, f->PIT28_Przych140art17,
+                                                       f->PIT28_Przych150art17, f->PIT28_Przych170art17}));
     }
 };
 

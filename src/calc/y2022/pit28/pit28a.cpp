@@ -15,14 +15,13 @@
 namespace Ex2022::uPIT28A {
 
 using Ex2022::uPIT28::Kid;
-using Ex2022::uPIT28::Ustaw;
 
 namespace pit28a_cpp {
 void SumaCzesciA(TPFKwotowe* pBox, int n) {
     std::optional<Currency> s;
     for (int i = 0; i < n; ++i)
         if (auto v = KwotaWlaczonegoNiePustego(Kid(pBox, i))) s = s.value_or(Currency()) + *v;
-    Ustaw(pBox, s);
+    UstawLubOproznij(pBox, s);
 }
 } // namespace pit28a_cpp
 

@@ -21,7 +21,6 @@
 namespace Ex2022::uPIT28B {
 
 using Ex2022::uPIT28::Kid;
-using Ex2022::uPIT28::Ustaw;
 
 class TPIT28B_Rok : public Ex2022::UPITClasses::TRok {
 public:
@@ -140,7 +139,7 @@ void TPIT28B::SumFieldType(TPFKwotowe* OutputResult, const QString& pClass) {
                 if (a && a->GetKogoDane() == GetKogoDane() && a->GetEnabled()) dodaj(a);
             }
     }
-    Ustaw(OutputResult, suma);
+    UstawLubOproznij(OutputResult, suma);
 }
 
 void TPIT28B::DoCheckErrors() {

@@ -19,7 +19,6 @@
 namespace Ex2022::uPIT28B {
 
 using Ex2022::uPIT28::Kid;
-using Ex2022::uPIT28::Ustaw;
 
 namespace pit28b_cpp {
 // The first n parts of a box, added.
@@ -27,7 +26,7 @@ void SumaCzesci(TPFKwotowe* pBox, int n) {
     std::optional<Currency> s;
     for (int i = 0; i < n; ++i)
         if (auto v = KwotaWlaczonegoNiePustego(Kid(pBox, i))) s = s.value_or(Currency()) + *v;
-    Ustaw(pBox, s);
+    UstawLubOproznij(pBox, s);
 }
 } // namespace pit28b_cpp
 
@@ -1794,7 +1793,7 @@ void TPIT28B_PrzychSP::DoCalculate() {
     std::optional<Currency> suma;
     for (TPFKwotowe* p : s->StawkiSpolki())
         if (auto v = KwotaWlaczonegoNiePustego(p)) suma = suma.value_or(Currency()) + *v;
-    Ustaw(this, suma);
+    UstawLubOproznij(this, suma);
 }
 
 void TPIT28B_PrzychPodatnika::DoCalculate() {

@@ -19,7 +19,6 @@
 namespace Ex2022::uPIT28B {
 
 using Ex2022::uPIT28::Kid;
-using Ex2022::uPIT28::Ustaw;
 
 namespace pit28b_cpp {
 void SumaCzesci(TPFKwotowe* pBox, int n);

@@ -335,7 +335,7 @@ void TCzescZagraniczna::DoCalculate() {
         break;
     }
     if (!licz) return;
-    DochodyUstaw(this, ZgSuma(z, GetKogoPole(), w.Sciezka));
+    UstawLubOproznij(this, ZgSuma(z, GetKogoPole(), w.Sciezka));
     // The pension box gives its typed-value finding itself.
     if (w.Bramka == TBramka::Emerytura && sprawdzanie && pit36 && !s && AddErrorValueNotEqual()) {
         const bool maZG = !DochodyZalacznikiZG(z, GetKogoPole()).isEmpty();

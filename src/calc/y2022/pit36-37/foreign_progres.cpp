@@ -284,8 +284,8 @@ void TZgKwotaSP::DoCalculate() {
             "TPITZG_ppAPrzychSP",          "TPITZG_ppAKosztySPKw",           "TPITZG_ppAKosztySPBilety",
             "TPITZG_ppAKosztySPAutorskie", "TPITZG_ppAPrzychSP50ProcKoszty", "TPITZG_ppAKosztySP50Proc"};
         const char* grupa = Rodzaj() <= 4 ? "TPITZG_ppASPBezAutors50Proc" : "TPITZG_ppASPZAutors50Proc";
-        DochodyUstaw(this,
-                     ZgSuma(z, GetKogoPole(), {PgkSekcjaSP, "TPITZG_ADochodSP", grupa, kPola[Rodzaj() - 1]}));
+        UstawLubOproznij(
+            this, ZgSuma(z, GetKogoPole(), {PgkSekcjaSP, "TPITZG_ADochodSP", grupa, kPola[Rodzaj() - 1]}));
         return;
     }
     TDochodyStosunekPracy* sp =
@@ -535,7 +535,7 @@ void TZgSumaA::DoCalculate() {
     std::optional<Currency> v;
     for (const QStringList& sc : s.Sciezki)
         v = PgSuma(v, ZgSuma(z, GetKogoPole(), sc));
-    DochodyUstaw(this, v);
+    UstawLubOproznij(this, v);
 }
 
 void TZgDochodZrodla::DoCalculate() {
@@ -742,8 +742,8 @@ void TPIT36_ZagranicaDochodDzialOsobMetProgres::InitializeChilds() {
 void TPIT36_ZagranicaDochodDzialOsobMetProgres::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     if (!PgNie37NieS(KontekstowyFormularzWezla(this))) return;
-    DochodyUstaw(this, PgRoznica(PIT36_ZagranicaPrzychodDzialOsobMetProgres,
-                                 {PIT36_ZagranicaKosztyDzialOsobMetProgres}));
+    UstawLubOproznij(this, PgRoznica(PIT36_ZagranicaPrzychodDzialOsobMetProgres,
+                                     {PIT36_ZagranicaKosztyDzialOsobMetProgres}));
 }
 
 // ---------------------------------------------------------------- helpers of both methods

@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/foreign_income.h"
 #include "calc/y2022/pit36-37/foreign_parts.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -65,7 +66,7 @@ void TZgDochodProporcjon::DoCalculate() {
             SetEmpty(true);
             return;
         }
-        DochodyUstaw(
+        UstawLubOproznij(
             this, TpRoznica({d->PIT36_PrzychDG->PIT36_pp3PrzychDG}, {d->PIT36_KosztyDG->PIT36_pp2KosztyDG}));
         return;
     }
@@ -76,8 +77,8 @@ void TZgDochodProporcjon::DoCalculate() {
             SetEmpty(true);
             return;
         }
-        DochodyUstaw(this, TpRoznica({n->PIT36_PrzychNajem->PIT36_pp1PrzychNajem},
-                                     {n->PIT36_KosztyNajem->PIT36_pp1KosztyNajem}));
+        UstawLubOproznij(this, TpRoznica({n->PIT36_PrzychNajem->PIT36_pp1PrzychNajem},
+                                         {n->PIT36_KosztyNajem->PIT36_pp1KosztyNajem}));
         return;
     }
     case 3: { // authors' rights
@@ -87,11 +88,11 @@ void TZgDochodProporcjon::DoCalculate() {
             SetEmpty(true);
             return;
         }
-        DochodyUstaw(this,
-                     TpRoznica({p->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa,
-                                p->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36_ppZagrPrzychPrawa50ProcKoszty},
-                               {p->PIT36PIT37_KosztyPrawa->PIT36_ppZagrKosztyPrawa,
-                                p->PIT36PIT37_KosztyPrawa50Proc->PIT36_ppZagrKosztyPrawa50Proc}));
+        UstawLubOproznij(
+            this, TpRoznica({p->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa,
+                             p->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36_ppZagrPrzychPrawa50ProcKoszty},
+                            {p->PIT36PIT37_KosztyPrawa->PIT36_ppZagrKosztyPrawa,
+                             p->PIT36PIT37_KosztyPrawa50Proc->PIT36_ppZagrKosztyPrawa50Proc}));
         return;
     }
     case 4: { // pensions: the revenue itself
@@ -107,8 +108,8 @@ void TZgDochodProporcjon::DoCalculate() {
             SetEmpty(true);
             return;
         }
-        DochodyUstaw(this, TpRoznica({i->PIT36PIT37_PrzychInneZrodla->PIT36_ppZagrPrzychInneZrodla},
-                                     {i->PIT36PIT37_KosztyInneZrodla->PIT36_ppZagrKosztyInneZrodla}));
+        UstawLubOproznij(this, TpRoznica({i->PIT36PIT37_PrzychInneZrodla->PIT36_ppZagrPrzychInneZrodla},
+                                         {i->PIT36PIT37_KosztyInneZrodla->PIT36_ppZagrKosztyInneZrodla}));
         return;
     }
     case 6: { // paid disposal of things
@@ -118,16 +119,16 @@ void TZgDochodProporcjon::DoCalculate() {
             SetEmpty(true);
             return;
         }
-        DochodyUstaw(this, TpRoznica({o->PIT36_PrzychOdplatZbycInnychRzeczy->Zagr},
-                                     {o->PIT36_KosztyOdplatZbycInnychRzeczy->Zagr}));
+        UstawLubOproznij(this, TpRoznica({o->PIT36_PrzychOdplatZbycInnychRzeczy->Zagr},
+                                         {o->PIT36_KosztyOdplatZbycInnychRzeczy->Zagr}));
         return;
     }
     case 7: { // unregistered activity
         TPIT36_DzialNierejestrArt20Ust1baPakiet* n =
             TpOsobaPary(z->DzialNierejestrArt20Ust1baPakietMalzonkow, this);
         if (TpLiczenie(this) && !s && pit36 && n)
-            DochodyUstaw(this, TpRoznica({n->PIT36_PrzychDzialNierejestrArt20Ust1ba->Zagr},
-                                         {n->PIT36_KosztyDzialNierejestrArt20Ust1ba->Zagr}));
+            UstawLubOproznij(this, TpRoznica({n->PIT36_PrzychDzialNierejestrArt20Ust1ba->Zagr},
+                                             {n->PIT36_KosztyDzialNierejestrArt20Ust1ba->Zagr}));
         return;
     }
     default: { // maternity benefit
@@ -294,7 +295,7 @@ void TPIT36_pp2PodatekZaplaconyZaGranica::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
     if (!z || !TpLiczenie(this) || z->CzyPIT37()) return;
-    DochodyUstaw(this, ZgSuma(z, GetKogoPole(), {"TPITZG_RazemPodatekZaplaconyZaGranica"}));
+    UstawLubOproznij(this, ZgSuma(z, GetKogoPole(), {"TPITZG_RazemPodatekZaplaconyZaGranica"}));
 }
 
 TError* TPIT36_pp2PodatekZaplaconyZaGranica::ValueNotEqualMessage() {

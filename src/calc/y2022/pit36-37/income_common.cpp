@@ -13,31 +13,15 @@ QString DochodyWyrazZaliczki(const TFormNode* pNode) {
                                 : QStringLiteral("należnej zaliczki");
 }
 
-void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
-    if (!pCel) return;
-    if (pWartosc)
-        pCel->SetValue(*pWartosc);
-    else
-        pCel->SetEmpty(true);
-}
-
 void DochodyUstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola) {
-    DochodyUstaw(pCel, SumaNiePustych(pPola));
+    UstawLubOproznij(pCel, SumaNiePustych(pPola));
 }
 
-TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const QString& pKlasa) {
-    return pNode ? pNode->FirstDescendantOfClass(pKlasa) : nullptr;
-}
-
-TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const QString& pKlasa) {
-    return NodeCast<TPFKwotowe>(DochodyZnajdzKlase(pNode, pKlasa));
-}
-
-TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const char* pKlasa) {
+TFormNode* DochodyZnajdzKlase(TFormNode* pNode, TClassLiteral pKlasa) {
     return FirstDescendantOfClass(pNode, ClassIdOfLiteral(pKlasa));
 }
 
-TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const char* pKlasa) {
+TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, TClassLiteral pKlasa) {
     return NodeCast<TPFKwotowe>(DochodyZnajdzKlase(pNode, pKlasa));
 }
 

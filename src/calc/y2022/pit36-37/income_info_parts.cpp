@@ -19,18 +19,18 @@ using Ex2022::Komunikat;
 namespace income_info_parts_cpp {
 
 // PIT-11 sections.
-constexpr const char* kIpSP = "TSP";
-constexpr const char* kIpSPKraj = "TPIT11_SPKraj";
-constexpr const char* kIpDo26 = "TPIT11_SPDo26Lat";
-constexpr const char* kIpDo26Kraj = "TPIT11_SPDo26LatKraj";
-constexpr const char* kIpSenior = "TPIT11_SPWiekEmerytalny";
-constexpr const char* kIpSeniorKraj = "TPIT11_SPWiekEmerytalnyKraj";
-constexpr const char* kIpPrAutor = "TPrAutor";
-constexpr const char* kIpDzialOs = "TDzialOs";
-constexpr const char* kIpInne = "TInneZrodla";
-constexpr const char* kIpZlecS = "TPIT11_UmowaZlecPonad26Lat";
-constexpr const char* kIpZlecY = "TPIT11_UmowaZlecDo26Lat";
-constexpr const char* kIpZlecW = "TPIT11_UmowaZlecWiekEmerytalny";
+constexpr TClassLiteral kIpSP = "TSP";
+constexpr TClassLiteral kIpSPKraj = "TPIT11_SPKraj";
+constexpr TClassLiteral kIpDo26 = "TPIT11_SPDo26Lat";
+constexpr TClassLiteral kIpDo26Kraj = "TPIT11_SPDo26LatKraj";
+constexpr TClassLiteral kIpSenior = "TPIT11_SPWiekEmerytalny";
+constexpr TClassLiteral kIpSeniorKraj = "TPIT11_SPWiekEmerytalnyKraj";
+constexpr TClassLiteral kIpPrAutor = "TPrAutor";
+constexpr TClassLiteral kIpDzialOs = "TDzialOs";
+constexpr TClassLiteral kIpInne = "TInneZrodla";
+constexpr TClassLiteral kIpZlecS = "TPIT11_UmowaZlecPonad26Lat";
+constexpr TClassLiteral kIpZlecY = "TPIT11_UmowaZlecDo26Lat";
+constexpr TClassLiteral kIpZlecW = "TPIT11_UmowaZlecWiekEmerytalny";
 
 // Whether some form has the box filled.
 bool IpGdziesWypelnione(const QList<TFormNode*>& pFormularze, std::initializer_list<TInfoPole> pPola) {
@@ -626,8 +626,8 @@ const TInfoPole kIpRodzajS{kIpZlecS, "TPIT11_RodzajStosKosztUmowaZlecKraj"};
 const TInfoPole kIpRodzajY{kIpZlecY, "TPIT11_RodzajStosKosztUmowaZlecKraj"};
 const TInfoPole kIpRodzajW{kIpZlecW, "TPIT11_RodzajStosKosztUmowaZlecKraj"};
 
-bool IpJakies(TFormNode* f, const char* pSekcja, std::initializer_list<const char*> pPola) {
-    for (const char* p : pPola)
+bool IpJakies(TFormNode* f, TClassLiteral pSekcja, std::initializer_list<TClassLiteral> pPola) {
+    for (TClassLiteral p : pPola)
         if (InfoWypelnione(f, {pSekcja, p})) return true;
     return false;
 }
@@ -766,7 +766,7 @@ namespace income_info_parts_cpp {
 void IpZagrUmZlec(TKwota2Nieujemna* pPole, const char* pKlasaZG) {
     if (!ZeznaniePIT36NieS(pPole)) return;
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
-    DochodyUstaw(pPole, DochodySumaZG(z, pPole->GetKogoPole(), QString::fromLatin1(pKlasaZG)));
+    UstawLubOproznij(pPole, DochodySumaZG(z, pPole->GetKogoPole(), QString::fromLatin1(pKlasaZG)));
 }
 
 TError* IpKomunikatZagrUmZlec(TKwota2Nieujemna* pPole, bool pPrzychod) {
@@ -910,8 +910,8 @@ void TPIT36_ppZagrPrzychZZasilkuMacierzyns::DoCalculate() {
     if (!ZeznaniePIT36NieS(this)) return;
     SetIsResultField(true);
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(),
-                                     QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns")));
+    UstawLubOproznij(this, DochodySumaZG(z, GetKogoPole(),
+                                         QStringLiteral("TPITZG_ppBInneZrodlaPrzychZZasilkuMacierzyns")));
 }
 
 TError* TPIT36_ppZagrPrzychZZasilkuMacierzyns::ValueNotEqualMessage() {

@@ -8,6 +8,7 @@
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/class_literal.h"
 
 #include <QList>
 #include <QString>
@@ -33,8 +34,8 @@ const QStringList& OpisyDanychZInformacji();
 
 // A box of an information form: the class of its section (nullptr: anywhere in the form) and its own.
 struct TInfoPole {
-    const char* Sekcja;
-    const char* Pole;
+    TClassLiteral Sekcja;
+    TClassLiteral Pole;
 };
 
 // The box of the form (nullptr when the form has no such box).

@@ -44,7 +44,7 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
         if (!z || z->GetSTypeFormul()) return;
-        DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), KlasaZG()));
+        UstawLubOproznij(this, DochodySumaZG(z, GetKogoPole(), KlasaZG()));
         SetIsResultField(true);
     }
     TError* ValueNotEqualMessage() override {
@@ -96,8 +96,8 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
         if (!ZeznaniePIT36NieS(z)) return;
-        DochodyUstaw(this,
-                     DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppBInneZrodlaPrakAbsStazUczn")));
+        UstawLubOproznij(
+            this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppBInneZrodlaPrakAbsStazUczn")));
         SetIsResultField(true);
     }
     TError* ValueNotEqualMessage() override {
@@ -116,8 +116,8 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
         if (ZeznaniePIT36NieS(z) && GlobalSettings()->Calculation())
-            DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(),
-                                             QStringLiteral("TPITZG_ppAPrzychSprzPrzetProdRoslZwierz")));
+            UstawLubOproznij(this, DochodySumaZG(z, GetKogoPole(),
+                                                 QStringLiteral("TPITZG_ppAPrzychSprzPrzetProdRoslZwierz")));
     }
 };
 
@@ -130,8 +130,8 @@ protected:
         TKwota2Nieujemna::DoCalculate();
         TPITSkala* z = KontekstowyFormularzWezla(this);
         if (ZeznaniePIT36NieS(z) && GlobalSettings()->Calculation())
-            DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(),
-                                             QStringLiteral("TPITZG_ppAKUPSprzPrzetProdRoslZwierz")));
+            UstawLubOproznij(this, DochodySumaZG(z, GetKogoPole(),
+                                                 QStringLiteral("TPITZG_ppAKUPSprzPrzetProdRoslZwierz")));
     }
 };
 
@@ -264,15 +264,15 @@ void TPIT36_ZagranicaDochodPrakAbsStazUcznMetProgres::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
     if (ZeznaniePIT36NieS(z) && GlobalSettings()->Calculation())
-        DochodyUstaw(this,
-                     DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppAInneZrodlaPrakAbsStazUczn")));
+        UstawLubOproznij(
+            this, DochodySumaZG(z, GetKogoPole(), QStringLiteral("TPITZG_ppAInneZrodlaPrakAbsStazUczn")));
 }
 
 void TPIT36_ZagranicaDochodSPRZMetProporcjon::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TPIT36_SprzPrzetProdRoslZwierzPakiet* p = Pakiet(this);
     if (!p || !ZeznaniePIT36NieS(KontekstowyFormularzWezla(this))) return;
-    DochodyUstaw(
+    UstawLubOproznij(
         this,
         RoznicaNieujemna(p->PIT36_PrzychSprzPrzetProdRoslZwierz->PIT36_ppZagrPrzychSprzPrzetProdRoslZwierz,
                          p->PIT36_KosztySprzPrzetProdRoslZwierz->PIT36_ppZagrKosztySprzPrzetProdRoslZwierz));
@@ -290,6 +290,6 @@ void TPIT36_ZagranicaDochodSPRZMetProgres::DoCalculate() {
         SetEmpty(true);
         return;
     }
-    DochodyUstaw(
+    UstawLubOproznij(
         this, RoznicaNieujemna(PIT36_ZagranicaPrzychodSPRZMetProgres, PIT36_ZagranicaKosztySPRZMetProgres));
 }

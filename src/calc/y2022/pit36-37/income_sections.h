@@ -9,10 +9,13 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/class_literal.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 
 #include <QList>
+#include <QString>
+#include <concepts>
 #include <initializer_list>
 #include <optional>
 
@@ -24,20 +27,23 @@ class TPITSkala;
 QString DochodyWyrazZaliczki(const TFormNode* pNode);
 // Sets the box to the sum of the non-empty boxes (SumaNiePustych; empty when all are empty).
 void DochodyUstawSume(TPFKwotowe* pCel, std::initializer_list<TPFKwotowe*> pPola);
-// A value or an empty box.
-void DochodyUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc);
 bool DochodyWybrane(TEnumItem* pOpcja);
 // Set last by the user or an import.
 bool DochodyZewnetrzny(TPoleFormularza* pPole);
 template <class T> T* DochodyPole(TFormNode* pParent, const QString& pCaption = QString()) {
     return TFormNode::CreateObj<T>(pParent, pCaption, true);
 }
-// The first node of a class (or one standing for it) below a node, depth first.
-TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const QString& pKlasa);
-TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const QString& pKlasa);
-// The same by a class name written as a literal (text that lives as long as the process): no name is hashed.
-TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const char* pKlasa);
-TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const char* pKlasa);
+// The first node of a class (or one standing for it) below a node, depth first, by a class name written as
+// a literal: no name is hashed.
+TFormNode* DochodyZnajdzKlase(TFormNode* pNode, TClassLiteral pKlasa);
+TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, TClassLiteral pKlasa);
+// The same by a text made at run time (a template only so that a literal goes to the look-up above).
+template <std::same_as<QString> TText> TFormNode* DochodyZnajdzKlase(TFormNode* pNode, const TText& pKlasa) {
+    return pNode ? pNode->FirstDescendantOfClass(pKlasa) : nullptr;
+}
+template <std::same_as<QString> TText> TPFKwotowe* DochodyZnajdzKwote(TFormNode* pNode, const TText& pKlasa) {
+    return NodeCast<TPFKwotowe>(DochodyZnajdzKlase(pNode, pKlasa));
+}
 // Whether the choice of a class below the node has its option of a class selected.
 bool DochodyWybranaOpcja(TFormNode* pNode, const QString& pKlasaWyboru, const QString& pKlasaOpcji);
 // The person's PIT/ZG annexes of the return, in list order.

@@ -106,12 +106,12 @@ void UstawKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
     const TKontekstDG k = KontekstDG(pPole);
     const bool s = ZeznanieTypuS(pPole);
     if ((s || !k.Y) && !k.F) {
-        DochodyUstaw(pPole,
-                     k.PITB ? Wartosc(pPrzychod ? Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LacznyPrzych",
-                                                                 "TPITB_ppKrajLacznyPrzych"})
-                                                : Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LaczneKoszty",
-                                                                 "TPITB_ppKrajLaczneKoszty"}))
-                            : std::nullopt);
+        UstawLubOproznij(
+            pPole, k.PITB ? Wartosc(pPrzychod ? Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LacznyPrzych",
+                                                               "TPITB_ppKrajLacznyPrzych"})
+                                              : Kwota(k.PITB, {"TPITB_LaczneKwoty", "TPITB_LaczneKoszty",
+                                                               "TPITB_ppKrajLaczneKoszty"}))
+                          : std::nullopt);
         return;
     }
     if (!k.PITZ) {
@@ -119,15 +119,15 @@ void UstawKrajDG(TKwota2Nieujemna* pPole, bool pPrzychod) {
         return;
     }
     if (!s && k.Y)
-        DochodyUstaw(pPole,
-                     Wartosc(pPrzychod
-                                 ? Kwota(k.PITZ, {kZ7a, "TPITZ_LacznyPrzych", "TPITZ_ppKrajLacznyPrzych"})
-                                 : Kwota(k.PITZ, {kZ7a, "TPITZ_LaczneKoszty", "TPITZ_ppKrajLaczneKoszty"})));
+        UstawLubOproznij(
+            pPole,
+            Wartosc(pPrzychod ? Kwota(k.PITZ, {kZ7a, "TPITZ_LacznyPrzych", "TPITZ_ppKrajLacznyPrzych"})
+                              : Kwota(k.PITZ, {kZ7a, "TPITZ_LaczneKoszty", "TPITZ_ppKrajLaczneKoszty"})));
     else if (k.F)
-        DochodyUstaw(pPole, Wartosc(pPrzychod ? Kwota(k.PITZ, {kZ7f, "TPITZ_LacznyPrzychArt44Ust7f",
-                                                               "TPITZ_ppKrajLacznyPrzychArt44Ust7f"})
-                                              : Kwota(k.PITZ, {kZ7f, "TPITZ_LaczneKosztyArt44Ust7f",
-                                                               "TPITZ_ppKrajLaczneKosztyArt44Ust7f"})));
+        UstawLubOproznij(pPole, Wartosc(pPrzychod ? Kwota(k.PITZ, {kZ7f, "TPITZ_LacznyPrzychArt44Ust7f",
+                                                                   "TPITZ_ppKrajLacznyPrzychArt44Ust7f"})
+                                                  : Kwota(k.PITZ, {kZ7f, "TPITZ_LaczneKosztyArt44Ust7f",
+                                                                   "TPITZ_ppKrajLaczneKosztyArt44Ust7f"})));
     else
         pPole->SetEmpty(true);
 }
@@ -257,7 +257,7 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
                               {SkalaNumerPola(pPole)});
                 pPole->SetValue(P);
             } else
-                DochodyUstaw(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
+                UstawLubOproznij(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
         } else {
             if (wypelnione)
                 pPole->AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, kBrakPITZ),
@@ -268,7 +268,7 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
     }
     if (pDochod) {
         const bool inna = wypelnione && pPole->GetValue() != P;
-        DochodyUstaw(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
+        UstawLubOproznij(pPole, pWpisane ? std::optional<Currency>(P) : std::nullopt);
         if (inna)
             pPole->AddErr(errHigh, Komunikat(TUserMsgWeight::High, false, kBrakPITB),
                           {o, SkalaNumerPola(pPole), o, o});
@@ -402,7 +402,7 @@ void TPIT36_DochodDGZwol::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     const TKontekstDG k = KontekstDG(this);
     if (!ZeznaniePIT37(this) && !ZeznanieTypuS(this) && k.PITZ && k.Y)
-        DochodyUstaw(this, Wartosc(Kwota(k.PITZ, {kZ7a, "TPITZ_LacznyDochodObjetyZwolnieniem"})));
+        UstawLubOproznij(this, Wartosc(Kwota(k.PITZ, {kZ7a, "TPITZ_LacznyDochodObjetyZwolnieniem"})));
     else
         SetEmpty(true);
 }
@@ -452,7 +452,7 @@ void TPIT36_pp3PrzychDSPR::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TFormNode* ds = nullptr;
     if (DSPRObliczany(this, ds))
-        DochodyUstaw(this, ds ? Wartosc(Kwota(ds, {"TPITDS_LacznyPrzych"})) : std::nullopt);
+        UstawLubOproznij(this, ds ? Wartosc(Kwota(ds, {"TPITDS_LacznyPrzych"})) : std::nullopt);
 }
 
 namespace road_base_income_cpp {
@@ -492,7 +492,7 @@ void TPIT36_KosztyDSPR::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     TFormNode* ds = nullptr;
     if (DSPRObliczany(this, ds))
-        DochodyUstaw(this, ds ? Wartosc(Kwota(ds, {"TPITDS_LaczneKoszty"})) : std::nullopt);
+        UstawLubOproznij(this, ds ? Wartosc(Kwota(ds, {"TPITDS_LaczneKoszty"})) : std::nullopt);
 }
 
 TError* TPIT36_KosztyDSPR::ValueNotEqualMessage() {

@@ -68,7 +68,7 @@ TZrodla Zrodla(TPITSkala* z, TKogoDane k) {
 template <class F> void Razem(TKwota2Nieujemna* pPole, F pSuma) {
     TPITSkala* z = KontekstowyFormularzWezla(pPole);
     if (!z || !RbtObliczanie(pPole) || z->GetSTypeFormul()) return;
-    DochodyUstaw(pPole, pSuma(Zrodla(z, pPole->GetKogoPole()), z->CzyPIT37()));
+    UstawLubOproznij(pPole, pSuma(Zrodla(z, pPole->GetKogoPole()), z->CzyPIT37()));
 }
 
 } // namespace road_base_totals_cpp
@@ -158,7 +158,7 @@ void TPIT36_ZalMaloletnichDzieci::DoCalculate() {
             if (TPFKwotowe* p = DochodyZnajdzKwote(l->GetItem(i), QStringLiteral("TPITM_RazemZal"));
                 NiePuste(p))
                 suma = suma.value_or(Currency()) + p->GetValue();
-    DochodyUstaw(this, suma);
+    UstawLubOproznij(this, suma);
 }
 
 TError* TPIT36_ZalMaloletnichDzieci::ValueNotEqualMessage() {

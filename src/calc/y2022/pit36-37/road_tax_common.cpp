@@ -7,14 +7,6 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
-void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc) {
-    if (!pCel) return;
-    if (pWartosc)
-        pCel->SetValue(*pWartosc);
-    else
-        pCel->SetEmpty(true);
-}
-
 QString RtNumer(TPoleFormularza* pPole) {
     return pPole ? SkalaNumerPola(pPole) : QString();
 }

@@ -15,8 +15,6 @@ class IPITOZalacznik;
 // The statutory limits are always those of the tax year.
 constexpr int kRtRok = 2022;
 
-// Stores a value or empties the box.
-void RtUstaw(TPFKwotowe* pCel, const std::optional<Currency>& pWartosc);
 QString RtNumer(TPoleFormularza* pPole);
 bool RtWybrane(TEnumItem* pOpcja);
 

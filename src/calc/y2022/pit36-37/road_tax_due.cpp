@@ -64,7 +64,7 @@ void TPIT36PIT37_PodatekNalezny::DoCalculate() {
     TPFKwotowe* po = r->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach;
     TPFKwotowe* ulga = r->OdliczeniaOdPodatku->PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat;
     if (r->GetSTypeFormul()) {
-        RtUstaw(this, SumaWlaczonychNiePustych({po}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({po}));
         return;
     }
     if (!SumaWlaczonychNiePustych({po, ulga})) {
@@ -87,13 +87,13 @@ void TPIT36_SumaNaleznychZaliczek::DoCalculate() {
     if (r->CzyPIT37())
         SetEmpty(true);
     else if (r->GetSTypeFormul())
-        RtUstaw(this, SumaWlaczonychNiePustych({r->DochodyDG->GetDochody(kdPod)->PIT36_ZalDG}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({r->DochodyDG->GetDochody(kdPod)->PIT36_ZalDG}));
     else if (!r->WypelnianiePolMalzonkaDozwolone())
         // the other person's column counts only where it may be filled
-        RtUstaw(this, SumaWlaczonychNiePustych({RazemZal(r, kdPod), ZalDzieci(r, kdPod)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({RazemZal(r, kdPod), ZalDzieci(r, kdPod)}));
     else
-        RtUstaw(this, SumaWlaczonychNiePustych({RazemZal(r, kdPod), RazemZal(r, kdMal), ZalDzieci(r, kdPod),
-                                                ZalDzieci(r, kdMal)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({RazemZal(r, kdPod), RazemZal(r, kdMal),
+                                                         ZalDzieci(r, kdPod), ZalDzieci(r, kdMal)}));
 }
 
 void TRtRoznicaPodatekZaliczki::DoCalculate() {
@@ -128,11 +128,11 @@ void TPIT36PIT37_RazemZal::DoCalculate() {
     TPFKwotowe* prawa = r->DochodyPrawa->DochodyOsoby(k)->PIT36PIT37_ZalPrawa;
     TPFKwotowe* inne = r->DochodyInneZrodla->DochodyOsoby(k)->PIT36PIT37_ZalInneZrodla;
     if (r->CzyPIT37())
-        RtUstaw(this, SumaWlaczonychNiePustych({sp, emer, dzial, prawa, inne}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({sp, emer, dzial, prawa, inne}));
     else
-        RtUstaw(this, SumaWlaczonychNiePustych({sp, emer, r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG,
-                                                r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR, dzial, prawa,
-                                                inne}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({sp, emer, r->DochodyDG->DochodyOsoby(k)->PIT36_ZalDG,
+                                                         r->DochodyDSPR->DochodyOsoby(k)->PIT36_ZalDSPR,
+                                                         dzial, prawa, inne}));
 }
 
 // ---------------------------------------------------------------- choice of the sum of paid advances
@@ -259,7 +259,8 @@ void TPIT36_SumaWplaconychZaliczek::DoCalculate() {
                   QStringLiteral("Obliczono kwotę w poz. %s jako sumę kwot z poz. %s i %s."));
     if (zwykly) {
         SetIsResultField(true);
-        RtUstaw(this, SumaWlaczonychNiePustych({ppSumaWplaconych(r, kdPod), ppSumaWplaconych(r, kdMal)}));
+        UstawLubOproznij(this,
+                         SumaWlaczonychNiePustych({ppSumaWplaconych(r, kdPod), ppSumaWplaconych(r, kdMal)}));
     } else if (OpcjaN(r)) {
         TPFKwotowe* s = r->ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
         SetIsResultField(true);
@@ -456,7 +457,7 @@ public:
 void TRtZryczaltowany::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     if (!ZeznaniePIT36Zaznaczone(this)) return;
-    RtUstaw(this, SumaWlaczonychNiePustych({Czesc1, Czesc2}));
+    UstawLubOproznij(this, SumaWlaczonychNiePustych({Czesc1, Czesc2}));
 }
 
 void TPIT36_ZryczPodDochArt29_30_30a::InitializeChilds() {
@@ -495,7 +496,7 @@ void TPIT36_PodatekWykazWPITIP::DoCalculate() {
         if (TPFKwotowe* p = RtKwotaKlasy(l->GetItem(i), "TPITIP_PodatObliczArt30caUst1PoUwzglDoliczIOdlicz");
             WlaczoneNiePuste(p))
             suma = suma.value_or(Currency()) + p->GetValue();
-    RtUstaw(this, suma);
+    UstawLubOproznij(this, suma);
 }
 
 TError* TPIT36_PodatekWykazWPITIP::ValueNotEqualMessage() {

@@ -61,7 +61,7 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
         if (x)
             *x -= UlgaKlasySredniejWKopii(this, kdPod) +
                   (druga ? UlgaKlasySredniejWKopii(this, kdMal) : Currency());
-        RtUstaw(this, x ? std::optional<Currency>(ZeroGdyUjemna(*x)) : std::nullopt);
+        UstawLubOproznij(this, x ? std::optional<Currency>(ZeroGdyUjemna(*x)) : std::nullopt);
         return;
     }
     if (!r->CzyPIT36()) return;
@@ -96,7 +96,7 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
                 QStringLiteral(" korygując kwotę odliczeń do wysokości dochodu z poz. ") + RtNumer(od)});
         return;
     }
-    RtUstaw(this, x);
+    UstawLubOproznij(this, x);
 }
 
 void TPIT36_DochodPoOdliczenCzesc::DoCalculate() {
@@ -135,5 +135,5 @@ void TPIT36_DochodPoOdliczenCzesc::DoCalculate() {
                 RtNumer(razem), RtNumer(dzieci)});
         return;
     }
-    RtUstaw(this, x);
+    UstawLubOproznij(this, x);
 }

@@ -64,7 +64,7 @@ void TRtRazemMiesiecy::DoCalculate() {
     for (int m = 1; m <= 12; ++m)
         if (TPFKwotowe* p = tablica->GetKwotyWMiesiacach(m); WlaczoneNiePuste(p))
             suma = suma.value_or(Currency()) + p->GetValue();
-    RtUstaw(this, suma);
+    UstawLubOproznij(this, suma);
 }
 
 void TRtMiesiacZaplacony::DoCalculate() {

@@ -137,13 +137,6 @@ void Wyczysc(TPoleFormularza* p) {
     p->SetIsResultField(false);
 }
 
-void UstawDodatnia(TPFKwotowe* p, Currency v) {
-    if (v > Currency())
-        p->SetValue(v);
-    else
-        p->SetEmpty(true);
-}
-
 } // namespace road_tax_refund_cpp
 
 using namespace road_tax_refund_cpp;
@@ -225,9 +218,10 @@ void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow::DoCalculate() {
     }
     const TKogoDane p = r->GetKogoDane();
     const QList<TFormNode*> wlasne = ZalacznikiOsoby(r, p);
-    UstawDodatnia(d1, Nalezna(wlasne, kdPod) - Odliczona(wlasne, kdPod));
+    UstawLubOproznij(d1, Nalezna(wlasne, kdPod) - Odliczona(wlasne, kdPod), TPustaGdy::NieDodatnia);
     if (TbWspolneOpodatkowanie(r))
-        UstawDodatnia(d2, Nalezna(ZalacznikiOsoby(r, kdPod), kdMal) - Odliczona(wlasne, kdMal));
+        UstawLubOproznij(d2, Nalezna(ZalacznikiOsoby(r, kdPod), kdMal) - Odliczona(wlasne, kdMal),
+                         TPustaGdy::NieDodatnia);
     else
         d2->SetEmpty(true);
 }
@@ -444,9 +438,10 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCalculate() {
             return;
         }
         if (TPITSkala* inne = InneZeznanie(r)) {
-            TbUstaw(this, !NiePuste(inne->PIT36PIT37_PrzyslugKwRoznicy())
-                              ? std::nullopt
-                              : std::optional<Currency>(inne->PIT36PIT37_PrzyslugKwRoznicy()->GetValue()));
+            UstawLubOproznij(this,
+                             !NiePuste(inne->PIT36PIT37_PrzyslugKwRoznicy())
+                                 ? std::nullopt
+                                 : std::optional<Currency>(inne->PIT36PIT37_PrzyslugKwRoznicy()->GetValue()));
             return;
         }
     } else if (Samodzielnie(r)) {
@@ -586,9 +581,10 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCalculate() {
         return;
     }
     // A disabled part counts nothing, even with the user's sum rows.
-    TbUstaw(this, SumaWlaczonychNiePustych({PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154,
-                                            PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a,
-                                            PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow}));
+    UstawLubOproznij(this,
+                     SumaWlaczonychNiePustych({PIT36PIT37_ppSkladNaUbezpSpolDotArt21Ust1Pkt148IOd152Do154,
+                                               PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a,
+                                               PIT36PIT37_ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow}));
 }
 
 void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {

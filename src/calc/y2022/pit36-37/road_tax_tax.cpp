@@ -101,9 +101,9 @@ void TPIT36PIT37_DoliczeniaDoPodatku::DoCalculate() {
         SetIsResultField(false);
         return;
     }
-    RtUstaw(this, SumaWlaczonychNiePustych(
-                      {RtKwotaKlasy(OsobaOdliczen(r, kdPod), "TPIT36PIT37_ppDoliczeniaDoPodatku"),
-                       RtKwotaKlasy(OsobaOdliczen(r, kdMal), "TPIT36PIT37_ppDoliczeniaDoPodatku")}));
+    UstawLubOproznij(this, SumaWlaczonychNiePustych(
+                               {RtKwotaKlasy(OsobaOdliczen(r, kdPod), "TPIT36PIT37_ppDoliczeniaDoPodatku"),
+                                RtKwotaKlasy(OsobaOdliczen(r, kdMal), "TPIT36PIT37_ppDoliczeniaDoPodatku")}));
 }
 
 void TPIT36PIT37_DoliczeniaDoPodatku::DoCheckErrors() {
@@ -163,7 +163,7 @@ void TPIT36_Podatek::DoCalculate() {
     TPITSkala* r = KontekstowyFormularzWezla(this);
     if (!r || !GlobalSettings()->Calculation()) return;
     if (r->CzyPIT37()) {
-        RtUstaw(this, SumaWlaczonychNiePustych({RtObliczonyPodatek(r), RtDoliczenia(r)}));
+        UstawLubOproznij(this, SumaWlaczonychNiePustych({RtObliczonyPodatek(r), RtDoliczenia(r)}));
         return;
     }
     Currency v = WartoscWlaczonegoNiePustego(RtObliczonyPodatek(r)) +
@@ -309,7 +309,7 @@ void TPIT36PIT37_PodatekPoOdliczeniach::DoCalculate() {
         if (v) v = WartoscWlaczonegoNiePustego(RtPodatek(r)) - o1 - (r->GetSTypeFormul() ? Currency() : o2);
     }
     if (v && *v < Currency()) v = Currency();
-    RtUstaw(this, v);
+    UstawLubOproznij(this, v);
 }
 
 void TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat::InitializeChilds() {
@@ -356,7 +356,7 @@ void TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych::DoCalculate()
         return;
     }
     const Currency d = m->GetValue() - WartoscWlaczonegoNiePustego(rok);
-    RtUstaw(this, d > Currency() ? std::optional<Currency>(d) : std::nullopt);
+    UstawLubOproznij(this, d > Currency() ? std::optional<Currency>(d) : std::nullopt);
 }
 
 void TPIT36_OdliczeniaOdPodatku::InitializeChilds() {

@@ -125,8 +125,8 @@ protected:
     void DoCalculate() override {
         TPole::DoCalculate();
         if (ZeznaniePIT36NieS(this))
-            TbUstaw(this, SumaWlaczonychNiePustych(
-                              {G()->PIT36_pp1UtrataPrawDoOdliczen, G()->PIT36_pp2UtrataPrawDoOdliczen}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({G()->PIT36_pp1UtrataPrawDoOdliczen,
+                                                             G()->PIT36_pp2UtrataPrawDoOdliczen}));
     }
 };
 
@@ -196,9 +196,9 @@ protected:
         TPole::DoCalculate();
         if (OstatnioZObliczen()) SetEmpty(true);
         if (ZeznaniePIT36NieS(this))
-            TbUstaw(this,
-                    SumaWlaczonychNiePustych({G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG,
-                                              G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR}));
+            UstawLubOproznij(
+                this, SumaWlaczonychNiePustych({G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDG,
+                                                G()->PIT36_ppKwotyWplywNaZwiekszeniePodstObliczPodatDSPR}));
     }
 };
 
@@ -298,7 +298,7 @@ protected:
         for (const QString& klasa : Klasy())
             if (const std::optional<Currency> v = SumaWlaczonychNiePustych({TbKwotaKlasy(ostatni, klasa)}))
                 s = s.value_or(Currency()) + *v;
-        TbUstaw(this, s);
+        UstawLubOproznij(this, s);
     }
     static QStringList Klasy() {
         if (A == 0)
@@ -340,7 +340,7 @@ protected:
     void DoCalculate() override {
         TPole::DoCalculate();
         if (TbOsobaDozwolona(this) && ZeznaniePIT36(this))
-            TbUstaw(this, SumaWlaczonychNiePustych({Strata(A), G()->ZwiekszStrat[A]}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({Strata(A), G()->ZwiekszStrat[A]}));
     }
 };
 
@@ -535,8 +535,8 @@ protected:
             return;
         }
         TKwota2Nieujemna* const* c = Zwieksz ? G()->ZwiekszPodst : G()->ZmniejszPodst;
-        TbUstaw(this, ZeznaniePIT36S(this) ? SumaWlaczonychNiePustych({c[0]})
-                                           : SumaWlaczonychNiePustych({c[0], c[1], c[2]}));
+        UstawLubOproznij(this, ZeznaniePIT36S(this) ? SumaWlaczonychNiePustych({c[0]})
+                                                    : SumaWlaczonychNiePustych({c[0], c[1], c[2]}));
     }
 };
 class TPIT36_ZwiekszPodstOblPodatArt26iUst1Pkt2Ust7 : public TTbRazemArt26i<true> {

@@ -137,14 +137,6 @@ TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QStri
     return TbKwotaKlasy(dynamic_cast<TFormNode*>(p), pKlasa);
 }
 
-void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc) {
-    if (!pPole) return;
-    if (pWartosc)
-        pPole->SetValue(*pWartosc);
-    else
-        pPole->SetEmpty(true);
-}
-
 QVariant TbKw(Currency v) {
     return QVariant::fromValue(v);
 }

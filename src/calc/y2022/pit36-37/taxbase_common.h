@@ -42,7 +42,6 @@ TSkalaListaZalacznikow* TbListaPITZG(TPITSkala* pZeznanie, TKogoDane pKogo);
 TPFKwotowe* TbPolePodatnika(const TFormNode* pNode, TKogoDane pKogo, const QString& pKlasa);
 
 // --- values ---
-void TbUstaw(TPFKwotowe* pPole, std::optional<Currency> pWartosc);
 
 // --- messages and limits ---
 QVariant TbKw(Currency v); // an amount as a message argument

@@ -113,7 +113,7 @@ void TPrzychodZwolnionyKrajDG::DoCalculate() {
                 InfoDodaj(s, DochodyZnajdzKwote(c, spolka));
         }
     }
-    DochodyUstaw(this, s);
+    UstawLubOproznij(this, s);
 }
 
 TError* TPrzychodZwolnionyKrajDG::ValueNotEqualMessage() {
@@ -146,7 +146,7 @@ void TPrzychodZwolnionyZagrDG::DoCalculate() {
     if (DochodyZalacznikiZG(z, GetKogoPole()).isEmpty())
         SetEmpty(true);
     else
-        DochodyUstaw(this, DochodySumaZG(z, GetKogoPole(), KlasaZG()));
+        UstawLubOproznij(this, DochodySumaZG(z, GetKogoPole(), KlasaZG()));
 }
 
 TError* TPrzychodZwolnionyZagrDG::ValueNotEqualMessage() {

@@ -6,6 +6,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_statements.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_common.h"
 #include "calc/y2022/pit36-37/taxbase_refund_26ea.h"

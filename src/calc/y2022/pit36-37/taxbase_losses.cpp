@@ -78,7 +78,7 @@ private:
             if (std::optional<Currency> v =
                     SumaNiePustych({TbKwotaKlasy(l->GetItem(i), QStringLiteral("TPITM_RazemDochod"))}))
                 s = s.value_or(Currency()) + *v;
-        TbUstaw(this, s);
+        UstawLubOproznij(this, s);
     }
     void A2() {
         if (!Komunikaty()) return;
@@ -537,14 +537,14 @@ protected:
         auto* razem = GetContextClass<TPIT36_StratyZLatUbieglych>();
         if (!razem || !GlobalSettings()->Calculation() || !ZeznaniePIT36(this)) return;
         if (ZeznaniePIT36S(this)) {
-            TbUstaw(this, SumaWlaczonychNiePustych({razem->Ograniczona(tsDG)}));
+            UstawLubOproznij(this, SumaWlaczonychNiePustych({razem->Ograniczona(tsDG)}));
             return;
         }
         std::optional<Currency> s;
         for (int i : kKolejnosc)
             if (std::optional<Currency> v = SumaWlaczonychNiePustych({razem->Ograniczona(i)}))
                 s = s.value_or(Currency()) + *v;
-        TbUstaw(this, s);
+        UstawLubOproznij(this, s);
     }
 };
 

@@ -15,12 +15,6 @@ namespace pito_child_relief_cpp {
 
 constexpr int kRokRow3 = 2022;
 
-void UstawKwote3(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 PO::TOdliczeniaOdPodatku* GrupaC(TFormNode* n) {
     for (; n; n = n->Parent())
         if (auto* g = NodeCast<PO::TOdliczeniaOdPodatku>(n)) return g;
@@ -251,7 +245,7 @@ void TPITO_ppUlgaNaDzieci::Obliczenia() {
     const TEnumRodzajRozliczenia r = RodzajRozliczeniaRow3(this);
     auto suma = [&] {
         if (n > 0)
-            UstawKwote3(this, SumaOdliczenOsoby(glowny, k));
+            UstawLubOproznij(this, SumaOdliczenOsoby(glowny, k));
         else
             SetEmpty(true);
     };
@@ -287,7 +281,7 @@ void TPITO_ppUlgaNaDzieci::Obliczenia() {
                     d->SetValue(ZeroGdyUjemna(s - inny));
                 }
             if (jakiekolwiek)
-                UstawKwote3(this, SumaOdliczenOsoby(glowny, k));
+                UstawLubOproznij(this, SumaOdliczenOsoby(glowny, k));
             else
                 SetEmpty(true);
         } else if (ZerujOdliczeniaOsoby(glowny, k))

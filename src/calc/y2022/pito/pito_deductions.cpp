@@ -95,13 +95,6 @@ QString Odwolania(const QList<TPoleFormularza*>& pPola) {
     return t;
 }
 
-void Ustaw(TPFKwotowe* pPole, const std::optional<Currency>& v) {
-    if (v)
-        pPole->SetValue(*v);
-    else
-        pPole->SetEmpty(true);
-}
-
 TFormNode* Potomek(TFormNode* pNode, const QString& pKlasa) {
     return FirstDescendantOfClass(pNode, pKlasa);
 }
@@ -347,15 +340,16 @@ void TPITO_RazemOdliczeniaOdDochodu::DoCalculate() {
     }
     auto* g = dynamic_cast<TOdliczeniaOdDochodu*>(Parent());
     if (!g) return;
-    Ustaw(this, SumaNiePustych(
-                    {g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
-                     g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
-                     g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic,
-                     g->PITO_DarowiznaLimitowanaPrzeciwCOVID19, g->PITO_DarowiznaLimitowanaTabletLaptop,
-                     g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne, g->PITO_ZwrotSwiadczen,
-                     g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
-                     g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_UlgaNaZabytki,
-                     g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji, g->PITO_InneUlgiOdDochodu}));
+    UstawLubOproznij(
+        this,
+        SumaNiePustych(
+            {g->PITO_DarowiznaLimitowanaPozytekPubliczny, g->PITO_DarowiznaLimitowanaKultReligijny,
+             g->PITO_DarowiznaLimitowanaKrwiodawstwo, g->PITO_DarowiznaLimitowanaKsztalcenieZawodowe,
+             g->PITO_DarowiznaLimitowanaOdbudowPalacKamienic, g->PITO_DarowiznaLimitowanaPrzeciwCOVID19,
+             g->PITO_DarowiznaLimitowanaTabletLaptop, g->PITO_DarowiznaOdrebneUstawy, g->PITO_Rehabilitacyjne,
+             g->PITO_ZwrotSwiadczen, g->PITO_UlgaInternetowa, g->PITO_Termomodernizacja, g->PITO_WplatyNaIKZE,
+             g->PITO_SkladkiCzlonkowskieZwiazkiZawodowe, g->PITO_UlgaNaZabytki,
+             g->PITO_WydatkiNaNabycieObjecieUdzialowAkcji, g->PITO_InneUlgiOdDochodu}));
 }
 
 void TPITO_RazemOdliczeniaOdPodatku::DoCalculate() {
@@ -364,8 +358,9 @@ void TPITO_RazemOdliczeniaOdPodatku::DoCalculate() {
     TKwota2Nieujemna::DoCalculate();
     auto* g = dynamic_cast<TOdliczeniaOdPodatku*>(Parent());
     if (!g) return;
-    Ustaw(this, SumaNiePustych({g->PITO_UlgaZaWyszkolenieUczniow, g->PITO_SkladkiZUSAktywiz,
-                                g->PITO_UlgaNaDzieci, g->PITO_UlgaArt27g, g->PITO_InneUlgiOdPodatku}));
+    UstawLubOproznij(this,
+                     SumaNiePustych({g->PITO_UlgaZaWyszkolenieUczniow, g->PITO_SkladkiZUSAktywiz,
+                                     g->PITO_UlgaNaDzieci, g->PITO_UlgaArt27g, g->PITO_InneUlgiOdPodatku}));
 }
 
 void TPITO_Limit6ProcDarowizn::DoCalculate() {

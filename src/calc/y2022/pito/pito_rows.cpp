@@ -3,6 +3,7 @@
 #include "calc/framework/box_sums.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/money.h"
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -27,12 +28,6 @@ std::optional<Currency> KwotaRow(TPFKwotowe* p) {
 }
 Currency WartRow(TPFKwotowe* p) {
     return KwotaRow(p).value_or(Currency());
-}
-void UstawRow(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
 }
 // The rows of part B before chain position pPozycja (1-based; 16 is the other reliefs, 17 the monument).
 QList<TPFKwotowe*> Wczesniejsze(TOdliczeniaOdDochodu* g, int pPozycja) {
@@ -331,7 +326,7 @@ void TPITO_ZwrotSwiadczen::DoCalculate() {
     if (!ZacznijWierszB()) return;
     const auto k = pito_rows_cpp::Kontekst(this);
     const TWynikWiersza w = RegulaPozostalegoDochodu(k.GrupaB, 10, KwotaRow(Wpis));
-    pito_rows_cpp::UstawRow(this, w.Wartosc);
+    UstawLubOproznij(this, w.Wartosc);
     if (w.Korekta == TKorektaWiersza::Dochod)
         KomunikatSkorygowanoOdliczenieBezTekstu(w.SaWczesniejsze, Wpis, k.Glowny, k.GrupaB->PodatnikOnForm());
 }
@@ -575,7 +570,7 @@ void TWierszPodatkuPITO::DoCalculate() {
     auto* g = dynamic_cast<TFormulKogoData*>(Parent());
     const int pozycja = g && g->PodatnikOnForm() ? 1 : 2;
     const TWynikWiersza w = RegulaPozostalegoPodatku(o, NumerWiersza(), pozycja, KwotaRow(Wpis));
-    pito_rows_cpp::UstawRow(this, w.Wartosc);
+    UstawLubOproznij(this, w.Wartosc);
     if (w.Korekta == TKorektaWiersza::Brak) return;
     const QString osoba = pozycja == 1 ? QStringLiteral("podatnika") : QStringLiteral("małżonka");
     QString podatek;

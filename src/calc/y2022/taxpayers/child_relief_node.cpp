@@ -20,12 +20,6 @@ constexpr int kSekcje = TPITO::PITO_DaneIdentyfikacyjneDziecka_Max;
 void DodajWezla(std::optional<Currency>& s, TPFKwotowe* p) {
     if (NiePuste(p)) s = s.value_or(Currency()) + p->GetValue();
 }
-void UstawKwWezla(TPFKwotowe* p, const std::optional<Currency>& v) {
-    if (v)
-        p->SetValue(*v);
-    else
-        p->SetEmpty(true);
-}
 TKogoDane DrugaOsoba(TKogoDane k) {
     return k == kdPod ? kdMal : kdPod;
 }
@@ -177,7 +171,7 @@ private:
         for (TFormNode* f : C.Wlasne(k)) {
             const QList<TPITO*> l = AneksyZeznania(f);
             if (l.isEmpty() || LiczbaDzieci(l.first()) <= 0) continue;
-            if (TPFKwotowe* p = MaksOsoby(l.first(), k)) UstawKwWezla(p, SumaOdliczenOsoby(f, k));
+            if (TPFKwotowe* p = MaksOsoby(l.first(), k)) UstawLubOproznij(p, SumaOdliczenOsoby(f, k));
             return;
         }
     }
@@ -218,21 +212,22 @@ private:
         for (TPITO* a : AneksyZeznania(f))
             for (int s = 1; s <= kSekcje; ++s) {
                 TPITO_OdliczeniePITOsobaFizyczna* kol = KolumnaOsoby(a, s, k);
-                UstawKwWezla(kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
-                             kol->PITO_MaxKwUlgiNaDzieckoZSekcji->GetEmpty()
-                                 ? std::nullopt
-                                 : std::optional<Currency>(kol->PITO_MaxKwUlgiNaDzieckoZSekcji->GetValue()));
+                UstawLubOproznij(
+                    kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
+                    kol->PITO_MaxKwUlgiNaDzieckoZSekcji->GetEmpty()
+                        ? std::nullopt
+                        : std::optional<Currency>(kol->PITO_MaxKwUlgiNaDzieckoZSekcji->GetValue()));
             }
         const QList<TPITO*> l = AneksyZeznania(f);
         if (!l.isEmpty())
-            if (TPFKwotowe* p = MaksOsoby(l.first(), k)) UstawKwWezla(p, SumaOdliczenOsoby(f, k));
+            if (TPFKwotowe* p = MaksOsoby(l.first(), k)) UstawLubOproznij(p, SumaOdliczenOsoby(f, k));
     }
     void Zero(TKogoDane k) {
         TFormNode* f = C.Glowne(k);
         ZerujOdliczeniaOsoby(f, k);
         for (TPITO* a : AneksyZeznania(f))
             if (a->NumerZalacznika() == 1)
-                if (TPFKwotowe* p = MaksOsoby(a, k)) UstawKwWezla(p, SumaOdliczenOsoby(f, k));
+                if (TPFKwotowe* p = MaksOsoby(a, k)) UstawLubOproznij(p, SumaOdliczenOsoby(f, k));
     }
     Currency Miejsce(TKogoDane k, TPFKwotowe* pSuma) const {
         TPITO* a = C.PierwszyZAneksami(k);
@@ -261,9 +256,9 @@ void TPodzialOsobny::Wspolne() {
                     const Currency S = WartoscNiePustego(kol->PITO_MaxKwUlgiNaDzieckoZSekcji);
                     const Currency W = WartoscNiePustego(SekcjaDziecka(a, s)->PITO_MaxKwUlgiNaDzieckoWspolna);
                     if (S > Currency() && W < S) t = t + (S - W);
-                    UstawKwWezla(kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
-                                 W <= Currency() && S > Currency() ? std::optional<Currency>(S)
-                                                                   : std::nullopt);
+                    UstawLubOproznij(kol->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
+                                     W <= Currency() && S > Currency() ? std::optional<Currency>(S)
+                                                                       : std::nullopt);
                 }
         if (suma[k]) suma[k]->SetValue(t);
     }
@@ -433,14 +428,14 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
                             if (sp > Currency() || sm > Currency()) {
                                 const Currency w = WartoscNiePustego(s->PITO_MaxKwUlgiNaDzieckoWspolna);
                                 const Currency h = PolowaDoGroszy(w);
-                                UstawKwWezla(kp->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
-                                             sp <= Currency()
-                                                 ? std::nullopt
-                                                 : std::optional<Currency>(w != sp ? sp - w + h : h));
-                                UstawKwWezla(km->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
-                                             sm <= Currency()
-                                                 ? std::nullopt
-                                                 : std::optional<Currency>(w != sm ? sm - h : w - h));
+                                UstawLubOproznij(kp->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
+                                                 sp <= Currency()
+                                                     ? std::nullopt
+                                                     : std::optional<Currency>(w != sp ? sp - w + h : h));
+                                UstawLubOproznij(km->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
+                                                 sm <= Currency()
+                                                     ? std::nullopt
+                                                     : std::optional<Currency>(w != sm ? sm - h : w - h));
                             }
                             DodajWezla(suma[kdPod], kp->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci);
                             DodajWezla(suma[kdMal], km->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci);
@@ -448,7 +443,7 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
                 for (TFormNode* f : wszystkie)
                     if (TPITO* a1 = PierwszyAneks(f))
                         for (TKogoDane k : {kdPod, kdMal})
-                            if (TPFKwotowe* p = MaksOsoby(a1, k)) UstawKwWezla(p, suma[k]);
+                            if (TPFKwotowe* p = MaksOsoby(a1, k)) UstawLubOproznij(p, suma[k]);
             } else
                 for (TKogoDane k : {kdPod, kdMal})
                     if (ZerujOdliczeniaOsoby(wszystkie.first(), k))
@@ -463,11 +458,11 @@ void TPITO_KwWspolnaUlgaNaDzieci::DoCalculate() {
             mal = mal || !AneksyZeznania(f).isEmpty();
         if (pod && mal) {
             razem = wspolne(c.Wlasne(kdPod));
-            UstawKwWezla(this, razem);
+            UstawLubOproznij(this, razem);
             TPodzialOsobny(c, this).Wykonaj(razem);
         }
     }
-    UstawKwWezla(this, razem);
+    UstawLubOproznij(this, razem);
 }
 
 // ---------------------------------------------------------------- synchronisers

@@ -4,10 +4,11 @@
 
 namespace Ex2022::uPodatnicy {
 
-TFormNode* TIndeksKlas::Wezel(const char* pSekcja, const char* pPole) const {
+TFormNode* TIndeksKlas::Wezel(TClassLiteral pSekcja, TClassLiteral pPole) const {
     // A section alone is looked for anywhere in the form, as a box alone is.
     const TSectionAt gdzie = pSekcja && pPole ? TSectionAt::Child : TSectionAt::Descendant;
-    return SectionBoxOfClass(FForma, gdzie, pSekcja && pPole ? pSekcja : nullptr, pPole ? pPole : pSekcja);
+    return SectionBoxOfClass(FForma, gdzie, pSekcja && pPole ? pSekcja : TClassLiteral(),
+                             pPole ? pPole : pSekcja);
 }
 
 } // namespace Ex2022::uPodatnicy

@@ -23,12 +23,13 @@ TCalcPodatnik* OsobaSkladek(const TFormNode* pNode) {
     return pNode->GetContextClass<TCalcPodatnik>();
 }
 
-Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<const char*> pKlasy) {
+Currency SumaWyjsc(TCalcPodatnik* p, std::initializer_list<TClassLiteral> pKlasy) {
     Currency s;
     if (!p) return s;
     // The names are literals: made into texts once per thread, not on every sum.
     thread_local QHash<const char*, QString> nazwy;
-    for (const char* k : pKlasy) {
+    for (TClassLiteral l : pKlasy) {
+        const char* k = l.Text();
         auto it = nazwy.constFind(k);
         if (it == nazwy.constEnd()) it = nazwy.insert(k, QString::fromLatin1(k));
         const QString& nazwa = *it;
@@ -267,7 +268,7 @@ void TLacznaKwSkladekZdrowotnych::DoCalculate() {
         for (TFormNode* f : FormyPIT40A11A(p, false, false))
             DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(f, QStringLiteral("TSkladkaZdrowotna"))));
     }
-    UstawKwote(this, s);
+    UstawLubOproznij(this, s);
 }
 
 void TSumaSkladekZwolnionych::SetIsResultField(bool) {
@@ -309,12 +310,12 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     std::optional<Currency> A, D1, Z1;
     for (TFormNode* f : pit11) {
         const TIndeksKlas indeks(f);
-        auto k = [&indeks](const char* c) {
+        auto k = [&indeks](TClassLiteral c) {
             return KwotaNiePustego(NodeCast<TPFKwotowe>(indeks.Wezel(nullptr, c)));
         };
-        for (const char* c :
-             {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
-              "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony"})
+        for (TClassLiteral c : TClassLiterals{"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
+                                              "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami",
+                                              "TPIT11_SkladkaZUSPrzychodZwolniony"})
             DodajKwote(A, k(c));
         DodajKwote(D1, k("TPIT11_pp1SkladkaZUS"));
         DodajKwote(D1, k("TPIT11_pp1SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami"));
@@ -326,7 +327,7 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
     if (e16 <= Currency()) {
         L->SetEmpty(true);
         Z->SetEmpty(true);
-        UstawKwote(T, D1);
+        UstawLubOproznij(T, D1);
         return;
     }
     TFormNode* skala = p->PITSkala();
@@ -395,7 +396,7 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
                        dziec ? dziec->NumerPola() : QString(), DopelniaczSkladek(p)});
         return;
     }
-    UstawKwote(L, A);
+    UstawLubOproznij(L, A);
     if (!p->KwSkladekZUSZdrowotnychDoOdliczObliczAuto->GetValue()) {
         if (T->GetLastUpdateBy() == lubCalculations || Z->GetLastUpdateBy() == lubCalculations) {
             T->SetEmpty(true);
@@ -409,8 +410,8 @@ void TPodzialSkladekZUSRazemPITWejsc::ObliczKwotySkladek() {
         return;
     }
     if (PrzychodZwolnionyW(p) == e16) {
-        UstawKwote(T, D1);
-        UstawKwote(Z, Z1);
+        UstawLubOproznij(T, D1);
+        UstawLubOproznij(Z, Z1);
         return;
     }
     // Divided in proportion to exempt and taxable revenue; no taxable revenue and no exempt part beside

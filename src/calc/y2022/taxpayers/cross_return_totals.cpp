@@ -90,7 +90,7 @@ void SumaPITO(TPFKwotowe* pSuma, std::initializer_list<TRodzajZeznania> pRodzaje
         for (TPITO* a : ZalacznikiPITOZeznania(f))
             DodajKwote(s, KwotaNiePustego(pWiersz(a->OdliczeniaOdDochoduOsoby(k.Osoba->GetKogoDane()))));
     });
-    UstawKwote(pSuma, s);
+    UstawLubOproznij(pSuma, s);
     k.Przekroczenie(pSuma, pLimit, pTekst);
 }
 
@@ -138,7 +138,7 @@ void SumaZwolnionych(TPFKwotowe* pSuma,
         ++n;
     });
     if (n < 2) s.reset();
-    UstawKwote(pSuma, s);
+    UstawLubOproznij(pSuma, s);
     k.Przekroczenie(pSuma, pLimit, pTekst);
 }
 
@@ -205,7 +205,7 @@ void TOdliczZTytKUPCelZwiekszPrzychArt26gbOgolem::DoCalculate() {
             DodajKwote(s, KwotaNiePustego(PoleKlasyOsoby(
                               f, QStringLiteral("TPIT36L_OdliczZTytKUPCelZwiekszPrzychArt26gb"))));
     });
-    UstawKwote(this, s);
+    UstawLubOproznij(this, s);
     k.Przekroczenie(
         this, 68,
         QStringLiteral("Suma kwot do odliczenia z tytułu kosztów uzyskania przychodów poniesionych w celu "
@@ -242,7 +242,7 @@ void TOdliczZTytWydatkTerminalPlatniczArt26hdOgolem::DoCalculate() {
         ++n;
         DodajKwote(s, KwotaNiePustego(static_cast<TPFKwotowe*>(g)));
     });
-    UstawKwote(this, s);
+    UstawLubOproznij(this, s);
     if (n == 0) return;
     static const QString wybWydatkow[3] = {
         QStringLiteral("TPIT36_ppOdliczZTytWydatkTerminalPlatniczRodzajWydatkow"),

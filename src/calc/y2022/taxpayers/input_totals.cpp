@@ -17,7 +17,7 @@ constexpr int kLimitDietMiesieczny =
     34; // lpLimitMiesiecznyDietIKwStanowZwrotKosztOtrzymPrzezOsWykonCzynSpolIObywat
 constexpr int kLimitStypendiow = 35; // lpLimitRocznyStypendDlaUczniowIStudent
 
-TPFKwotowe* PoleKwoty(TFormNode* pForm, const char* pSekcja, const char* pPole) {
+TPFKwotowe* PoleKwoty(TFormNode* pForm, TClassLiteral pSekcja, TClassLiteral pPole) {
     if (!pPole) return nullptr;
     return dynamic_cast<TPFKwotowe*>(SectionBoxOfClass(pForm, TSectionAt::Descendant, pSekcja, pPole));
 }
@@ -34,13 +34,6 @@ bool Liczy(TCalcPodatnik* pOsoba) {
 void ZwolnijPole(TPoleFormularza* b) {
     if (b->GetIsResultField()) b->SetEmpty(true);
     b->SetIsResultField(false);
-}
-
-void UstawLubOproznij(TPFKwotowe* b, Currency v) {
-    if (v == Currency())
-        b->SetEmpty(true);
-    else
-        b->SetValue(v);
 }
 
 bool WCalculation(TFormNode* n) {
@@ -75,7 +68,7 @@ void TLacznaKwWyplStypendiumArt21Ust1Pkt40b::DoCalculate() {
     for (TFormNode* f : pit11)
         suma += WartoscNiePustego(PoleKwoty(f, nullptr, "TPIT11_PrzychStypendiumArt21Ust1Pkt40b"));
     const Currency limit = GlobalSettings()->LimitPodatkowy(kLimitStypendiow, kRokSum);
-    UstawLubOproznij(this, ZeroGdyUjemna(suma - limit));
+    UstawLubOproznij(this, ZeroGdyUjemna(suma - limit), TPustaGdy::Zero);
 }
 
 // ---------------------------------------------------------------- civic-duty allowances

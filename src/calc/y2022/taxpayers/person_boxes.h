@@ -26,12 +26,6 @@ inline Currency WartoscPolaKlasy(TFormNode* pKorzen, const QString& pKlasa) {
 inline void DodajKwote(std::optional<Currency>& pSuma, const std::optional<Currency>& pSkladnik) {
     if (pSkladnik) pSuma = pSuma.value_or(Currency()) + *pSkladnik;
 }
-inline void UstawKwote(TPFKwotowe* pPole, const std::optional<Currency>& pWartosc) {
-    if (pWartosc)
-        pPole->SetValue(*pWartosc);
-    else
-        pPole->SetEmpty(true);
-}
 // A box the user set (typed, imported or loaded).
 inline bool OdUzytkownikaPole(TPoleFormularza* p) {
     return p && p->GetLastUpdateBy() == lubExternal;

@@ -26,40 +26,40 @@ constexpr int kRokOsoby = 2022;
 constexpr int kLimitKosztow50Proc = 7; // lpLimitRocznyKUPPrawaAutorskieIPokrewne
 constexpr int kLimitZwolnien = 61;     // lpLimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154
 
-TFormNode* Wezel(TFormNode* pForm, const char* pSekcja, const char* pPole) {
+TFormNode* Wezel(TFormNode* pForm, TClassLiteral pSekcja, TClassLiteral pPole) {
     return SectionBoxOfClass(pForm, TSectionAt::Descendant, pSekcja, pPole);
 }
-TFormNode* Wezel(const TIndeksKlas& pForm, const char* pSekcja, const char* pPole) {
+TFormNode* Wezel(const TIndeksKlas& pForm, TClassLiteral pSekcja, TClassLiteral pPole) {
     return pForm.Wezel(pSekcja, pPole);
 }
 bool Wyp(TFormNode* n) {
     return NiePuste(n);
 }
-template <class F> bool Wyp(const F& pForm, const char* pSekcja, const char* pPole) {
+template <class F> bool Wyp(const F& pForm, TClassLiteral pSekcja, TClassLiteral pPole) {
     return Wyp(Wezel(pForm, pSekcja, pPole));
 }
 Currency Kwota(TFormNode* n) {
     auto* b = NodeCast<TPFKwotowe>(n);
     return NiePuste(b) ? b->GetValue() : Currency();
 }
-template <class F> bool Dodatnia(const F& pForm, const char* pSekcja, const char* pPole) {
+template <class F> bool Dodatnia(const F& pForm, TClassLiteral pSekcja, TClassLiteral pPole) {
     return Kwota(Wezel(pForm, pSekcja, pPole)) > Currency();
 }
-template <class F> bool NieZero(const F& pForm, const char* pSekcja, const char* pPole) {
+template <class F> bool NieZero(const F& pForm, TClassLiteral pSekcja, TClassLiteral pPole) {
     return Kwota(Wezel(pForm, pSekcja, pPole)) != Currency();
 }
-// The option of the class among the choice box's children (pKlasa: a literal, text that lives as long as
-// the process); the tests ask the same few options of every PIT-11 dozens of times per calculation.
-TEnumItem* OpcjaKlasy(TFormNode* pWybor, const char* pKlasa) {
+// The option of the class among the choice box's children; the tests ask the same few options of every
+// PIT-11 dozens of times per calculation.
+TEnumItem* OpcjaKlasy(TFormNode* pWybor, TClassLiteral pKlasa) {
     return NodeCast<TEnumItem>(SectionBoxOfClass(pWybor, TSectionAt::Child, pKlasa, nullptr));
 }
 // The option of a choice box with the class name is selected.
-bool Opcja(TFormNode* pWybor, const char* pKlasa) {
+bool Opcja(TFormNode* pWybor, TClassLiteral pKlasa) {
     TEnumItem* e = OpcjaKlasy(pWybor, pKlasa);
     return e && e->GetValue();
 }
 // Any child of a section filled.
-template <class F> bool SekcjaWyp(const F& pForm, const char* pSekcja) {
+template <class F> bool SekcjaWyp(const F& pForm, TClassLiteral pSekcja) {
     TFormNode* s = Wezel(pForm, pSekcja, nullptr);
     for (int i = 0; s && i < s->ChildCount(); ++i)
         if (Wyp(s->GetChilds(i))) return true;
@@ -72,11 +72,11 @@ enum TWiersz { wBrak, wDolny, wGorny };
 
 struct TOpisSekcji {
     TTyp Typ;
-    const char* SekcjaKwot;
-    std::vector<const char*> Kwoty;
-    const char* SekcjaWyborow;
-    const char* Rodzaj;
-    const char* Wiersz;
+    TClassLiteral SekcjaKwot;
+    std::vector<TClassLiteral> Kwoty;
+    TClassLiteral SekcjaWyborow;
+    TClassLiteral Rodzaj;
+    TClassLiteral Wiersz;
 };
 const TOpisSekcji kSekcje[] = {
     {tPrAutor,
@@ -162,7 +162,7 @@ struct TWezly50 {
     explicit TWezly50(const TIndeksKlas& f) {
         for (const TOpisSekcji& o : kSekcje) {
             TSekcjaWezly w;
-            for (const char* k : o.Kwoty)
+            for (TClassLiteral k : o.Kwoty)
                 w.Kwoty.push_back(Wezel(f, o.SekcjaKwot, k));
             w.Rodzaj = Rodzaj(Wezel(f, o.SekcjaWyborow, o.Rodzaj));
             w.Wiersz = Wiersz(Wezel(f, o.SekcjaWyborow, o.Wiersz));
@@ -491,67 +491,73 @@ QList<TFormNode*> UzyteJako(TCalcPodatnik* pOsoba, bool pJakoPIT11A) {
 
 bool DanePIT11(const TIndeksKlas& f) {
     // Group B: employment.
-    for (const char* k :
-         {"TPrzychodSPKraj", "TPIT11_PrzychodSPKrajRodzina4Plus", "TPIT11_PrzychodSPKrajPowrotZZagr",
-          "TKosztySPUstawoweKraj", "TKosztyImienneBiletyKraj", "TPIT11_KosztySPUstawoweKrajRodzina4Plus",
-          "TPIT11_KosztyImienneBiletyKrajRodzina4Plus", "TPIT11_KosztySPUstawoweKrajPowrotZZagr",
-          "TPIT11_KosztyImienneBiletyKrajPowrotZZagr"})
+    for (TClassLiteral k : TClassLiterals{
+             "TPrzychodSPKraj", "TPIT11_PrzychodSPKrajRodzina4Plus", "TPIT11_PrzychodSPKrajPowrotZZagr",
+             "TKosztySPUstawoweKraj", "TKosztyImienneBiletyKraj", "TPIT11_KosztySPUstawoweKrajRodzina4Plus",
+             "TPIT11_KosztyImienneBiletyKrajRodzina4Plus", "TPIT11_KosztySPUstawoweKrajPowrotZZagr",
+             "TPIT11_KosztyImienneBiletyKrajPowrotZZagr"})
         if (Wyp(f, "TPIT11_SPKraj", k)) return true;
     for (const TOpisSekcji& o : kSekcje)
         if (o.Typ == tSP)
-            for (const char* k : o.Kwoty)
+            for (TClassLiteral k : o.Kwoty)
                 if (Wyp(f, o.SekcjaKwot, k)) return true;
     if (Wyp(f, "TSP", "TZaliczkaSP")) return true;
     // Group C: the other sources.
-    for (const char* k :
-         {"TPrzychodDzialOsKraj", "TKosztyDzialOsKraj", "TKosztyFaktyczneDzialOsKraj", "TZaliczkaDzialOs"})
+    for (TClassLiteral k : TClassLiterals{"TPrzychodDzialOsKraj", "TKosztyDzialOsKraj",
+                                          "TKosztyFaktyczneDzialOsKraj", "TZaliczkaDzialOs"})
         if (Wyp(f, "TDzialOs", k)) return true;
     if (NieZero(f, "TDzialOs", "TPIT11_PrzychodDzialOsZPITRKraj")) return true;
-    for (const char* k : {"TPrzychodPrAutorKraj", "TZaliczkaPrAutor", "TPrzychodZKoszt50ProcPrAutorKraj",
-                          "TKoszty50ProcPrAutorKraj", "TKosztyFaktPrAutorKraj"})
+    for (TClassLiteral k :
+         TClassLiterals{"TPrzychodPrAutorKraj", "TZaliczkaPrAutor", "TPrzychodZKoszt50ProcPrAutorKraj",
+                        "TKoszty50ProcPrAutorKraj", "TKosztyFaktPrAutorKraj"})
         if (Wyp(f, "TPrAutor", k)) return true;
-    for (const char* k : {"TPrzychodInneZrodlaKraj", "TKosztyInneZrodlaKraj", "TZaliczkaInneZrodla"})
+    for (TClassLiteral k :
+         TClassLiterals{"TPrzychodInneZrodlaKraj", "TKosztyInneZrodlaKraj", "TZaliczkaInneZrodla"})
         if (Wyp(f, "TInneZrodla", k)) return true;
-    for (const char* k : {"TPIT11_PrzychodSPDo26LatKraj", "TPIT11_KosztySPUstawoweDo26LatKraj",
-                          "TPIT11_KosztyImienneBiletyDo26LatKraj", "TPIT11_Przychod50ProcKosztySPDo26LatKraj",
-                          "TPIT11_Koszty50ProcSPDo26LatKraj", "TPIT11_KosztyFaktSPDo26LatKraj"})
+    for (TClassLiteral k :
+         TClassLiterals{"TPIT11_PrzychodSPDo26LatKraj", "TPIT11_KosztySPUstawoweDo26LatKraj",
+                        "TPIT11_KosztyImienneBiletyDo26LatKraj", "TPIT11_Przychod50ProcKosztySPDo26LatKraj",
+                        "TPIT11_Koszty50ProcSPDo26LatKraj", "TPIT11_KosztyFaktSPDo26LatKraj"})
         if (Wyp(f, "TPIT11_SPDo26LatKraj", k)) return true;
     if (Wyp(f, "TPIT11_SPDo26Lat", "TPIT11_ZaliczkaSPDo26Lat") ||
         SekcjaWyp(f, "TPIT11_SPWiekEmerytalnyKraj") ||
         Wyp(f, "TPIT11_SPWiekEmerytalny", "TPIT11_ZaliczkaSPWiekEmerytalny"))
         return true;
-    for (const char* k :
-         {"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_KosztyUmowaZlecKraj", "TPIT11_KosztyFaktyczneUmowaZlecKraj",
-          "TPIT11_ZaliczkaUmowaZlec", "TPIT11_PrzychodUmowaZlecKrajRodzina4Plus",
-          "TPIT11_PrzychodUmowaZlecKrajPowrotZZagr", "TPIT11_KosztyUmowaZlecKrajRodzina4Plus",
-          "TPIT11_KosztyUmowaZlecKrajPowrotZZagr", "TPIT11_KosztyFaktyczneUmowaZlecKrajRodzina4Plus",
-          "TPIT11_KosztyFaktyczneUmowaZlecKrajPowrotZZagr"})
+    for (TClassLiteral k :
+         TClassLiterals{"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_KosztyUmowaZlecKraj",
+                        "TPIT11_KosztyFaktyczneUmowaZlecKraj", "TPIT11_ZaliczkaUmowaZlec",
+                        "TPIT11_PrzychodUmowaZlecKrajRodzina4Plus", "TPIT11_PrzychodUmowaZlecKrajPowrotZZagr",
+                        "TPIT11_KosztyUmowaZlecKrajRodzina4Plus", "TPIT11_KosztyUmowaZlecKrajPowrotZZagr",
+                        "TPIT11_KosztyFaktyczneUmowaZlecKrajRodzina4Plus",
+                        "TPIT11_KosztyFaktyczneUmowaZlecKrajPowrotZZagr"})
         if (Wyp(f, "TPIT11_UmowaZlecPonad26Lat", k)) return true;
-    for (const char* k : {"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_RodzajStosKosztUmowaZlecKraj",
-                          "TPIT11_KosztyUmowaZlecKraj", "TPIT11_ZaliczkaUmowaZlec"})
+    for (TClassLiteral k :
+         TClassLiterals{"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_RodzajStosKosztUmowaZlecKraj",
+                        "TPIT11_KosztyUmowaZlecKraj", "TPIT11_ZaliczkaUmowaZlec"})
         if (Wyp(f, "TPIT11_UmowaZlecDo26Lat", k)) return true;
-    for (const char* k :
-         {"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_KosztyUmowaZlecKraj", "TPIT11_KosztyFaktyczneUmowaZlecKraj",
-          "TPIT11_PrzychodUmowaZlecKrajOpodatkowane", "TPIT11_KosztyUmowaZlecKrajOpodatkowane",
-          "TPIT11_KosztyFaktyczneUmowaZlecKrajOpodatkowane", "TPIT11_ZaliczkaUmowaZlec"})
+    for (TClassLiteral k :
+         TClassLiterals{"TPIT11_PrzychodUmowaZlecKraj", "TPIT11_KosztyUmowaZlecKraj",
+                        "TPIT11_KosztyFaktyczneUmowaZlecKraj", "TPIT11_PrzychodUmowaZlecKrajOpodatkowane",
+                        "TPIT11_KosztyUmowaZlecKrajOpodatkowane",
+                        "TPIT11_KosztyFaktyczneUmowaZlecKrajOpodatkowane", "TPIT11_ZaliczkaUmowaZlec"})
         if (Wyp(f, "TPIT11_UmowaZlecWiekEmerytalny", k)) return true;
     if (SekcjaWyp(f, "TPIT11_PrakAbsStazUcznPonad26Lat") || SekcjaWyp(f, "TPIT11_PrakAbsStazUcznDo26Lat") ||
         Wyp(f, nullptr, "TPIT11_PrzychodSPZleceniePrakStazArt21Ust1Pkt148") ||
         Wyp(f, nullptr, "TPIT11_PrzychodSPIInneArt21Ust1Pkt152Pkt153Pkt154"))
         return true;
-    for (const char* k :
-         {"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
-          "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami", "TPIT11_SkladkaZUSPrzychodZwolniony",
-          "TSkladkaZdrowotna", "TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"})
+    for (TClassLiteral k : TClassLiterals{"TPIT11_pp1SkladkaZUS", "TPIT11_pp2SkladkaZUS",
+                                          "TPIT11_SkladkaZUSPrzychodZwolnionyZPobranymiZaliczkami",
+                                          "TPIT11_SkladkaZUSPrzychodZwolniony", "TSkladkaZdrowotna",
+                                          "TPIT11_SkladkaCzlonkowskaZwiazkiZawodowe"})
         if (Dodatnia(f, nullptr, k)) return true;
     // Group D: maternity benefits, version "29" only.
     if (auto* form = NodeCast<TFormularz>(f.Forma()); form && form->GetVersion() == QLatin1String("29")) {
-        for (const char* k :
-             {"TPIT11_PrzychodZasilkiMacierzynskie", "TPIT11_PrzychodZasilkiMacierzynskieRodzina4Plus",
-              "TPIT11_PrzychodZasilkiMacierzynskiePowrotZZagr", "TPIT11_ZaliczkaZasilkiMacierzynskie"})
+        for (TClassLiteral k : TClassLiterals{
+                 "TPIT11_PrzychodZasilkiMacierzynskie", "TPIT11_PrzychodZasilkiMacierzynskieRodzina4Plus",
+                 "TPIT11_PrzychodZasilkiMacierzynskiePowrotZZagr", "TPIT11_ZaliczkaZasilkiMacierzynskie"})
             if (Wyp(f, "TPIT11_ZasilkiMacierzynskie", k)) return true;
-        for (const char* s :
-             {"TPIT11_ZasilkiMacierzynskieDo26Lat", "TPIT11_ZasilkiMacierzynskieWiekEmerytalny"})
+        for (TClassLiteral s : TClassLiterals{"TPIT11_ZasilkiMacierzynskieDo26Lat",
+                                              "TPIT11_ZasilkiMacierzynskieWiekEmerytalny"})
             if (Wyp(f, s, "TPIT11_PrzychodZasilkiMacierzynskie") ||
                 Wyp(f, s, "TPIT11_ZaliczkaZasilkiMacierzynskie"))
                 return true;
@@ -600,7 +606,7 @@ bool TCalcPodatnik::MaPrzychodArt20Ust1() {
 }
 
 namespace person_tests_cpp {
-bool KwotyPITR(TCalcPodatnik* pOsoba, const char* pPolePIT11) {
+bool KwotyPITR(TCalcPodatnik* pOsoba, TClassLiteral pPolePIT11) {
     QList<TFormNode*> l;
     pOsoba->PITRGlownyExists(&l);
     for (TFormNode* f : l)
@@ -652,7 +658,7 @@ bool Malzonkowie(TZestawFormularzy* z) {
 }
 
 // Personal activity of a PIT-11 carrying amounts, with the activity of the given point.
-bool DzialOsPunktu(TFormNode* f, const char* pPunkt) {
+bool DzialOsPunktu(TFormNode* f, TClassLiteral pPunkt) {
     TFormNode* d = Wezel(f, "TDzialOs", nullptr);
     if (!d || !(Wyp(d, nullptr, "TKosztyDzialOsKraj") || Wyp(d, nullptr, "TKosztyFaktyczneDzialOsKraj") ||
                 Wyp(d, nullptr, "TPrzychodDzialOsKraj")))
@@ -736,9 +742,11 @@ void TCalcPodatnik::SprawdzRodzajKosztowArt13(const QString& pPunkt) {
     if (!z || !PIT11Exists(&pit11)) return;
     // The option's class name as a literal: a name is looked up by the address of its text, and a text made
     // here would lie where the previous point's lay.
-    static const std::pair<const char*, const char*> kOpcje[] = {
-        {"2", "TArt13Pkt2"}, {"4", "TArt13Pkt4"}, {"5", "TArt13Pkt5"}, {"6", "TArt13Pkt6"}};
-    const char* opcja = nullptr;
+    static const struct {
+        const char* Punkt;
+        TClassLiteral Klasa;
+    } kOpcje[] = {{"2", "TArt13Pkt2"}, {"4", "TArt13Pkt4"}, {"5", "TArt13Pkt5"}, {"6", "TArt13Pkt6"}};
+    TClassLiteral opcja;
     for (const auto& [punkt, klasa] : kOpcje)
         if (pPunkt == QLatin1String(punkt)) opcja = klasa;
     if (!opcja) return;
@@ -768,8 +776,8 @@ void TCalcPodatnik::SprawdzRodzajKosztowArt13Pkt8() {
     QList<TFormNode*> pit11;
     if (!PIT11Exists(&pit11)) return;
     struct TUmowa {
-        const char* Sekcja;
-        std::vector<const char*> Kwoty;
+        TClassLiteral Sekcja;
+        std::vector<TClassLiteral> Kwoty;
     };
     static const TUmowa umowy[] = {
         {"TPIT11_UmowaZlecPonad26Lat",
@@ -791,7 +799,7 @@ void TCalcPodatnik::SprawdzRodzajKosztowArt13Pkt8() {
         if (DzialOsPunktu(f, "TArt13Pkt8")) (DzialOsProcentowe(f) ? procentowe : inne) = true;
         for (const TUmowa& u : umowy) {
             bool kwoty = false;
-            for (const char* k : u.Kwoty)
+            for (TClassLiteral k : u.Kwoty)
                 kwoty = kwoty || Wyp(f, u.Sekcja, k);
             if (kwoty)
                 (Opcja(Wezel(f, u.Sekcja, "TPIT11_RodzajStosKosztUmowaZlecKraj"), "TProcentowe") ? procentowe
@@ -937,7 +945,7 @@ void TCalcPodatnik::SprawdzWierszePrzychodowZwolnionych() {
     QList<TFormNode*> pit11;
     if (!PIT11Exists(&pit11, QStringLiteral("29"))) PIT11Exists(&pit11);
     // The printed numbers come from the registry of the data-transfer view; without it, the boxes' own.
-    auto numer = [&pit11](const char* pKlasa, const char* pAnalityka) {
+    auto numer = [&pit11](TClassLiteral pKlasa, const char* pAnalityka) {
         QString nr = ConvertAnalyticToFieldNumber(QString::fromLatin1(pAnalityka));
         if (!nr.isEmpty()) return nr;
         auto* b = NodeCast<TPoleFormularza>(Wezel(pit11.value(0), nullptr, pKlasa));

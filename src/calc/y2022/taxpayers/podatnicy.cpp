@@ -80,8 +80,8 @@ protected:
         }
         QVariant sum;
         for (TFormNode* f : pit11)
-            for (const char* klasa :
-                 {"TKoszty50ProcSPKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane"}) {
+            for (TClassLiteral klasa : TClassLiterals{
+                     "TKoszty50ProcSPKraj", "TPIT11_Koszty50ProcSPWiekEmerytalnyKrajOpodatkowane"}) {
                 auto* box = NodeCast<TPFKwotowe>(PierwszyPotomekKlasy(f, ClassIdOfLiteral(klasa)));
                 if (NiePuste(box))
                     sum = sum.isValid() ? QVariant::fromValue(sum.value<Currency>() + box->GetValue())

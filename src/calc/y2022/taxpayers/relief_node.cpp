@@ -776,12 +776,12 @@ TFormNode* SekcjaOsoby(TFormNode* pWezel, TKogoDane pKogo) {
 }
 
 struct TZrodloPIT11 {
-    const char* Sekcja;
-    const char* Pole;
+    TClassLiteral Sekcja;
+    TClassLiteral Pole;
 };
 // PIT-11 boxes by relief: without advances (form boxes), then with advances and costs (section, box).
 // Order of sources: employment with standard costs, with 50 % costs, mandate, apprenticeship, maternity.
-const char* const kPIT11BezZal[kUlg][5] = {
+const TClassLiteral kPIT11BezZal[kUlg][5] = {
     {"TPIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148", "TPIT11_WTymPrzychodSP_50ProcArt21Ust1Pkt148",
      "TPIT11_WTymPrzychodZlecenieArt21Ust1Pkt148", "TPIT11_WTymPrzychPrakAbsStazUcznArt21Ust1Pkt148",
      "TPIT11_WTymPrzychZasilekMacierzynskiArt21Ust1Pkt148"},

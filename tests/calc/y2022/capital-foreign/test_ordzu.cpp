@@ -256,7 +256,9 @@ TEST_F(OrdZu, DateOfBirthFromThePeselAndItsChecks) {
             Teksty(d).contains("Wpisano rok urodzenia późniejszy od roku podatkowego, za który składany jest "
                                "formularz."),
             rok == 2023);
-        if (rok == 2023) EXPECT_EQ(d->GetErrors()->GetError(0)->GetWeight(), errMid);
+        if (rok == 2023) {
+            EXPECT_EQ(d->GetErrors()->GetError(0)->GetWeight(), errMid);
+        }
     }
     Wpisz(z, s->ORDZU_REGON, QStringLiteral("123456785"));
     Przelicz(z, true);

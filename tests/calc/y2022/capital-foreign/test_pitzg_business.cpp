@@ -136,8 +136,9 @@ TEST_F(PitZgBiznes, RowsWithoutCountryAndMessagesOfATypedAmount) {
         EXPECT_EQ(Odczyt(DG(z)->PITZG_ppBPrzychDGObliczenie), -1);
         EXPECT_TRUE(Bledy(DG(z)->PITZG_ppBPrzychDG).contains(QString::fromUtf8(row.Tekst)))
             << Bledy(DG(z)->PITZG_ppBPrzychDG).toStdString();
-        if (row.Wpisana == 1400)
+        if (row.Wpisana == 1400) {
             EXPECT_TRUE(Bledy(DG(z)->PITZG_ppBPrzychDG).contains(u"PIT/B podatnika. Proszę wypełnić"));
+        }
     }
     // An annex without a country takes the rows without one, and reports the missing country.
     TZestawFormularzy* zs = Zestaw();

@@ -78,6 +78,39 @@ TEST(BoxArithmetic, AYesNoBoxIsFilledWhenTicked) {
     EXPECT_FALSE(WlaczoneNiePuste(t));
 }
 
+TEST(BoxArithmetic, SetOrEmptyEmptiesByItsRule) {
+    const std::optional<Currency> brak;
+    const Currency minus = Currency::FromInt(-5), zero, plus = Currency::FromInt(7);
+    struct TPrzypadek {
+        TPustaGdy Regula;
+        std::optional<Currency> Kwota;
+        bool Pusta;
+    };
+    const TPrzypadek przypadki[] = {
+        {TPustaGdy::BrakKwoty, brak, true},   {TPustaGdy::BrakKwoty, minus, false},
+        {TPustaGdy::BrakKwoty, zero, false},  {TPustaGdy::BrakKwoty, plus, false},
+        {TPustaGdy::Zero, brak, true},        {TPustaGdy::Zero, minus, false},
+        {TPustaGdy::Zero, zero, true},        {TPustaGdy::Zero, plus, false},
+        {TPustaGdy::NieDodatnia, brak, true}, {TPustaGdy::NieDodatnia, minus, true},
+        {TPustaGdy::NieDodatnia, zero, true}, {TPustaGdy::NieDodatnia, plus, false},
+    };
+    SetPtr set = MakeSet();
+    auto* b = TFormNode::CreateObj<TKwota2>(set.get());
+    for (size_t i = 0; i < std::size(przypadki); ++i) {
+        const TPrzypadek& p = przypadki[i];
+        b->SetValue(Currency::FromInt(99));
+        UstawLubOproznij(b, p.Kwota, p.Regula);
+        EXPECT_EQ(b->GetEmpty(), p.Pusta) << "case " << i;
+        if (!p.Pusta) {
+            EXPECT_EQ(b->GetValue(), *p.Kwota) << "case " << i;
+        }
+        UstawLubOproznij(nullptr, p.Kwota, p.Regula); // no box: nothing happens
+    }
+    // The rule of most callers: only a missing amount empties.
+    UstawLubOproznij(b, zero);
+    EXPECT_FALSE(b->GetEmpty());
+}
+
 TEST(BoxArithmetic, ZeroWhenBelowZeroKeepsEveryOtherAmount) {
     EXPECT_EQ(ZeroGdyUjemna(Currency::FromRaw(-1)), Currency());
     EXPECT_EQ(ZeroGdyUjemna(Currency()), Currency());

@@ -51,7 +51,9 @@ TEST(FormSet, FixedChildrenInTheirFixedOrder) {
         ASSERT_EQ(set->ChildCount(), int(order.size()));
         for (size_t i = 0; i < order.size(); ++i) {
             EXPECT_EQ(set->GetChilds(int(i)), order[i]) << i;
-            if (i > 0) EXPECT_LT(order[i - 1]->ID(), order[i]->ID()) << i;
+            if (i > 0) {
+                EXPECT_LT(order[i - 1]->ID(), order[i]->ID()) << i;
+            }
         }
         // The fixed children built by this library are real from the first set on, with no set-up call.
         EXPECT_EQ(set->FAdresSynchro->ClassName(), QStringLiteral("TAdresSynchro"));
@@ -119,7 +121,9 @@ TEST(FormSet, AddFormRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(n++);
         SetPtr set = MakeSet(c.kind);
-        if (!c.first.isEmpty()) ASSERT_NE(set->AddForm(c.first, c.firstKogo), nullptr);
+        if (!c.first.isEmpty()) {
+            ASSERT_NE(set->AddForm(c.first, c.firstKogo), nullptr);
+        }
         const int before = set->FormCount();
         TFormularzKogoData* form = set->AddForm(c.second, c.secondKogo);
         EXPECT_EQ(set->LastError(), c.error);

@@ -47,9 +47,10 @@ TEST_F(PIT11Test, HalfOfRevenueCapsTheLumpSumAuthorCostsUnder26) {
         TKwota2Nieujemna* k50 = f->PIT11_SPDo26LatKraj->PIT11_Koszty50ProcSPDo26LatKraj;
         EXPECT_EQ(Ma(k50, QStringLiteral("przekracza 50% kwoty")), blad)
             << koszty << Tekst(k50).toStdString();
-        if (blad)
+        if (blad) {
             EXPECT_TRUE(
                 Ma(k50, f->PIT11_SPDo26LatKraj->PIT11_Przychod50ProcKosztySPDo26LatKraj->NumerPola()));
+        }
     }
 }
 
@@ -158,10 +159,11 @@ TEST_F(PIT11Test, Under26BoxesOfAnOlderTaxpayerAreReportedOnTheFirstFilled) {
         const QString t = Tekst(pierwszy);
         EXPECT_EQ(t.count(QStringLiteral("do ukończenia 26. roku życia - popraw")), row.Bledy)
             << row.Wersja.toStdString();
-        if (row.Dwa)
+        if (row.Dwa) {
             EXPECT_TRUE(t.contains(QStringLiteral(", ") +
                                    f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj->NumerPola()))
                 << t.toStdString();
+        }
     }
 }
 

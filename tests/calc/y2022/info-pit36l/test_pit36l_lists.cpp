@@ -82,9 +82,10 @@ TEST_F(PIT36LTest, SavedReturnWithEveryAnnexKindReloadsIdentically) {
     // every other difference counts.
     static const QRegularExpression autor(QStringLiteral(" lastupdateby=\"[0-9]\""));
     for (int i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
+        if (a[i] != b[i]) {
             ASSERT_EQ(QString(a[i]).remove(autor).toStdString(), QString(b[i]).remove(autor).toStdString())
                 << "line " << i;
+        }
     TPIT36L* g = PIT36LZestawu(kopia);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->PIT36L_RycoB->Count(), 2);

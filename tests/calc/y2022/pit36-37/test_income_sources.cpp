@@ -483,8 +483,9 @@ TEST_F(IncomeSources, RightsFiftyPercentCostsShareTheLimitWithEmploymentAuthorsC
         const QString t = Tekst(p->PIT36PIT37_KosztyPrawa50Proc->PIT36PIT37_ppKrajKosztyPrawa50Proc);
         EXPECT_EQ(!t.isEmpty(), row.Komunikat) << row.Prawa << " " << row.SP << " " << t.toStdString();
         EXPECT_TRUE(t.contains(QString::fromUtf8(row.Fragment)));
-        if (row.Komunikat)
+        if (row.Komunikat) {
             EXPECT_TRUE(t.startsWith(QStringLiteral("Przekroczono limit 120000 zł"))) << t.toStdString();
+        }
     }
 }
 

@@ -40,8 +40,12 @@ TEST(RoadGenerator, TypedHousingDeductionFlaggedWhileAPitDReachesTheReturn) {
         auto* m = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdMal));
         ASSERT_NE(r, nullptr);
         ASSERT_NE(m, nullptr);
-        if (p.wlasnyPITD) ASSERT_NE(r->RycoD->AddItem(), nullptr) << r->RycoD->BladTekst().toStdString();
-        if (p.pitdMalzonka) ASSERT_NE(m->RycoD->AddItem(), nullptr);
+        if (p.wlasnyPITD) {
+            ASSERT_NE(r->RycoD->AddItem(), nullptr) << r->RycoD->BladTekst().toStdString();
+        }
+        if (p.pitdMalzonka) {
+            ASSERT_NE(m->RycoD->AddItem(), nullptr);
+        }
         if (p.kto == podatnik) r->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->SetValue(true);
         if (p.kto == malzonek) r->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->SetValue(true);
         TEnumItem* kody[] = {r->PIT36PIT37_KodFormularzaDlaPITD->PIT28,

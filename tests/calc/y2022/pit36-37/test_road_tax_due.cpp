@@ -575,12 +575,15 @@ TEST_F(BusinessReliefs, PaymentTerminalStartsFromTheChosenKindAndItsLimit) {
         Przelicz(R);
         const std::string opis = std::to_string(c.kwota);
         EXPECT_EQ(proc->GetEmpty(), !c.dwiescie.has_value()) << opis;
-        if (c.dwiescie) EXPECT_EQ(proc->GetValue(), Zl(*c.dwiescie)) << opis;
+        if (c.dwiescie) {
+            EXPECT_EQ(proc->GetValue(), Zl(*c.dwiescie)) << opis;
+        }
         EXPECT_EQ(t->GetValue(), Zl(c.ulga)) << opis;
         EXPECT_EQ(Zawiera(wpis, QStringLiteral("do wysokości limitu")), c.limit != nullptr) << opis;
-        if (c.limit)
+        if (c.limit) {
             EXPECT_TRUE(Zawiera(wpis, QStringLiteral("limitu %1 zł.").arg(QString::fromLatin1(c.limit))))
                 << opis;
+        }
     }
     // The income cap wins over the limit; its finding alone stays.
     w->WydatkiOkreslWArt26hdUst1Ustawy->SetValue(true);
@@ -908,10 +911,11 @@ TEST_F(RoadTaxDue, OtherPersonsColumnIgnoredOutsideJointTaxation) {
         kit::WpiszRecznie(r->RazemDochodyMalzonkow->GetDochody(kdMal)->PIT36PIT37_RazemZal, 4000);
         kit::WpiszRecznie(r->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny, 3240);
         Przelicz(r);
-        if (!pit36)
+        if (!pit36) {
             EXPECT_EQ(r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)
                           ->PIT36PIT37_DochodPoOdliczeniach->GetValue(),
                       Zl(57000));
+        }
         EXPECT_EQ(r->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty->GetValue(), Zl(3240)) << pit36;
     }
 }
@@ -937,7 +941,9 @@ TEST_F(RoadTaxDue, CalculatedMortgageInterestStaysWhileAPitDSuppliesIt) {
     RejestrujWezelZestawu(QStringLiteral("TMiniGenerator"), [](TFormNode*) -> TFormNode* { return nullptr; });
     for (bool zPITD : {true, false}) {
         TPITSkala* r = Zeznanie(rroPodatnika, false);
-        if (zPITD) ASSERT_NE(r->RycoD->AddPITD(), nullptr);
+        if (zPITD) {
+            ASSERT_NE(r->RycoD->AddPITD(), nullptr);
+        }
         TPFKwotowe* odsetki = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
         auto* w = TFormNode::CreateObj<TPrzeniesienieOdsetek>(r);
         w->Cel = odsetki;

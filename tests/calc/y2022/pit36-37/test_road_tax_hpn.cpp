@@ -331,7 +331,9 @@ TEST_F(MiddleClassRelief, FailingCopy) {
     EXPECT_FALSE(z->Mirror_Kalkulator_HPN);
     // Without the failing form the next run computes again and the finding goes.
     for (int i = z->FormCount() - 1; i >= 0; --i)
-        if (z->FormAt(i)->ClassName() == QStringLiteral("TPITOP")) ASSERT_TRUE(z->RemoveItem(i));
+        if (z->FormAt(i)->ClassName() == QStringLiteral("TPITOP")) {
+            ASSERT_TRUE(z->RemoveItem(i));
+        }
     Przychod(r, kdPod, 80000);
     Przelicz(r);
     EXPECT_FALSE(Sekcja(r)->PIT36PIT37_WynikHPNKwota->GetEmpty());

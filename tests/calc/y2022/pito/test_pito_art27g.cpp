@@ -56,9 +56,10 @@ TEST_F(PitOArt27g, Pit36BoxOneFollowsWhatThePersonEarned) {
             EXPECT_TRUE(w->PITO_pp1UlgaArt27g->GetEmpty());
         else
             EXPECT_EQ(w->PITO_pp1UlgaArt27g->GetValue(), Zl(c.Wynik));
-        if (c.Komunikat)
+        if (c.Komunikat) {
             EXPECT_TRUE(Ma(w->PITO_pp1UlgaArt27g, QString::fromUtf8(c.Komunikat)))
                 << Teksty(w->PITO_pp1UlgaArt27g).join(u'|').toStdString();
+        }
     }
 }
 

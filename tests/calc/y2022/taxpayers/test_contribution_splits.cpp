@@ -164,10 +164,11 @@ TEST_F(Splits, FeesWithAnAnnexOnThePit28GoToThePit37Share) {
         EXPECT_TRUE(na28->GetEmpty());
         EXPECT_EQ(static_cast<TPFLogiczne*>(na37->GetChilds(0))->GetValue(), naSkali);
         EXPECT_FALSE(static_cast<TPFLogiczne*>(na28->GetChilds(0))->GetValue());
-        if (o)
+        if (o) {
             EXPECT_EQ(Wiersz(o->OdliczeniaOdDochoduOsoby(kdPod)->PITO_SkladkiCzlonkowskieZwiazkiZawodowe)
                           ->Wpis->GetValue(),
                       Zl(300));
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 
 #include <QDir>
 #include <QFile>
