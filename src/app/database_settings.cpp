@@ -3,7 +3,7 @@
 #include "app/settings_module.h"
 #include "app/utils/encryption.h"
 #include "base/comma_text.h"
-#include "calc/framework/safe_file.h"
+#include "base/safe_file.h"
 #include "platform/rycozubdb/connection_string.h"
 
 #include <QDir>
