@@ -239,6 +239,24 @@ TEST_F(TYearFixture, PersonsValuesOfADocumentReplaceTheSettlementsOwn) {
     EXPECT_THROW(r.SetXMLPodsumowanieData(QStringLiteral("<ROZLICZENIE")), ERycoError);
 }
 
+// A calculation that only settles the state of a person's value (undefined to calculated) changes nothing the
+// person did: the settlement is not changed by it, while the file still keeps the state; a changed value is a
+// change.
+TEST_F(TYearFixture, APersonsValueStateAloneDoesNotChangeTheSettlement) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TIntfPtr<IPodatnik> p = r.CustomDataTransferSet()->GetPodatnik(kogo_podatnika);
+    ASSERT_TRUE(p);
+    TIntfPtr<IDataTransferItem> kraj = p->GetKraj();
+    kraj->SetValueState(vs_undefined);
+    r.ResetModified();
+    ASSERT_FALSE(r.Modified());
+    kraj->SetValueState(vs_default);
+    EXPECT_FALSE(r.Modified());
+    EXPECT_TRUE(r.GetXML().contains(QStringLiteral("<Kraj VALUE=\"\" VALUESTATE=\"2\"/>")));
+    p->GetNazwisko()->SetAsString(QStringLiteral("NOWAK"));
+    EXPECT_TRUE(r.Modified());
+}
+
 TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {
     TRozliczenie_2022 r(&Core, rrPodatnika);
     TPITFormul* f = AddPIT37WithPITO(r, kogo_podatnika, 500);
