@@ -199,8 +199,8 @@ void MarkJointReturnsOffice(IDataTransferSet* Set, const std::vector<TPITFormul*
 }
 
 // Both persons' blocks of the settlement's document.
-// Without WithStates (the modification reference) the values' states stay out: a calculation that only settles
-// a state is no change of the person's.
+// Without WithStates (the modification reference) the values' states stay out: a calculation that only
+// settles a state is no change of the person's.
 void AddPersonBlocks(pugi::xml_node& Root, IDataTransferSet* Set, bool WithStates) {
     for (int kogo = 0; kogo < 2; ++kogo) {
         pugi::xml_node block = Root.append_child(kBlocks[kogo]);
