@@ -199,7 +199,9 @@ void MarkJointReturnsOffice(IDataTransferSet* Set, const std::vector<TPITFormul*
 }
 
 // Both persons' blocks of the settlement's document.
-void AddPersonBlocks(pugi::xml_node& Root, IDataTransferSet* Set) {
+// Without WithStates (the modification reference) the values' states stay out: a calculation that only
+// settles a state is no change of the person's.
+void AddPersonBlocks(pugi::xml_node& Root, IDataTransferSet* Set, bool WithStates) {
     for (int kogo = 0; kogo < 2; ++kogo) {
         pugi::xml_node block = Root.append_child(kBlocks[kogo]);
         TIntfPtr<IPodatnik> p = Set ? Set->GetPodatnik(TKogoDanePIT(kogo)) : nullptr;
@@ -213,7 +215,8 @@ void AddPersonBlocks(pugi::xml_node& Root, IDataTransferSet* Set) {
             TIntfPtr<IDataTransferItem> item = getter(p.Get());
             pugi::xml_node e = block.append_child(name);
             XmlSetAttr(e, "VALUE", item ? GetItemValueText(item.Get()) : QString());
-            XmlSetAttr(e, "VALUESTATE", QString::number(item ? int(item->GetValueState()) : 0));
+            if (WithStates)
+                XmlSetAttr(e, "VALUESTATE", QString::number(item ? int(item->GetValueState()) : 0));
         }
     }
 }
@@ -423,7 +426,7 @@ QString TRozliczenie_2022::GetXML() {
     XmlSetAttr(root, "DEFAULTOPPKRS", set ? set->GetOPP_DefaultKRS() : QString());
     XmlSetAttr(root, "DEFAULTOPPNAME", set ? set->GetOPP_DefaultName() : QString());
     XmlSetAttr(root, "KWOTYAUTORYZACYJNE", KwotyAutoryzacyjne());
-    AddPersonBlocks(root, set);
+    AddPersonBlocks(root, set, !InGettingModified());
     pugi::xml_node data = root.append_child("ROZLICZENIEDATA");
     for (int i = 0; i < FormulCollections().Count(); ++i)
         FormulCollections().Items(i)->AddToXMLNodes(data);
@@ -543,7 +546,7 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
     {
         pugi::xml_document doc;
         pugi::xml_node root = doc.append_child("ROZLICZENIE");
-        AddPersonBlocks(root, old.Get());
+        AddPersonBlocks(root, old.Get(), true);
         std::ostringstream os;
         root.print(os, "", pugi::format_raw);
         persons = QString::fromStdString(os.str());

@@ -272,6 +272,23 @@ TEST_F(TYearFixture, ValuesOnlyReadingKeepsTheSettlementsOwnRootAttributes) {
     EXPECT_EQ(r.Rok(), QStringLiteral("2021"));
     EXPECT_EQ(set->GetOPP_DefaultKRS(), QStringLiteral("0000222222"));
     EXPECT_EQ(r.KwotyAutoryzacyjne(), QStringLiteral("9876,00"));
+
+// A calculation that only settles the state of a person's value (undefined to calculated) changes nothing the
+// person did: the settlement is not changed by it, while the file still keeps the state; a changed value is a
+// change.
+TEST_F(TYearFixture, APersonsValueStateAloneDoesNotChangeTheSettlement) {
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TIntfPtr<IPodatnik> p = r.CustomDataTransferSet()->GetPodatnik(kogo_podatnika);
+    ASSERT_TRUE(p);
+    TIntfPtr<IDataTransferItem> kraj = p->GetKraj();
+    kraj->SetValueState(vs_undefined);
+    r.ResetModified();
+    ASSERT_FALSE(r.Modified());
+    kraj->SetValueState(vs_default);
+    EXPECT_FALSE(r.Modified());
+    EXPECT_TRUE(r.GetXML().contains(QStringLiteral("<Kraj VALUE=\"\" VALUESTATE=\"2\"/>")));
+    p->GetNazwisko()->SetAsString(QStringLiteral("NOWAK"));
+    EXPECT_TRUE(r.Modified());
 }
 
 TEST_F(TYearFixture, ForceCalculateLeavesTheValueStateItFound) {
