@@ -272,6 +272,7 @@ TEST_F(TYearFixture, ValuesOnlyReadingKeepsTheSettlementsOwnRootAttributes) {
     EXPECT_EQ(r.Rok(), QStringLiteral("2021"));
     EXPECT_EQ(set->GetOPP_DefaultKRS(), QStringLiteral("0000222222"));
     EXPECT_EQ(r.KwotyAutoryzacyjne(), QStringLiteral("9876,00"));
+}
 
 // A calculation that only settles the state of a person's value (undefined to calculated) changes nothing the
 // person did: the settlement is not changed by it, while the file still keeps the state; a changed value is a
