@@ -308,9 +308,11 @@ void SprawdzZalaczniki(TKogoDane pKogo, std::vector<std::string>& pBledy, int& p
         pPol += int(przed.size());
         const std::string rodzajOsoby = std::string(nazwa) + (pKogo == kdMal ? " małżonka" : " podatnika");
         if (przed.empty()) pBledy.push_back(rodzajOsoby + ": nic nie przyjęło wpisu");
+        // A lambda may not name a structured binding (clang 14).
+        const auto rodzajZal = rodzaj;
         auto porownaj = [&](const TIntfPtr<IDataTransferSet>& pCel, TKogoDanePIT pZwrot, const char* pDroga) {
             TDataTransferForm_* w = pCel ? Opakowanie(pCel, pZwrot) : nullptr;
-            TDataTransferForm_* a = w ? w->GetAnnex(rodzaj, osoba, 0, false) : nullptr;
+            TDataTransferForm_* a = w ? w->GetAnnex(rodzajZal, osoba, 0, false) : nullptr;
             const std::map<QString, QString> po = Wpisane(a);
             for (const auto& [analityka, tekst] : przed) {
                 auto it = po.find(analityka);

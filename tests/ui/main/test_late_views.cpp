@@ -242,8 +242,10 @@ TEST_F(LateViewsTest, TwoPIT11TabsCarryTheirPayers) {
             if (tabs->GetItem(i)->IsFormulExists(F)) return tabs->GetItem(i);
         return nullptr;
     };
-    for (const auto& [form, payer] :
+    for (const auto& [shown, payer] :
          {std::pair{first, QStringLiteral("ACME SA")}, std::pair{second, QStringLiteral("Kowalski i Syn")}}) {
+        // The waits below are lambdas, which may not name a structured binding (clang 14).
+        TPITFormul* const form = shown;
         TFormulTabControlItem* tab = tabOf(form);
         ASSERT_TRUE(tab);
         QTest::mouseClick(tab, Qt::LeftButton, {}, QPoint(8, tab->height() / 2));
