@@ -70,7 +70,7 @@ Currency LimitS(TPITSkala* r, QString& pTekst) {
 void InformacjaOPITD(TPoleFormularza* pPole) {
     TPITSkala* r = TbZeznanie(pPole);
     if (!r || !pPole->InCheckPass() || !pPole->GetIsCheckAllErrors() || r->GetSTypeFormul()) return;
-    if (pPole->GetLastUpdateBy() == lubExternal && !pPole->GetEmpty()) return;
+    if (pPole->GetLastUpdateBy() == lubExternal && NiePuste(pPole)) return;
     const bool kolumna = r->CzyPIT37() ? TbOsobaWlasna(pPole) : ZeznaniePIT36Zaznaczone(pPole);
     auto* z = r->GetContextClass<TZestawFormularzy>();
     if (!kolumna || !r->WarunekWypelnianiaMalzonka(pPole) || !z || !z->PITDExist()) return;
