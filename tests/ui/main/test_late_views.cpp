@@ -270,6 +270,38 @@ TEST_F(LateViewsTest, TwoPIT11TabsCarryTheirPayers) {
     r()->ResetModified();
 }
 
+// The sub-boxes of PIT-28 box 27 name the box they refer to by its number, never by the program's tag.
+TEST_F(LateViewsTest, ASubBoxCaptionNamesItsBoxByNumber) {
+    StartCore();
+    w = NewWindow();
+    OpenNew(w);
+    TPITFormul* pit28 = AddForm(w, PIT28);
+    ASSERT_TRUE(pit28);
+    w->FormulTreeUpdate();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(core()->WidokStronFormularzyActiveByFormul(pit28));
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit28);
+    TFormulControl* box = nullptr;
+    ASSERT_SOON_LONG(w->ActivePageView()->ControlsBuilt());
+    for (TFormulControl* c : w->ActivePageView()->MainFieldList())
+        if (c->DataTransferItem() &&
+            c->DataTransferItem()->GetAnalytic().endsWith(QStringLiteral("PIT28_PrzychDG85.Kwota")))
+            box = c;
+    ASSERT_TRUE(box && EditorOf(box));
+    box->ScrollIntoView();
+    ASSERT_SOON_LONG(EditorOf(box)->isVisible());
+    QTest::mouseClick(EditorOf(box), Qt::LeftButton, {}, QPoint(5, EditorOf(box)->height() / 2));
+    ASSERT_SOON_LONG(box->SubFieldPanel() && box->SubFieldPanel()->isVisible());
+    QStringList texts;
+    for (QWidget* c : box->SubFieldPanel()->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<THTMLLabel*>(c)) texts << l->Text();
+    const QString all = texts.join(u'\n');
+    EXPECT_FALSE(all.contains(QStringLiteral("poz_"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("dla poz. 27 na tym zeznaniu"))) << all.toStdString();
+    r()->ResetModified();
+}
+
 TEST_F(LateViewsTest, FormsAddedAndRemovedWhileOtherViewsAreNotMadeKeepThePanelExact) {
     OpenSavedWithFindings();
     ASSERT_FALSE(HasFailure());
