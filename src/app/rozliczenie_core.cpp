@@ -13,7 +13,6 @@
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/settlement_xml.h"
-#include "transfer/data_transfer_set_base.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -1071,10 +1070,6 @@ QString TRozliczenieCore::ReplaceAnalitycSymbols(const QString& Text) {
                      [this](const QString& v) { return OnReplaceLimit(v); });
     s = ReplaceSpans(s, QStringLiteral("<nr_pola>"), QStringLiteral("</nr_pola>"),
                      [this](const QString& v) { return OnReplaceAnalyticToFieldNumber(v); });
-    // A box named in a caption by its tag ("dla poz. <poz_…>") is named by its number, as in the findings.
-    if (s.contains(QStringLiteral("<poz_")) && FRozliczenie)
-        s = ConvertPozReferences(dynamic_cast<TCustomDataTransferSet*>(FRozliczenie->CustomDataTransferSet()),
-                                 s, false);
     s.replace(QStringLiteral("zł zł"), QStringLiteral("zł"));
     s.replace(QStringLiteral("złzł"), QStringLiteral("zł"));
     return s;

@@ -275,6 +275,8 @@ TEST_F(LateViewsTest, ASubBoxCaptionNamesItsBoxByNumber) {
     StartCore();
     w = NewWindow();
     OpenNew(w);
+    // Another form first: the boxes' inner numbers are not those of a settlement of PIT-28 alone.
+    ASSERT_TRUE(AddForm(w, PIT37));
     TPITFormul* pit28 = AddForm(w, PIT28);
     ASSERT_TRUE(pit28);
     w->FormulTreeUpdate();
