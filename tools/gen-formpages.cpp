@@ -246,13 +246,21 @@ QString ModelCaption(IDataTransferItem* Item) {
 
 // The caption of a table row holding the taxpayer's box and the spouse's: the two captions differ at most in
 // the person they name, and the row names both ("przez podatnika / małżonka"); else the taxpayer's caption.
+// A box the two name each of its own person ("z poz. 11" against "z poz. 12") keeps the taxpayer's number:
+// the row has one text for both columns.
 QString PairCaption(const QString& Taxpayer, const QString& Spouse) {
     static const QRegularExpression word(QStringLiteral("^([A-Za-zĄĆĘŁŃÓŚŹŻąćęłńóśźż]+)(.*)$"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]+([^0-9A-Za-z]*)$"));
     const QStringList a = Taxpayer.split(u' '), b = Spouse.split(u' ');
     if (a.size() != b.size()) return Taxpayer;
     QStringList out;
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (a[i] == b[i]) {
+            out << a[i];
+            continue;
+        }
+        if (const QRegularExpressionMatch x = number.match(a[i]), y = number.match(b[i]);
+            x.hasMatch() && y.hasMatch() && x.captured(1) == y.captured(1)) {
             out << a[i];
             continue;
         }
