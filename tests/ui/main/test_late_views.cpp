@@ -311,10 +311,7 @@ TEST_F(LateViewsTest, TheMonthsOfAChildsDeductionComeInTheirOrder) {
     OpenNew(w);
     TPITFormul* pit37 = AddForm(w, PIT37);
     ASSERT_TRUE(pit37);
-    TPITFormul* pito = nullptr;
-    TFormulCollections& own = pit37->FormulCollections();
-    for (int i = 0; i < own.Count(); ++i)
-        if (own.Items(i)->FormulName().Index == int(PITO)) pito = own.Items(i)->AddExternal(kogo_podatnika);
+    TPITFormul* pito = AddAnnex(pit37, PITO);
     ASSERT_TRUE(pito);
     w->FormulTreeUpdate();
     w->activateWindow();
