@@ -246,13 +246,21 @@ QString ModelCaption(IDataTransferItem* Item) {
 
 // The caption of a table row holding the taxpayer's box and the spouse's: the two captions differ at most in
 // the person they name, and the row names both ("przez podatnika / małżonka"); else the taxpayer's caption.
+// A box the two name each of its own person ("z poz. 11" against "z poz. 12") keeps the taxpayer's number:
+// the row has one text for both columns.
 QString PairCaption(const QString& Taxpayer, const QString& Spouse) {
     static const QRegularExpression word(QStringLiteral("^([A-Za-zĄĆĘŁŃÓŚŹŻąćęłńóśźż]+)(.*)$"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]+([^0-9A-Za-z]*)$"));
     const QStringList a = Taxpayer.split(u' '), b = Spouse.split(u' ');
     if (a.size() != b.size()) return Taxpayer;
     QStringList out;
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (a[i] == b[i]) {
+            out << a[i];
+            continue;
+        }
+        if (const QRegularExpressionMatch x = number.match(a[i]), y = number.match(b[i]);
+            x.hasMatch() && y.hasMatch() && x.captured(1) == y.captured(1)) {
             out << a[i];
             continue;
         }
@@ -829,11 +837,32 @@ QByteArray ScreenOf(IDataTransferItem* Main, const QSet<QString>& OnPage) {
             t.Close();
         };
     };
-    for (int i = 0; i < Main->SubfieldCount(); ++i) {
-        TIntfPtr<IDataTransferItem> sub = Main->GetSubField(i);
-        if (!sub || OnPage.contains(sub->GetAnalytic())) continue;
+    // Options of one box ("E.1.5b_1" … "E.1.5b_12", the boxes on the page left out) are listed in the order
+    // of their numbers, each under the box's printed number.
+    static const QRegularExpression option(QStringLiteral("^(.+)_(\\d+)$"));
+    const auto symbolOf = [](IDataTransferItem* Sub) {
+        return Sub->GetUserSymbol().isEmpty() ? Sub->GetSymbol() : Sub->GetUserSymbol();
+    };
+    std::vector<TIntfPtr<IDataTransferItem>> subs;
+    for (int i = 0; i < Main->SubfieldCount(); ++i)
+        if (TIntfPtr<IDataTransferItem> sub = Main->GetSubField(i);
+            sub && !OnPage.contains(sub->GetAnalytic()))
+            subs.push_back(sub);
+    QString common;
+    bool options = !subs.empty();
+    for (const TIntfPtr<IDataTransferItem>& sub : subs) {
+        const QRegularExpressionMatch m = option.match(symbolOf(sub.Get()));
+        if (!m.hasMatch() || (!common.isEmpty() && m.captured(1) != common)) options = false;
+        if (m.hasMatch() && common.isEmpty()) common = m.captured(1);
+    }
+    if (options)
+        std::stable_sort(subs.begin(), subs.end(), [&](const auto& A, const auto& B) {
+            return option.match(symbolOf(A.Get())).captured(2).toInt() <
+                   option.match(symbolOf(B.Get())).captured(2).toInt();
+        });
+    for (const TIntfPtr<IDataTransferItem>& sub : subs) {
         const int type = int(sub->DataType()) & 0x7F;
-        const QString symbol = sub->GetUserSymbol().isEmpty() ? sub->GetSymbol() : sub->GetUserSymbol();
+        const QString symbol = options ? common : symbolOf(sub.Get());
         const QString caption = sub->Caption().simplified();
         const QString analytic = u'{' + sub->GetAnalytic() + u'}';
         double h = kLineH;

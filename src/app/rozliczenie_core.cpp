@@ -324,7 +324,9 @@ QString TRozliczenieCore::FormulCaption(TPITFormul* Formul) const {
 
 // The pieces shared by the display text and the key; Padded pads the box number for sorting.
 QString TRozliczenieCore::MessageText(const TFormulMessage& M, bool Padded) {
-    IWidokStronFormularzy* active = ActiveWidokStronFormularzy();
+    // The summary and the closing page list the whole settlement: every form is named there, also the one
+    // whose page was shown last.
+    IWidokStronFormularzy* active = WholeSettlementPage(FMainForm) ? nullptr : ActiveWidokStronFormularzy();
     const bool otherForm = !active || active->GetFormul() != M.Formul;
     const int kind = FRozliczenie ? int(FRozliczenie->RodzajRozliczenia()) : 0;
     const bool spouses = kind == 3 || kind == 4;

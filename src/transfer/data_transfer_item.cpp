@@ -456,6 +456,9 @@ QString TDataTransferItemWithPF::Caption() {
     QString caption = pf->GetCaption();
     caption.replace(QStringLiteral("%SYM.%"), FSymbol + u'.', Qt::CaseInsensitive);
     caption.replace(QStringLiteral("%SYM%"), FSymbol, Qt::CaseInsensitive);
+    // A box named by its tag ("dla poz. <poz_…>") is named by its number, as in the findings.
+    if (caption.contains(QStringLiteral("<poz_")))
+        caption = ConvertPozReferences(ItemZestaw(), caption, false);
     return caption;
 }
 

@@ -220,25 +220,27 @@ TImportForm::TImportForm(QObject* AOwner)
 void TImportForm::BuildPathTabs(QVBoxLayout* Root) {
     FPathTabControl = new TPathTabControl(this);
     FPathTabControl->setMinimumHeight(56);
+    // A step paints its icon in the colour of its look, so each icon is a mask (a plain picture would turn
+    // into a blank square).
     const struct {
         TPathTabItem* TImportForm::*Item;
         const char* Label1;
         const char* Label2;
-        const QImage* Icon;
+        TFABitmap* Icon;
         TUiNotifyEvent OnClick;
     } tabs[] = {
         {&TImportForm::FPathTabItemWybierzPlik, "Wybierz plik", "Kliknij, aby wybrać plik z dysku",
-         KitIcons().OpenFile, [this](QObject*) { ChooseFile(); }},
+         KitIcons().FaOpenFile, [this](QObject*) { ChooseFile(); }},
         {&TImportForm::FPathTabItemUstawienia, "Ustawienia", "Ustawienia dotyczące importu",
-         KitIcons().Checked, [this](QObject*) { ShowPage(1); }},
-        {&TImportForm::FPathTabItemRaport, "Raport", "Zobacz raport", KitIcons().Formul,
+         KitIcons().FaImportFile32, [this](QObject*) { ShowPage(1); }},
+        {&TImportForm::FPathTabItemRaport, "Raport", "Zobacz raport", KitIcons().FaPDF32,
          [this](QObject*) { ShowPreview(); }},
     };
     for (const auto& t : tabs) {
         TPathTabItem* item = FPathTabControl->Add();
         item->SetLabel1Text(QString::fromUtf8(t.Label1));
         item->SetLabel2Text(QString::fromUtf8(t.Label2));
-        if (t.Icon) item->Icon()->SetBitmap(*t.Icon);
+        item->Icon()->SetFABitmap(t.Icon);
         item->OnClick = t.OnClick;
         this->*t.Item = item;
     }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -84,10 +85,25 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
             const QString resource = FMXScreenResourceName(c[1], main->GetAnalytic());
             const std::string where = name + " " + main->GetAnalytic().toStdString();
             QStringList expected, found;
+            std::vector<std::pair<QString, QString>> subs; // symbol, analytic
             for (int s = 0; s < main->SubfieldCount(); ++s)
                 if (auto sub = main->GetSubField(s);
                     sub && (int(sub->DataType()) & 0x7F) != dtt_Bits && !onPage.contains(sub->GetSymbol()))
-                    expected << sub->GetAnalytic();
+                    subs.emplace_back(sub->GetUserSymbol().isEmpty() ? sub->GetSymbol()
+                                                                     : sub->GetUserSymbol(),
+                                      sub->GetAnalytic());
+            // The options of one box ("E.1.5b_1" ... "E.1.5b_12") come in the order of their numbers.
+            static const QRegularExpression option(QStringLiteral("^(.+)_(\\d+)$"));
+            const QString common = subs.empty() ? QString() : option.match(subs.front().first).captured(1);
+            if (!common.isEmpty() && std::all_of(subs.begin(), subs.end(), [&](const auto& S) {
+                    return option.match(S.first).captured(1) == common;
+                }))
+                std::stable_sort(subs.begin(), subs.end(), [](const auto& A, const auto& B) {
+                    return option.match(A.first).captured(2).toInt() <
+                           option.match(B.first).captured(2).toInt();
+                });
+            for (const auto& s : subs)
+                expected << s.second;
             // Sub-boxes all on the page leave no screen.
             if (expected.isEmpty()) {
                 EXPECT_FALSE(ResourceExists(resource)) << where;

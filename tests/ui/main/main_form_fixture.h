@@ -131,6 +131,14 @@ struct MainFormTest : ::testing::Test {
             r ? r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol) : nullptr;
         return c ? c->AddExternal(kogo_podatnika) : nullptr;
     }
+    // The taxpayer's annex of that kind under a form (a PIT/O under a PIT-37).
+    static TPITFormul* AddAnnex(TPITFormul* Owner, TRyco_2022 Kind) {
+        TFormulCollections& own = Owner->FormulCollections();
+        for (int i = 0; i < own.Count(); ++i)
+            if (own.Items(i)->FormulName().Index == int(Kind))
+                return own.Items(i)->AddExternal(kogo_podatnika);
+        return nullptr;
+    }
     static QString OutDir() {
         const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/ui/main");
         QDir().mkpath(out);

@@ -12,13 +12,6 @@ using uMainForm::TMainForm;
 
 constexpr int kWait = 10000;
 
-TPITFormul* AddAnnex(TPITFormul* Owner, TRyco_2022 Kind) {
-    TFormulCollections& own = Owner->FormulCollections();
-    for (int i = 0; i < own.Count(); ++i)
-        if (own.Items(i)->FormulName().Index == int(Kind)) return own.Items(i)->AddExternal(kogo_podatnika);
-    return nullptr;
-}
-
 // The findings the messages panel lists for the shown form.
 QStringList PanelTexts(TMainForm* W) {
     QStringList out;

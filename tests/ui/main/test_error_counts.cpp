@@ -2,6 +2,7 @@
 // counts the shown form's findings and one line for each other form with errors, the summary and the
 // closing page count the whole settlement, and each finding of a box is listed once.
 #include "main_form_fixture.h"
+#include "settlement/value_text.h"
 
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
@@ -173,6 +174,52 @@ TEST_F(ErrorCounts, TheFormsKeepTheirRoomAndTheLineOfWhatTheCountCoversWraps) {
     }
     w->grab().save(OutDir() + QStringLiteral("/forms_after_summary.png"));
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
+// On the summary every finding names its form (and its box where it has one), whichever form's page was shown
+// before: a PIT/O's under a PIT-37 as the PIT-37's.
+TEST_F(ErrorCounts, TheSummaryNamesTheFormOfEveryFindingWhicheverFormWasShown) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    OpenNew(w);
+    TPITFormul* pit37 = AddForm(w, PIT37);
+    ASSERT_TRUE(pit37);
+    TPITFormul* pito = AddAnnex(pit37, PITO);
+    ASSERT_TRUE(pito);
+    // A child named, with no month of the deduction.
+    ASSERT_TRUE(
+        SetItemValueFromText(pito->DataTransferForm()
+                                 ->FindItemByAnalytic(QStringLiteral(
+                                     "PITO.PITO_DaneIdentyfikacyjneDziecka[1].PITO_ImieDziecka.Tekst"))
+                                 .Get(),
+                             QStringLiteral("Anna")));
+    w->FormulTreeUpdate();
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->Rozliczenie()->Calculate();
+    static const QRegularExpression named(QStringLiteral("^\\((PIT-37|PIT/O)( poz\\. [^ )]+)?\\) "));
+    for (TPITFormul* shown : {pito, pit37}) {
+        const std::string where = shown == pito ? "after PIT/O" : "after PIT-37";
+        QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
+        ASSERT_FALSE(w->PodsumowanieVisible());
+        ASSERT_TRUE(core->WidokStronFormularzyActiveByFormul(shown));
+        core->UpdateControls();
+        QTest::mouseClick(w->TabItem(2), Qt::LeftButton);
+        ASSERT_TRUE(w->PodsumowanieVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ErrorsShown(w) > 0; }, kWait));
+        const QStringList all = Texts(w);
+        for (const QString& t : all)
+            EXPECT_TRUE(named.match(t).hasMatch()) << where << ": " << t.toStdString();
+        EXPECT_EQ(all.filter(QStringLiteral("(PIT/O poz. E.1.5a) Nie określono miesięcy")).size(), 1)
+            << where << "\n"
+            << all.join(u'\n').toStdString();
+        EXPECT_EQ(all.filter(QStringLiteral("(PIT-37 poz. 10) Nie podano celu złożenia formularza.")).size(),
+                  1)
+            << where;
+    }
+    core->Rozliczenie()->ResetModified();
 }
 
 } // namespace test_error_counts

@@ -17,7 +17,9 @@
 #include "platform/settings_store.h"
 #include "settlement/kwoty_autoryzacyjne.h"
 #include "ui/controls/history_field_frame.h"
+#include "ui/controls/icons_module.h"
 #include "ui/controls/path_tab_control.h"
+#include "ui/controls/ucomponents.h"
 #include "ui/main/db_dialogs.h"
 #include "ui/main/import_form.h"
 #include "ui/main/import_old_slowniki.h"
@@ -1300,6 +1302,37 @@ TEST_F(ImportFormTest, TheDialogShowsItsControlsInTheirPlacesAndOrder) {
         QFile out(OutDir() + QStringLiteral("/import_form_controls.txt"));
         if (out.open(QIODevice::WriteOnly)) out.write(seen.toUtf8() + '\n');
     }
+}
+
+// Each step of the dialog shows its drawing in the step's colour, whether it is chosen, open or not open yet:
+// the settings step the import's own icon.
+TEST_F(ImportFormTest, EveryStepShowsItsIconInEachLook) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    auto d = std::make_unique<TImportForm>(w);
+    d->show();
+    Activate(d.get());
+    EXPECT_EQ(d->TabUstawienia()->Icon()->FABitmap(), KitIcons().FaImportFile32);
+    // Dark strokes on the step, not a blank square: the darkest pixel of the icon against the lightest.
+    const auto drawn = [](TPathTabItem* Step) {
+        const QImage shot = Step->grab(Step->Icon()->geometry()).toImage();
+        int darkest = 255, lightest = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+                lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+            }
+        return lightest - darkest > 60;
+    };
+    for (TPathTabItem* step : {d->TabWybierzPlik(), d->TabUstawienia(), d->TabRaport()})
+        EXPECT_TRUE(drawn(step)) << step->Label1Text().toStdString() << " " << int(step->LastLook());
+    // Opened, the settings step keeps its drawing.
+    d->TabUstawienia()->setEnabled(true);
+    d->TabUstawienia()->SetIsSelected(true);
+    d->TabWybierzPlik()->SetIsSelected(false);
+    EXPECT_TRUE(drawn(d->TabUstawienia()));
+    EXPECT_TRUE(drawn(d->TabWybierzPlik()));
+    Picture(d.get(), QStringLiteral("steps"));
 }
 
 } // namespace test_import_form

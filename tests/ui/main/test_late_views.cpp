@@ -270,6 +270,88 @@ TEST_F(LateViewsTest, TwoPIT11TabsCarryTheirPayers) {
     r()->ResetModified();
 }
 
+// The sub-boxes of PIT-28 box 27 name the box they refer to by its number, never by the program's tag.
+TEST_F(LateViewsTest, ASubBoxCaptionNamesItsBoxByNumber) {
+    StartCore();
+    w = NewWindow();
+    OpenNew(w);
+    // Another form first: the boxes' inner numbers are not those of a settlement of PIT-28 alone.
+    ASSERT_TRUE(AddForm(w, PIT37));
+    TPITFormul* pit28 = AddForm(w, PIT28);
+    ASSERT_TRUE(pit28);
+    w->FormulTreeUpdate();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(core()->WidokStronFormularzyActiveByFormul(pit28));
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit28);
+    TFormulControl* box = nullptr;
+    ASSERT_SOON_LONG(w->ActivePageView()->ControlsBuilt());
+    for (TFormulControl* c : w->ActivePageView()->MainFieldList())
+        if (c->DataTransferItem() &&
+            c->DataTransferItem()->GetAnalytic().endsWith(QStringLiteral("PIT28_PrzychDG85.Kwota")))
+            box = c;
+    ASSERT_TRUE(box && EditorOf(box));
+    box->ScrollIntoView();
+    ASSERT_SOON_LONG(EditorOf(box)->isVisible());
+    QTest::mouseClick(EditorOf(box), Qt::LeftButton, {}, QPoint(5, EditorOf(box)->height() / 2));
+    ASSERT_SOON_LONG(box->SubFieldPanel() && box->SubFieldPanel()->isVisible());
+    QStringList texts;
+    for (QWidget* c : box->SubFieldPanel()->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<THTMLLabel*>(c)) texts << l->Text();
+    const QString all = texts.join(u'\n');
+    EXPECT_FALSE(all.contains(QStringLiteral("poz_"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("dla poz. 27 na tym zeznaniu"))) << all.toStdString();
+    r()->ResetModified();
+}
+
+// The months of a child's deduction in PIT/O are listed January to December, each under the box's number.
+TEST_F(LateViewsTest, TheMonthsOfAChildsDeductionComeInTheirOrder) {
+    StartCore();
+    w = NewWindow();
+    OpenNew(w);
+    TPITFormul* pit37 = AddForm(w, PIT37);
+    ASSERT_TRUE(pit37);
+    TPITFormul* pito = AddAnnex(pit37, PITO);
+    ASSERT_TRUE(pito);
+    w->FormulTreeUpdate();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(core()->WidokStronFormularzyActiveByFormul(pito));
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pito);
+    ASSERT_SOON_LONG(w->ActivePageView()->ControlsBuilt());
+    TFormulControl* box = nullptr;
+    for (TFormulControl* c : w->ActivePageView()->MainFieldList())
+        if (c->DataTransferItem() &&
+            c->DataTransferItem()->GetAnalytic().endsWith(
+                QStringLiteral("Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna."
+                               "PITO_LiczbaMiesiecyUlgaNaDzieci.Liczba")))
+            box = c;
+    ASSERT_TRUE(box && EditorOf(box));
+    box->ScrollIntoView();
+    ASSERT_SOON_LONG(EditorOf(box)->isVisible());
+    QTest::mouseClick(EditorOf(box), Qt::LeftButton, {}, QPoint(5, EditorOf(box)->height() / 2));
+    ASSERT_SOON_LONG(box->SubFieldPanel() && box->SubFieldPanel()->isVisible());
+    std::vector<std::pair<int, QString>> labels; // top, text
+    for (QWidget* c : box->SubFieldPanel()->findChildren<QWidget*>())
+        if (auto* l = dynamic_cast<THTMLLabel*>(c); l && l->Text().startsWith(QStringLiteral("E.1.5b")))
+            labels.emplace_back(l->mapTo(box->SubFieldPanel(), QPoint()).y(), l->Text());
+    std::sort(labels.begin(), labels.end());
+    ASSERT_EQ(labels.size(), 12u);
+    for (const auto& [top, text] : labels)
+        EXPECT_EQ(text, QStringLiteral("E.1.5b."));
+    // Top to bottom, the months 1 to 12.
+    std::vector<std::pair<int, int>> months; // top, month
+    for (QWidget* c : box->SubFieldPanel()->findChildren<QWidget*>())
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->text().startsWith(QStringLiteral("Miesi")))
+            months.emplace_back(b->mapTo(box->SubFieldPanel(), QPoint()).y(),
+                                b->text().section(u' ', -1).toInt());
+    std::sort(months.begin(), months.end());
+    ASSERT_EQ(months.size(), 12u);
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(months[size_t(m)].second, m + 1) << "row " << m + 1;
+    r()->ResetModified();
+}
+
 TEST_F(LateViewsTest, FormsAddedAndRemovedWhileOtherViewsAreNotMadeKeepThePanelExact) {
     OpenSavedWithFindings();
     ASSERT_FALSE(HasFailure());

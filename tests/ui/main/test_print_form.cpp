@@ -53,13 +53,6 @@ QString DigitsOf(const QString& Text) {
     return d;
 }
 
-TPITFormul* AddAnnex(TPITFormul* Owner, TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika) {
-    TFormulCollections& own = Owner->FormulCollections();
-    for (int i = 0; i < own.Count(); ++i)
-        if (own.Items(i)->FormulName().Index == int(Kind)) return own.Items(i)->AddExternal(Kogo);
-    return nullptr;
-}
-
 struct PrintTest : OpenSettlementTest {
     void SetUp() override {
         OpenSettlementTest::SetUp();
