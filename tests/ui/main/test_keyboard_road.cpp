@@ -149,6 +149,11 @@ struct KeyboardRoad : KindCommands {
         TEDeklaracjeWizardForm::RegisterWindow();
         Gateway = std::make_unique<closing_table_fixture::TTestGateway>(dir.path());
         Gateway->ReceiptAfterPolls = 1;
+        // The receipt comes at the second request: the gateway's 300 ms for the wait would end it first on a
+        // loaded machine (the wait ends as soon as the receipt is there).
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
+                                             eformzublib::cEFormSettingsKey, QStringLiteral("PollTimeoutMs"),
+                                             QStringLiteral("20000"));
         Shell = platform::ShellServices().MessageBox;
         platform::ShellServices().MessageBox = ShowAppMessageBoxForm;
     }
