@@ -644,6 +644,8 @@ void TFormulControl::DoEnter() {
     ScrollIntoView();
     FControlInterface->GetControl()->raise();
     if (TRozliczenieCore* core = RozliczenieCore()) core->SetFocusedControl(this);
+    // The person chose this box: a box remembered over a redraw does not take the keyboard back.
+    if (TWidokStronFormularzy* view = GetWidokStronFormularzy()) view->ForgetTempFocusedControl();
     FControlColor->SetControlState(csFocused);
     UpdateControl();
     // One panel at a time: entering a box hides the others and shows its own.

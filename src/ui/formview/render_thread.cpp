@@ -12,6 +12,7 @@
 #include "ui/formview/formularz_pdf.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfDocument>
@@ -54,13 +55,17 @@ void TRenderThread::Render(TWidokStronFormularzy* View) {
 void TRenderThread::HideControls(TWidokStronFormularzy* View) {
     if (!View || View->Formularze().empty()) return;
     TRozliczenieCore* core = View->RozliczenieCore();
+    bool remembered = false;
     for (TStronaFormularza* page : View->Formularze().front()->StronyFormularza()) {
         page->FControlsVisibleChangeLock = true;
         if (!page->GetHideControlsWhileRendering() || !page->FIsVisibleTemp) continue;
         // Only a control of this view comes back with its page.
         if (!View->FTempFocusedControl && core && core->FocusedControl())
             for (TFormulControl* c : View->AllFieldList())
-                if (c == core->FocusedControl()) View->FTempFocusedControl = c;
+                if (c == core->FocusedControl()) {
+                    View->FTempFocusedControl = c;
+                    remembered = true;
+                }
         page->FIsVisibleTemp = false;
         for (TFormulControl* c : page->ControlList())
             if (c->ControlInterface()) c->ControlInterface()->GetControl()->setVisible(false);
@@ -70,6 +75,7 @@ void TRenderThread::HideControls(TWidokStronFormularzy* View) {
                 p->setVisible(false);
             }
     }
+    if (remembered) View->FTempFocusLeftOn = QApplication::focusWidget();
 }
 
 TRenderThread::TRenderThread(TWidokStronFormularzy* View) : FWidokStronFormularzy(View) {

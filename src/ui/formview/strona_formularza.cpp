@@ -559,14 +559,11 @@ void TStronaFormularza::RefreshControls() {
                 FRefreshTempSubFieldPanel = p;
                 p->setVisible(false);
             }
-    if (V && FWidokStronFormularzy && FWidokStronFormularzy->FTempFocusedControl) {
-        TFormulControl* c = FWidokStronFormularzy->FTempFocusedControl;
-        FWidokStronFormularzy->FTempFocusedControl = nullptr;
-        try {
-            c->SetFocus();
-        } catch (...) {
-        }
-    }
+    if (V && FWidokStronFormularzy)
+        if (TFormulControl* c = FWidokStronFormularzy->TakeTempFocusedControl()) try {
+                c->SetFocus();
+            } catch (...) {
+            }
     FIsVisibleTemp = V;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/formview/render_thread.h"
 #include "ui/formview/sub_field_panel.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QPdfDocument>
 #include <QResizeEvent>
@@ -418,6 +419,7 @@ void TWidokStronFormularzy::SetActive(bool Value) {
     if (Value) BuildControls();
     FActive = Value;
     if (!Value) {
+        ForgetTempFocusedControl();
         FDeActiveFocusedControl = FocusedAnalyticClassName();
         // A hidden box is left as it would be by a click elsewhere: what was typed is committed.
         TRozliczenieCore* core = RozliczenieCore();
@@ -461,6 +463,13 @@ void TWidokStronFormularzy::SetActive(bool Value) {
             if (TFormulControl* c = FindControlByAnalytic(FDeActiveFocusedControl)) c->SetFocus();
         FDeActiveFocusedControl.clear();
     }
+}
+
+TFormulControl* TWidokStronFormularzy::TakeTempFocusedControl() {
+    TFormulControl* c = FTempFocusedControl;
+    const QWidget* left = FTempFocusLeftOn;
+    ForgetTempFocusedControl();
+    return c && FActive && QApplication::focusWidget() == left ? c : nullptr;
 }
 
 void TWidokStronFormularzy::StartResizeRender() {

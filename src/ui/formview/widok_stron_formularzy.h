@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QPointF>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <functional>
@@ -107,8 +108,18 @@ public:
     bool VisibleControlsInNoThreadMode() const { return FVisibleControlsInNoThreadMode; }
     bool VisibleFormulBackgroundInNoThreadMode() const { return FVisibleFormulBackgroundInNoThreadMode; }
 
-    // The focused control remembered while the controls are hidden for rendering.
+    // The focused control remembered while the controls are hidden for rendering, and the widget the
+    // keyboard went to as they were hidden.
     TFormulControl* FTempFocusedControl = nullptr;
+    QPointer<QWidget> FTempFocusLeftOn;
+    // The remembered control, when it may take the keyboard back: the view is still shown and the keyboard
+    // is where the hiding left it. Anything else means the person went on; the control is forgotten either
+    // way.
+    TFormulControl* TakeTempFocusedControl();
+    void ForgetTempFocusedControl() {
+        FTempFocusedControl = nullptr;
+        FTempFocusLeftOn = nullptr;
+    }
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

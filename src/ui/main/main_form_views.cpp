@@ -232,7 +232,9 @@ void TMainForm::RebuildFormulTabs() {
         } else if (FFirstCreatedView)
             ActivatePageView(FFirstCreatedView);
         else if (!kept.empty()) {
-            if (!kept.front()->Active()) ActivatePageView(kept.front());
+            // The form shown stays shown: a rebuild moves the view only when that form went.
+            if (std::none_of(kept.begin(), kept.end(), [](TWidokStronFormularzy* v) { return v->Active(); }))
+                ActivatePageView(kept.front());
         } else
             core->UpdateControls();
         if (TWidokStronFormularzy* v = ActivePageView(); v && FFormulTree)

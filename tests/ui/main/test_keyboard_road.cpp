@@ -149,6 +149,11 @@ struct KeyboardRoad : KindCommands {
         TEDeklaracjeWizardForm::RegisterWindow();
         Gateway = std::make_unique<closing_table_fixture::TTestGateway>(dir.path());
         Gateway->ReceiptAfterPolls = 1;
+        // The receipt comes at the second request: the gateway's 300 ms for the wait would end it first on a
+        // loaded machine (the wait ends as soon as the receipt is there).
+        platform::TSettingsStore::WriteValue(platform::TRegistryRoot::CurrentUser,
+                                             eformzublib::cEFormSettingsKey, QStringLiteral("PollTimeoutMs"),
+                                             QStringLiteral("20000"));
         Shell = platform::ShellServices().MessageBox;
         platform::ShellServices().MessageBox = ShowAppMessageBoxForm;
     }
@@ -348,6 +353,72 @@ TEST_F(KeyboardRoad, ANumberTypedIntoTheBoxListAtOnceAfterTheLastJumpIsThatBox) 
         reached << FocusedBox(v);
     }
     EXPECT_EQ(reached.join(u' '), QStringLiteral("1 9 12 121 1 19 9"));
+}
+
+// The pages drawn anew (a zoom with Ctrl+'+') hide their boxes until each background comes, and the box
+// that had the keyboard gets it back then. A box chosen before that, with "Idź do pola" or by Ctrl+Tab in
+// the next form, keeps the keyboard: what is typed next lands there, not in the box left.
+TEST_F(KeyboardRoad, WhatIsTypedWhileThePagesAreDrawnAgainLandsInTheBoxChosen) {
+    w = Start();
+    Open(w, rrPodatnika);
+    TPITFormul* pit37 = Settlement(w)->FormulByClassFirst<uRozliczenie::TPIT37>();
+    ASSERT_TRUE(pit37 && AddForm(w, PIT11_29));
+    w->FormulTreeUpdate();
+    Activate();
+    ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit37));
+    TWidokStronFormularzy* v = w->ActivePageView();
+    ASSERT_TRUE(v && v->GetFormul() == pit37);
+    int handed = 0;
+    const auto drawn = [&handed](TWidokStronFormularzy* V) {
+        for (TStronaFormularza* p : V->Formularze().front()->StronyFormularza())
+            if (p->Bitmap().isNull()) return false;
+        return handed > 0 && !V->RenderThread();
+    };
+    v->OnPageRendered = [&handed](TStronaFormularza*) { ++handed; };
+    ASSERT_SOON_LONG(drawn(v));
+
+    // Within the form: Ctrl+'+' in box 1, then at once, before the drawing begins, Ctrl+F, 12, Enter.
+    ASSERT_TRUE(GoTo(v, QStringLiteral("1")));
+    handed = 0;
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    QAbstractItemView* list = w->ComboFieldNumber()->view();
+    Press(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(list->isVisible());
+    QTest::keyClicks(list, QStringLiteral("12"));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_SOON_LONG(drawn(v));
+    Activate();
+    EXPECT_EQ(FocusedBox(v), QStringLiteral("12"));
+    TypeHere(QStringLiteral("Kowalski"));
+    EXPECT_EQ(GetItemValueText(ControlOf(v, QStringLiteral("12"))->DataTransferItem()),
+              QStringLiteral("Kowalski"));
+    EXPECT_EQ(GetItemValueText(ControlOf(v, QStringLiteral("1"))->DataTransferItem()), QString());
+
+    // Into the PIT-11: Ctrl+'+' in box 56, then at once a click on the PIT-11's tab. The box left in the
+    // form no longer shown does not take the keyboard; box 30 clicked takes what is typed.
+    ASSERT_TRUE(GoTo(v, QStringLiteral("56")));
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    TFormulTabControlHeader* tabs = w->FormulTabControl()->MainHeader();
+    TFormulTabControlItem* tab = nullptr;
+    for (int i = 0; i < tabs->Count(); ++i)
+        if (!tabs->GetItem(i)->IsFormulExists(pit37)) tab = tabs->GetItem(i);
+    ASSERT_TRUE(tab);
+    QTest::mouseClick(tab, Qt::LeftButton, {}, QPoint(8, tab->height() / 2));
+    TWidokStronFormularzy* pit11 = w->ActivePageView();
+    ASSERT_TRUE(pit11 && dynamic_cast<uRozliczenie::TPIT11*>(pit11->GetFormul()));
+    v->OnPageRendered = nullptr;
+    handed = 0;
+    pit11->OnPageRendered = [&handed](TStronaFormularza*) { ++handed; };
+    ASSERT_SOON_LONG(drawn(pit11));
+    pit11->OnPageRendered = nullptr;
+    Activate();
+    EXPECT_EQ(FocusedBox(v), QString());
+    QWidget* box30 = EditorOf(ControlOf(pit11, QStringLiteral("30")));
+    ASSERT_TRUE(box30 && box30->isVisible());
+    QTest::mouseClick(box30, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FocusedBox(pit11).startsWith(QStringLiteral("30")); }, 2000));
+    TypeHere(QStringLiteral("3000"));
+    EXPECT_EQ(GetItemValueText(ControlOf(v, QStringLiteral("56"))->DataTransferItem()), QString());
 }
 
 // Where a key pressed in the window goes: its focused widget.

@@ -115,6 +115,27 @@ struct LateViewsTest : MainFormTest {
         core()->RefreshMessagePanel();
         return PanelLines(w);
     }
+    TFormulTabControlItem* TabOf(TPITFormul* F) const {
+        TFormulTabControlHeader* tabs = w->FormulTabControl()->MainHeader();
+        for (int i = 0; i < tabs->Count(); ++i)
+            if (tabs->GetItem(i)->IsFormulExists(F)) return tabs->GetItem(i);
+        return nullptr;
+    }
+    // The payer's description of the PIT-11 shown, clicked where the form shows it, typed and left with
+    // Tab.
+    void TypePayer(const QString& Payer) {
+        TFormulControl* box = w->ActivePageView()->FindControlByAnalytic(
+            QStringLiteral("PIT11wer29.PIT11.NazwaOpisPlatnika.Tekst"));
+        ASSERT_TRUE(box && EditorOf(box));
+        ASSERT_SOON_LONG(EditorOf(box)->isVisible());
+        // A box of several lines takes the click on its text area.
+        auto* area = qobject_cast<QAbstractScrollArea*>(EditorOf(box));
+        QWidget* at = area ? area->viewport() : EditorOf(box);
+        QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(5, at->height() / 2));
+        ASSERT_SOON_LONG(EditorOf(box)->hasFocus());
+        QTest::keyClicks(EditorOf(box), Payer);
+        QTest::keyClick(EditorOf(box), Qt::Key_Tab);
+    }
     uFormulComponents::TMessageLabel* LabelOfABoxOnAFormNotMade() {
         for (uFormulComponents::TMessageLabel* l : w->MessagesPanel()->MessageLabels())
             if (l->Message() && l->Message()->Item && !l->Message()->Control) return l;
@@ -236,12 +257,7 @@ TEST_F(LateViewsTest, TwoPIT11TabsCarryTheirPayers) {
     w->FormulTreeUpdate();
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    TFormulTabControlHeader* tabs = w->FormulTabControl()->MainHeader();
-    const auto tabOf = [&](TPITFormul* F) -> TFormulTabControlItem* {
-        for (int i = 0; i < tabs->Count(); ++i)
-            if (tabs->GetItem(i)->IsFormulExists(F)) return tabs->GetItem(i);
-        return nullptr;
-    };
+    const auto tabOf = [this](TPITFormul* F) { return TabOf(F); };
     for (const auto& [shown, payer] :
          {std::pair{first, QStringLiteral("ACME SA")}, std::pair{second, QStringLiteral("Kowalski i Syn")}}) {
         // The waits below are lambdas, which may not name a structured binding (clang 14).
@@ -250,17 +266,7 @@ TEST_F(LateViewsTest, TwoPIT11TabsCarryTheirPayers) {
         ASSERT_TRUE(tab);
         QTest::mouseClick(tab, Qt::LeftButton, {}, QPoint(8, tab->height() / 2));
         ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == form);
-        TFormulControl* box = w->ActivePageView()->FindControlByAnalytic(
-            QStringLiteral("PIT11wer29.PIT11.NazwaOpisPlatnika.Tekst"));
-        ASSERT_TRUE(box && EditorOf(box));
-        ASSERT_SOON_LONG(EditorOf(box)->isVisible());
-        // A box of several lines takes the click on its text area.
-        auto* area = qobject_cast<QAbstractScrollArea*>(EditorOf(box));
-        QWidget* at = area ? area->viewport() : EditorOf(box);
-        QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(5, at->height() / 2));
-        ASSERT_SOON_LONG(EditorOf(box)->hasFocus());
-        QTest::keyClicks(EditorOf(box), payer);
-        QTest::keyClick(EditorOf(box), Qt::Key_Tab);
+        ASSERT_NO_FATAL_FAILURE(TypePayer(payer));
     }
     ASSERT_TRUE(tabOf(first) && tabOf(second));
     const QString a = tabOf(first)->Text()->Text(), b = tabOf(second)->Text()->Text();
@@ -371,6 +377,35 @@ TEST_F(LateViewsTest, FormsAddedAndRemovedWhileOtherViewsAreNotMadeKeepThePanelE
     EXPECT_EQ(ViewOf(f), nullptr);
     const std::vector<TLine> lines = PanelLines(w);
     EXPECT_EQ(Show(LinesWithEveryViewMade()), Show(lines));
+}
+
+// The forms tree is made again when the person comes back to the forms page (and on every change of the
+// forms): the form the view showed stays shown and the keys typed next go into it, not into the first form.
+TEST_F(LateViewsTest, BackOnTheFormsPageTheFormShownBeforeIsShownAndTakesTheKeys) {
+    StartCore();
+    w = NewWindow();
+    OpenNew(w);
+    ASSERT_TRUE(AddForm(w, PIT37));
+    TPITFormul* pit11 = AddForm(w, PIT11_29);
+    ASSERT_TRUE(pit11);
+    w->FormulTreeUpdate();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    TFormulTabControlItem* tab = TabOf(pit11);
+    ASSERT_TRUE(tab);
+    QTest::mouseClick(tab, Qt::LeftButton, {}, QPoint(8, tab->height() / 2));
+    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit11);
+    QTest::mouseClick(w->TabItem(2), Qt::LeftButton);
+    ASSERT_SOON_LONG(w->PodsumowanieVisible());
+    QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
+    ASSERT_SOON_LONG(!w->PodsumowanieVisible());
+    ASSERT_TRUE(w->ActivePageView());
+    EXPECT_EQ(w->ActivePageView()->GetFormul(), pit11);
+    ASSERT_NO_FATAL_FAILURE(TypePayer(QStringLiteral("ACME SA")));
+    const TIntfPtr<IDataTransferItem> payer = pit11->DataTransferForm()->FindItemByAnalytic(
+        QStringLiteral("PIT11wer29.PIT11.NazwaOpisPlatnika.Tekst"));
+    EXPECT_EQ(GetItemValueText(payer.Get()), QStringLiteral("ACME SA"));
+    r()->ResetModified();
 }
 
 } // namespace test_late_views
