@@ -10,6 +10,23 @@ set(RYCO_PCH_HEADERS <QtCore/QString> <QtCore/QVariant> <QtCore/QList> <QtCore/Q
 # (one per target, each over 100 MB), and a build folder stays a fifth of the size.
 option(RYCO_PCH "Precompile the common headers of every target" OFF)
 
+# The third-party headers every batch parses (the standard library's, Qt's, GoogleTest's), made once into a
+# header shared by all the libraries and once by all the tests, instead of parsed again in each batch. Only
+# third-party headers go in: a file of ours that forgets one of its own includes still fails (and tools/clang-check
+# parses every file without it).
+option(RYCO_SHARED_PCH "Share precompiled third-party headers between the targets" ON)
+set(RYCO_SHARED_PCH_CORE <memory> <vector> <functional> <algorithm> <map> <set> <optional> <variant>
+    <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
+    <QtCore/QSet> <QtCore/QDate> <QtCore/QDateTime> <QtCore/QByteArray> <QtCore/QObject> <QtCore/QPointer>
+    <QtCore/QRegularExpression> <QtCore/QTimer> <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo>
+    <QtCore/QTextStream> <QtCore/QCoreApplication>)
+set(RYCO_SHARED_PCH_WIDGETS <QtGui/QAction> <QtGui/QColor> <QtGui/QFont> <QtGui/QImage> <QtGui/QPainter>
+    <QtGui/QPixmap> <QtGui/QKeyEvent> <QtWidgets/QWidget> <QtWidgets/QApplication> <QtWidgets/QAbstractButton>
+    <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog> <QtWidgets/QFrame> <QtWidgets/QLabel>
+    <QtWidgets/QLineEdit> <QtWidgets/QMenu> <QtWidgets/QPushButton> <QtWidgets/QScrollArea>
+    <QtWidgets/QTabWidget> <QtWidgets/QBoxLayout>)
+set_property(GLOBAL PROPERTY RYCO_SHARED_PCH_USERS "")
+
 # The test executables' own sources are compiled without the optimiser: optimising is about three fifths of a
 # test batch's compile time, and a test's run time goes to the libraries, which keep the build type's flags.
 set(RYCO_TEST_OPTIMIZE -O0 CACHE STRING "Optimisation flag of the test executables' own sources")
@@ -61,6 +78,8 @@ function(ryco_library name)
   endif()
   if(RYCO_PCH AND NOT A_NO_PCH)
     target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS})
+  elseif(RYCO_SHARED_PCH AND NOT A_NO_PCH AND NOT A_SHARED)
+    set_property(GLOBAL APPEND PROPERTY RYCO_SHARED_PCH_USERS "${name}:lib")
   endif()
 endfunction()
 
@@ -89,6 +108,8 @@ function(ryco_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR}/tests)
   if(RYCO_PCH)
     target_precompile_headers(${name} PRIVATE ${RYCO_PCH_HEADERS} <gtest/gtest.h>)
+  elseif(RYCO_SHARED_PCH)
+    set_property(GLOBAL APPEND PROPERTY RYCO_SHARED_PCH_USERS "${name}:test")
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
@@ -128,4 +149,93 @@ function(ryco_fuzz harness)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(${target} PRIVATE ${RYCO_WARNINGS})
   file(APPEND ${CMAKE_BINARY_DIR}/fuzz-harnesses.txt "${harness} ${target} ${corpus}\n")
+endfunction()
+
+# ryco_reaches(<target> <wanted> <out>): whether <target> links <wanted>, directly or through the libraries it
+# links (a static library's $<LINK_ONLY:...> dependencies give no definitions and are not followed).
+function(ryco_reaches target wanted out)
+  set(${out} FALSE PARENT_SCOPE)
+  if(target STREQUAL wanted)
+    set(${out} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  if(NOT TARGET ${target} OR target IN_LIST _ryco_reach_seen)
+    return()
+  endif()
+  list(APPEND _ryco_reach_seen ${target})
+  set(_ryco_reach_seen ${_ryco_reach_seen} PARENT_SCOPE)
+  get_target_property(_type ${target} TYPE)
+  set(_deps)
+  if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(_own ${target} LINK_LIBRARIES)
+    if(_own)
+      list(APPEND _deps ${_own})
+    endif()
+  endif()
+  get_target_property(_iface ${target} INTERFACE_LINK_LIBRARIES)
+  if(_iface)
+    list(APPEND _deps ${_iface})
+  endif()
+  foreach(_dep IN LISTS _deps)
+    if(_dep MATCHES "^\\$<")
+      continue()
+    endif()
+    ryco_reaches(${_dep} ${wanted} _found)
+    set(_ryco_reach_seen ${_ryco_reach_seen} PARENT_SCOPE)
+    if(_found)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# ryco_shared_pch(): called once all targets are defined. GCC takes a precompiled header only with the macros
+# and code options it was made with, so there is one per optimisation (libraries, tests) and per Qt reach (the
+# Widgets module adds its definitions): each made by an empty library with just those definitions, the fewest of
+# its group, so every target of the group takes it.
+function(ryco_shared_pch)
+  get_property(_users GLOBAL PROPERTY RYCO_SHARED_PCH_USERS)
+  if(NOT _users)
+    return()
+  endif()
+  # The folders found Qt and GoogleTest for themselves; the donors live at the top.
+  find_package(Qt6 REQUIRED COMPONENTS Core Widgets)
+  find_package(GTest REQUIRED)
+  foreach(_entry IN LISTS _users)
+    string(REPLACE ":" ";" _parts "${_entry}")
+    list(GET _parts 0 _name)
+    list(GET _parts 1 _role)
+    set(_ryco_reach_seen)
+    ryco_reaches(${_name} Qt6::Widgets _widgets)
+    set(_kind core)
+    if(_widgets)
+      set(_kind widgets)
+    endif()
+    set(_donor ryco_pch_${_role}_${_kind})
+    if(NOT TARGET ${_donor})
+      file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/ryco_pch/${_donor}.cpp CONTENT "")
+      add_library(${_donor} OBJECT ${CMAKE_BINARY_DIR}/ryco_pch/${_donor}.cpp)
+      set_target_properties(${_donor} PROPERTIES AUTOMOC OFF)
+      target_compile_definitions(${_donor} PRIVATE QT_NO_KEYWORDS)
+      target_compile_options(${_donor} PRIVATE ${RYCO_WARNINGS})
+      set(_headers ${RYCO_SHARED_PCH_CORE})
+      if(_kind STREQUAL widgets)
+        target_link_libraries(${_donor} PRIVATE Qt6::Widgets)
+        list(APPEND _headers ${RYCO_SHARED_PCH_WIDGETS})
+      else()
+        target_link_libraries(${_donor} PRIVATE Qt6::Core)
+      endif()
+      if(_role STREQUAL test)
+        target_link_libraries(${_donor} PRIVATE GTest::gmock GTest::gtest)
+        target_compile_options(${_donor} PRIVATE -Wno-subobject-linkage ${RYCO_TEST_OPTIMIZE})
+        list(APPEND _headers <gtest/gtest.h> <gmock/gmock.h>)
+      endif()
+      target_precompile_headers(${_donor} PRIVATE ${_headers})
+    endif()
+    target_precompile_headers(${_name} REUSE_FROM ${_donor})
+    # The moc unit is small: loading the header would cost it more than parsing what it includes.
+    get_target_property(_bin ${_name} BINARY_DIR)
+    set_source_files_properties(${_bin}/${_name}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${_name}
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
 endfunction()
