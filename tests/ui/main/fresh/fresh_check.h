@@ -8,7 +8,10 @@
 #include "app/rozliczenie_core.h"
 #include "settlement/rozliczenie_2022.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <optional>
 
 namespace fresh_check {
 
@@ -79,13 +82,35 @@ inline TFresh FromNothing(TRozliczenieCore* Core, const QString& PlainXML) {
     return {window_steps::Plain(fresh->GetXML()), Boxes(fresh.get())};
 }
 
+// What texts gave from nothing, by the text and the controller's settings they were checked with: the same
+// text opens as it did, so a step that leaves the settlement as it was, or undoes it to a state seen, is
+// compared with the settlement it gave then.
+class TFreshCache {
+public:
+    const TFresh& FromNothing(TRozliczenieCore* Core, const QString& PlainXML) {
+        const QString key = QStringLiteral("%1 %2 %3 ")
+                                .arg(quintptr(Core->ActiveCalcModuleNG()))
+                                .arg(int(Core->KomunikatyPodsumowanie()))
+                                .arg(int(Core->CheckAllErrors())) +
+                            PlainXML;
+        if (const auto it = FFresh.constFind(key); it != FFresh.cend()) return *it;
+        // A long walk visits many states: the oldest are let go rather than kept all.
+        if (FFresh.size() >= 64) FFresh.clear();
+        return *FFresh.insert(key, fresh_check::FromNothing(Core, PlainXML));
+    }
+
+private:
+    QHash<QString, TFresh> FFresh;
+};
+
 // The first difference between the window's settlement and the same opened anew, empty when none.
-inline QString Difference(TRozliczenieCore* Core) {
+inline QString Difference(TRozliczenieCore* Core, TFreshCache* Cache = nullptr) {
     TRozliczenie* r = Core->Rozliczenie();
     if (!r) return {};
     const QString text = window_steps::Plain(r->GetXML());
     const QStringList shown = Boxes(r);
-    const TFresh fresh = FromNothing(Core, text);
+    std::optional<TFresh> made;
+    const TFresh& fresh = Cache ? Cache->FromNothing(Core, text) : made.emplace(FromNothing(Core, text));
     for (qsizetype i = 0; i < std::max(shown.size(), fresh.List.size()); ++i) {
         const QString a = i < shown.size() ? shown[i] : QStringLiteral("(none)");
         const QString b = i < fresh.List.size() ? fresh.List[i] : QStringLiteral("(none)");
