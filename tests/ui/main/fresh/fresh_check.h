@@ -8,6 +8,7 @@
 #include "app/rozliczenie_core.h"
 #include "settlement/rozliczenie_2022.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QStringList>
 
@@ -88,19 +89,21 @@ inline TFresh FromNothing(TRozliczenieCore* Core, const QString& PlainXML) {
 class TFreshCache {
 public:
     const TFresh& FromNothing(TRozliczenieCore* Core, const QString& PlainXML) {
-        const QString key = QStringLiteral("%1 %2 %3 ")
-                                .arg(quintptr(Core->ActiveCalcModuleNG()))
-                                .arg(int(Core->KomunikatyPodsumowanie()))
-                                .arg(int(Core->CheckAllErrors())) +
-                            PlainXML;
+        // Known by a digest of the text: a settlement's text is large.
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        digest.addData(QByteArrayView(reinterpret_cast<const char*>(PlainXML.constData()),
+                                      PlainXML.size() * qsizetype(sizeof(QChar))));
+        const QByteArray key = QByteArray::number(quintptr(Core->ActiveCalcModuleNG())) +
+                               char('0' + int(Core->KomunikatyPodsumowanie())) +
+                               char('0' + int(Core->CheckAllErrors())) + digest.result();
         if (const auto it = FFresh.constFind(key); it != FFresh.cend()) return *it;
         // A long walk visits many states: the oldest are let go rather than kept all.
-        if (FFresh.size() >= 64) FFresh.clear();
+        if (FFresh.size() >= 32) FFresh.clear();
         return *FFresh.insert(key, fresh_check::FromNothing(Core, PlainXML));
     }
 
 private:
-    QHash<QString, TFresh> FFresh;
+    QHash<QByteArray, TFresh> FFresh;
 };
 
 // The first difference between the window's settlement and the same opened anew, empty when none.
