@@ -8,7 +8,11 @@
 #include "app/rozliczenie_core.h"
 #include "settlement/rozliczenie_2022.h"
 
+#include <QCryptographicHash>
+#include <QHash>
 #include <QStringList>
+
+#include <optional>
 
 namespace fresh_check {
 
@@ -79,13 +83,37 @@ inline TFresh FromNothing(TRozliczenieCore* Core, const QString& PlainXML) {
     return {window_steps::Plain(fresh->GetXML()), Boxes(fresh.get())};
 }
 
+// What texts gave from nothing, by the text and the controller's settings they were checked with: the same
+// text opens as it did, so a step that leaves the settlement as it was, or undoes it to a state seen, is
+// compared with the settlement it gave then.
+class TFreshCache {
+public:
+    const TFresh& FromNothing(TRozliczenieCore* Core, const QString& PlainXML) {
+        // Known by a digest of the text: a settlement's text is large.
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        digest.addData(QByteArrayView(reinterpret_cast<const char*>(PlainXML.constData()),
+                                      PlainXML.size() * qsizetype(sizeof(QChar))));
+        const QByteArray key = QByteArray::number(quintptr(Core->ActiveCalcModuleNG())) +
+                               char('0' + int(Core->KomunikatyPodsumowanie())) +
+                               char('0' + int(Core->CheckAllErrors())) + digest.result();
+        if (const auto it = FFresh.constFind(key); it != FFresh.cend()) return *it;
+        // A long walk visits many states: the oldest are let go rather than kept all.
+        if (FFresh.size() >= 32) FFresh.clear();
+        return *FFresh.insert(key, fresh_check::FromNothing(Core, PlainXML));
+    }
+
+private:
+    QHash<QByteArray, TFresh> FFresh;
+};
+
 // The first difference between the window's settlement and the same opened anew, empty when none.
-inline QString Difference(TRozliczenieCore* Core) {
+inline QString Difference(TRozliczenieCore* Core, TFreshCache* Cache = nullptr) {
     TRozliczenie* r = Core->Rozliczenie();
     if (!r) return {};
     const QString text = window_steps::Plain(r->GetXML());
     const QStringList shown = Boxes(r);
-    const TFresh fresh = FromNothing(Core, text);
+    std::optional<TFresh> made;
+    const TFresh& fresh = Cache ? Cache->FromNothing(Core, text) : made.emplace(FromNothing(Core, text));
     for (qsizetype i = 0; i < std::max(shown.size(), fresh.List.size()); ++i) {
         const QString a = i < shown.size() ? shown[i] : QStringLiteral("(none)");
         const QString b = i < fresh.List.size() ? fresh.List[i] : QStringLiteral("(none)");

@@ -59,6 +59,22 @@ inline QStringList StartFiles() {
     return files;
 }
 
+// Runs the window's events until Done holds or Ms pass, woken by each event rather than by a clock: a wait
+// ends as soon as what it waits for has happened.
+template <class F> bool WaitFor(F Done, int Ms) {
+    const QDeadlineTimer deadline(Ms);
+    QTimer wake;
+    wake.setSingleShot(true);
+    for (;;) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (Done()) return true;
+        if (deadline.hasExpired()) return false;
+        wake.start(int(std::max<qint64>(1, deadline.remainingTime())));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
 class TWalker : public TWindowSteps {
 public:
     QStringList Log; // what each step did
@@ -148,7 +164,7 @@ public:
         for (::TMainFormBase* b : Core->MainFormList()) {
             auto* m = dynamic_cast<TMainForm*>(b);
             if (!m || !m->RozliczenieCore()->Rozliczenie()) continue;
-            QString d = Difference(m->RozliczenieCore());
+            QString d = Difference(m->RozliczenieCore(), &FFresh);
             if (d.isEmpty()) d = ControlDifference(m);
             if (!d.isEmpty()) return d;
         }
@@ -158,18 +174,23 @@ public:
 private:
     // Waits for the window's timers and answers whatever it asks, the first answer offered.
     void Settle() {
-        for (int i = 0; i < 200; ++i) {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (!w || (!w->GetLockInterface() && !w->FormulTree()->TreeView()->IsTimersEnabled() &&
-                       !w->FormulTree()->DeleteItemTimer()->isActive() &&
-                       !w->FormulTree()->OnFormulSkalaChangeTimer()->isActive()))
-                break;
-            QTest::qWait(5);
-        }
+        const auto settled = [this] {
+            if (!w) return true;
+            TListBoxInternal* tree = w->FormulTree()->TreeView();
+            const bool busy = w->GetLockInterface() || tree->RealignTimer()->isActive() ||
+                              tree->ClickTimer()->isActive() ||
+                              w->FormulTree()->DeleteItemTimer()->isActive() ||
+                              w->FormulTree()->OnFormulSkalaChangeTimer()->isActive();
+            // Scrolling the chosen row into view waits only for the rows to stop moving: once they have,
+            // it is done at once rather than after its delay.
+            if (!busy && tree->ScrollToItemTimer()->isActive())
+                QMetaObject::invokeMethod(tree->ScrollToItemTimer(), "timeout");
+            return !busy && !tree->IsTimersEnabled();
+        };
+        (void)WaitFor(settled, 1000);
         if (w && !w->isActiveWindow()) {
             w->activateWindow();
-            (void)QTest::qWaitForWindowActive(w, 500);
+            (void)WaitFor([this] { return w->isActiveWindow(); }, 500);
         }
     }
     void Answer(QWidget* M) {
@@ -225,7 +246,7 @@ private:
             ClickByPlace(where == 1 && spouse ? tree->AddFormulButtonMalzonek() : tree->AddFormulButton());
         }
         TFormulMenu* m = tree->FormulMenu();
-        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 500)) return;
+        if (!WaitFor([&] { return m->IsOpen(); }, 500)) return;
         TFormulMenuItem* row = Pick(G, Choosable(m->FormulMenuItemList()));
         if (!row) {
             tree->ClosePopupMenu();
@@ -233,7 +254,13 @@ private:
         }
         Log.last() += QStringLiteral(": ") + row->Text().trimmed();
         ClickByPlace(row);
-        QTest::qWait(20);
+        // A row of both spouses opens theirs; any other closes the menu.
+        const auto subMenuOpen = [&] {
+            for (TFormulMenuItem* i : m->FormulMenuItemList())
+                if (i->FormulMenu() && i->FormulMenu()->IsOpen()) return true;
+            return false;
+        };
+        (void)WaitFor([&] { return !m->IsOpen() || subMenuOpen(); }, 20);
         if (m->IsOpen()) {
             // A row of both spouses opens theirs.
             std::vector<TFormulMenuItem*> subs;
@@ -250,7 +277,7 @@ private:
                 Log.last() += QStringLiteral(" / row %1 of %2").arg(at + 1).arg(subs.size());
                 ClickByPlace(subs[at]);
             }
-            QTest::qWait(20);
+            (void)WaitFor([&] { return !m->IsOpen(); }, 20);
             if (m->IsOpen()) tree->ClosePopupMenu();
         }
     }
@@ -280,9 +307,9 @@ private:
         IControlInterface* editor = box->ControlInterface();
         const QString symbol = item->GetUserSymbol();
         if (TStronaFormularza* page = box->StronaFormularza()) page->SetScrollToPage();
-        if (!QTest::qWaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, 500)) return;
+        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, 500)) return;
         box->SetFocus();
-        if (!QTest::qWaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, 500)) return;
+        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, 500)) return;
         QWidget* e = EditorOf(box);
         switch (editor->GetControlType()) {
         case ctFormulCheckBox:
@@ -366,7 +393,7 @@ private:
         if (!row->ChangeSkalaFormulButton()->isVisible()) return;
         ClickByPlace(row->ChangeSkalaFormulButton()->Button());
         TFormulMenu* m = row->MovePITMenu();
-        if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 500)) return;
+        if (!WaitFor([&] { return m->IsOpen(); }, 500)) return;
         TFormulMenuItem* to = Pick(G, Choosable(m->FormulMenuItemList()));
         if (!to) return;
         Log << QStringLiteral("move ") + row->Text() + QStringLiteral(" to ") + to->Text();
@@ -397,6 +424,7 @@ private:
 
     QTimer FAnswerer;
     bool FAnswering = false;
+    TFreshCache FFresh;
 
 public:
     QString Split; // a difference seen between the split and the join
