@@ -799,12 +799,24 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
     writeData();
     FRozliczenie->ResetModified();
     FRozliczenie->SetOpis(z->GetDescription());
-    FMainForm->SetCurrentFileName(z->GetCaption());
+    // Taken before the temporary record goes, which moves the list off this one.
+    const QString recordCaption = z->GetCaption();
+    // A settlement of a file stays the file's (its title, the next save): the record is its copy.
+    if (!QFileInfo(FMainForm->CurrentFileName().trimmed()).isAbsolute())
+        FMainForm->SetCurrentFileName(recordCaption);
     FMainForm->SetSaved(true);
     FMainForm->DoAfterSave();
     DataBaseDeleteTemporary();
     DataBaseClearLastImportedFile();
-    if (exchange) CopyToExchangeFolder();
+    QString copy;
+    if (exchange && !CopyToExchangeFolder(recordCaption, copy)) return;
+    QString text =
+        QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"%1\".").arg(recordCaption);
+    if (!copy.isEmpty())
+        text +=
+            QStringLiteral("\n\nKopię zapisano w folderze wymiany:\n%1").arg(QDir::toNativeSeparators(copy));
+    FMainForm->MessageBox(text, QStringLiteral("Zapis do bazy i foldera wymiany"), cIconInfo,
+                          {QStringLiteral("Ok")});
 }
 
 void TRozliczenieCore::DataBaseSave(bool Temporary) {
@@ -848,10 +860,11 @@ void TRozliczenieCore::DataBaseSave(bool Temporary) {
     db->OnRefreshDataSet().BroadCast(db);
 }
 
-void TRozliczenieCore::CopyToExchangeFolder() {
+bool TRozliczenieCore::CopyToExchangeFolder(const QString& Caption, QString& Written) {
+    Written.clear();
     TSettingsModule* s = Core ? Core->SettingsModule() : nullptr;
     IDataBaseModule* db = DataBaseModule();
-    if (!s || !db || !s->GetFilesExchangeFolderActive() || !FMainForm->RozliczenieVisible()) return;
+    if (!s || !db || !s->GetFilesExchangeFolderActive() || !FMainForm->RozliczenieVisible()) return true;
     QString folder =
         s->MainRecord().FilesExchangeFolder.trimmed().isEmpty() ? QString() : s->GetFilesExchangeFolder();
     if (folder.isEmpty()) {
@@ -861,34 +874,35 @@ void TRozliczenieCore::CopyToExchangeFolder() {
                                "wymiennym np. pendrive."),
                 QStringLiteral("Zapis rozliczenia do foldera wymiany"), cIconQuestion,
                 {QStringLiteral("Ok"), QStringLiteral("Anuluj")}) != 0)
-            return;
+            return true;
     } else if (!QFileInfo(folder).isDir()) {
         if (FMainForm->MessageBox(
                 QStringLiteral("Nie mogę znaleźć foldera\n\n\"%1\".\n\nCzy wybrać inny folder?").arg(folder),
                 QStringLiteral("Zapis do foldera wymiany"), cIconQuestion,
                 {QStringLiteral("Tak"), QStringLiteral("Nie")}) != 0)
-            return;
+            return true;
         folder.clear();
     }
     if (folder.isEmpty()) {
         QString chosen;
         if (!FMainForm->ChooseFolder(QStringLiteral("Wskaż folder wymiany plików rozliczeń"), chosen) ||
             chosen.isEmpty())
-            return;
+            return true;
         folder = AddPathDelimiter(chosen);
         // The copy goes to the chosen folder even when the store cannot remember it.
         s->SetFilesExchangeFolder(folder);
         s->SaveBestEffort();
     }
-    if (!QFileInfo(folder).isDir()) return;
-    QString caption = FMainForm->CurrentFileName();
+    if (!QFileInfo(folder).isDir()) return true;
+    QString caption = Caption;
     if (caption.startsWith(u'@')) caption.remove(0, 1);
     QString name = SanitizeFileName(caption + u'.' + FDataBaseCurrentID + QStringLiteral(".RycoZub"));
     QString error;
     if (db->CanSaveFiletoExchangeFolder(FDataBaseCurrentID, name) &&
         db->SaveFiletoExchangeFolder(FDataBaseCurrentID, true, QDir(folder).filePath(name), error)) {
+        Written = QDir(folder).filePath(name);
         FMainForm->UpdateHistoryFiles();
-        return;
+        return true;
     }
     // The record is in the database; the copy the user asked for is not, and the user is told.
     FMainForm->MessageBox(
@@ -898,6 +912,7 @@ void TRozliczenieCore::CopyToExchangeFolder() {
                 .arg(QDir::toNativeSeparators(folder)) +
             (error.isEmpty() ? QString() : QStringLiteral("\n\n") + error),
         QStringLiteral("Zapis do foldera wymiany"), cIconWarning, {QStringLiteral("Zamknij")});
+    return false;
 }
 
 // ----- settlement kind -----

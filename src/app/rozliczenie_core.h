@@ -144,7 +144,9 @@ public:
     // The database module used (nullptr: the application's).
     void SetDataBaseModule(IDataBaseModule* Value) { FDataBaseModule = Value; }
     IDataBaseModule* DataBaseModule() const;
-    void CopyToExchangeFolder();
+    // The record's copy, named after its caption, in the exchange folder (asked for when none is chosen);
+    // Written is the copy's path. False when the copy failed, which the user was told.
+    bool CopyToExchangeFolder(const QString& Caption, QString& Written);
 
     // Settlement kind
     bool CheckConvertRozliczenie(int ARodzajRozliczenia, bool EditMode, TRozliczenie* Rozliczenie);

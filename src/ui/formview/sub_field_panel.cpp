@@ -158,7 +158,7 @@ void TSubFieldPanel::UpdatePanel() {
     const float h = s * FInternalHight;
     float x = boxX, y = boxY + float(box->height());
     // 3., 4. Inside the page: not left of 0, not past the right limit, above the box when the content
-    // ends below it.
+    // ends below it, never above the content's top.
     if (x < 0) {
         w += x;
         x = 0;
@@ -171,7 +171,12 @@ void TSubFieldPanel::UpdatePanel() {
         if (x + w > limit) x = limit - w;
     } else if (content && x + w > float(content->width()))
         x = float(content->width()) - w;
-    if (content && y + h > float(content->height())) y = boxY - h;
+    if (content && y + h > float(content->height())) {
+        y = boxY - h;
+        // Taller than the room above as well: kept inside the content all the same, where the view can
+        // scroll to it (above its top no box of it could be reached).
+        if (y < 0) y = std::max(0.0f, float(content->height()) - h);
+    }
     // 5. The tip over the box.
     FCallout->SetCalloutOffset(s + (boxX - x - w + FCallout->CalloutWidth()));
     FCallout->SetSize(w, h);

@@ -42,8 +42,9 @@ public:
 
     // The panel's size and its page's controls as designed, once the page is filled.
     void RecordGeometry();
-    // Places the panel under the box (above it when there is no room below), inside the page, and scales
-    // everything by 1.6 times the box's scale from the recorded geometry.
+    // Places the panel under the box (above it when there is no room below, within the content when there
+    // is room on neither side), inside the page, and scales everything by 1.6 times the box's scale from the
+    // recorded geometry.
     void UpdatePanel();
     // "$" becomes the box's symbol, analytic symbols their values; links leave plain texts.
     void UpdateSymbols(TFMXEditorScheme* FMXEditorScheme);

@@ -388,6 +388,14 @@ void TMainForm::RozlaczMalzonkowNow() {
     if (IDataTransferSet* set = spouse->CustomDataTransferSet()) set->RemoveShortLocks();
     spouse->Calculate();
     other->SetRozliczenieVisible(true);
+    // Her return is checked as this one is: the window took "Pokaż wszystkie" from the stored settings,
+    // which would hide the findings of her empty required boxes that this window shows.
+    if (other->FAllErrors->isChecked() != FAllErrors->isChecked()) {
+        other->FAllErrors->setChecked(FAllErrors->isChecked());
+        if (other->RozliczenieCore()->CheckAllErrors() != FAllErrors->isChecked()) other->AllErrorsChange();
+        if (TMenuItem* m = other->MenuItem(QStringLiteral("miWszystkieBledy")))
+            m->SetIsChecked(FAllErrors->isChecked());
+    }
     spouse->MarkUnsaved();
 }
 

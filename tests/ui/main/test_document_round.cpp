@@ -148,24 +148,33 @@ TEST_F(DocumentRound, FromTheMarriageQuestionsToTheReceiptAndACorrection) {
     EXPECT_EQ(Box52(Settlement()), QStringLiteral("60000"));
     delete other;
 
-    // Saved to the database under a name of its own, and loaded back by the record's identifier.
+    // Saved to the database under a name of its own, which the user is told, the window still the file's;
+    // loaded back by the record's identifier.
     ++BoxGeneration(); // the answers of the copy stand down
     bool named = false;
-    OnNextModal([&named](QWidget* M) {
+    std::shared_ptr<QStringList> told;
+    OnNextModal([&named, &told](QWidget* M) {
         auto* d = dynamic_cast<TDBSaveDialogForm*>(M);
         ASSERT_TRUE(d);
         named = true;
         d->NameBox()->selectAll();
         QTest::keyClicks(d->NameBox(), QStringLiteral("Kowalscy 2022"));
+        told = ExpectBoxes({QStringLiteral("Ok")});
         QTest::keyClick(d->NameBox(), Qt::Key_Return);
     });
+    const QString shownAs = W->CurrentFileName();
+    ASSERT_TRUE(QFileInfo(shownAs).isAbsolute()) << qPrintable(shownAs);
     TMenuItem* toDataBase = W->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"));
     ASSERT_TRUE(toDataBase->isVisible() && toDataBase->isEnabled());
     toDataBase->trigger();
     EXPECT_TRUE(named);
+    ASSERT_TRUE(told);
+    EXPECT_TRUE(
+        Joined(*told).starts_with("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"Kowalscy 2022\"."))
+        << Joined(*told);
     const QString id = W->RozliczenieCore()->DataBaseCurrentRecordID();
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_EQ(W->CurrentFileName(), QStringLiteral("Kowalscy 2022"));
+    EXPECT_EQ(W->CurrentFileName(), shownAs);
     ASSERT_TRUE(W->SetRozliczenieVisible(false));
     ASSERT_TRUE(W->RozliczenieCore()->DataBaseLoad(id));
     ASSERT_TRUE(W->RozliczenieVisible());

@@ -923,6 +923,7 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
     TMenuItem* item = w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"));
     ASSERT_TRUE(item && item->isVisible() && item->isEnabled());
     bool dialogSeen = false, exchangeShown = false;
+    QString told;
     WhenModal([&](QWidget* m) {
         auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
         if (!d) {
@@ -931,6 +932,12 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
         }
         dialogSeen = true;
         exchangeShown = d->ExchangeFolderBox()->isVisible() && d->ExchangeFolderBox()->isChecked();
+        // Then the word that it was saved, and where.
+        WhenModal([&](QWidget* n) {
+            auto* box = dynamic_cast<TMessageBoxForm*>(n);
+            told = box ? box->LabelText()->text() : QStringLiteral("?");
+            if (!box || !kit::Press(box, QStringLiteral("Ok"))) n->close();
+        });
         d->NameBox()->selectAll();
         QTest::keyClicks(d->NameBox(), QStringLiteral("Kowalscy 2022"));
         QTest::keyClick(d->NameBox(), Qt::Key_Return);
@@ -938,6 +945,11 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
     item->trigger();
     ASSERT_TRUE(dialogSeen);
     EXPECT_TRUE(exchangeShown);
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"Kowalscy "
+                                               "2022\".\n\nKopię zapisano w folderze "
+                                               "wymiany:\n") +
+                                QDir::toNativeSeparators(Path(QStringLiteral("wymiana")))))
+        << qPrintable(told);
     const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Kowalscy 2022"));
@@ -962,8 +974,9 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
 
 // A settlement of a file saved "to the database and the exchange folder" while no exchange folder is chosen
 // yet: the name proposed is the file's own, the notice and the folder chooser come after the record's dialog,
-// and the record and its copy are both written, the copy named after the record. A copy that cannot be
-// written says so, and the record stays.
+// and the record and its copy are both written, the copy named after the record; the user is told where
+// both went, and the window still names the file and saves to it. A copy that cannot be written says so,
+// and the record stays.
 TEST_F(FileCommandsDataBaseTest, AFileSavedToTheDatabaseAndAFolderChosenThenKeepsItsNameAndBothCopies) {
     StartCore();
     ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
@@ -979,8 +992,10 @@ TEST_F(FileCommandsDataBaseTest, AFileSavedToTheDatabaseAndAFolderChosenThenKeep
     ASSERT_TRUE(QFileInfo::exists(file));
     QString proposed;
     QStringList seen;
+    const QString title = w->windowTitle();
+    ASSERT_TRUE(title.endsWith(QStringLiteral(" - ") + file)) << qPrintable(title);
     // The windows expected to come up in turn; none is waited for past the last.
-    int expected = 3;
+    int expected = 4;
     std::function<void(QWidget*)> answer = [&](QWidget* m) {
         const bool more = --expected > 0;
         if (auto* d = dynamic_cast<TDBSaveDialogForm*>(m)) {
@@ -994,6 +1009,7 @@ TEST_F(FileCommandsDataBaseTest, AFileSavedToTheDatabaseAndAFolderChosenThenKeep
             if (!kit::Press(box, QStringLiteral("Ok"))) kit::PressOrClose(box, QStringLiteral("Zamknij"));
         } else if (auto* f = qobject_cast<QFileDialog*>(m)) {
             seen << f->objectName();
+            if (more) WhenModal(answer);
             f->setDirectory(folder);
             if (auto* edit = f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->clear();
             static_cast<QDialog*>(f)->accept();
@@ -1004,17 +1020,31 @@ TEST_F(FileCommandsDataBaseTest, AFileSavedToTheDatabaseAndAFolderChosenThenKeep
     WhenModal(answer);
     w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
     EXPECT_EQ(proposed, QStringLiteral("Kowalscy 2022"));
-    ASSERT_EQ(seen.size(), 3) << seen.join(u'|').toStdString();
+    ASSERT_EQ(seen.size(), 4) << seen.join(u'|').toStdString();
     EXPECT_EQ(seen[0], QStringLiteral("zapis"));
     EXPECT_TRUE(seen[1].startsWith(QStringLiteral("Folder wymiany służy"))) << seen[1].toStdString();
     EXPECT_EQ(seen[2], QStringLiteral("ChooseFolderDialog"));
     const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
     ASSERT_FALSE(id.isEmpty());
-    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - Kowalscy 2022")))
-        << qPrintable(w->windowTitle());
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_EQ(w->CurrentFileName(), file);
     const QStringList copies = QDir(folder).entryList({QStringLiteral("*.RycoZub")}, QDir::Files);
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(copies[0].startsWith(QStringLiteral("Kowalscy 2022."))) << copies[0].toStdString();
+    EXPECT_EQ(seen[3],
+              QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"Kowalscy 2022\".\n\n"
+                             "Kopię zapisano w folderze wymiany:\n") +
+                  QDir::toNativeSeparators(QDir(folder).filePath(copies[0])));
+    // The next save goes to the file, without a question.
+    const auto bytes = [&file] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    Set(pit37, cBox52, QStringLiteral("4323"));
+    w->Zapisz();
+    EXPECT_TRUE(w->Saved());
+    EXPECT_NE(bytes(), before);
     EXPECT_EQ(AddPathDelimiter(QDir::cleanPath(Core->SettingsModule()->GetFilesExchangeFolder())),
               AddPathDelimiter(folder));
 

@@ -102,6 +102,8 @@ TEST_F(ImportFormTest, TheExchangeFileReopensThroughOpenWithEveryValueAndAsksFor
         }
         d->NameBox()->selectAll();
         QTest::keyClicks(d->NameBox(), QStringLiteral("Kowalscy"));
+        // The word that it was saved, and where, is read and closed.
+        WhenModal([](QWidget* n) { n->close(); });
         QTest::keyClick(d->NameBox(), Qt::Key_Return);
     });
     w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();

@@ -5,6 +5,7 @@
 #include "file_commands_fixture.h"
 #include "kind_commands_fixture.h"
 #include "kit/window_kit.h"
+#include "ui/formview/messages_panel.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -612,4 +613,53 @@ TEST_F(KindCommands, ASettlementMadeByAKindChangeOrASplitAsksBeforeAnotherFileOp
     ASSERT_NO_FATAL_FAILURE(asksOverIt(spouse, 1));
     Settlement(spouse)->ResetModified();
     Settlement(w)->ResetModified();
+}
+
+// The spouse's own return after a split: the office typed for her is carried into its box 9, and with none
+// typed her summary names the empty box as the taxpayer's does.
+TEST_F(KindCommands, TheSpousesSplitReturnCarriesHerOfficeOrSaysThatNoneWasGiven) {
+    const auto box9 = [](TPITFormul* F) -> TIntfPtr<IDataTransferItem> {
+        IDataTransferForm* form = F->DataTransferForm();
+        for (int i = 0; i < form->ItemCount(); ++i)
+            if (TIntfPtr<IDataTransferItem> it = form->GetItem(i); it && it->GetUserSymbol() == u"9")
+                return it;
+        return {};
+    };
+    const QString office = QStringLiteral("Urząd Skarbowy Kraków-Krowodrza");
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed" : "none");
+        // "Pokaż wszystkie" is off by default and ticked in the window that splits.
+        StoreSettings([](TSettingsModule& S) { S.SetCheckAllErrors(false); });
+        TMainForm* w = Start();
+        Open(w, rrMalzonkowOsobno);
+        ASSERT_FALSE(w->AllErrorsCheckBox()->isChecked());
+        kit::ClickButton(w->AllErrorsCheckBox());
+        ASSERT_TRUE(w->AllErrorsCheckBox()->isChecked());
+        TPITFormul* hers = nullptr;
+        for (TPITFormul* f : Settlement(w)->FormulListByClass<uRozliczenie::TPIT37>())
+            if (f->Kogo() == kogo_malzonka) hers = f;
+        ASSERT_TRUE(hers && box9(hers));
+        if (typed) ASSERT_TRUE(SetItemValueFromText(box9(hers).Get(), office));
+        Settlement(w)->Calculate();
+        w->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
+        ASSERT_SOON(Core->MainFormList().size() == 2u);
+        auto* other = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+        ASSERT_TRUE(other && Settlement(other));
+        const auto own = Settlement(other)->FormulListByClass<uRozliczenie::TPIT37>();
+        ASSERT_EQ(own.size(), 1u);
+        EXPECT_EQ(GetItemValueText(box9(own.front()).Get()), typed ? office : QString());
+        EXPECT_TRUE(other->AllErrorsCheckBox()->isChecked());
+        QTest::mouseClick(other->TabItem(2), Qt::LeftButton);
+        QStringList texts;
+        for (int i = 0; i < other->MessagesPanel()->MessageCount(); ++i)
+            texts << other->MessagesPanel()->GetMessage(i)->Text;
+        EXPECT_EQ(texts.contains(
+                      QStringLiteral("(poz. 9) Nie podano urzędu, do którego jest adresowane zeznanie.")),
+                  !typed)
+            << qPrintable(texts.join(u'\n'));
+        Settlement(w)->ResetModified();
+        Settlement(other)->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
 }
