@@ -379,7 +379,10 @@ void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     if (!last.isEmpty()) {
         bool ok = false;
         const int value = last.toInt(&ok);
-        if (ok && value >= lubUndefined && value <= lubCalculations) FLastUpdateBy = TEnumLastUpdateBy(value);
+        // Through the setter, so a choice passes it to its options: set behind it, the setter skipped them
+        // later.
+        if (ok && value >= lubUndefined && value <= lubCalculations)
+            SetLastUpdateBy(TEnumLastUpdateBy(value));
     }
     TFormNode::LoadFromNode(pNode, pOfset);
 }

@@ -37,3 +37,39 @@ TEST_F(FreshFaults, AFormAddedLeavesTheAddressTypedIntoTheReturnAsThePersons) {
 }
 
 } // namespace test_fresh_faults
+
+// Faults of undo and of a change of kind.
+#include "transfer/converter/konwerter_zestawu.h"
+
+namespace test_fresh_faults_undo_kind {
+
+using namespace window_steps;
+using namespace fresh_check;
+
+struct UndoKindFaults : FreshWindowTest {
+    static void SetUpTestSuite() {
+        FreshWindowTest::SetUpTestSuite();
+        RejestrujKonwerterZestawu();
+    }
+    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
+    void ExpectFresh(const char* After) {
+        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
+        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
+    }
+};
+
+// Spouses settling separately and back: the return is the one it started from.
+TEST_F(UndoKindFaults, AChangeOfKindAndBackGivesTheReturnItStartedFrom) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+    const QStringList before = FormBoxes(r()->AllPITFormulList().front());
+    ASSERT_NO_FATAL_FAILURE(Menu("miOsobno"));
+    ASSERT_EQ(int(r()->RodzajRozliczenia()), int(rrMalzonkowOsobno));
+    ExpectFresh("separately");
+    ASSERT_NO_FATAL_FAILURE(Menu("miIndywidualne"));
+    ASSERT_EQ(int(r()->RodzajRozliczenia()), int(rrPodatnika));
+    ExpectFresh("back");
+    EXPECT_EQ(FormBoxes(r()->AllPITFormulList().front()).join(u'\n').toStdString(),
+              before.join(u'\n').toStdString());
+}
+
+} // namespace test_fresh_faults_undo_kind
