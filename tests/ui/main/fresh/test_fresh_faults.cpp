@@ -40,6 +40,7 @@ TEST_F(FreshFaults, AFormAddedLeavesTheAddressTypedIntoTheReturnAsThePersons) {
 
 // Faults of undo and of a change of kind.
 #include "transfer/converter/konwerter_zestawu.h"
+#include "ui/formview/forms_tree_item.h"
 
 namespace test_fresh_faults_undo_kind {
 
@@ -56,6 +57,32 @@ struct UndoKindFaults : FreshWindowTest {
         EXPECT_EQ(Difference(core()).toStdString(), "") << After;
         EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
     }
+    // A committed settlement of the corpus opened in a window, or a new individual one with its PIT-37.
+    void OpenStart(const char* File) {
+        if (!*File) return Open(rrPodatnika, PIT37);
+        StartCore();
+        w = NewWindow();
+        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(File));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << File;
+        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
+        r()->Calculate();
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // Deletes the form of a row of the forms tree by its delete button, confirming the question.
+    void DeleteRow(const QString& Text) {
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = nullptr;
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible() && i->Text() == Text) row = i;
+        ASSERT_TRUE(row) << Text.toStdString();
+        const size_t before = r()->AllPITFormulList().size();
+        AnswerNextBox(QStringLiteral("Tak"));
+        kit::Click(row->DeleteButton()->Button());
+        ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface() &&
+                         !w->FormulTree()->DeleteItemTimer()->isActive());
+    }
 };
 
 // Spouses settling separately and back: the return is the one it started from.
@@ -70,6 +97,32 @@ TEST_F(UndoKindFaults, AChangeOfKindAndBackGivesTheReturnItStartedFrom) {
     ExpectFresh("back");
     EXPECT_EQ(FormBoxes(r()->AllPITFormulList().front()).join(u'\n').toStdString(),
               before.join(u'\n').toStdString());
+}
+
+// A form deleted and the deletion undone, and a change of kind and back undone: the findings shown are those
+// of the settlement gone back to.
+TEST_F(UndoKindFaults, UndoLeavesTheFindingsOfTheSettlementItGoesBackTo) {
+    struct TCase {
+        const char* Start;   // a corpus file, empty: a new individual settlement
+        const char* Deleted; // the row of the form deleted, empty: the kind changed and back
+    };
+    for (const TCase& c : {TCase{"family-pit36-business.xml", "PIT/IP"},
+                           TCase{"kind-taxpayer-pit37.xml", "PIT-37"}, TCase{"", ""}}) {
+        SCOPED_TRACE(*c.Start ? c.Start : "new");
+        ASSERT_NO_FATAL_FAILURE(OpenStart(c.Start));
+        ExpectFresh("opened");
+        if (*c.Deleted) {
+            ASSERT_NO_FATAL_FAILURE(DeleteRow(QLatin1String(c.Deleted)));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Menu("miOsobno"));
+            ASSERT_NO_FATAL_FAILURE(Menu("miIndywidualne"));
+        }
+        ExpectFresh("changed");
+        ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
+        ExpectFresh("undone");
+        FreeWindows();
+        TCore::Finalize();
+    }
 }
 
 } // namespace test_fresh_faults_undo_kind
