@@ -70,12 +70,31 @@ struct UndoKindFaults : FreshWindowTest {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
+    TFormulTreeViewItem* Row(const QString& Text) {
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible() && i->Text() == Text) return i;
+        return nullptr;
+    }
+    // Adds an annex through the add button of its form's row, by the menu row's text.
+    void AddAnnexThroughRow(const QString& Form, const QString& Annex) {
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = Row(Form);
+        ASSERT_TRUE(row) << Form.toStdString();
+        kit::Click(row);
+        ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
+        QTest::qWait(20);
+        ClickByPlace(row->AddButton()->Button());
+        TFormulMenu* m = w->FormulTree()->FormulMenu();
+        ASSERT_SOON_LONG(m->IsOpen());
+        TFormulMenuItem* item = MenuRow(m, Annex);
+        ASSERT_TRUE(item) << Annex.toStdString();
+        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
+        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex);
+    }
     // Deletes the form of a row of the forms tree by its delete button, confirming the question.
     void DeleteRow(const QString& Text) {
         ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = nullptr;
-        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
-            if (i->PITFormul() && i->isVisible() && i->Text() == Text) row = i;
+        TFormulTreeViewItem* row = Row(Text);
         ASSERT_TRUE(row) << Text.toStdString();
         const size_t before = r()->AllPITFormulList().size();
         AnswerNextBox(QStringLiteral("Tak"));
@@ -123,6 +142,17 @@ TEST_F(UndoKindFaults, UndoLeavesTheFindingsOfTheSettlementItGoesBackTo) {
         FreeWindows();
         TCore::Finalize();
     }
+}
+
+// A tax office typed into a new payment slip: the slip's second line, which the office's text empties, has
+// the state a fresh calculation gives it.
+TEST_F(UndoKindFaults, AnOfficeTypedIntoANewSlipLeavesItsSecondLineAsAFreshCalculation) {
+    ASSERT_NO_FATAL_FAILURE(OpenStart("family-pit38-pit39.xml"));
+    ASSERT_NO_FATAL_FAILURE(
+        AddAnnexThroughRow(QStringLiteral("DSF-1"), QStringLiteral("Przelew podatkowy (1x2 odc.)")));
+    ExpectFresh("added");
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("01")), QStringLiteral("KOWALSKI")));
+    ExpectFresh("typed");
 }
 
 } // namespace test_fresh_faults_undo_kind
