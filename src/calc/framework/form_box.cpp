@@ -220,7 +220,11 @@ void TPoleFormularza::SetEmpty(bool Value) {
     if (FAddErrorBadFormat) SetToCheckErrors(true);
     FAddErrorBadFormat = false;
     FAddErrorOutOfRange = false;
-    if (!calc || FShortLock || GetCalcLockByUser() || GetCalcLock()) {
+    // A calculation that empties a box already empty holds nothing typed against it, short lock or not: the
+    // box is the calculation's, as a box it writes an amount to is. Its raw state: a read here would make the
+    // writing rule a reader of the box.
+    const bool heldShortly = FShortLock && !(Value && FStates.Contains(s_IsEmpty) && !FSumatorHasRows);
+    if (!calc || heldShortly || GetCalcLockByUser() || GetCalcLock()) {
         SetLastUpdateBy(lubExternal);
         if (s->LoadingData() && !calc) {
             FLoadedEmptyAssigned = true;

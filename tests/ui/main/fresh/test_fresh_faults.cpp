@@ -155,4 +155,17 @@ TEST_F(UndoKindFaults, AnOfficeTypedIntoANewSlipLeavesItsSecondLineAsAFreshCalcu
     ExpectFresh("typed");
 }
 
+// A calculated amount emptied by the person, then the box its return takes it into: the return's box has the
+// state a fresh calculation gives it.
+TEST_F(UndoKindFaults, AnAmountEmptiedLeavesTheBoxesCalculatedFromItAsAFreshCalculation) {
+    ASSERT_NO_FATAL_FAILURE(OpenStart("family-pit36l.xml"));
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-OP")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT-OP"));
+    ExpectFresh("added");
+    kit::Click(Row(QStringLiteral("PIT/DS")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT/DS"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("D.26")), QString()));
+    ExpectFresh("emptied");
+}
+
 } // namespace test_fresh_faults_undo_kind
