@@ -234,19 +234,11 @@ bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreat
     const auto kind = TDataTransfer_RodzajRozliczenia(GetRodzajRozliczeniaFromXML(text));
     if (kind != FRodzajRozliczenia || recreate) {
         if (OnNeedRecreate) OnNeedRecreate(this);
-        IDataTransferSet* old = FCustomDataTransferSet.Get();
-        const bool checkAll = old ? old->GetCheckAllErrors() : false;
-        TIntfPtr<IDataTransferSet> keep(old);
-        try {
-            RecreateDataTransferSet(kind);
-            rozliczenie::TRestoreFlag save(FUndoRedoSaveEnabled, false);
-            LoadFromCalc();
-        } catch (...) {
-            if (FCustomDataTransferSet) FCustomDataTransferSet->SetCheckAllErrors(checkAll);
-            throw;
-        }
-        keep = nullptr;
-        if (FCustomDataTransferSet) FCustomDataTransferSet->SetCheckAllErrors(checkAll);
+        // The old set lives until the new one holds the forms.
+        TIntfPtr<IDataTransferSet> keep(FCustomDataTransferSet.Get());
+        RecreateDataTransferSet(kind);
+        rozliczenie::TRestoreFlag save(FUndoRedoSaveEnabled, false);
+        LoadFromCalc();
     }
     DeepEmpty();
     // A state's file lists only the notes it has: the others go first, or an undone note would stay.

@@ -254,7 +254,8 @@ protected:
     virtual void CreateFormulCollections() {}
     virtual void LoadFromCalc() {}
     virtual void DeepEmpty() {}
-    // A new set of the given kind from the year's module, made the settlement's own.
+    // A new set of the given kind from the year's module, made the settlement's own with the settings of the
+    // set it replaces.
     virtual void RecreateDataTransferSet(TDataTransfer_RodzajRozliczenia Kind) {}
 
     // One step of undo (-1) or redo (+1) as the settlement of the tax year takes it.

@@ -221,6 +221,28 @@ void AddPersonBlocks(pugi::xml_node& Root, IDataTransferSet* Set, bool WithState
     }
 }
 
+// What the window set on a set beside its data: the set that replaces it (another kind, a state gone back
+// to) checks and shares the identification boxes as it did.
+struct TSetSettings {
+    bool Bufor = false;
+    bool Komunikaty = false;
+    bool Identyfikacyjne = false;
+    bool CheckAll = false;
+    static TSetSettings Of(IDataTransferSet* Set) {
+        if (!Set) return {};
+        return {Set->GetBuforDanychIdentyfikacyjnychAktywny(),
+                Set->GetKomunikatyNaZakladcePodsumowaniaAktywne(),
+                Set->GetKomunikatyDanychIdentyfikacyjnychAktywne(), Set->GetCheckAllErrors()};
+    }
+    void ApplyTo(IDataTransferSet* Set) const {
+        if (!Set) return;
+        Set->SetBuforDanychIdentyfikacyjnychAktywny(Bufor);
+        Set->SetKomunikatyNaZakladcePodsumowaniaAktywne(Komunikaty);
+        Set->SetKomunikatyDanychIdentyfikacyjnychAktywne(Identyfikacyjne);
+        Set->SetCheckAllErrors(CheckAll);
+    }
+};
+
 } // namespace rozliczenie_2022
 
 using namespace rozliczenie_2022;
@@ -387,6 +409,7 @@ void TRozliczenie_2022::RecreateDataTransferSet(TDataTransfer_RodzajRozliczenia 
     TIntfPtr<IDataTransferSet> set =
         FCalcModuleNG ? FCalcModuleNG->CreateDataTransferSet(uint8_t(Kind)) : nullptr;
     if (!set) throw ERycoError(QStringLiteral("Nie można utworzyć zestawu danych."));
+    TSetSettings::Of(CustomDataTransferSet()).ApplyTo(set.Get());
     SetRodzaj(Kind);
     SetDataTransferSet(set.Get());
 }
@@ -536,10 +559,7 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
     if (Kind == RodzajRozliczenia()) return;
     TIntfPtr<IDataTransferSet> old(CustomDataTransferSet());
     const TDataTransfer_RodzajRozliczenia oldKind = RodzajRozliczenia();
-    const bool checkAll = old ? old->GetCheckAllErrors() : false;
-    const bool bufor = old ? old->GetBuforDanychIdentyfikacyjnychAktywny() : false;
-    const bool komunikaty = old ? old->GetKomunikatyNaZakladcePodsumowaniaAktywne() : false;
-    const bool identyfikacyjne = old ? old->GetKomunikatyDanychIdentyfikacyjnychAktywne() : false;
+    const TSetSettings settings = TSetSettings::Of(old.Get());
     // The persons travel in a document of their own, their blocks written and read back as in the file;
     // the rest of the settlement's document is not needed for them.
     QString persons;
@@ -551,13 +571,6 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         root.print(os, "", pugi::format_raw);
         persons = QString::fromStdString(os.str());
     }
-    const auto restore = [&](IDataTransferSet* set) {
-        if (!set) return;
-        set->SetBuforDanychIdentyfikacyjnychAktywny(bufor);
-        set->SetKomunikatyNaZakladcePodsumowaniaAktywne(komunikaty);
-        set->SetKomunikatyDanychIdentyfikacyjnychAktywne(identyfikacyjne);
-        set->SetCheckAllErrors(checkAll);
-    };
     // One undo state, of the finished change: the loading below would save one that lacks the persons'
     // data, which a redo then gave back instead.
     const bool saving = UndoRedoSaveEnabled();
@@ -597,12 +610,12 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         SetDataTransferSet(old.Get());
         SetRodzaj(oldKind);
         LoadFromCalc();
-        restore(old.Get());
+        settings.ApplyTo(old.Get());
         Calculate();
         SetUndoRedoSaveEnabled(saving);
         throw;
     }
-    restore(CustomDataTransferSet());
+    settings.ApplyTo(CustomDataTransferSet());
     Calculate();
     SetUndoRedoSaveEnabled(saving);
     SaveUndoRedoState(true, QString());

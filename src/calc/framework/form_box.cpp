@@ -220,7 +220,11 @@ void TPoleFormularza::SetEmpty(bool Value) {
     if (FAddErrorBadFormat) SetToCheckErrors(true);
     FAddErrorBadFormat = false;
     FAddErrorOutOfRange = false;
-    if (!calc || FShortLock || GetCalcLockByUser() || GetCalcLock()) {
+    // A calculation that empties a box already empty holds nothing typed against it, short lock or not: the
+    // box is the calculation's, as a box it writes an amount to is. Its raw state: a read here would make the
+    // writing rule a reader of the box.
+    const bool heldShortly = FShortLock && !(Value && FStates.Contains(s_IsEmpty) && !FSumatorHasRows);
+    if (!calc || heldShortly || GetCalcLockByUser() || GetCalcLock()) {
         SetLastUpdateBy(lubExternal);
         if (s->LoadingData() && !calc) {
             FLoadedEmptyAssigned = true;
@@ -379,7 +383,10 @@ void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
     if (!last.isEmpty()) {
         bool ok = false;
         const int value = last.toInt(&ok);
-        if (ok && value >= lubUndefined && value <= lubCalculations) FLastUpdateBy = TEnumLastUpdateBy(value);
+        // Through the setter, so a choice passes it to its options: set behind it, the setter skipped them
+        // later.
+        if (ok && value >= lubUndefined && value <= lubCalculations)
+            SetLastUpdateBy(TEnumLastUpdateBy(value));
     }
     TFormNode::LoadFromNode(pNode, pOfset);
 }

@@ -80,6 +80,8 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
     if (FStates.Contains(s_CalcLockByUser)) element.append_attribute("locked") = "True";
     if (auto* box = AsPoleFormularza(this)) {
         if (box->GetLastUpdateBy() == lubCalculations) element.append_attribute("calculated") = "True";
+        // A box nobody set stays so in the copy, or every empty box of it would read as the user's.
+        if (box->GetLastUpdateBy() == lubUndefined) element.append_attribute("unset") = "True";
         if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser)) SaveValue(element);
     } else if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty)) {
         SaveValue(element);
@@ -116,7 +118,9 @@ void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         bool calculated = false;
         const bool isCalculated =
             node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "calculated"), calculated) && calculated;
-        box->SetLastUpdateBy(isCalculated ? lubCalculations : lubExternal);
+        bool unset = false;
+        const bool isUnset = node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "unset"), unset) && unset;
+        box->SetLastUpdateBy(isCalculated ? lubCalculations : isUnset ? lubUndefined : lubExternal);
     }
     LoadChilds(pNode, pOfset);
 }

@@ -121,6 +121,24 @@ TEST(CalcEngine, ShortLockKeepsTypedValueUntilAnotherEdit) {
     EXPECT_EQ(t.B->ErrorCount(), 0);
 }
 
+// A short-locked box the calculation empties: already empty, it is the calculation's, as one the calculation
+// writes an amount to; holding a typed amount, it stays the user's.
+TEST(CalcEngine, AShortLockedBoxEmptiedByTheCalculationIsTheCalculationsWhenNothingIsHeld) {
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "an amount typed" : "emptied");
+        TChainTree t;
+        t.B->Rule = [](TTestBox* self) { self->SetEmpty(true); };
+        if (typed)
+            t.B->Set(100);
+        else
+            t.B->SetEmpty(true);
+        ASSERT_TRUE(t.B->ShortLock());
+        t.S->PerformCalculations();
+        EXPECT_EQ(t.B->GetEmpty(), !typed);
+        EXPECT_EQ(t.B->GetLastUpdateBy(), typed ? lubExternal : lubCalculations);
+    }
+}
+
 TEST(CalcEngine, UserLockKeepsValueAndReportsDisagreement) {
     TChainTree t;
     t.B->SetCalcLockByUser(true);

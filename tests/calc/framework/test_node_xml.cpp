@@ -164,6 +164,28 @@ TEST(NodeXml, DisabledBoxesInTheTwoSavingModes) {
     EXPECT_FALSE(text.attribute("value")); // a result box is recomputed, not copied
 }
 
+// The conversion copy keeps who last set each box: a box nobody filled is not the user's in the copy.
+TEST(NodeXml, TheConversionCopyKeepsWhoLastSetEachBox) {
+    TSample s;
+    s.F()->Number->SetValue(7);
+    s.F()->Text->SetValue(QStringLiteral("Jan"));
+    s.F()->Text->SetEmpty(true);
+    s.F()->Flag->SetLastUpdateBy(lubCalculations);
+    pugi::xml_document doc;
+    pugi::xml_node root = doc;
+    s.F()->SaveToNodeConvert(root, false);
+    TSample target;
+    target.F()->LoadFromNode(doc.document_element());
+    EXPECT_EQ(target.F()->Amount->GetLastUpdateBy(), lubUndefined);
+    EXPECT_EQ(target.F()->Date->GetLastUpdateBy(), lubUndefined);
+    EXPECT_EQ(target.F()->Choice->GetLastUpdateBy(), lubUndefined);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(target.F()->Choice->GetItems(i)->GetLastUpdateBy(), lubUndefined) << i;
+    EXPECT_EQ(target.F()->Number->GetLastUpdateBy(), lubExternal);
+    EXPECT_EQ(target.F()->Text->GetLastUpdateBy(), lubExternal); // emptied by the user
+    EXPECT_EQ(target.F()->Flag->GetLastUpdateBy(), lubCalculations);
+}
+
 TEST(NodeXml, LockedFalseUnlocks) {
     TSample s;
     s.F()->Amount->SetCalcLockByUser(true);

@@ -45,10 +45,12 @@ bool Wybrana(TEnumItem* pOpcja) {
     return pOpcja && pOpcja->GetValue();
 }
 
-// A typed text over the first line of a pair: while a settlement loads it is stored as it was saved;
-// otherwise a long text is divided between the two lines.
+// A typed text over the first line of a pair: while a settlement loads (and its loaded values are set
+// again after the loading's calculation) it is stored as it was saved; otherwise a long text is divided
+// between the two lines. Divided again on loading, the second line took the hold of a typed value.
 QString PierwszaLinia(TFormNode* pBox, const QString& pTekst, TPoleFormularza* pDruga) {
-    if (pBox->GlobalSettings()->LoadingData()) return pTekst;
+    const TGlobalSettings* s = pBox->GlobalSettings();
+    if (s->LoadingData() || s->SettingLoadedValue()) return pTekst;
     return SplitTextToTwoFields(pTekst, kSzerokoscLinii, pDruga);
 }
 

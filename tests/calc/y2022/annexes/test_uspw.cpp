@@ -136,12 +136,19 @@ TEST_F(UsPw, LongOfficeAndPayerTextsGoOnOverTwoLines) {
     PrzeliczBezSprawdzaniaWszystkiego(FZestaw);
     EXPECT_TRUE(FSlip->USPW_Nazwa2->GetEmpty());
 
-    // While a settlement loads, a stored first line is kept as it was.
-    FZestaw->GlobalSettings()->SetLoadingData(true);
-    FSlip->USPW_US1->SetValue(dlugi);
-    FZestaw->GlobalSettings()->SetLoadingData(false);
-    EXPECT_EQ(FSlip->USPW_US1->GetValue(), dlugi);
-    EXPECT_TRUE(FSlip->USPW_US2->GetEmpty());
+    // While a settlement loads, and while its loaded values are set again after the loading's calculation, a
+    // stored first line is kept as it was.
+    TGlobalSettings* gs = FZestaw->GlobalSettings();
+    for (const auto& [name, set] : {std::pair{"loading", &TGlobalSettings::SetLoadingData},
+                                    std::pair{"loaded values", &TGlobalSettings::SetSettingLoadedValue}}) {
+        SCOPED_TRACE(name);
+        FSlip->USPW_US1->SetEmpty(true);
+        (gs->*set)(true);
+        FSlip->USPW_US1->SetValue(dlugi);
+        (gs->*set)(false);
+        EXPECT_EQ(FSlip->USPW_US1->GetValue(), dlugi);
+        EXPECT_TRUE(FSlip->USPW_US2->GetEmpty());
+    }
 }
 
 TEST_F(UsPw, TypedValuesThatDifferFromTheReturnsAreReported) {

@@ -37,3 +37,135 @@ TEST_F(FreshFaults, AFormAddedLeavesTheAddressTypedIntoTheReturnAsThePersons) {
 }
 
 } // namespace test_fresh_faults
+
+// Faults of undo and of a change of kind.
+#include "transfer/converter/konwerter_zestawu.h"
+#include "ui/formview/forms_tree_item.h"
+
+namespace test_fresh_faults_undo_kind {
+
+using namespace window_steps;
+using namespace fresh_check;
+
+struct UndoKindFaults : FreshWindowTest {
+    static void SetUpTestSuite() {
+        FreshWindowTest::SetUpTestSuite();
+        RejestrujKonwerterZestawu();
+    }
+    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
+    void ExpectFresh(const char* After) {
+        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
+        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
+    }
+    // A committed settlement of the corpus opened in a window, or a new individual one with its PIT-37.
+    void OpenStart(const char* File) {
+        if (!*File) return Open(rrPodatnika, PIT37);
+        StartCore();
+        w = NewWindow();
+        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(File));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << File;
+        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
+        r()->Calculate();
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    TFormulTreeViewItem* Row(const QString& Text) {
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible() && i->Text() == Text) return i;
+        return nullptr;
+    }
+    // Adds an annex through the add button of its form's row, by the menu row's text.
+    void AddAnnexThroughRow(const QString& Form, const QString& Annex) {
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = Row(Form);
+        ASSERT_TRUE(row) << Form.toStdString();
+        kit::Click(row);
+        ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
+        QTest::qWait(20);
+        ClickByPlace(row->AddButton()->Button());
+        TFormulMenu* m = w->FormulTree()->FormulMenu();
+        ASSERT_SOON_LONG(m->IsOpen());
+        TFormulMenuItem* item = MenuRow(m, Annex);
+        ASSERT_TRUE(item) << Annex.toStdString();
+        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
+        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex);
+    }
+    // Deletes the form of a row of the forms tree by its delete button, confirming the question.
+    void DeleteRow(const QString& Text) {
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = Row(Text);
+        ASSERT_TRUE(row) << Text.toStdString();
+        const size_t before = r()->AllPITFormulList().size();
+        AnswerNextBox(QStringLiteral("Tak"));
+        kit::Click(row->DeleteButton()->Button());
+        ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface() &&
+                         !w->FormulTree()->DeleteItemTimer()->isActive());
+    }
+};
+
+// Spouses settling separately and back: the return is the one it started from.
+TEST_F(UndoKindFaults, AChangeOfKindAndBackGivesTheReturnItStartedFrom) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+    const QStringList before = FormBoxes(r()->AllPITFormulList().front());
+    ASSERT_NO_FATAL_FAILURE(Menu("miOsobno"));
+    ASSERT_EQ(int(r()->RodzajRozliczenia()), int(rrMalzonkowOsobno));
+    ExpectFresh("separately");
+    ASSERT_NO_FATAL_FAILURE(Menu("miIndywidualne"));
+    ASSERT_EQ(int(r()->RodzajRozliczenia()), int(rrPodatnika));
+    ExpectFresh("back");
+    EXPECT_EQ(FormBoxes(r()->AllPITFormulList().front()).join(u'\n').toStdString(),
+              before.join(u'\n').toStdString());
+}
+
+// A form deleted and the deletion undone, and a change of kind and back undone: the findings shown are those
+// of the settlement gone back to.
+TEST_F(UndoKindFaults, UndoLeavesTheFindingsOfTheSettlementItGoesBackTo) {
+    struct TCase {
+        const char* Start;   // a corpus file, empty: a new individual settlement
+        const char* Deleted; // the row of the form deleted, empty: the kind changed and back
+    };
+    for (const TCase& c : {TCase{"family-pit36-business.xml", "PIT/IP"},
+                           TCase{"kind-taxpayer-pit37.xml", "PIT-37"}, TCase{"", ""}}) {
+        SCOPED_TRACE(*c.Start ? c.Start : "new");
+        ASSERT_NO_FATAL_FAILURE(OpenStart(c.Start));
+        ExpectFresh("opened");
+        if (*c.Deleted) {
+            ASSERT_NO_FATAL_FAILURE(DeleteRow(QLatin1String(c.Deleted)));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Menu("miOsobno"));
+            ASSERT_NO_FATAL_FAILURE(Menu("miIndywidualne"));
+        }
+        ExpectFresh("changed");
+        ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
+        ExpectFresh("undone");
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
+// A tax office typed into a new payment slip: the slip's second line, which the office's text empties, has
+// the state a fresh calculation gives it.
+TEST_F(UndoKindFaults, AnOfficeTypedIntoANewSlipLeavesItsSecondLineAsAFreshCalculation) {
+    ASSERT_NO_FATAL_FAILURE(OpenStart("family-pit38-pit39.xml"));
+    ASSERT_NO_FATAL_FAILURE(
+        AddAnnexThroughRow(QStringLiteral("DSF-1"), QStringLiteral("Przelew podatkowy (1x2 odc.)")));
+    ExpectFresh("added");
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("01")), QStringLiteral("KOWALSKI")));
+    ExpectFresh("typed");
+}
+
+// A calculated amount emptied by the person, then the box its return takes it into: the return's box has the
+// state a fresh calculation gives it.
+TEST_F(UndoKindFaults, AnAmountEmptiedLeavesTheBoxesCalculatedFromItAsAFreshCalculation) {
+    ASSERT_NO_FATAL_FAILURE(OpenStart("family-pit36l.xml"));
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-OP")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT-OP"));
+    ExpectFresh("added");
+    kit::Click(Row(QStringLiteral("PIT/DS")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT/DS"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("D.26")), QString()));
+    ExpectFresh("emptied");
+}
+
+} // namespace test_fresh_faults_undo_kind
