@@ -563,6 +563,33 @@ TEST_F(SettingsDialogTest, TheDatabaseFolderDialogChecksTheChoiceAndGivesTheTrim
     }
 }
 
+// One choice at a time: the offered folder chosen after "inny:" takes its place, the own path's edit is off
+// again, and the offered folder is the result.
+TEST_F(SettingsDialogTest, TheDatabaseFolderDialogKeepsOneChoice) {
+    StartCore();
+    TDBPathForm f(nullptr, 1);
+    ShowForm(f);
+    kit::ClickLeft(f.RadioButton4);
+    kit::TypeOver(f.Edit()->FlatSearchEdit()->Edit(), QStringLiteral("/nie/ma/takiego"));
+    kit::ClickLeft(f.RadioButton1);
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    EXPECT_FALSE(f.RadioButton4->isChecked());
+    EXPECT_FALSE(f.Edit()->isEnabled());
+    kit::ClickLeft(f.RadioButton3);
+    EXPECT_FALSE(f.RadioButton1->isChecked());
+    kit::ClickLeft(f.RadioButton1);
+    QString box;
+    QPointer<QTimer> watcher = kit::OnNextModal([&box](QWidget* M) {
+        box = M->findChild<QLabel*>() ? M->findChild<QLabel*>()->text() : QStringLiteral("?");
+        M->close();
+    });
+    KeyToFocus(&f, Qt::Key_Return);
+    delete watcher.data();
+    EXPECT_TRUE(box.isEmpty()) << box.toStdString();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.Result(), TDBPathForm::DocumentsFolder());
+}
+
 // The button beside "inny:" shows its folder, not a blank square: greyed while the choice is off, plain once
 // it is on, and under the pointer.
 TEST_F(SettingsDialogTest, TheDatabaseFolderDialogsFileButtonShowsItsFolder) {
