@@ -180,7 +180,8 @@ void TCzescAdresu::DoCalculate() {
 void TCzescAdresu::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
     if (!Wczytywanie(this) || v.isEmpty()) return;
-    if (WewnatrzKlasy(this, QStringLiteral("TPITCFC_ZagrJednKontrolowana"))) return;
+    // A part typed where it is not synchronised never reaches the record: read back, it does not either.
+    if (!Synchronizowane() || WewnatrzKlasy(this, QStringLiteral("TPITCFC_ZagrJednKontrolowana"))) return;
     if (RodzajCzesci() == TRodzajCzesci::Poczta
             ? FormaKlasy(this, QStringLiteral("TZAP3"))
             : WewnatrzKlasy(this, QStringLiteral("TZAP3_AdresDoDoreczen")))

@@ -37,3 +37,28 @@ TEST_F(FreshFaults, AFormAddedLeavesTheAddressTypedIntoTheReturnAsThePersons) {
 }
 
 } // namespace test_fresh_faults
+
+namespace test_fresh_faults_typing {
+
+using test_fresh_faults::FreshFaults;
+
+// The address of a PIT-RBS (an enterprise in inheritance) is not the person's: typed, it stays out of the
+// person's record, and so it does when the file is read back.
+TEST_F(FreshFaults, AnAddressTypedIntoAPITRBSStaysOutOfThePersonsRecord) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrOsobySamotnieWychowujacejDziecko, PIT37));
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-RB/PIT-RBS")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption.contains(QStringLiteral("RB")));
+    // The titles are struck out by the form's variant only, not in the view.
+    for (const auto& [title, struck] : {std::pair{"PITRB", true}, std::pair{"PITRBS", false}}) {
+        auto item = Shown()->DataTransferForm()->FindItemByAnalytic(
+            QStringLiteral("PITRB.Skreslenie%1.Logiczny").arg(QLatin1String(title)));
+        ASSERT_TRUE(item) << title;
+        item->SetAsBool(struck);
+    }
+    r()->Calculate();
+    core()->UpdateControls();
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("17")), QStringLiteral("WARSZAWA")));
+    ExpectFresh("typed");
+}
+
+} // namespace test_fresh_faults_typing
