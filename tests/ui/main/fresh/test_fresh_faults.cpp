@@ -2,6 +2,8 @@
 // now ends as a fresh calculation does.
 #include "fresh_check.h"
 
+#include "ui/formview/forms_tree_item.h"
+
 using namespace window_steps;
 using namespace fresh_check;
 
@@ -62,3 +64,43 @@ TEST_F(FreshFaults, AnAddressTypedIntoAPITRBSStaysOutOfThePersonsRecord) {
 }
 
 } // namespace test_fresh_faults_typing
+
+namespace test_fresh_faults_deletion {
+
+// A committed settlement opened in a window, and its forms deleted through their rows of the tree.
+struct FreshDeletion : test_fresh_faults::FreshFaults {
+    void OpenFile(const char* Name) {
+        StartCore();
+        w = NewWindow();
+        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(Name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
+        r()->Calculate();
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ExpectFresh("opened");
+    }
+    void Delete(const char* Row) {
+        TFormulTreeViewItem* row = nullptr;
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible() && i->Text() == QLatin1String(Row)) row = i;
+        ASSERT_TRUE(row) << Row;
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        const size_t before = r()->AllPITFormulList().size();
+        if (!row->PITFormul()->IsNew()) AnswerNextBox(QStringLiteral("Tak"));
+        kit::Click(row->DeleteButton()->Button());
+        ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface()) << Row;
+        ExpectFresh(Row);
+    }
+};
+
+// The spouse's name on the return of a single parent is not synchronised: read back, it does not reach the
+// person's record either, which keeps the name of the PIT/O when the forms are deleted.
+TEST_F(FreshDeletion, ANameReadBackWhereItIsNotSynchronisedStaysOutOfThePersonsRecord) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("kind-single-parent-pit37.xml"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT/O"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT-37"));
+}
+
+} // namespace test_fresh_faults_deletion
