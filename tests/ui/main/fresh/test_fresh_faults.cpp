@@ -103,4 +103,11 @@ TEST_F(FreshDeletion, ANameReadBackWhereItIsNotSynchronisedStaysOutOfThePersonsR
     ASSERT_NO_FATAL_FAILURE(Delete("PIT-37"));
 }
 
+// The business income of PIT-36 the deleted PIT/Z gave is emptied, as a fresh calculation leaves it: the
+// rule's own earlier result is no amount the user typed.
+TEST_F(FreshDeletion, TheBusinessIncomeOfADeletedPITZIsEmptied) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("family-pit36-business.xml"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT/Z"));
+}
+
 } // namespace test_fresh_faults_deletion
