@@ -113,6 +113,21 @@ void TRozliczenie::Initialize(TDataTransfer_RodzajRozliczenia Kind, IDataTransfe
     ResetModified();
 }
 
+TDataTransferSetSwitches TDataTransferSetSwitches::Of(IDataTransferSet* Set) {
+    if (!Set) return {};
+    return {Set->GetCheckAllErrors(), Set->GetBuforDanychIdentyfikacyjnychAktywny(),
+            Set->GetKomunikatyNaZakladcePodsumowaniaAktywne(),
+            Set->GetKomunikatyDanychIdentyfikacyjnychAktywne()};
+}
+
+void TDataTransferSetSwitches::ApplyTo(IDataTransferSet* Set) const {
+    if (!Set) return;
+    Set->SetBuforDanychIdentyfikacyjnychAktywny(Bufor);
+    Set->SetKomunikatyNaZakladcePodsumowaniaAktywne(Komunikaty);
+    Set->SetKomunikatyDanychIdentyfikacyjnychAktywne(Identyfikacyjne);
+    Set->SetCheckAllErrors(CheckAll);
+}
+
 void TRozliczenie::InitDataTransferSet() {
     FLoadingDataRef = 0;
     FSetXMLOnlyValues = FSetXMLOnlyValuesClear = FCreateOnlyFormylStructure = false;
@@ -235,18 +250,18 @@ bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreat
     if (kind != FRodzajRozliczenia || recreate) {
         if (OnNeedRecreate) OnNeedRecreate(this);
         IDataTransferSet* old = FCustomDataTransferSet.Get();
-        const bool checkAll = old ? old->GetCheckAllErrors() : false;
+        const TDataTransferSetSwitches switches = TDataTransferSetSwitches::Of(old);
         TIntfPtr<IDataTransferSet> keep(old);
         try {
             RecreateDataTransferSet(kind);
             rozliczenie::TRestoreFlag save(FUndoRedoSaveEnabled, false);
             LoadFromCalc();
         } catch (...) {
-            if (FCustomDataTransferSet) FCustomDataTransferSet->SetCheckAllErrors(checkAll);
+            switches.ApplyTo(FCustomDataTransferSet.Get());
             throw;
         }
         keep = nullptr;
-        if (FCustomDataTransferSet) FCustomDataTransferSet->SetCheckAllErrors(checkAll);
+        switches.ApplyTo(FCustomDataTransferSet.Get());
     }
     DeepEmpty();
     // A state's file lists only the notes it has: the others go first, or an undone note would stay.

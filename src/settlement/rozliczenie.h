@@ -61,6 +61,14 @@ const TFormulNameArray* FindFormulSymbols(int Year);
 // The year 2022: its form-name table.
 void RejestrujRozliczenie2022();
 
+// The switches of a data set that are the window's, not the file's: a set made anew for another kind or an
+// undo step takes them from the set it replaces.
+struct TDataTransferSetSwitches {
+    bool CheckAll = false, Bufor = false, Komunikaty = false, Identyfikacyjne = false;
+    static TDataTransferSetSwitches Of(IDataTransferSet* Set);
+    void ApplyTo(IDataTransferSet* Set) const;
+};
+
 class TRozliczenie {
 public:
     using TNotifyEvent = std::function<void(TRozliczenie*)>;

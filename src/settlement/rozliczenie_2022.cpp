@@ -536,10 +536,7 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
     if (Kind == RodzajRozliczenia()) return;
     TIntfPtr<IDataTransferSet> old(CustomDataTransferSet());
     const TDataTransfer_RodzajRozliczenia oldKind = RodzajRozliczenia();
-    const bool checkAll = old ? old->GetCheckAllErrors() : false;
-    const bool bufor = old ? old->GetBuforDanychIdentyfikacyjnychAktywny() : false;
-    const bool komunikaty = old ? old->GetKomunikatyNaZakladcePodsumowaniaAktywne() : false;
-    const bool identyfikacyjne = old ? old->GetKomunikatyDanychIdentyfikacyjnychAktywne() : false;
+    const TDataTransferSetSwitches switches = TDataTransferSetSwitches::Of(old.Get());
     // The persons travel in a document of their own, their blocks written and read back as in the file;
     // the rest of the settlement's document is not needed for them.
     QString persons;
@@ -551,13 +548,6 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         root.print(os, "", pugi::format_raw);
         persons = QString::fromStdString(os.str());
     }
-    const auto restore = [&](IDataTransferSet* set) {
-        if (!set) return;
-        set->SetBuforDanychIdentyfikacyjnychAktywny(bufor);
-        set->SetKomunikatyNaZakladcePodsumowaniaAktywne(komunikaty);
-        set->SetKomunikatyDanychIdentyfikacyjnychAktywne(identyfikacyjne);
-        set->SetCheckAllErrors(checkAll);
-    };
     // One undo state, of the finished change: the loading below would save one that lacks the persons'
     // data, which a redo then gave back instead.
     const bool saving = UndoRedoSaveEnabled();
@@ -597,12 +587,12 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         SetDataTransferSet(old.Get());
         SetRodzaj(oldKind);
         LoadFromCalc();
-        restore(old.Get());
+        switches.ApplyTo(old.Get());
         Calculate();
         SetUndoRedoSaveEnabled(saving);
         throw;
     }
-    restore(CustomDataTransferSet());
+    switches.ApplyTo(CustomDataTransferSet());
     Calculate();
     SetUndoRedoSaveEnabled(saving);
     SaveUndoRedoState(true, QString());

@@ -110,4 +110,14 @@ TEST_F(FreshDeletion, TheBusinessIncomeOfADeletedPITZIsEmptied) {
     ASSERT_NO_FATAL_FAILURE(Delete("PIT/Z"));
 }
 
+// An undo that builds the settlement's data anew keeps the window's switches of the findings: the person's
+// missing identifier is asked for as before the deletion, as in the settlement opened anew.
+TEST_F(FreshDeletion, AnUndoneDeletionKeepsTheWindowsSwitchesOfTheFindings) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("kind-taxpayer-pit37.xml"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT-37"));
+    ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
+    ASSERT_SOON_LONG(r()->AllPITFormulList().size() > 1 && !w->GetLockInterface());
+    ExpectFresh("undone");
+}
+
 } // namespace test_fresh_faults_deletion
