@@ -57,7 +57,9 @@ std::optional<bool> Synchronizacja(TPoleFormularza* pBox, bool pNumer,
     if (JestPITSkala(form)) {
         if (!pNumer) return RozliczenieRazem(pBox) || own;
         if (own) return true;
-        if (!pWartosci) return std::nullopt;
+        // The other person's identifier follows the return's joint taxation, which only a joint settlement
+        // may choose.
+        if (!pWartosci) return RozliczenieRazem(pBox) ? std::nullopt : std::optional<bool>(false);
         auto* skala = dynamic_cast<IPITSkalaIdentyfikacja*>(form);
         return skala && skala->WypelnianiePolMalzonkaDozwolone();
     }

@@ -120,4 +120,12 @@ TEST_F(FreshDeletion, AnUndoneDeletionKeepsTheWindowsSwitchesOfTheFindings) {
     ExpectFresh("undone");
 }
 
+// The spouse's identifier on the taxpayer's own return of spouses settling separately is not synchronised:
+// read back, it stays out of the spouse's record, which the spouse's deleted return left empty.
+TEST_F(FreshDeletion, AnIdentifierReadBackWhereItIsNotSynchronisedStaysOutOfTheSpousesRecord) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("kind-spouses-separately-pit37.xml"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT-37"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT-11(29) (przychody z Polski)"));
+}
+
 } // namespace test_fresh_faults_deletion
