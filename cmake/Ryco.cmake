@@ -1,6 +1,25 @@
 # Shared build rules: one static library per source folder, one test executable per test folder.
 
+# The kinds of warning the tree was cleared of are errors, so none comes back; each has a fixture in
+# tools/warning-fixtures that the build's compiler must refuse (ryco_warning_guards). GCC 12's -Wall leaves
+# -Woverloaded-virtual out: its -Werror= turns it on.
+set(RYCO_WARNING_ERRORS dangling-else unused-result restrict overloaded-virtual missing-field-initializers
+    delete-non-virtual-dtor unused-variable range-loop-construct)
 set(RYCO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+foreach(_kind IN LISTS RYCO_WARNING_ERRORS)
+  list(APPEND RYCO_WARNINGS -Werror=${_kind})
+endforeach()
+
+# ryco_warning_guards(): a test per kind of RYCO_WARNING_ERRORS, that the compiler refuses its fixture.
+function(ryco_warning_guards)
+  string(JOIN " " _flags ${RYCO_WARNINGS})
+  foreach(_kind IN LISTS RYCO_WARNING_ERRORS)
+    add_test(NAME warning_guard_${_kind}
+             COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} "-DFLAGS=${_flags}" -DKIND=${_kind}
+                     -DFIXTURE=${CMAKE_SOURCE_DIR}/tools/warning-fixtures/${_kind}.cpp
+                     -P ${CMAKE_SOURCE_DIR}/tools/warning-fixtures/refused.cmake)
+  endforeach()
+endfunction()
 
 # Common Qt headers, precompiled once per target (a header shared between targets would need the same macro
 # definitions, and the Qt modules and data folders differ from target to target).
