@@ -16,6 +16,7 @@
 #include "platform/process_transport.h"
 #include "platform/settings_store.h"
 #include "settlement/kwoty_autoryzacyjne.h"
+#include "transfer/year/person_view.h"
 #include "ui/controls/history_field_frame.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/path_tab_control.h"
@@ -1261,7 +1262,7 @@ TEST_F(ImportFormTest, AOnePersonFileMergedIntoAJointSettlementLeavesTheSpouseAs
     own->ResetModified();
 
     WhenImportForm([&](TImportForm* d) {
-        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
         // Into the current forms.
         ClickBox(d->TworzAnalogicznyZestaw());
         QTest::mouseClick(d->PostButton(), Qt::LeftButton);
