@@ -655,8 +655,8 @@ TEST_F(KindCommands, TheSpousesSplitReturnCarriesHerOfficeOrSaysThatNoneWasGiven
         QStringList texts;
         for (int i = 0; i < other->MessagesPanel()->MessageCount(); ++i)
             texts << other->MessagesPanel()->GetMessage(i)->Text;
-        EXPECT_EQ(texts.contains(
-                      QStringLiteral("(poz. 9) Nie podano urzędu, do którego jest adresowane zeznanie.")),
+        EXPECT_EQ(texts.contains(QStringLiteral(
+                      "(PIT-37 poz. 9) Nie podano urzędu, do którego jest adresowane zeznanie.")),
                   !typed)
             << qPrintable(texts.join(u'\n'));
         Settlement(w)->ResetModified();
