@@ -13,6 +13,8 @@
 
 #include <pugixml.hpp>
 
+#include <QRegularExpression>
+
 #include <mutex>
 
 namespace rozliczenie {
@@ -47,6 +49,26 @@ TSymbolsRegister& Symbols() {
 }
 
 const char* const kRenames[][2] = {{"PIT", "P"}, {"ZAP", "Z"}, {"SPROF", "SPRMT"}};
+
+// The forms a state holds, nested as they are, without their contents: two states with the same forms
+// load into the same form objects.
+QString FormsOf(const QString& XML) {
+    static const QRegularExpression tag(QStringLiteral("<(/?)(FORMULCOLLECTION|FORMUL)(?=[\\s/>])([^>]*)>"));
+    static const QRegularExpression attr(QStringLiteral("\\b(NAME|KOGO)=\"([^\"]*)\""));
+    QString out;
+    for (auto it = tag.globalMatch(XML); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.capturedView(1).isEmpty()) {
+            out += u')';
+            continue;
+        }
+        out += m.capturedView(2).size() == 6 ? u'F' : u'C';
+        for (auto a = attr.globalMatch(m.capturedView(3)); a.hasNext();)
+            out += a.next().captured(2) + u';';
+        out += m.capturedView(3).endsWith(u'/') ? u')' : u'(';
+    }
+    return out;
+}
 
 } // namespace rozliczenie
 
@@ -228,11 +250,17 @@ bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreat
     // Undo leaves the current state, redo enters the next one: the mark of that step decides.
     const bool recreate = Direction < 0 ? FUndoRedoStates.Items(FUndoRedoIndex)->Recreate()
                                         : FUndoRedoStates.Items(target)->Recreate();
+    const QString current = FUndoRedoIndex >= 0 ? FUndoRedoStates.Items(FUndoRedoIndex)->XML() : QString();
     FUndoRedoIndex = target;
     rozliczenie::TRestoreFlag inState(FInUndoRedoState, true);
     const QString text = FUndoRedoStates.Items(target)->XML();
     const auto kind = TDataTransfer_RodzajRozliczenia(GetRodzajRozliczeniaFromXML(text));
-    if (kind != FRodzajRozliczenia || recreate) {
+    if (kind == FRodzajRozliczenia && !recreate) {
+        // A step that adds, moves or takes away forms frees form objects: whatever shows them lets go of
+        // them first.
+        if (OnNeedRecreate && rozliczenie::FormsOf(current) != rozliczenie::FormsOf(text))
+            OnNeedRecreate(this);
+    } else {
         if (OnNeedRecreate) OnNeedRecreate(this);
         // The old set lives until the new one holds the forms.
         TIntfPtr<IDataTransferSet> keep(FCustomDataTransferSet.Get());
