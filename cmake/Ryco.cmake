@@ -1,6 +1,25 @@
 # Shared build rules: one static library per source folder, one test executable per test folder.
 
+# The kinds of warning the tree was cleared of are errors, so none comes back; each has a fixture in
+# tools/warning-fixtures that the build's compiler must refuse (ryco_warning_guards). GCC 12's -Wall leaves
+# -Woverloaded-virtual out: its -Werror= turns it on.
+set(RYCO_WARNING_ERRORS dangling-else unused-result restrict overloaded-virtual missing-field-initializers
+    delete-non-virtual-dtor unused-variable range-loop-construct)
 set(RYCO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+foreach(_kind IN LISTS RYCO_WARNING_ERRORS)
+  list(APPEND RYCO_WARNINGS -Werror=${_kind})
+endforeach()
+
+# ryco_warning_guards(): a test per kind of RYCO_WARNING_ERRORS, that the compiler refuses its fixture.
+function(ryco_warning_guards)
+  string(JOIN " " _flags ${RYCO_WARNINGS})
+  foreach(_kind IN LISTS RYCO_WARNING_ERRORS)
+    add_test(NAME warning_guard_${_kind}
+             COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} "-DFLAGS=${_flags}" -DKIND=${_kind}
+                     -DFIXTURE=${CMAKE_SOURCE_DIR}/tools/warning-fixtures/${_kind}.cpp
+                     -P ${CMAKE_SOURCE_DIR}/tools/warning-fixtures/refused.cmake)
+  endforeach()
+endfunction()
 
 # Common Qt headers, precompiled once per target (a header shared between targets would need the same macro
 # definitions, and the Qt modules and data folders differ from target to target).
@@ -59,6 +78,8 @@ function(ryco_library name)
   list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
   if(NOT _cpp)
     add_library(${name} INTERFACE)
+    # Its headers are parsed on their own with the flags of a target that uses them (ryco_list_target_sources).
+    set_target_properties(${name} PROPERTIES RYCO_HEADERS "${A_SOURCES}")
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${A_PUBLIC} ${A_PRIVATE})
     return()
@@ -239,3 +260,62 @@ function(ryco_shared_pch)
                                 PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endforeach()
 endfunction()
+
+# ryco_list_target_sources(): writes <build>/target-sources.txt, one line per file of the source tree that a target
+# compiles or lists: the target's build folder relative to the build, the target, the file. tools/clang-check parses
+# each file on its own with its target's flags; the headers of a library of headers only go with a target that
+# links it.
+function(ryco_list_target_sources)
+  set(_lines "")
+  set(_compiled "")
+  set(_headers_only "")
+  set(_dirs ${CMAKE_SOURCE_DIR})
+  while(_dirs)
+    list(POP_FRONT _dirs _dir)
+    get_property(_subdirs DIRECTORY ${_dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND _dirs ${_subdirs})
+    get_property(_targets DIRECTORY ${_dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_target IN LISTS _targets)
+      get_target_property(_type ${_target} TYPE)
+      if(_type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(_headers ${_target} RYCO_HEADERS)
+        if(_headers)
+          list(APPEND _headers_only ${_target})
+        endif()
+      elseif(NOT _type STREQUAL "UTILITY")
+        list(APPEND _compiled ${_target})
+        get_target_property(_sources ${_target} SOURCES)
+        _ryco_source_lines(${_target} ${_target} "${_sources}")
+      endif()
+    endforeach()
+  endwhile()
+  foreach(_library IN LISTS _headers_only)
+    foreach(_target IN LISTS _compiled)
+      get_target_property(_links ${_target} LINK_LIBRARIES)
+      if(_library IN_LIST _links)
+        get_target_property(_headers ${_library} RYCO_HEADERS)
+        _ryco_source_lines(${_target} ${_library} "${_headers}")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/target-sources.txt "${_lines}")
+endfunction()
+
+# Appends to _lines of the caller the files of the tree among sources of owner, to be parsed with target's flags.
+macro(_ryco_source_lines target owner sources)
+  get_target_property(_owner_dir ${owner} SOURCE_DIR)
+  get_target_property(_bin ${target} BINARY_DIR)
+  file(RELATIVE_PATH _rel ${CMAKE_BINARY_DIR} ${_bin})
+  foreach(_source IN ITEMS ${sources})
+    if(_source MATCHES "^\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH _source BASE_DIRECTORY ${_owner_dir} NORMALIZE)
+    cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${_source} NORMALIZE _in_tree)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${_source} NORMALIZE _in_build)
+    if(_in_tree AND NOT _in_build AND _source MATCHES "\\.(cpp|h)$")
+      string(APPEND _lines "${_rel}\t${target}\t${_source}\n")
+    endif()
+  endforeach()
+endmacro()

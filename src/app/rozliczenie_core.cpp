@@ -933,7 +933,7 @@ bool TRozliczenieCore::CheckConvertRozliczenie(int ARodzajRozliczenia, bool Edit
     return true;
 }
 
-bool TRozliczenieCore::ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTabs, bool EditMode) {
+bool TRozliczenieCore::ConvertRozliczenie(uint8_t ARodzajRozliczenia, bool UpdateTabs, bool EditMode) {
     if (!FRozliczenie) return false;
     IFormulControl* focused = FFocusedControl;
     FormulControlResetFocus();

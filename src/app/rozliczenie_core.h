@@ -109,6 +109,8 @@ public:
     void ClearMessagePanel();
     TMessageTypeEnum GetHighestErrorItem(IDataTransferItem* DataTransferItem);
     TMessageTypeEnum GetHighestErrorForm(IDataTransferForm* DataTransferForm);
+    // Both overloads: the settlement and the form views reach the module through IRozliczenieCore.
+    THiddenMessagesModule* HiddenMessagesModule() override { return FHiddenMessagesModule.get(); }
     THiddenMessagesModule* HiddenMessagesModule() const { return FHiddenMessagesModule.get(); }
     bool CheckAllErrors() const override { return FCheckAllErrors; }
     void SetCheckAllErrors(bool Value) { FCheckAllErrors = Value; }
@@ -150,7 +152,7 @@ public:
 
     // Settlement kind
     bool CheckConvertRozliczenie(int ARodzajRozliczenia, bool EditMode, TRozliczenie* Rozliczenie);
-    bool ConvertRozliczenie(int ARodzajRozliczenia, bool UpdateTabs, bool EditMode);
+    bool ConvertRozliczenie(uint8_t ARodzajRozliczenia, bool UpdateTabs, bool EditMode) override;
     bool LockDialog0006646() const { return FLockDialog0006646; }
     void SetLockDialog0006646(bool Value) { FLockDialog0006646 = Value; }
 

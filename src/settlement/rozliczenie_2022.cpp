@@ -792,12 +792,14 @@ TPITFormul* TRozliczenie_2022::CanAdd(TFormulCollection* FormulCollection, TKogo
     bool s = false, n = false;
     for (TXMLNode* child : entry->ChildNodes())
         if (auto* c = dynamic_cast<TXMLCondition*>(child); c && c->FIsSType && c->FFormularzSType) s = true;
+    // The box of a title is its strike-out: the S variant strikes out the ordinary title (the N box), the
+    // ordinary variant the S title, as a form built from the structure has them.
     for (TPITFormul* f : AllPITFormulList()) {
         if (f->FormulName().Symbol != FormulCollection->FormulName().Symbol) continue;
         const int nv = BoolState(f->DataTransferForm(), type->FNTypeAnalytic);
         const int sv = BoolState(f->DataTransferForm(), type->FSTypeAnalytic);
-        if (nv == 0 && sv == 1) s = true;
-        if (nv == 1 && sv == 0) n = true;
+        if (nv == 1 && sv == 0) s = true;
+        if (nv == 0 && sv == 1) n = true;
     }
     TPITSDialogResult variant = s   ? TPITSDialogResult::S
                                 : n ? TPITSDialogResult::N
@@ -808,8 +810,8 @@ TPITFormul* TRozliczenie_2022::CanAdd(TFormulCollection* FormulCollection, TKogo
     if (variant == TPITSDialogResult::Cancel) return nullptr;
     TPITFormul* f = TRozliczenie::CanAdd(FormulCollection, Kogo);
     if (f) {
-        SetBool(f->DataTransferForm(), type->FNTypeAnalytic, variant == TPITSDialogResult::N);
-        SetBool(f->DataTransferForm(), type->FSTypeAnalytic, variant == TPITSDialogResult::S);
+        SetBool(f->DataTransferForm(), type->FNTypeAnalytic, variant == TPITSDialogResult::S);
+        SetBool(f->DataTransferForm(), type->FSTypeAnalytic, variant == TPITSDialogResult::N);
     }
     return f;
 }

@@ -9,6 +9,7 @@
 #include "calc/framework/text_values.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/ucomponents.h"
 #include "ui/formview/formul_tooltip_list_form.h"
 #include "ui/guides/obliczenie_kosztow_pracy.h"
 #include "wizard-opwz/opwz_checks.h"

@@ -3,6 +3,7 @@
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/ucomponents.h"
 #include "wizard-opwz/data_loader.h"
 #include "wizard-opwz/opwz_controls.h"
 #include "wizard-opwz/wz_zestaw.h"

@@ -260,6 +260,18 @@ TEST_F(ControllerTest, ARefusedKindChangeShowsTheSettlementsTextAndChangesNothin
     EXPECT_EQ(window.Questions, 0);
 }
 
+// The settlement reaches the core through its interface: the hidden messages and the kind change are the
+// core's, not the interface's empty defaults.
+TEST_F(ControllerTest, TheInterfaceReachesTheHiddenMessagesAndTheKindChangeOfTheCore) {
+    NewSettlement(1);
+    IRozliczenieCore* core = rc.get();
+    ASSERT_NE(rc->HiddenMessagesModule(), nullptr);
+    EXPECT_EQ(core->HiddenMessagesModule(), rc->HiddenMessagesModule());
+    // The own kind is no change: true without asking, as through the core itself.
+    EXPECT_TRUE(core->ConvertRozliczenie(1, true, true));
+    EXPECT_EQ(window.Questions, 0);
+}
+
 // An annex that moves only onto an allowed target and hands back its moved copy.
 class TMovableFormul : public TPITFormul {
 public:

@@ -15,7 +15,7 @@ struct TTestResponse {
     int status = 200;
     QByteArray reason = "OK";
     QByteArray body;
-    QList<QPair<QByteArray, QByteArray>> headers;
+    QList<QPair<QByteArray, QByteArray>> headers = {};
     int chunkDelayMs = 0; // > 0: the body is sent in pieces of 4 KiB this far apart
 };
 

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
@@ -151,6 +153,24 @@ inline void TypeOver(QWidget* Edit, const QString& Text, Qt::Key Leave = Qt::Key
     else
         QTest::keyClicks(Edit, Text);
     if (Leave != Qt::Key_unknown) QTest::keyClick(Edit, Leave);
+}
+
+// The part Area of the window (in its coordinates) as it is seen, with its graphics effects, shows a drawing:
+// its darkest pixel stands well apart from its lightest (a blank or white square does not).
+inline bool ShowsDrawing(QWidget* Window, const QRect& Area) {
+    const QImage shot = Window->grab(Area).toImage();
+    int darkest = 255, lightest = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+            lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+        }
+    return lightest - darkest > 60;
+}
+
+// The same for the whole of W inside its window.
+inline bool ShowsDrawing(QWidget* W) {
+    return ShowsDrawing(W->window(), QRect(W->mapTo(W->window(), QPoint(0, 0)), W->size()));
 }
 
 #ifdef RYCO_TEST_OUTPUT_DIR

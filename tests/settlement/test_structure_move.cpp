@@ -473,8 +473,21 @@ TEST_F(TStructureFixture, AddingAsksTheDialogsAndHelpPagesAddInputForms) {
     auto sItem = s->DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITRB.SkresleniePITRBS.Logiczny"));
     auto nItem = s->DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITRB.SkresleniePITRB.Logiczny"));
     ASSERT_TRUE(sItem && nItem);
-    EXPECT_TRUE(sItem->GetAsBool());
-    EXPECT_FALSE(nItem->GetAsBool());
+    // The S variant strikes out the ordinary title and keeps its own.
+    EXPECT_FALSE(sItem->GetAsBool());
+    EXPECT_TRUE(nItem->GetAsBool());
+    // The spouse's follows the taxpayer's variant without asking.
+    TRozliczenie_2022 couple(&Core, rrMalzonkowOsobno);
+    TFormulCollection* rbs = YearCollection(couple, PITRB);
+    ASSERT_TRUE(couple.CanAdd(rbs, kogo_podatnika));
+    Core.PITSAnswer = TPITSDialogResult::Cancel;
+    TPITFormul* spouse = couple.CanAdd(rbs, kogo_malzonka);
+    ASSERT_TRUE(spouse);
+    EXPECT_EQ(Core.DialogCalls, 3);
+    EXPECT_TRUE(spouse->DataTransferForm()
+                    ->FindItemByAnalytic(QStringLiteral("PITRB.SkresleniePITRB.Logiczny"))
+                    ->GetAsBool());
+    Core.PITSAnswer = TPITSDialogResult::S;
     // Any other collection adds without asking.
     EXPECT_TRUE(r.CanAdd(YearCollection(r, PIT37), kogo_podatnika));
 

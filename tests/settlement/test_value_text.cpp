@@ -2,6 +2,7 @@
 
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
+#include "year_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +116,6 @@ TEST(ValueText, OtherKinds) {
         EXPECT_EQ(GetItemValueText(number), QStringLiteral("12"));
     }
 }
-
-#include "year_fakes.h"
 
 TEST_F(TYearModuleFixture, ForeignLettersAndAmountsSurviveTheSettlementFile) {
     TRozliczenie_2022 r(&Core, rrPodatnika);

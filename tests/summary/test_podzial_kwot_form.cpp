@@ -405,7 +405,7 @@ TEST_F(PodzialKwotFormTest, CodesWithoutAControlAndTheTreesButtonFocusNothingThe
 TEST_F(PodzialKwotFormTest, TheMoreAndTheWarningLinksOpenTheirTextsWithTheArticleLinked) {
     OpenJoint();
     struct TShown {
-        QString Link, Title, Text, Html;
+        QString Link = {}, Title = {}, Text = {}, Html = {};
         bool Closed = false;
     };
     std::vector<TShown> shown;

@@ -1,6 +1,8 @@
 #include "assistant/income/dg_ryczalt.h"
 
+#include "assistant/income/income_common.h"
 #include "calc/framework/amount_boxes.h"
+#include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/pit28/pit28.h"
 #include "calc/y2022/pit28/pit28b.h"

@@ -9,6 +9,7 @@
 
 #include "app/rozliczenie_core.h"
 #include "app/tematy_module.h"
+#include "assistant/ui/asystent_base_collection_frame.h"
 #include "ui/controls/color_utils.h"
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/help_search_form.h"

@@ -8,6 +8,7 @@
 #include "assistant/ui/asystent_tree.h" // IAsystentTreeMainFrame
 #include "ui/controls/base_windows.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/messages_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include <QPointer>

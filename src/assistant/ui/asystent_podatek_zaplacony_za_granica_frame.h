@@ -72,6 +72,8 @@ public:
     ~TAsystentPodatekZaplaconyZaGranicaFrame() override;
     void AfterConstruction() override;
     void UpdateFrame() override;
+    // Accept() of the base accepts through its button, which reaches the overload below.
+    using TAsystentTopicFrame::Accept;
     void Accept(QObject* Sender) override;
     void SetFocusFirstControl() override;
     void SetAcceptCancelContentVisible(bool Value) override;

@@ -286,8 +286,10 @@ void TFormNode::SetToCalculate(bool v) {
     }
     if (FStates.Contains(s_ToCalculate)) return;
     // The node's writer is running its body and computing this node now: marked again, every frame of the
-    // node on the stack would run the writer once more. Its readers still learn of the change.
+    // node on the stack would run the writer once more. Its readers still learn of the change, once: a
+    // reader the same writer computes may tell this node back, which then has told its readers already.
     if (TFormNode* writer = RunningWriter()) {
+        if (previous) return;
         RegisterChanged();
         NotifyCalcClients(writer);
         SetToCheckErrors(true);

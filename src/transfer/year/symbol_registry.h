@@ -70,6 +70,8 @@ protected:
 class TRycoAnalytics : public TSortedStringList {
 public:
     TRycoAnalytics();
+    // The list's own Add of one line stays callable beside the keyed one.
+    using TSortedStringList::Add;
     void Add(const QString& PITName, const QString& FieldSymbol, const QString& Analytic,
              bool KeyFormSymbolAndFieldUserSymbol);
     void AddName(const QString& Name, const QString& Analytic, bool KeyFormSymbolAndFieldUserSymbol);

@@ -1,6 +1,7 @@
 #include "transfer/year/var_fields_tree.h"
 
 #include "calc/framework/calc_messages.h"
+#include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"

@@ -8,6 +8,7 @@
 #include "app/database_settings.h"
 #include "app/utils/controls_host.h"
 
+#include <QButtonGroup>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -95,6 +96,10 @@ TDBPathForm::TDBPathForm(QObject* AOwner, int Entries) : TFormInternal(AOwner) {
     f->addWidget(FAcceptButton);
     v->addWidget(Footer);
 
+    // Each choice stands in a row of its own, so the rows do not make them exclusive by themselves.
+    auto* choices = new QButtonGroup(this);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
+        choices->addButton(r);
     connect(RadioButton4, &QRadioButton::toggled, this, [this] { RadioButton4Change(); });
     const bool notice = Entries > 0;
     Rectangle2->setVisible(notice);

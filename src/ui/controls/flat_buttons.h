@@ -105,7 +105,11 @@ private:
 
 class TFlatButtonMenuDelete : public TFlatButtonMenu {
 public:
-    using TFlatButtonMenu::TFlatButtonMenu;
+    // The base's look is set before this class exists: its own icon colour comes once it does.
+    explicit TFlatButtonMenuDelete(QWidget* AOwner = nullptr, TFABitmap* FABitmap = nullptr)
+        : TFlatButtonMenu(AOwner, FABitmap) {
+        UpdateStyle();
+    }
 
 protected:
     void SetNormalStyle() override;
@@ -115,7 +119,11 @@ protected:
 // The grey clear button of the search box.
 class TFlatButtonMenuClear : public TFlatButtonMenu {
 public:
-    using TFlatButtonMenu::TFlatButtonMenu;
+    // The base's look is set before this class exists: its own icon colour comes once it does.
+    explicit TFlatButtonMenuClear(QWidget* AOwner = nullptr, TFABitmap* FABitmap = nullptr)
+        : TFlatButtonMenu(AOwner, FABitmap) {
+        UpdateStyle();
+    }
 
 protected:
     void SetNormalStyle() override;

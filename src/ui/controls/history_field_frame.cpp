@@ -89,8 +89,9 @@ void TSlownikListBoxItem::SetEditMode(bool Value) {
         CloseEdit();
         return;
     }
-    const TIconsModule* icons = Icons();
-    if (icons) FEdit->Image()->SetBitmap(Text().trimmed().isEmpty() ? *icons->Add : *icons->Notes);
+    // Masks: the edit recolours its picture as the text changes.
+    FEdit->Image()->SetFABitmap(Text().trimmed().isEmpty() ? KitIcons().FaPlus
+                                                           : KitIcons().FaEditRozliczenie);
     FPosted = false;
     FEdit->Edit()->setText(Text());
     FEdit->setGeometry(rect());

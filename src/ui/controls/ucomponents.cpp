@@ -523,6 +523,12 @@ TImage::~TImage() {
 }
 
 void TImage::SetBitmap(const QImage& Value) {
+    // A plain picture takes the place of a mask: a later colour must not bring the mask back.
+    FFABitmap = nullptr;
+    ShowBitmap(Value);
+}
+
+void TImage::ShowBitmap(const QImage& Value) {
     FBitmap = Value;
     update();
 }
@@ -604,13 +610,9 @@ void TImage::SetFAColor(TAlphaColor Value) {
 }
 
 void TImage::UpdateFABitmap() {
-    if (!FEnableUpdateFABitmap) return;
-    if (FFABitmap) {
-        if (const QImage* b = FFABitmap->GetBitmap(FFAColor)) SetBitmap(*b);
-    } else if (!FBitmap.isNull()) {
-        FBitmap.fill(QColor::fromRgba(0xFFFFFFFF));
-        update();
-    }
+    // Only a mask takes the colour; a plain picture keeps its own colours.
+    if (!FEnableUpdateFABitmap || !FFABitmap) return;
+    if (const QImage* b = FFABitmap->GetBitmap(FFAColor)) ShowBitmap(*b);
 }
 
 void TImage::paintEvent(QPaintEvent*) {

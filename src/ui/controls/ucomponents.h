@@ -197,6 +197,7 @@ public:
     ~TImage() override;
 
     const QImage& Bitmap() const { return FBitmap; }
+    // A plain picture, shown in its own colours (the mask, if any, is dropped).
     void SetBitmap(const QImage& Value);
     QString GifResName() const { return FGifResName; }
     void SetGifResName(const QString& Name);
@@ -226,6 +227,7 @@ protected:
 
 private:
     void UpdateFABitmap();
+    void ShowBitmap(const QImage& Value);
 
     uTimerInternal::TTimer* FGifTimer = nullptr;
     QString FGifResName;
@@ -236,7 +238,8 @@ private:
     uint32_t FGifTime = 0;
     uint32_t FGifStartTime = 0;
     TFABitmap* FFABitmap = nullptr;
-    TAlphaColor FFAColor = 0xFFFFFFFF;
+    // A mask nobody colours keeps its own black, so it shows on the light surfaces.
+    TAlphaColor FFAColor = 0xFF000000;
     bool FEnableUpdateFABitmap = true;
     QImage FBitmap;
 };

@@ -545,7 +545,7 @@ QString HelpHTMLNote(const QString& Analytic) {
         "sytuacji wymagania odnośnie wypełnienia poz. "
         "<nr_pola>PIT11wer29.PIT11.PIT11_WierszWTymPrzychodSP_50ProcArt21Ust1Pkt152Pkt153Pkt154.Wyliczeniowy<"
         "/nr_pola> zostanie wyświetlony odpowiedni komunikat.");
-    for (const QString version : {QStringLiteral("PIT11wer29"), QStringLiteral("PIT11wer28")}) {
+    for (const QString& version : {QStringLiteral("PIT11wer29"), QStringLiteral("PIT11wer28")}) {
         const QString prefix = version + QStringLiteral(".PIT11.PIT11_WTymPrzychodSPArt21Ust1Pkt");
         QString note;
         if (Analytic.compare(prefix + QStringLiteral("148.Kwota"), Qt::CaseInsensitive) == 0)

@@ -12,6 +12,7 @@
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/strona_formularza.h"
+#include "ui/formview/widok_stron_formularzy.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>

@@ -1,6 +1,7 @@
 #include "ui/formview/pit11a40a_w1_frame.h"
 
 #include "ui/controls/icons_module.h"
+#include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
 

@@ -24,7 +24,7 @@ struct TRenderPageSizeRecord {
     float Height = 0;
     int NrStrony = 0;
     // The page's background when it is the one this pass would draw (same drawing, size and pixel ratio).
-    QImage Current;
+    QImage Current = {};
     int DrawnFrom = 0;
 };
 using TRenderPageSizeArray = std::vector<TRenderPageSizeRecord>;

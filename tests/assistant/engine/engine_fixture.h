@@ -95,8 +95,11 @@ inline TAsyCollection* MakeTestCol(TSysNode* pRoot) {
     return NewAsyNode<TTestCol>(pRoot);
 }
 
+// Deletes itself, also as one of the fixtures' classes derived from it: the interface has no virtual
+// destructor.
 class TScriptDialogs : public IAsystentDialogs {
 public:
+    virtual ~TScriptDialogs() = default;
     int QueryInterface(const QUuid&, void** Obj) override {
         if (Obj) *Obj = nullptr;
         return E_NOINTERFACE_INTF;

@@ -30,6 +30,7 @@ public:
         }
         TAsystentBaseFrame::SetAsystentItem(Value);
     }
+    using TAsystentBaseFrame::Accept;
     // Refuses while the scale amount is empty, when asked to.
     void Accept(QObject* Sender) override {
         auto* item = dynamic_cast<TTestInternetItem*>(AsystentItem());

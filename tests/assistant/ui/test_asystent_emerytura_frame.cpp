@@ -89,7 +89,7 @@ TEST_F(EmeryturaTest, TheAdvancesRowsFollowTheAnswersAndTheForeignBlockTheMethod
         bool Polska;
         std::vector<const char*> Filled; // domestic amounts typed, or the foreign method ticked
         TZaliczkiSkalaShowModalTypes Rows;
-        int KwotaTop, ButtonsTop, Layout2, Zagranica;
+        int KwotaTop = 0, ButtonsTop = 0, Layout2 = 0, Zagranica = 0; // the foreign cases only
     } cases[] = {
         {"nic", true, {}, {T::EmeryturaKraj, T::InneZrodla, T::ZaliczkiArt44ust1a}},
         {"przychod", true, {"Przychod"}, {T::EmeryturaKraj, T::ZaliczkiArt44ust1a}},

@@ -4,6 +4,7 @@
 #include "../../ui/controls/ui_test_app.h"
 
 #include "assistant/ui/asystent_controls.h"
+#include "assistant/ui/asystent_controls_buttons.h"
 #include "assistant/ui/asystent_form_rows.h"
 
 #include <QGridLayout>

@@ -401,6 +401,39 @@ TEST(CalcEngine, WriterOfTwoBoxesRunsOncePerCalculation) {
     EXPECT_EQ(w->CalcRuns, 1);
 }
 
+// Two boxes on the stack that read each other, both written by the writer running above them: a box the
+// writer writes for the first time tells them of its change, and they tell each other once, not for ever.
+TEST(CalcEngine, BoxesReadingEachOtherUnderTheirRunningWriterAreToldOfAChangeOnce) {
+    TTreeHolder tree;
+    auto* a = tree->Box(QStringLiteral("A"));
+    auto* b = tree->Box(QStringLiteral("B"));
+    auto* in = tree->Box(QStringLiteral("in"));
+    auto* late = tree->Box(QStringLiteral("late")); // written from the second pass on
+    auto* w = tree->Box(QStringLiteral("W"));
+    a->Rule = [=](TTestBox*) {
+        b->Zl();
+        late->Zl();
+    };
+    b->Rule = [=](TTestBox*) {
+        a->Zl();
+        w->Zl();
+    };
+    w->Rule = [=](TTestBox*) {
+        const int64_t v = in->Zl();
+        a->Set(v);
+        b->Set(v + 1);
+        if (v > 5) late->Set(v + 2);
+    };
+    in->Set(1);
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(b->Zl(), 2);
+    in->Set(10);
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(a->Zl(), 10);
+    EXPECT_EQ(b->Zl(), 11);
+    EXPECT_EQ(late->Zl(), 12);
+}
+
 TEST(CalcEngine, CalculationsSwitchedOffRefuseComputedWrites) {
     TChainTree t;
     t.tree->SetCalcEnabled(false);

@@ -144,7 +144,11 @@ TEST(FlatButtons, MenuEntriesAndDeleteColours) {
     Enter(m);
     EXPECT_EQ(m->Content()->Sides(), uiplatform::sdAll);
 
+    // Their icons have their colours from the start, not only once the look changes.
     TFlatButtonMenuDelete del(nullptr, KitIcons().FaTrash);
+    EXPECT_EQ(del.Icon()->FAColor(), 0xFFE74C3Cu);
+    TFlatButtonMenuClear clear(nullptr, KitIcons().FaDelete);
+    EXPECT_EQ(clear.Icon()->FAColor(), 0xFF808080u);
     del.UpdateStyle();
     EXPECT_EQ(del.Icon()->FAColor(), 0xFFE74C3Cu);
     TFlatButtonDelete plain;

@@ -21,6 +21,9 @@ public:
         qApp->installEventFilter(this);
     }
     ~TMenuWindow() override { qApp->removeEventFilter(this); }
+    // The overloads for any object stay the base's (nothing here lists one).
+    using TMainFormInternal::AddPopupToESCClose;
+    using TMainFormInternal::RemovePopupToESCClose;
     void AddPopupToESCClose(QWidget* Control) override { FPopups.push_back(Control); }
     void RemovePopupToESCClose(QWidget* Control) override { std::erase(FPopups, Control); }
     int PopupCount() const { return int(FPopups.size()); }

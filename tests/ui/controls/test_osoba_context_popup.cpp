@@ -12,8 +12,10 @@
 #include "ui/controls/start_year_frame.h"
 #include "ui/controls/wariant_popup.h"
 
+#include "app/database_module.h"
 #include "app/database_settings.h"
 #include "app/settings_module.h"
+#include "platform/rycozubdb/rycozubdb_intf.h"
 #include "platform/settings_store.h"
 
 #include <QDir>

@@ -5,10 +5,15 @@
 #include "app/utils/dll_base_module.h"
 #include "base/exception.h"
 #include "platform/settings_store.h"
+#include "ui/controls/uiplatform.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QKeySequence>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -158,11 +163,6 @@ TEST(PageResources, ProgramPictures) {
     EXPECT_THROW(LoadBitmap(QStringLiteral("NoSuchPicture_PNG")), ERycoError);
 }
 
-#include <QKeySequence>
-#include <QPainter>
-#include <QTextLayout>
-#include <QWidget>
-
 TEST(UIHelpers, PresenceAndShortcutLetters) {
     EnsureTestApp();
     QWidget window;
@@ -197,8 +197,6 @@ TEST(UIHelpers, PresenceAndShortcutLetters) {
     p.end();
     EXPECT_NE(img.pixel(10, 20), qRgb(255, 255, 255) | 0xFF000000u);
 }
-
-#include "ui/controls/uiplatform.h"
 
 class TCountingLayout : public uiplatform::TLayout {
 public:

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The kit's own hint popups, put back after a test used fakes.
 static const TTextHintPopupFactory& KitHintPopups() {
     static const TTextHintPopupFactory kit = TextHintPopupFactory();
@@ -207,6 +209,40 @@ TEST(Interposers, ImageFramesAndIcons) {
     EXPECT_TRUE(someRed);
     ColorManager().SetObjectColor(&icon);
     EXPECT_EQ(icon.FAColor(), ColorManager().Color());
+}
+
+// Only a mask takes a colour: one nobody colours shows its own dark drawing, and a plain picture keeps its
+// own colours whatever colour it is given (it never turns into a blank white square).
+TEST(Interposers, ImageColoursMasksOnlyAndKeepsPlainPictures) {
+    EnsureTestApp();
+    const auto darkest = [](const QImage& B) {
+        int d = 255;
+        for (int y = 0; y < B.height(); ++y)
+            for (int x = 0; x < B.width(); ++x)
+                if (qAlpha(B.pixel(x, y)) > 128) d = std::min(d, qGray(B.pixel(x, y)));
+        return d;
+    };
+    TImage mask;
+    mask.SetFABitmap(KitIcons().FaFolder);
+    ASSERT_FALSE(mask.Bitmap().isNull());
+    EXPECT_LT(darkest(mask.Bitmap()), 60);
+
+    const QImage& picture = *KitIcons().Add;
+    const struct {
+        const char* Name;
+        std::function<void(TImage&)> Colour;
+    } ways[] = {
+        {"white", [](TImage& I) { I.SetFAColor(0xFFFFFFFF); }},
+        {"accent", [](TImage& I) { ColorManager().SetObjectColor(&I); }},
+        {"grey", [](TImage& I) { ColorManager().SetObjectColor(&I, 0xFF808080); }},
+    };
+    for (const auto& w : ways) {
+        TImage plain;
+        plain.SetBitmap(picture);
+        w.Colour(plain);
+        EXPECT_EQ(plain.Bitmap(), picture) << w.Name;
+        ColorManager().UnregisterObject(&plain);
+    }
 }
 
 TEST(Interposers, CheckBoxSizesAndReportsOneChange) {

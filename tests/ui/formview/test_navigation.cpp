@@ -98,6 +98,9 @@ public:
     void FormulTreeClear() override { FTree->Clear(); }
     void FormulTreeSelect(const QString& InternalID) override { FTree->SelectFormul(InternalID); }
     void ClearFormulTab() override { FreeViews(); }
+    // The overloads for a widget stay the base's (nothing here lists one).
+    using TMainFormInternal::AddPopupToESCClose;
+    using TMainFormInternal::RemovePopupToESCClose;
     void AddPopupToESCClose(QObject* Control) override { FPopups.push_back(Control); }
     void RemovePopupToESCClose(QObject* Control) override { std::erase(FPopups, QPointer<QObject>(Control)); }
     int CanEditSentFormul(const QString& Text, TPITFormul*, IFormulControl*) override {

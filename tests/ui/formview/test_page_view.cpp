@@ -7,6 +7,7 @@
 #include "calc/framework/text_values.h"
 #include "platform/shell_services.h"
 #include "transfer/year/transfer_exports.h"
+#include "ui/formview/formul_editors.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -68,8 +68,9 @@ TEST_F(AnnexBoxes, AnAnnexTakesTheReturnsPESELWithoutAFinding) {
             // The shown form's own findings name the box without the form.
             EXPECT_EQ(texts.contains(QStringLiteral("(poz. 1) Wpisano")), !finding.isEmpty())
                 << qPrintable(texts);
-            if (!finding.isEmpty())
+            if (!finding.isEmpty()) {
                 EXPECT_TRUE(texts.contains(QStringLiteral("(poz. 1) ") + finding)) << qPrintable(texts);
+            }
         }
     }
     core->Rozliczenie()->ResetModified();

@@ -16,6 +16,7 @@
 #include "platform/process_transport.h"
 #include "platform/settings_store.h"
 #include "settlement/kwoty_autoryzacyjne.h"
+#include "transfer/year/person_view.h"
 #include "ui/controls/history_field_frame.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/path_tab_control.h"
@@ -1261,7 +1262,7 @@ TEST_F(ImportFormTest, AOnePersonFileMergedIntoAJointSettlementLeavesTheSpouseAs
     own->ResetModified();
 
     WhenImportForm([&](TImportForm* d) {
-        QTest::qWaitFor([d] { return !d->Loading(); }, 20000);
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
         // Into the current forms.
         ClickBox(d->TworzAnalogicznyZestaw());
         QTest::mouseClick(d->PostButton(), Qt::LeftButton);
@@ -1315,17 +1316,8 @@ TEST_F(ImportFormTest, EveryStepShowsItsIconInEachLook) {
     d->show();
     Activate(d.get());
     EXPECT_EQ(d->TabUstawienia()->Icon()->FABitmap(), KitIcons().FaImportFile32);
-    // Dark strokes on the step, not a blank square: the darkest pixel of the icon against the lightest.
-    const auto drawn = [](TPathTabItem* Step) {
-        const QImage shot = Step->grab(Step->Icon()->geometry()).toImage();
-        int darkest = 255, lightest = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) {
-                darkest = std::min(darkest, qGray(shot.pixel(x, y)));
-                lightest = std::max(lightest, qGray(shot.pixel(x, y)));
-            }
-        return lightest - darkest > 60;
-    };
+    // Dark strokes on the step, not a blank square.
+    const auto drawn = [](TPathTabItem* Step) { return kit::ShowsDrawing(Step->Icon()); };
     for (TPathTabItem* step : {d->TabWybierzPlik(), d->TabUstawienia(), d->TabRaport()})
         EXPECT_TRUE(drawn(step)) << step->Label1Text().toStdString() << " " << int(step->LastLook());
     // Opened, the settings step keeps its drawing.

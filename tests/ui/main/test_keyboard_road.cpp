@@ -349,7 +349,7 @@ TEST_F(KeyboardRoad, ANumberTypedIntoTheBoxListAtOnceAfterTheLastJumpIsThatBox) 
         QTest::keyClick(list, Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, kLoadedWait)) << box;
         Activate();
-        QTest::qWaitFor([&] { return FocusedBox(v) == QLatin1String(box); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return FocusedBox(v) == QLatin1String(box); }, 2000)) << box;
         reached << FocusedBox(v);
     }
     EXPECT_EQ(reached.join(u' '), QStringLiteral("1 9 12 121 1 19 9"));
@@ -478,7 +478,7 @@ TEST_F(KeyboardRoad, ThePartOfAnOfficeTypedNarrowsItsListAndTheKeysGoOnToTheNext
         for (QTreeWidgetItemIterator it(f->List()); *it; ++it)
             if (!(*it)->parent() && !(*it)->isHidden()) listed << (*it)->text(0);
         M->activateWindow();
-        QTest::qWaitForWindowActive(M);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(M));
         QTest::keyClick(In(M), Qt::Key_Down);
         chosen = f->List()->currentItem() ? f->List()->currentItem()->text(0) : QString();
         QTest::keyClick(In(M), Qt::Key_Return);

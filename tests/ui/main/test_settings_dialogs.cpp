@@ -19,6 +19,7 @@
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/flat_menu.h"
 #include "ui/controls/history_field_frame.h"
+#include "ui/controls/icons_module.h"
 #include "ui/controls/internet_settings_form.h"
 #include "ui/controls/search_edit.h"
 #include "ui/controls/settings_form.h"
@@ -268,8 +269,12 @@ TEST_F(SettingsDialogTest, DictionariesAreEditedByKeysKeptBySaveAndGivenBackByCa
         EXPECT_FALSE(h->AddButton()->isVisible());
         KeyToFocus(&f, Qt::Key_Insert); // adding while editing does nothing
         EXPECT_EQ(h->SlownikListBox()->GlobalCount(), 2);
+        // The new value's editor shows the adding mark, typed into as well.
+        EXPECT_EQ(editing->Edit()->Image()->FABitmap(), KitIcons().FaPlus);
         QTest::keyClicks(editing->Edit()->Edit(), QStringLiteral("Kowalski"));
         ExpectEditorFillsTheRow(editing->Edit());
+        EXPECT_EQ(editing->Edit()->Image()->FABitmap(), KitIcons().FaPlus);
+        EXPECT_TRUE(kit::ShowsDrawing(editing->Edit()->Image()));
         KeyToFocus(&f, Qt::Key_Return);
         EXPECT_FALSE(h->SlownikListBox()->EditingItem());
         EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nowak", "Kowalski"}));
@@ -279,6 +284,8 @@ TEST_F(SettingsDialogTest, DictionariesAreEditedByKeysKeptBySaveAndGivenBackByCa
         ASSERT_TRUE(editing);
         kit::TypeOver(editing->Edit()->Edit(), QStringLiteral("NOWAK"));
         ExpectEditorFillsTheRow(editing->Edit());
+        EXPECT_EQ(editing->Edit()->Image()->FABitmap(), KitIcons().FaEditRozliczenie); // the editing mark
+        EXPECT_TRUE(kit::ShowsDrawing(editing->Edit()->Image()));
         KeyToFocus(&f, Qt::Key_Return);
         EXPECT_EQ(Values(QStringLiteral("Nazwiska")), QStringList({"Nowak"}))
             << "one entry for other letter case";
@@ -554,6 +561,51 @@ TEST_F(SettingsDialogTest, TheDatabaseFolderDialogChecksTheChoiceAndGivesTheTrim
             EXPECT_EQ(boxTexts.takeLast(), c.Box) << c.Name;
         }
     }
+}
+
+// One choice at a time: the offered folder chosen after "inny:" takes its place, the own path's edit is off
+// again, and the offered folder is the result.
+TEST_F(SettingsDialogTest, TheDatabaseFolderDialogKeepsOneChoice) {
+    StartCore();
+    TDBPathForm f(nullptr, 1);
+    ShowForm(f);
+    kit::ClickLeft(f.RadioButton4);
+    kit::TypeOver(f.Edit()->FlatSearchEdit()->Edit(), QStringLiteral("/nie/ma/takiego"));
+    kit::ClickLeft(f.RadioButton1);
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    EXPECT_FALSE(f.RadioButton4->isChecked());
+    EXPECT_FALSE(f.Edit()->isEnabled());
+    kit::ClickLeft(f.RadioButton3);
+    EXPECT_FALSE(f.RadioButton1->isChecked());
+    kit::ClickLeft(f.RadioButton1);
+    QString box;
+    QPointer<QTimer> watcher = kit::OnNextModal([&box](QWidget* M) {
+        box = M->findChild<QLabel*>() ? M->findChild<QLabel*>()->text() : QStringLiteral("?");
+        M->close();
+    });
+    KeyToFocus(&f, Qt::Key_Return);
+    delete watcher.data();
+    EXPECT_TRUE(box.isEmpty()) << box.toStdString();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.Result(), TDBPathForm::DocumentsFolder());
+}
+
+// The button beside "inny:" shows its folder, not a blank square: greyed while the choice is off, plain once
+// it is on, and under the pointer.
+TEST_F(SettingsDialogTest, TheDatabaseFolderDialogsFileButtonShowsItsFolder) {
+    StartCore();
+    TDBPathForm f(nullptr, 1);
+    ShowForm(f);
+    TFlatButtonMenu* button = f.Edit()->FlatIconButton();
+    ASSERT_TRUE(button->Icon());
+    ASSERT_FALSE(button->isEnabled());
+    EXPECT_TRUE(kit::ShowsDrawing(button->Icon())) << "off";
+    kit::ClickLeft(f.RadioButton4);
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_TRUE(kit::ShowsDrawing(button->Icon())) << "on";
+    QTest::mouseMove(button);
+    EXPECT_TRUE(kit::ShowsDrawing(button->Icon())) << "under the pointer";
+    Picture(&f, QStringLiteral("database-folder-other"));
 }
 
 TEST_F(SettingsDialogTest, AnUnreachableDatabaseFolderAsksAndTheChosenFolderGetsTheDatabase) {

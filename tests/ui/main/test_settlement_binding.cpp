@@ -350,7 +350,10 @@ TEST_F(MainFormTest, AFormWithAnSVariantIsAddedAsTheOrdinaryOne) {
     ASSERT_TRUE(rb);
     TPITFormul* f = r->CanAdd(rb, kogo_podatnika);
     ASSERT_TRUE(f);
+    // The ordinary variant strikes out the S title (the estate's) and keeps its own.
     auto s = f->DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITRB.SkresleniePITRBS.Logiczny"));
-    ASSERT_TRUE(s);
-    EXPECT_FALSE(s->GetAsBool());
+    auto n = f->DataTransferForm()->FindItemByAnalytic(QStringLiteral("PITRB.SkresleniePITRB.Logiczny"));
+    ASSERT_TRUE(s && n);
+    EXPECT_TRUE(s->GetAsBool());
+    EXPECT_FALSE(n->GetAsBool());
 }

@@ -5,12 +5,14 @@
 
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_registry.h"
+#include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitb.h"
 #include "calc/y2022/annexes/pitb_context.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/identification_number.h"
 #include "calc/y2022/formset/later_forms.h"
@@ -22,6 +24,7 @@
 
 #include <optional>
 
+using Ex2022::Komunikat;
 using Ex2022::UPITClasses::TPoleLogiczneTakNie;
 
 namespace pitbr_cpp {

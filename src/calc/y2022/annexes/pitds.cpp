@@ -10,6 +10,7 @@
 #include "calc/y2022/annexes/pitb_context.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -18,6 +19,7 @@
 
 #include <QLocale>
 
+using Ex2022::Komunikat;
 using Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej;
 using Ex2022::UPITClasses::TIdDaneDoStopk;
 

@@ -1,6 +1,8 @@
 #include "calc/y2022/annexes/pitm.h"
 
+#include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -10,6 +12,7 @@
 #include <QList>
 #include <type_traits>
 
+using Ex2022::Komunikat;
 using Ex2022::UPITClasses::TDochod;
 using Ex2022::UPITClasses::TKoszty;
 using Ex2022::UPITClasses::TPrzychody;

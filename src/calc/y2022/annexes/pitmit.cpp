@@ -8,12 +8,14 @@
 #include "calc/y2022/annexes/pitb_context.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
+using Ex2022::Komunikat;
 using Ex2022::UPITClasses::TDaneIdentyfikacyjneOsobyFizycznej;
 using Ex2022::UPITClasses::TIdDaneDoStopk;
 using Ex2022::UPITClasses::TRok_NowaAnaliza;

@@ -14,6 +14,7 @@
 #include "calc/y2022/annexes/pitip.h"
 #include "calc/y2022/formset/box_arithmetic.h"
 #include "calc/y2022/formset/footer_line.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_data.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/place_boxes.h"
@@ -22,6 +23,8 @@
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
 #include <optional>
+
+using Ex2022::Komunikat;
 
 namespace pitz_cpp {
 

@@ -10,6 +10,8 @@
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/shared_routines.h"
 
+using Ex2022::Komunikat;
+
 namespace ordzu_cpp {
 
 using Ex2022::Komunikat;

@@ -15,6 +15,7 @@
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/formset/shared_routines.h"
 
+using Ex2022::Komunikat;
 using Ex2022::kPodpisPapierowyPodatnika;
 
 namespace pitdz_cpp {

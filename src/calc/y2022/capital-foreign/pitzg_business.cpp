@@ -9,8 +9,10 @@
 #include "calc/y2022/annexes/pitb_context.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 #include <QHash>
@@ -27,6 +29,7 @@ struct TWiersz {
     TPFKwotowe* Koszty;
     TPFKwotowe* Zwolnione[3];
 };
+using Ex2022::Komunikat;
 using TSekcja = std::array<TWiersz, 6>;
 
 std::array<TSekcja, 3> Sekcje(TPITB* b) {

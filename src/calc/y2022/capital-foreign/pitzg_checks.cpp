@@ -9,6 +9,7 @@
 #include "calc/y2022/capital-foreign/pitzg_business.h"
 #include "calc/y2022/capital-foreign/pitzg_sections.h"
 #include "calc/y2022/formset/box_arithmetic.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -88,6 +89,7 @@ bool JestPIT39(TFormularz* f) {
 
 } // namespace pitzg_checks_cpp
 
+using Ex2022::Komunikat;
 using namespace pitzg_checks_cpp;
 
 void TPITZG::SprawdzKraj(TFormularz* f, bool pWszystkie) {

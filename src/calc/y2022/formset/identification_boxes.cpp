@@ -7,6 +7,8 @@
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
 
+#include <optional>
+
 namespace Ex2022::UPITClasses {
 
 namespace identification_boxes_cpp {
@@ -43,49 +45,66 @@ bool GlownaZPITO(TFormularz* pMain) {
                      MaKlase(pMain, QStringLiteral("TPIT36L")));
 }
 
-// The switch of the four identification boxes; pNumer tells the identifier from the names and date.
-void PrzelaczSynchronizacje(TPoleFormularza* pBox, bool pNumer,
-                            std::initializer_list<const char*> pDodatkowe) {
+// Whether one of the four identification boxes takes part in synchronisation; pNumer tells the identifier
+// from the names and date. Nothing where the form leaves the box as it is, and, without pWartosci, where
+// the form's values decide: a file being read may not have given them yet.
+std::optional<bool> Synchronizacja(TPoleFormularza* pBox, bool pNumer,
+                                   std::initializer_list<const char*> pDodatkowe, bool pWartosci) {
     TFormularz* form = pBox->GetContextForm();
-    if (!form) {
-        pBox->SetSynchronization(false);
-        return;
-    }
-    if (NaLiscieZawsze(form, pDodatkowe)) {
-        pBox->SetSynchronization(true);
-        return;
-    }
+    if (!form) return false;
+    if (NaLiscieZawsze(form, pDodatkowe)) return true;
     const bool own = BlokWlasnejOsoby(pBox);
     if (JestPITSkala(form)) {
-        if (pNumer) {
-            auto* skala = dynamic_cast<IPITSkalaIdentyfikacja*>(form);
-            pBox->SetSynchronization(own || (skala && skala->WypelnianiePolMalzonkaDozwolone()));
-        } else {
-            pBox->SetSynchronization(RozliczenieRazem(pBox) || own);
-        }
-        return;
+        if (!pNumer) return RozliczenieRazem(pBox) || own;
+        if (own) return true;
+        // The other person's identifier follows the return's joint taxation, which only a joint settlement
+        // may choose.
+        if (!pWartosci) return RozliczenieRazem(pBox) ? std::nullopt : std::optional<bool>(false);
+        auto* skala = dynamic_cast<IPITSkalaIdentyfikacja*>(form);
+        return skala && skala->WypelnianiePolMalzonkaDozwolone();
     }
     if (MaKlase(form, QStringLiteral("TPITO"))) {
         TFormularz* main = FormaGlowna(form);
-        if (!GlownaZPITO(main)) return;
+        if (!GlownaZPITO(main) || !pWartosci) return std::nullopt;
         if (pNumer) {
             auto* lists = dynamic_cast<IZalacznikiPITOPITD*>(main);
             const QList<TFormNode*> pito = lists ? lists->ZalacznikiPITO() : QList<TFormNode*>();
             auto* first = pito.isEmpty() ? nullptr : dynamic_cast<IZalacznikIdentyfikacja*>(pito.first());
-            pBox->SetSynchronization(!(!own && first && first->BezDanychMalzonka()));
-        } else {
-            auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
-            pBox->SetSynchronization(annex && annex->CzyWykonacObliczenia(pBox));
+            return !(!own && first && first->BezDanychMalzonka());
         }
-        return;
+        auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
+        return annex && annex->CzyWykonacObliczenia(pBox);
     }
     if (MaKlase(form, QStringLiteral("TPITD"))) {
+        if (!pWartosci) return std::nullopt;
         auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
-        pBox->SetSynchronization(!(!own && annex && annex->BezDanychMalzonka()));
-        return;
+        return !(!own && annex && annex->BezDanychMalzonka());
     }
-    if (MaKlase(form, QStringLiteral("TPITBR"))) return;
-    pBox->SetSynchronization(false);
+    if (MaKlase(form, QStringLiteral("TPITBR"))) return std::nullopt;
+    return false;
+}
+
+// The forms beyond the always-shared ones whose box of each kind is synchronised.
+std::optional<bool> SynchronizacjaNumeru(TPoleFormularza* pBox, bool pWartosci) {
+    return Synchronizacja(pBox, true, {"TORDZU", "TPITBR"}, pWartosci);
+}
+std::optional<bool> SynchronizacjaImienia(TPoleFormularza* pBox, bool pWartosci) {
+    return Synchronizacja(pBox, false, {"TNIP7", "TPIT11", "TPITOP"}, pWartosci);
+}
+std::optional<bool> SynchronizacjaNazwiska(TPoleFormularza* pBox, bool pWartosci) {
+    return Synchronizacja(pBox, false, {"TNIP7", "TPITOP"}, pWartosci);
+}
+std::optional<bool> SynchronizacjaDaty(TPoleFormularza* pBox, bool pWartosci) {
+    return Synchronizacja(pBox, false, {"TPITOP"}, pWartosci);
+}
+
+void PrzelaczSynchronizacje(TPoleFormularza* pBox, std::optional<bool> pSynchronizacja) {
+    if (pSynchronizacja) pBox->SetSynchronization(*pSynchronizacja);
+}
+
+// A value read from a file goes to the person's record only from a box that would carry a typed one there.
+bool DoRekorduPrzyWczytaniu(TPoleFormularza* pBox, std::optional<bool> pSynchronizacja) {
+    return pBox->GlobalSettings()->LoadingData() && pSynchronizacja.value_or(true);
 }
 
 bool Wczytywanie(TFormNode* pBox) {
@@ -134,36 +153,40 @@ QString TDataUrodzenia::GetContextData() {
 
 void TNumerIdentyfikacyjny::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (Wczytywanie(this) && !v.isEmpty()) KopiujDoRekordu(this, kTypNrIdent, v);
+    if (!v.isEmpty() && DoRekorduPrzyWczytaniu(this, SynchronizacjaNumeru(this, false)))
+        KopiujDoRekordu(this, kTypNrIdent, v);
 }
 void TPierwszeImie::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (Wczytywanie(this) && !v.isEmpty()) KopiujDoRekordu(this, kTypPierwszeImie, v);
+    if (!v.isEmpty() && DoRekorduPrzyWczytaniu(this, SynchronizacjaImienia(this, false)))
+        KopiujDoRekordu(this, kTypPierwszeImie, v);
 }
 void TNazwisko::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (Wczytywanie(this) && !v.isEmpty()) KopiujDoRekordu(this, kTypNazwisko, v);
+    if (!v.isEmpty() && DoRekorduPrzyWczytaniu(this, SynchronizacjaNazwiska(this, false)))
+        KopiujDoRekordu(this, kTypNazwisko, v);
 }
 void TDataUrodzenia::SetValue(double v) {
     TPFData::SetValue(v);
-    if (Wczytywanie(this)) KopiujDoRekordu(this, kTypDataUrodzenia, v);
+    if (DoRekorduPrzyWczytaniu(this, SynchronizacjaDaty(this, false)))
+        KopiujDoRekordu(this, kTypDataUrodzenia, v);
 }
 
 void TNumerIdentyfikacyjny::DoCalculate() {
     TPFTekst240::DoCalculate();
-    PrzelaczSynchronizacje(this, true, {"TORDZU", "TPITBR"});
+    PrzelaczSynchronizacje(this, SynchronizacjaNumeru(this, true));
 }
 void TPierwszeImie::DoCalculate() {
     TPFTekst240::DoCalculate();
-    PrzelaczSynchronizacje(this, false, {"TNIP7", "TPIT11", "TPITOP"});
+    PrzelaczSynchronizacje(this, SynchronizacjaImienia(this, true));
 }
 void TNazwisko::DoCalculate() {
     TPFTekst240::DoCalculate();
-    PrzelaczSynchronizacje(this, false, {"TNIP7", "TPITOP"});
+    PrzelaczSynchronizacje(this, SynchronizacjaNazwiska(this, true));
 }
 void TDataUrodzenia::DoCalculate() {
     TPFData::DoCalculate();
-    PrzelaczSynchronizacje(this, false, {"TPITOP"});
+    PrzelaczSynchronizacje(this, SynchronizacjaDaty(this, true));
 }
 
 // ---------------------------------------------------------------- address parts
@@ -180,7 +203,8 @@ void TCzescAdresu::DoCalculate() {
 void TCzescAdresu::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
     if (!Wczytywanie(this) || v.isEmpty()) return;
-    if (WewnatrzKlasy(this, QStringLiteral("TPITCFC_ZagrJednKontrolowana"))) return;
+    // A part typed where it is not synchronised never reaches the record: read back, it does not either.
+    if (!Synchronizowane() || WewnatrzKlasy(this, QStringLiteral("TPITCFC_ZagrJednKontrolowana"))) return;
     if (RodzajCzesci() == TRodzajCzesci::Poczta
             ? FormaKlasy(this, QStringLiteral("TZAP3"))
             : WewnatrzKlasy(this, QStringLiteral("TZAP3_AdresDoDoreczen")))

@@ -115,7 +115,9 @@ QString TAdresZamieszMalzonkTakiSamJakPodatn::GetContextData() {
 
 void TAdresZamieszMalzonkTakiSamJakPodatn::SetValue(bool v) {
     TPFLogiczne::SetValue(v);
-    if (GlobalSettings()->LoadingData()) KopiujDoRekordu(this, kTypAdresMalzonkaTakiSam, v);
+    // Read back as typed: only where the option is synchronised does it reach the person's record.
+    if (GlobalSettings()->LoadingData() && Synchronizowane())
+        KopiujDoRekordu(this, kTypAdresMalzonkaTakiSam, v);
 }
 
 bool TAdresZamieszMalzonkTakiSamJakPodatn::Synchronizowane() {

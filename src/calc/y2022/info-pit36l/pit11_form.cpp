@@ -7,6 +7,7 @@
 #include "calc/framework/text_boxes.h"
 #include "calc/y2022/formset/annex_reload.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/identification_new.h"
 #include "calc/y2022/info-pit36l/info_registration.h"
 #include "calc/y2022/info-pit36l/info_split_switch.h"
@@ -595,6 +596,7 @@ public:
 
 } // namespace pit11_form_cpp
 
+using Ex2022::Komunikat;
 using namespace pit11_form_cpp;
 
 // ---------------------------------------------------------------- sections of the form

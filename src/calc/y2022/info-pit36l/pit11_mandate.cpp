@@ -1,5 +1,6 @@
 #include "calc/y2022/info-pit36l/pit11.h"
 
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/shared_routines.h"
 #include "calc/y2022/info-pit36l/pit11_common.h"
 
@@ -90,6 +91,7 @@ const QString kKPlatnik =
 
 } // namespace pit11_mandate_cpp
 
+using Ex2022::Komunikat;
 using namespace pit11_mandate_cpp;
 
 void TPIT11UmowaZlec::DoCalculate() {

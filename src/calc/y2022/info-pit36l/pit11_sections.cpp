@@ -1,6 +1,7 @@
 #include "calc/y2022/info-pit36l/pit11.h"
 
 #include "calc/framework/global_settings.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/info-pit36l/pit11_common.h"
 
 namespace Ex2022::uPIT11 {
@@ -399,6 +400,7 @@ protected:
 
 } // namespace pit11_sections_cpp
 
+using Ex2022::Komunikat;
 using namespace pit11_sections_cpp;
 
 // ---------------------------------------------------------------- employment, row 1

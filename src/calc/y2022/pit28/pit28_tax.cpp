@@ -8,11 +8,13 @@
 #include "calc/framework/money.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/capital-foreign/pitwzr.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/yes_no_boxes.h"
 #include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit28/pit28_shared_policy.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_list.h"
 
 #include <cmath>
 #include <iterator>

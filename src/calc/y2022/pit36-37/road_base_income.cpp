@@ -228,7 +228,9 @@ void DochodLubStrataDG(TKwota2Nieujemna* pPole, bool pDochod) {
     TPFKwotowe* pp2 = PrzychDG2(pPole);
     const bool pWpisane = NiePuste(pp2);
     const Currency P = WartoscNiePustego(pp2);
-    const bool wypelnione = NiePuste(pPole);
+    // Only an amount the user typed asks for the missing annex: one the rule wrote before is its own past
+    // result, which a settlement opened anew does not have.
+    const bool wypelnione = NiePuste(pPole) && pPole->GetCalcLockByUser();
     const TDochodStrataDG w = DochodStrataDG(pPole);
     const QString o = SlowoOsoby(pPole);
     if (w.Jest) {

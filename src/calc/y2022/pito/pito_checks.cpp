@@ -9,6 +9,7 @@
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 

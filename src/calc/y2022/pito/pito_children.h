@@ -5,6 +5,7 @@
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/form_bases.h"
 #include "calc/framework/named_fields.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"

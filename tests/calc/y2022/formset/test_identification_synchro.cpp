@@ -84,7 +84,9 @@ TEST(IdentificationSynchro, LoadingCopiesIntoThePersonRecord) {
     EXPECT_EQ(pod->Ulica->GetValue(), QStringLiteral("Polna"));
     EXPECT_EQ(pod->Kraj->GetValue(), QStringLiteral("Niemcy"));
     EXPECT_EQ(pod->DataUrodzenia->GetDate(), QDate(1980, 5, 4));
-    EXPECT_TRUE(pod->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
+    // The same-address option is synchronised on the returns only: from PIT-38 it reaches the record neither
+    // typed nor read back.
+    EXPECT_FALSE(pod->AdresZamieszMalzonkTakiSamJakPodatn->GetValue());
     EXPECT_EQ(Rekord(t.z.get(), kdMal)->Nazwisko->GetValue(), QStringLiteral("Nowak"));
     EXPECT_TRUE(pod->Nazwisko->GetValue().isEmpty());
 }

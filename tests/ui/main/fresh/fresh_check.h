@@ -168,10 +168,11 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         TRozliczenieCore* c = w->RozliczenieCore();
         c->SetRozliczenie(std::make_unique<TRozliczenie_2022>(c, Kind));
         for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
-            if (kogo == kogo_podatnika || Kind == rrMalzonkowOsobno)
+            if (kogo == kogo_podatnika || Kind == rrMalzonkowOsobno) {
                 ASSERT_TRUE(r()->FormulCollections()
                                 .GetCollectionBySymbol(cFormulSymbols()[size_t(Return)].Symbol)
                                 ->AddExternal(kogo));
+            }
         ASSERT_TRUE(w->SetRozliczenieVisible(true));
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));

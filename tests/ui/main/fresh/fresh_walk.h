@@ -21,6 +21,8 @@
 
 namespace fresh_walk {
 
+using fresh_check::ControlDifference;
+using fresh_check::Difference;
 using uMainForm::TMainForm;
 using namespace window_steps;
 

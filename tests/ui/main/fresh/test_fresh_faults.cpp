@@ -170,6 +170,95 @@ TEST_F(UndoKindFaults, AnAmountEmptiedLeavesTheBoxesCalculatedFromItAsAFreshCalc
 
 } // namespace test_fresh_faults_undo_kind
 
+namespace test_fresh_faults_typing {
+
+using test_fresh_faults::FreshFaults;
+
+// The address of a PIT-RBS (an enterprise in inheritance) is not the person's: typed, it stays out of the
+// person's record, and so it does when the file is read back.
+TEST_F(FreshFaults, AnAddressTypedIntoAPITRBSStaysOutOfThePersonsRecord) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrOsobySamotnieWychowujacejDziecko, PIT37));
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-RB/PIT-RBS")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption.contains(QStringLiteral("RB")));
+    // The titles are struck out by the form's variant only, not in the view.
+    for (const auto& [title, struck] : {std::pair{"PITRB", true}, std::pair{"PITRBS", false}}) {
+        auto item = Shown()->DataTransferForm()->FindItemByAnalytic(
+            QStringLiteral("PITRB.Skreslenie%1.Logiczny").arg(QLatin1String(title)));
+        ASSERT_TRUE(item) << title;
+        item->SetAsBool(struck);
+    }
+    r()->Calculate();
+    core()->UpdateControls();
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("17")), QStringLiteral("WARSZAWA")));
+    ExpectFresh("typed");
+}
+
+} // namespace test_fresh_faults_typing
+
+namespace test_fresh_faults_deletion {
+
+// A committed settlement opened in a window, and its forms deleted through their rows of the tree.
+struct FreshDeletion : test_fresh_faults::FreshFaults {
+    void OpenFile(const char* Name) {
+        StartCore();
+        w = NewWindow();
+        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(Name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
+        r()->Calculate();
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ExpectFresh("opened");
+    }
+    void Delete(const char* Row) {
+        TFormulTreeViewItem* row = nullptr;
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible() && i->Text() == QLatin1String(Row)) row = i;
+        ASSERT_TRUE(row) << Row;
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        const size_t before = r()->AllPITFormulList().size();
+        if (!row->PITFormul()->IsNew()) AnswerNextBox(QStringLiteral("Tak"));
+        kit::Click(row->DeleteButton()->Button());
+        ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface()) << Row;
+        ExpectFresh(Row);
+    }
+};
+
+// The spouse's name on the return of a single parent is not synchronised: read back, it does not reach the
+// person's record either, which keeps the name of the PIT/O when the forms are deleted.
+TEST_F(FreshDeletion, ANameReadBackWhereItIsNotSynchronisedStaysOutOfThePersonsRecord) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("kind-single-parent-pit37.xml"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT/O"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT-37"));
+}
+
+// The business income of PIT-36 the deleted PIT/Z gave is emptied, as a fresh calculation leaves it: the
+// rule's own earlier result is no amount the user typed.
+TEST_F(FreshDeletion, TheBusinessIncomeOfADeletedPITZIsEmptied) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("family-pit36-business.xml"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT/Z"));
+}
+
+// An undo that builds the settlement's data anew keeps the window's switches of the findings: the person's
+// missing identifier is asked for as before the deletion, as in the settlement opened anew.
+TEST_F(FreshDeletion, AnUndoneDeletionKeepsTheWindowsSwitchesOfTheFindings) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("kind-taxpayer-pit37.xml"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT-37"));
+    ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
+    ASSERT_SOON_LONG(r()->AllPITFormulList().size() > 1 && !w->GetLockInterface());
+    ExpectFresh("undone");
+}
+
+// The spouse's identifier on the taxpayer's own return of spouses settling separately is not synchronised:
+// read back, it stays out of the spouse's record, which the spouse's deleted return left empty.
+TEST_F(FreshDeletion, AnIdentifierReadBackWhereItIsNotSynchronisedStaysOutOfTheSpousesRecord) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("kind-spouses-separately-pit37.xml"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT-37"));
+    ASSERT_NO_FATAL_FAILURE(Delete("PIT-11(29) (przychody z Polski)"));
+}
+
+} // namespace test_fresh_faults_deletion
 // Annexes deleted one after another: the findings of the return that ask for an annex come back.
 namespace test_fresh_faults_deleted_annexes {
 

@@ -1,0 +1,5 @@
+#pragma once
+
+struct TBox {
+    int Value = 0;
+};
