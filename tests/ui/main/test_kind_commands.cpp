@@ -639,7 +639,9 @@ TEST_F(KindCommands, TheSpousesSplitReturnCarriesHerOfficeOrSaysThatNoneWasGiven
         for (TPITFormul* f : Settlement(w)->FormulListByClass<uRozliczenie::TPIT37>())
             if (f->Kogo() == kogo_malzonka) hers = f;
         ASSERT_TRUE(hers && box9(hers));
-        if (typed) ASSERT_TRUE(SetItemValueFromText(box9(hers).Get(), office));
+        if (typed) {
+            ASSERT_TRUE(SetItemValueFromText(box9(hers).Get(), office));
+        }
         Settlement(w)->Calculate();
         w->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
         ASSERT_SOON(Core->MainFormList().size() == 2u);
