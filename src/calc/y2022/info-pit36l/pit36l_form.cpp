@@ -279,7 +279,7 @@ int TPIT36L::LiczbaORDZU() {
 }
 QList<TFormNode*> TPIT36L::ZalacznikiPITO() {
     QList<TFormNode*> l;
-    for (int i = 0; PIT36L_RycoO && i < PIT36L_RycoO->GetCountWithoutCalcInvok(); ++i)
+    for (int i = 0; PIT36L_RycoO && i < PIT36L_RycoO->Count(); ++i)
         l << PIT36L_RycoO->GetItem(i);
     return l;
 }

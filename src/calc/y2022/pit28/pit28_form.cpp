@@ -602,13 +602,13 @@ int TPIT28::LiczbaORDZU() {
 }
 QList<TFormNode*> TPIT28::ZalacznikiPITO() {
     QList<TFormNode*> l;
-    for (int i = 0; PIT28_RycoO && i < PIT28_RycoO->GetCountWithoutCalcInvok(); ++i)
+    for (int i = 0; PIT28_RycoO && i < PIT28_RycoO->Count(); ++i)
         l << PIT28_RycoO->GetItem(i);
     return l;
 }
 QList<TFormNode*> TPIT28::ZalacznikiPITD() {
     QList<TFormNode*> l;
-    for (int i = 0; PIT28_RycoD && i < PIT28_RycoD->GetCountWithoutCalcInvok(); ++i)
+    for (int i = 0; PIT28_RycoD && i < PIT28_RycoD->Count(); ++i)
         l << PIT28_RycoD->GetItem(i);
     return l;
 }

@@ -316,3 +316,25 @@ TEST_F(FreshDeletion, AnIdentifierReadBackWhereItIsNotSynchronisedStaysOutOfTheS
 }
 
 } // namespace test_fresh_faults_deletion
+// Annexes deleted one after another: the findings of the return that ask for an annex come back.
+namespace test_fresh_faults_deleted_annexes {
+
+using namespace window_steps;
+using namespace fresh_check;
+
+struct DeletedAnnexFaults : test_fresh_faults_undo_kind::UndoKindFaults {};
+
+TEST_F(DeletedAnnexFaults, TheLastPITODeletedBringsBackTheFindingsThatAskForIt) {
+    for (const char* first : {"PIT/D", "PIT-28/B"}) {
+        SCOPED_TRACE(first);
+        ASSERT_NO_FATAL_FAILURE(OpenStart("family-pit28.xml"));
+        ASSERT_NO_FATAL_FAILURE(DeleteRow(QLatin1String(first)));
+        ExpectFresh("first deleted");
+        ASSERT_NO_FATAL_FAILURE(DeleteRow(QStringLiteral("PIT/O")));
+        ExpectFresh("PIT/O deleted");
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
+} // namespace test_fresh_faults_deleted_annexes
