@@ -566,6 +566,18 @@ void TPITFormul::LoadFromXMLNode(const pugi::xml_node& Node, bool Direct) {
         for (pugi::xml_node c : sub.children("FORMULCOLLECTION"))
             for (int i = 0; i < FFormulCollections->Count(); ++i)
                 FFormulCollections->Items(i)->LoadFromXMLNode(c);
+        // As the settlement's own collections: annexes the document does not list go, or an undone
+        // addition of the first annex of its kind would stay.
+        if (!r || !r->SetXMLOnlyValuesMode())
+            for (int i = 0; i < FFormulCollections->Count(); ++i) {
+                TFormulCollection* col = FFormulCollections->Items(i);
+                bool present = false;
+                for (pugi::xml_node c : sub.children("FORMULCOLLECTION"))
+                    if (col->SymbolMatches(XmlAttr(c, "NAME"))) present = true;
+                if (!present)
+                    while (col->Count() > 0)
+                        col->Delete(col->Get(col->Count() - 1));
+            }
     }
 }
 
