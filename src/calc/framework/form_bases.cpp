@@ -121,6 +121,9 @@ bool TFormulDataList::RemoveItem(int index) {
     RemoveChild(item);
     item->Free();
     SetToCalculate(true);
+    // What walked the forms for one of a kind (an annex anywhere in the set) read no box of the one that
+    // went: as an addition does, the removal has it read the forms again.
+    if (!FGlobalSettings->LoadingData()) FGlobalSettings->InvalidateStructureReaders();
     return true;
 }
 

@@ -97,4 +97,23 @@ TEST_F(AnnexFaults, AnUndoneAdditionOfTheFirstAnnexOfItsKindTakesItAway) {
     }
 }
 
+// A PIT/D deleted, alone or with its return: the other return's boxes that the annex gives their amounts no
+// longer say they have it, as the settlement opened anew does not.
+TEST_F(AnnexFaults, ADeletedPITDTakesAwayTheFindingsThatItGivesTheAmounts) {
+    struct TCase {
+        TDataTransfer_RodzajRozliczenia Kind;
+        const char* Deleted; // the row deleted after the PIT/D was added
+    };
+    for (const TCase& c : {TCase{rrMalzonkowRazem, "PIT/D"}, TCase{rrMalzonkowOsobno, "PIT-37"}}) {
+        SCOPED_TRACE(c.Deleted);
+        ASSERT_NO_FATAL_FAILURE(Open(c.Kind, PIT37));
+        ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/D")));
+        ExpectFresh("added");
+        ASSERT_NO_FATAL_FAILURE(DeleteRow(QLatin1String(c.Deleted)));
+        ExpectFresh("deleted");
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
 } // namespace test_fresh_fixc
