@@ -436,9 +436,14 @@ IDataTransferForm* FindAnnexForm(TFormulCollection* Collection, TKogoDanePIT Ask
         if (Rule == prSameOnly && Asked != owner->Kogo()) return nullptr;
         if (Rule == prAsked || (Rule == prK && r->RodzajRozliczenia() == rrMalzonkowRazem)) Kogo = Asked;
     }
-    const int index = Collection->GetCountKogoDanePIT(Kogo);
+    int index = Collection->GetCountKogoDanePIT(Kogo);
     const bool create = !r->LoadingFromCalc();
     const auto kind = TRyco_2022(Collection->FormulName().Index);
+    // Both slips stand in one list of the owner's data: a new one goes after those of the other kind, or
+    // it would take the other's (as one slip changed for the other does, while both are there).
+    if (Slip && create)
+        if (TFormulCollection* other = CollectionOfKind(owner, kind == USPW1 ? USPW2 : USPW1))
+            index += other->GetCountKogoDanePIT(Kogo);
     const TUSPRodzajPowiazan variant = Slip == 1 ? urpUsp1 : Slip == 2 ? urpUsp2 : urpUspDefault;
     TIntfPtr<IDataTransferForm> form;
     if (auto pit = Supports<IDataTransferPITForm>(of)) {

@@ -116,4 +116,23 @@ TEST_F(AnnexFaults, ADeletedPITDTakesAwayTheFindingsThatItGivesTheAmounts) {
     }
 }
 
+// A slip of one part changed for one of two parts through the add menu: the new slip is a slip of its own,
+// not the old one's data, which goes with the old slip.
+TEST_F(AnnexFaults, ASlipChangedForTheOtherKindKeepsItsOwnData) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("kind-single-parent-pit37.xml"));
+    ASSERT_NO_FATAL_FAILURE(DeleteRow(QStringLiteral("PIT/O")));
+    ASSERT_NO_FATAL_FAILURE(
+        AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("Przelew podatkowy (1 odc.)")));
+    ExpectFresh("added");
+    ASSERT_NO_FATAL_FAILURE(
+        AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("Przelew podatkowy (1x2 odc.)")));
+    ExpectFresh("changed");
+    TPITFormul* slip = Shown();
+    ASSERT_TRUE(slip);
+    const TIntfPtr<IDataTransferItem> office =
+        slip->DataTransferForm()->FindItemByAnalytic(QStringLiteral("USPW.USPW_US1.Tekst"));
+    ASSERT_TRUE(office);
+    EXPECT_TRUE(office->GetEnabled());
+}
+
 } // namespace test_fresh_fixc
