@@ -234,7 +234,7 @@ bool TPFKwotowe::SetLoadedValue() {
             Sumator()->SetValue(loaded.LoadedSumatorValue);
         } else {
             if (TSumator* sum = ExistingSumator()) sum->ClearItems();
-            if (loaded.LoadedValue != GetValue()) SetValue(loaded.LoadedValue);
+            if (loaded.LoadedValue != GetValue() || LoadedValueEmptied()) SetValue(loaded.LoadedValue);
         }
     }
     if (hadImput) AssignImputValue(imput);
