@@ -2,7 +2,6 @@
 #include "fresh_check.h"
 
 #include "ui/formview/forms_tree_item.h"
-#include "ui/formview/formul_menu.h"
 
 using namespace window_steps;
 using namespace fresh_check;
@@ -27,23 +26,16 @@ struct TypedKept : FreshWindowTest {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
-    // Adds an annex through the add button of its form's row, by the menu row's text.
-    void AddAnnexThroughRow(const QString& Form, const QString& Annex) {
-        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+    // Shows the form of a row of the forms tree, by its text and person.
+    void ShowRow(const QString& Text, TKogoDanePIT Kogo) {
+        ASSERT_SOON_LONG(Shown() && !w->FormulTree()->TreeView()->IsTimersEnabled());
         TFormulTreeViewItem* row = nullptr;
         for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
-            if (i->PITFormul() && i->isVisible() && i->Text() == Form) row = i;
-        ASSERT_TRUE(row) << Form.toStdString();
+            if (i->PITFormul() && i->isVisible() && i->Text() == Text && i->PITFormul()->Kogo() == Kogo)
+                row = i;
+        ASSERT_TRUE(row) << Text.toStdString();
         kit::Click(row);
-        ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
-        QTest::qWait(20);
-        ClickByPlace(row->AddButton()->Button());
-        TFormulMenu* m = w->FormulTree()->FormulMenu();
-        ASSERT_SOON_LONG(m->IsOpen());
-        TFormulMenuItem* item = MenuRow(m, Annex);
-        ASSERT_TRUE(item) << Annex.toStdString();
-        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
-        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex);
+        ASSERT_SOON_LONG(Shown() == row->PITFormul());
     }
 };
 
@@ -69,6 +61,20 @@ TEST_F(TypedKept, AZeroTypedIntoABoxCalculatedEmptyIsKeptWhenOpenedAnew) {
         FreeWindows();
         TCore::Finalize();
     }
+}
+
+// A text that is no amount typed into a calculated box, then another box: the calculation takes the box
+// over, its finding goes and the text with it, so the file read back does not bring the finding back.
+TEST_F(TypedKept, ATextThatIsNoAmountGoesWithItsFindingWhenTheCalculationTakesTheBoxOver) {
+    ASSERT_NO_FATAL_FAILURE(OpenStart("kind-spouses-separately-pit37.xml", rrUndefined));
+    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-37"), kogo_malzonka));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("133")), QStringLiteral("abc")));
+    IDataTransferItem* box = Control(QStringLiteral("133"))->DataTransferItem();
+    ASSERT_EQ(box->ErrorCount(), 1) << "the finding of the text typed";
+    ExpectFresh("typed");
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("131")), QStringLiteral("JAN")));
+    EXPECT_EQ(box->ErrorCount(), 0);
+    ExpectFresh("another box typed");
 }
 
 } // namespace test_fresh_fixb
