@@ -63,10 +63,11 @@ void TPFKwotowe::SetValue(Currency v) {
 }
 
 void TPFKwotowe::StoreValue(Currency v) {
-    FAddErrorOutOfRange = false;
     const bool calc = InCalculation();
-    if (!calc || (FGlobalSettings->Calculation() && !FShortLock && !GetCalcLock()))
-        FAddErrorBadFormat = false;
+    const bool takenOver = calc && FGlobalSettings->Calculation() && !FShortLock && !GetCalcLock();
+    if (takenOver) DropUnreadText();
+    FAddErrorOutOfRange = false;
+    if (!calc || takenOver) FAddErrorBadFormat = false;
     const bool checkPass = InCheckPass();
     const Currency w = calc ? RoundCurrToDigit(RoundType(), Digit(), v) : v;
     const bool userRows = SumatorUserRows();
@@ -234,7 +235,7 @@ bool TPFKwotowe::SetLoadedValue() {
             Sumator()->SetValue(loaded.LoadedSumatorValue);
         } else {
             if (TSumator* sum = ExistingSumator()) sum->ClearItems();
-            if (loaded.LoadedValue != GetValue()) SetValue(loaded.LoadedValue);
+            if (loaded.LoadedValue != GetValue() || LoadedValueEmptied()) SetValue(loaded.LoadedValue);
         }
     }
     if (hadImput) AssignImputValue(imput);

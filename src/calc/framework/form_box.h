@@ -117,6 +117,9 @@ protected:
     // The replay after loading shared by the value kinds: the node's replay, then `pApplyValue` when a
     // value was recorded, keeping the recorded typed text.
     bool ReplayLoadedValue(const std::function<void()>& pApplyValue);
+    // The value loaded was one (a 0 as well) and the calculation since emptied the box: the replay puts it
+    // back even when it equals what the empty box reads.
+    bool LoadedValueEmptied() { return !FLoadedEmpty && GetEmpty(); }
     // The store rule of every value kind. `pDiffers`: the new value differs from the stored one;
     // `pStore` writes it; `pRecordLoaded` remembers it for the replay after loading; `pExtraHold` is the
     // kind's own hold condition. Returns true when the value was stored.

@@ -542,6 +542,11 @@ protected:
     void AssignImputValue(const QString& v) {
         if (FRare || !v.isNull()) Rare().ImputValue = v;
     }
+    // The calculation takes the box over: a text typed that could not be read goes with its finding, or an
+    // equal value calculated would leave it behind, to be read back as typed.
+    void DropUnreadText() {
+        if ((FAddErrorBadFormat || FAddErrorOutOfRange) && !FLockClearImputValue) ClearImputValue();
+    }
     bool ImputValueEmpty() const { return !FRare || FRare->ImputValue.isEmpty(); }
     bool ImputValueNull() const { return !FRare || FRare->ImputValue.isNull(); }
 

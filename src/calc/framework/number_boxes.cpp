@@ -454,7 +454,8 @@ template <class TBox, class TValue, bool KeepsInputText>
 bool TPFLiczbaBaza<TBox, TValue, KeepsInputText>::SetLoadedValue() {
     return ReplayLoadedValue([this] {
         TBox* box = static_cast<TBox*>(this);
-        if (!TBox::CompareValue(FLoadedValue, box->GetValue())) box->SetValue(FLoadedValue);
+        if (!TBox::CompareValue(FLoadedValue, box->GetValue()) || LoadedValueEmptied())
+            box->SetValue(FLoadedValue);
     });
 }
 

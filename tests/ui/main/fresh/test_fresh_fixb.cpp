@@ -1,0 +1,80 @@
+// Values the person typed that the saved settlement, opened anew, must give back as the window holds them.
+#include "fresh_check.h"
+
+#include "ui/formview/forms_tree_item.h"
+
+using namespace window_steps;
+using namespace fresh_check;
+
+namespace test_fresh_fixb {
+
+struct TypedKept : FreshWindowTest {
+    void ExpectFresh(const char* After) {
+        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
+        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
+    }
+    // A committed settlement of the corpus opened in a window, or a new one of the kind with its PIT-37.
+    void OpenStart(const char* File, TDataTransfer_RodzajRozliczenia Kind) {
+        if (!*File) return Open(Kind, PIT37);
+        StartCore();
+        w = NewWindow();
+        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(File));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << File;
+        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
+        r()->Calculate();
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // Shows the form of a row of the forms tree, by its text and person.
+    void ShowRow(const QString& Text, TKogoDanePIT Kogo) {
+        ASSERT_SOON_LONG(Shown() && !w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = nullptr;
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible() && i->Text() == Text && i->PITFormul()->Kogo() == Kogo)
+                row = i;
+        ASSERT_TRUE(row) << Text.toStdString();
+        kit::Click(row);
+        ASSERT_SOON_LONG(Shown() == row->PITFormul());
+    }
+};
+
+// A 0 typed into a box the calculation leaves empty is the person's, held against the calculation with its
+// finding; the file read back keeps it so, though the empty box reads as 0 too.
+TEST_F(TypedKept, AZeroTypedIntoABoxCalculatedEmptyIsKeptWhenOpenedAnew) {
+    struct TCase {
+        const char* Start; // a corpus file, empty: a new settlement of the kind
+        TDataTransfer_RodzajRozliczenia Kind;
+        const char* Box;
+    };
+    for (const TCase& c :
+         {TCase{"family-statements.xml", rrUndefined, "54"}, TCase{"", rrMalzonkowRazem, "78"}}) {
+        SCOPED_TRACE(c.Box);
+        ASSERT_NO_FATAL_FAILURE(OpenStart(c.Start, c.Kind));
+        ASSERT_SOON_LONG(Shown());
+        TFormulControl* box = Control(QLatin1String(c.Box));
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(box->DataTransferItem()->GetIsEmpty()) << "calculated empty";
+        ASSERT_NO_FATAL_FAILURE(TypeInto(box, QStringLiteral("0")));
+        ASSERT_EQ(GetItemValueText(box->DataTransferItem()).toStdString(), "0");
+        ExpectFresh("typed");
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
+// A text that is no amount typed into a calculated box, then another box: the calculation takes the box
+// over, its finding goes and the text with it, so the file read back does not bring the finding back.
+TEST_F(TypedKept, ATextThatIsNoAmountGoesWithItsFindingWhenTheCalculationTakesTheBoxOver) {
+    ASSERT_NO_FATAL_FAILURE(OpenStart("kind-spouses-separately-pit37.xml", rrUndefined));
+    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-37"), kogo_malzonka));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("133")), QStringLiteral("abc")));
+    IDataTransferItem* box = Control(QStringLiteral("133"))->DataTransferItem();
+    ASSERT_EQ(box->ErrorCount(), 1) << "the finding of the text typed";
+    ExpectFresh("typed");
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("131")), QStringLiteral("JAN")));
+    EXPECT_EQ(box->ErrorCount(), 0);
+    ExpectFresh("another box typed");
+}
+
+} // namespace test_fresh_fixb
