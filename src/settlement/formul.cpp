@@ -869,7 +869,13 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
         // Releasing the last reference deletes nothing in the set; the form leaves through the set.
         TIntfPtr<IDataTransferForm> form(owned->DataTransferForm());
         owned.reset();
-        if (RemoveForm && form && FRozliczenie && FRozliczenie->CustomDataTransferSet())
+        // A person's PIT-36 and PIT-37 share the calculation's form: the one replacing the other keeps it.
+        const auto heldElsewhere = [&] {
+            const auto& all = FRozliczenie->AllPITFormulList();
+            return std::any_of(all.begin(), all.end(),
+                               [&](const TPITFormul* f) { return f->DataTransferForm() == form.Get(); });
+        };
+        if (RemoveForm && form && FRozliczenie && FRozliczenie->CustomDataTransferSet() && !heldElsewhere())
             FRozliczenie->CustomDataTransferSet()->RemoveForm(form.Get(), false);
         if (FXMLFormul) SetStructureCount(kogo, GetCountKogoDanePIT(kogo));
         return true;

@@ -301,8 +301,9 @@ void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCalculate() {
     if (!inne || GetCalcLockByUser() || DeepShortLock()) return;
     TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* w = Wybor(inne);
     if (!w) return;
-    // Without the user's choice on either return the one created first leads.
-    if (!w->GetCalcLockByUser() && !w->DeepShortLock() && w->ID() >= ID()) return;
+    // Without the user's choice on either return the taxpayer's leads: which was made first is not kept in
+    // the file, so the settlement opened again would follow the other one.
+    if (!w->GetCalcLockByUser() && !w->DeepShortLock() && r->GetKogoDane() != kdMal) return;
     if (w->GetEmpty() || (!w->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->GetValue() &&
                           !w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue()))
         SetEmpty(true);
