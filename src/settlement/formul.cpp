@@ -857,7 +857,13 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
         // Releasing the last reference deletes nothing in the set; the form leaves through the set.
         TIntfPtr<IDataTransferForm> form(owned->DataTransferForm());
         owned.reset();
-        if (RemoveForm && form && FRozliczenie && FRozliczenie->CustomDataTransferSet())
+        // A return changed between PIT-37 and PIT-36 keeps its form in the set under the new one.
+        const auto held = [&] {
+            for (TPITFormul* f : FRozliczenie->AllPITFormulList())
+                if (f->DataTransferForm() == form.Get()) return true;
+            return false;
+        };
+        if (RemoveForm && form && FRozliczenie && FRozliczenie->CustomDataTransferSet() && !held())
             FRozliczenie->CustomDataTransferSet()->RemoveForm(form.Get(), false);
         if (FXMLFormul) SetStructureCount(kogo, GetCountKogoDanePIT(kogo));
         return true;

@@ -1,0 +1,58 @@
+// Findings of the set and value states of boxes a form copies from its return: after a command they are
+// those a fresh calculation of the saved settlement gives.
+#include "fresh_check.h"
+
+#include "transfer/converter/konwerter_zestawu.h"
+
+namespace test_fresh_fixd {
+
+using namespace window_steps;
+using namespace fresh_check;
+
+struct CopiedFromTheReturn : FreshWindowTest {
+    static void SetUpTestSuite() {
+        FreshWindowTest::SetUpTestSuite();
+        RejestrujKonwerterZestawu();
+    }
+    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
+    void ExpectFresh(const char* After) {
+        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
+        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
+    }
+    // A committed settlement of the corpus opened in a window, or a new individual one with its PIT-37.
+    void OpenStart(const char* Name) {
+        if (!*Name) return Open(rrPodatnika, PIT37);
+        StartCore();
+        w = NewWindow();
+        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(Name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << Name;
+        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
+        r()->Calculate();
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    bool Holds(const char* Caption) {
+        for (TPITFormul* f : r()->AllPITFormulList())
+            if (f->FormulName().Caption == QLatin1String(Caption)) return true;
+        return false;
+    }
+};
+
+// The add menu's PIT-37 row of a settlement with a PIT-37 changes it into a PIT-36: the return keeps its
+// calculation, and the set's finding that asked for a return goes.
+TEST_F(CopiedFromTheReturn, APIT37ChangedIntoAPIT36IsCalculatedAsAFreshOne) {
+    for (const char* start : {"", "family-information-forms.xml"}) {
+        SCOPED_TRACE(*start ? start : "new");
+        ASSERT_NO_FATAL_FAILURE(OpenStart(start));
+        ExpectFresh("opened");
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-37")));
+        ASSERT_SOON_LONG(Holds("PIT-36") && !Holds("PIT-37") && !w->GetLockInterface());
+        ExpectFresh("changed");
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
+} // namespace test_fresh_fixd
