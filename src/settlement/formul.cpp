@@ -817,8 +817,10 @@ TPITFormul* TFormulCollection::AddNew(TKogoDanePIT Kogo) {
     if (!factory) return nullptr;
     std::unique_ptr<TPITFormul> f = factory(this, Kogo);
     if (!f) return nullptr;
-    FFormulCollection.push_back(std::move(f));
-    TPITFormul* added = FFormulCollection.back().get();
+    // The taxpayer's forms of a kind come before the spouse's, as a file read back has them.
+    const auto at = std::find_if(FFormulCollection.begin(), FFormulCollection.end(),
+                                 [&](const std::unique_ptr<TPITFormul>& g) { return g->Kogo() > f->Kogo(); });
+    TPITFormul* added = FFormulCollection.insert(at, std::move(f))->get();
     added->FormulCollections();
     added->AfterConstruction();
     SetStructureCount(Kogo, GetCountKogoDanePIT(Kogo));

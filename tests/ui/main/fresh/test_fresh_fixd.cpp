@@ -55,4 +55,16 @@ TEST_F(CopiedFromTheReturn, APIT37ChangedIntoAPIT36IsCalculatedAsAFreshOne) {
     }
 }
 
+// A PIT-11 added for the taxpayer of spouses settling separately, whose spouse has one: the taxpayer's forms
+// of a kind come before the spouse's, as the file opened again has them.
+TEST_F(CopiedFromTheReturn, AFormAddedForTheTaxpayerComesBeforeTheSpousesOfItsKind) {
+    ASSERT_NO_FATAL_FAILURE(OpenStart("kind-spouses-separately-pit37.xml"));
+    ExpectFresh("opened");
+    ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+    const size_t before = r()->AllPITFormulList().size();
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)")));
+    ASSERT_SOON_LONG(r()->AllPITFormulList().size() > before && !w->GetLockInterface());
+    ExpectFresh("added");
+}
+
 } // namespace test_fresh_fixd
