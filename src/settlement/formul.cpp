@@ -567,6 +567,18 @@ void TPITFormul::LoadFromXMLNode(const pugi::xml_node& Node, bool Direct) {
             for (int i = 0; i < FFormulCollections->Count(); ++i)
                 FFormulCollections->Items(i)->LoadFromXMLNode(c);
     }
+    // An undo state names every annex of the form: the kinds of annex it does not hold lose theirs, as the
+    // settlement's own kinds of form do.
+    if (!r || !r->InUndoRedoState() || r->SetXMLOnlyValuesMode() || !HasFormulCollections()) return;
+    for (int i = 0; i < FFormulCollections->Count(); ++i) {
+        TFormulCollection* c = FFormulCollections->Items(i);
+        bool present = false;
+        for (pugi::xml_node x : sub.children("FORMULCOLLECTION"))
+            present = present || c->SymbolMatches(XmlAttr(x, "NAME"));
+        if (!present)
+            while (c->Count() > 0)
+                c->Delete(c->Get(c->Count() - 1));
+    }
 }
 
 void TPITFormul::LoadContents(const pugi::xml_node& Node) {

@@ -3,6 +3,7 @@
 #include "fresh_check.h"
 
 #include "transfer/converter/konwerter_zestawu.h"
+#include "ui/formview/forms_tree_item.h"
 
 namespace test_fresh_fixd {
 
@@ -31,6 +32,23 @@ struct CopiedFromTheReturn : FreshWindowTest {
         ASSERT_TRUE(w->SetRozliczenieVisible(true));
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // Adds an annex through the add button of its form's row.
+    void AddAnnex(const QString& Form, const QString& Annex) {
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = nullptr;
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible() && i->Text() == Form) row = i;
+        ASSERT_TRUE(row) << Form.toStdString();
+        kit::Click(row);
+        ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
+        ClickByPlace(row->AddButton()->Button());
+        TFormulMenu* m = w->FormulTree()->FormulMenu();
+        ASSERT_SOON_LONG(m->IsOpen());
+        TFormulMenuItem* item = MenuRow(m, Annex);
+        ASSERT_TRUE(item) << Annex.toStdString();
+        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
+        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex && !w->GetLockInterface());
     }
     bool Holds(const char* Caption) {
         for (TPITFormul* f : r()->AllPITFormulList())
@@ -65,6 +83,31 @@ TEST_F(CopiedFromTheReturn, AFormAddedForTheTaxpayerComesBeforeTheSpousesOfItsKi
     ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)")));
     ASSERT_SOON_LONG(r()->AllPITFormulList().size() > before && !w->GetLockInterface());
     ExpectFresh("added");
+}
+
+// An annex added and the addition undone: the annex goes with the state that had it, and the boxes it copied
+// from its return go with it.
+TEST_F(CopiedFromTheReturn, AnAnnexAddedAndUndoneGoesAway) {
+    struct TCase {
+        const char* Start; // a corpus file, empty: a new individual settlement
+        const char* Form;
+        const char* Annex;
+    };
+    for (const TCase& c :
+         {TCase{"", "PIT-37", "PIT/O"},
+          TCase{"family-pit38-pit39.xml", "DSF-1", "Przelew podatkowy (1x2 odc.)"},
+          TCase{"family-information-forms.xml", "PIT-11(29) (przychody z Polski)", "PIT-R(21)"}}) {
+        SCOPED_TRACE(c.Annex);
+        ASSERT_NO_FATAL_FAILURE(OpenStart(c.Start));
+        const size_t before = r()->AllPITFormulList().size();
+        ASSERT_NO_FATAL_FAILURE(AddAnnex(QLatin1String(c.Form), QLatin1String(c.Annex)));
+        ExpectFresh("added");
+        ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
+        EXPECT_EQ(r()->AllPITFormulList().size(), before);
+        ExpectFresh("undone");
+        FreeWindows();
+        TCore::Finalize();
+    }
 }
 
 } // namespace test_fresh_fixd
