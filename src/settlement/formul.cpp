@@ -566,18 +566,20 @@ void TPITFormul::LoadFromXMLNode(const pugi::xml_node& Node, bool Direct) {
         for (pugi::xml_node c : sub.children("FORMULCOLLECTION"))
             for (int i = 0; i < FFormulCollections->Count(); ++i)
                 FFormulCollections->Items(i)->LoadFromXMLNode(c);
-        // As the settlement's own collections: annexes the document does not list go, or an undone
-        // addition of the first annex of its kind would stay.
-        if (!r || !r->SetXMLOnlyValuesMode())
-            for (int i = 0; i < FFormulCollections->Count(); ++i) {
-                TFormulCollection* col = FFormulCollections->Items(i);
-                bool present = false;
-                for (pugi::xml_node c : sub.children("FORMULCOLLECTION"))
-                    if (col->SymbolMatches(XmlAttr(c, "NAME"))) present = true;
-                if (!present)
-                    while (col->Count() > 0)
-                        col->Delete(col->Get(col->Count() - 1));
-            }
+    }
+    // Annexes the document does not list go, as the settlement's own kinds of form do, or an undone addition
+    // of the first annex of its kind would stay; an undo state names every annex of the form even with none
+    // left.
+    if (!HasFormulCollections() || (r && r->SetXMLOnlyValuesMode()) || !(sub || (r && r->InUndoRedoState())))
+        return;
+    for (int i = 0; i < FFormulCollections->Count(); ++i) {
+        TFormulCollection* c = FFormulCollections->Items(i);
+        bool present = false;
+        for (pugi::xml_node x : sub.children("FORMULCOLLECTION"))
+            present = present || c->SymbolMatches(XmlAttr(x, "NAME"));
+        if (!present)
+            while (c->Count() > 0)
+                c->Delete(c->Get(c->Count() - 1));
     }
 }
 
@@ -829,8 +831,10 @@ TPITFormul* TFormulCollection::AddNew(TKogoDanePIT Kogo) {
     if (!factory) return nullptr;
     std::unique_ptr<TPITFormul> f = factory(this, Kogo);
     if (!f) return nullptr;
-    FFormulCollection.push_back(std::move(f));
-    TPITFormul* added = FFormulCollection.back().get();
+    // The taxpayer's forms of a kind come before the spouse's, as a file read back has them.
+    const auto at = std::find_if(FFormulCollection.begin(), FFormulCollection.end(),
+                                 [&](const std::unique_ptr<TPITFormul>& g) { return g->Kogo() > f->Kogo(); });
+    TPITFormul* added = FFormulCollection.insert(at, std::move(f))->get();
     added->FormulCollections();
     added->AfterConstruction();
     SetStructureCount(Kogo, GetCountKogoDanePIT(Kogo));
