@@ -223,5 +223,8 @@ bool TKrajWalutaForm::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TKrajWalutaForm::keyPressEvent(QKeyEvent* Event) {
+    if (FPassingKey) return;
+    FPassingKey = true;
     QApplication::sendEvent(FGrid, Event);
+    FPassingKey = false;
 }

@@ -442,6 +442,8 @@ TEST_F(KursyWalutTest, ASearchLeavingOneCountryHasChosenItAndReturnTakesIt) {
                     EXPECT_EQ(country->ChooseButton()->isEnabled(), c.OneRowChosen) << c.Search.toStdString();
                     if (one) country->grab().save(PicturesDir() + "/kraj_waluta_one_row.png");
                 }
+                // Down at the last row moves nowhere and leaves the row chosen.
+                if (c.OneRowChosen) QTest::keyClick(country->SearchEdit()->Edit(), Qt::Key_Down);
                 QTest::keyClick(country->SearchEdit()->Edit(), Qt::Key_Return);
                 EXPECT_EQ(!country->isVisible(), c.TakenByReturn) << c.Search.toStdString();
                 if (country->isVisible()) country->reject();
