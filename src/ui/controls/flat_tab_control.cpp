@@ -3,6 +3,7 @@
 #include "ui/controls/icons_module.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -41,6 +42,28 @@ private:
     TFlatTabControlHeader* FHeader;
 };
 
+// The caption painted as it fits the label.
+class TTabCaption : public uComponents::TLabel {
+public:
+    explicit TTabCaption(TFlatTabControlItem* Item) : uComponents::TLabel(Item), FItem(Item) {}
+
+protected:
+    void paintEvent(QPaintEvent* Event) override {
+        const QString shown = FItem->ShownText();
+        if (shown == Text()) {
+            uComponents::TLabel::paintEvent(Event);
+            return;
+        }
+        QPainter p(this);
+        p.setPen(QColor::fromRgba(FontColor()));
+        p.setFont(font());
+        p.drawText(rect(), int(TextAlign() | VertTextAlign()), shown);
+    }
+
+private:
+    TFlatTabControlItem* FItem;
+};
+
 } // namespace flat_tab_control
 
 // ----- row container -----
@@ -76,7 +99,7 @@ void TFlatTabContainer::wheelEvent(QWheelEvent* Event) {
 TFlatTabControlItem::TFlatTabControlItem(TFlatTabControlHeader* Header)
     : TShapeWidget(Header->Container()->widget()), FFlatTabControlHeader(Header) {
     Shape()->Stroke()->SetColor(flat_tab_control::BorderColor);
-    FText = new uComponents::TLabel(this);
+    FText = new flat_tab_control::TTabCaption(this);
     FText->SetAutoSize(false);
     FText->SetWordWrap(false);
     FText->SetStyledFontSize(false);
@@ -132,6 +155,14 @@ float TFlatTabControlItem::CalculateTextWidth() const {
     return float(CalculateTextSize(&f, FText->Text()).x());
 }
 
+QString TFlatTabControlItem::FittedText(int Width) const {
+    return QFontMetrics(FText->font()).elidedText(FText->Text(), Qt::ElideRight, Width);
+}
+
+QString TFlatTabControlItem::ShownText() const {
+    return FittedText(FText->width());
+}
+
 void TFlatTabControlItem::SetViewportPosition() {
     TFlatTabControlHeader* h = FFlatTabControlHeader;
     if (!h->StateTabWidth()) return;
@@ -163,6 +194,7 @@ void TFlatTabControlItem::SetLabelWidth(float Value) {
 void TFlatTabControlItem::PlaceLabel() {
     const int lw = int(std::lround(FLabelWidth));
     FText->setGeometry((width() - lw) / 2, 0, lw, height());
+    setToolTip(ShownText() != FText->Text() ? FText->Text() : QString());
 }
 
 void TFlatTabControlItem::UpdateLook() {

@@ -48,6 +48,10 @@ public:
     virtual void ItemClick();
     virtual float GetTabWidth() const { return FTextWidth + FTextMargin; }
     virtual float CalculateTextWidth() const;
+    // The caption as it fits Width pixels: whole when it fits, else cut with "…" (at its end here).
+    virtual QString FittedText(int Width) const;
+    // What the tab shows at its label's width; a cut caption gives the whole one as the tab's tooltip.
+    QString ShownText() const;
 
     void SetViewportPosition();
     void TextChange();

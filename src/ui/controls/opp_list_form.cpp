@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -199,6 +200,7 @@ TOPPFrame::TOPPFrame(QWidget* AOwner, bool Selectable, bool OnlyOneItem, TOPPMod
     FSearchEdit->setObjectName(QStringLiteral("OPPSearchEdit"));
     FSearchEdit->setMinimumSize(240, 26);
     FSearchEdit->OnSearch = [this](QObject*) { Fill(); };
+    FSearchEdit->Edit()->installEventFilter(this);
     bar->addWidget(FSearchEdit);
     auto* hint = new QLabel(QStringLiteral("(Wpisz dowolne słowa)"), FTopBar);
     bar->addWidget(hint);
@@ -235,6 +237,20 @@ TOPPFrame::TOPPFrame(QWidget* AOwner, bool Selectable, bool OnlyOneItem, TOPPMod
 
 TOPPFrame::~TOPPFrame() {
     if (FModule) FModule->OnOPPChange().Remove(this);
+}
+
+// Return in the search takes the one organisation the search leaves; it presses no button of the window
+// (the dialog's default would be the draw).
+bool TOPPFrame::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == FSearchEdit->Edit() && Event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(Event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            FSearchEdit->SearchNow();
+            if (FSelectable && !FRandomMode && FCards.size() == 1) Select(FCards.front()->Item());
+            return true;
+        }
+    }
+    return uFrameInternal::TFrame::eventFilter(Watched, Event);
 }
 
 bool TOPPFrame::Matches(const TOPPItem& Item, const QString& UpperText) {

@@ -84,6 +84,9 @@ public:
     QScrollArea* ScrollBox() const { return FScrollBox; }
     bool RandomMode() const { return FRandomMode; }
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
 private:
     TOPPModule* FModule;
     bool FSelectable, FOnlyOneItem;

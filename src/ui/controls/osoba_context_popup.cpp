@@ -396,6 +396,7 @@ bool TOsobaContextFrame::eventFilter(QObject* Watched, QEvent* Event) {
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            FSearchEdit->SearchNow();
             Choose();
             return true;
         }
@@ -523,6 +524,8 @@ void TOsobaContextFrame::LoadOsoby() {
             }
         }
     }
+    // A search that leaves one person has made the choice.
+    if (FDBOsoby.size() == 1 && FDataGrid->Selected() < 0) FDataGrid->SetSelected(0);
     FDataGrid->setUpdatesEnabled(true);
 }
 

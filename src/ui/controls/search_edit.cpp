@@ -54,6 +54,13 @@ bool TFlatSearchEdit::eventFilter(QObject* Watched, QEvent* Event) {
     return TShapeWidget::eventFilter(Watched, Event);
 }
 
+bool TFlatSearchEdit::SearchNow() {
+    if (!FSearchTimer->isActive()) return false;
+    FSearchTimer->stop();
+    if (OnSearch) OnSearch(this);
+    return true;
+}
+
 void TFlatSearchEdit::EditChangeTracking() {
     FSearchTimer->stop();
     const bool empty = FEdit->text().isEmpty();

@@ -19,6 +19,9 @@ public:
     TFlatButtonMenuClear* ClearButton() const { return FClearButton; }
     TUiNotifyEvent OnSearch;
     TUiNotifyEvent OnChangeTracking;
+    // A search still waiting for its delay runs now, for a key that acts on the rows it finds; false when
+    // none was waiting.
+    bool SearchNow();
     bool GrayIconIfEmpty() const { return FGrayIconIfEmpty; }
     void SetGrayIconIfEmpty(bool Value) { FGrayIconIfEmpty = Value; }
 

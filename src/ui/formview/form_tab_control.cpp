@@ -6,6 +6,8 @@
 #include "app/rozliczenie_core.h"
 #include "app/utils/utils.h"
 
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -80,8 +82,26 @@ void TFormulTabControlItem::SetFormulTreeViewItem(TFormulTreeViewItem* Value) {
 }
 
 void TFormulTabControlItem::RefreshCaption() {
-    if (FFormulTreeViewItem) FBaseText = FFormulTreeViewItem->TextOneLineFormat();
+    if (FFormulTreeViewItem) {
+        FBaseText = FFormulTreeViewItem->TextOneLineFormat();
+        const QString rows = FFormulTreeViewItem->Text();
+        const qsizetype br = rows.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        FTail = br >= 0 ? rows.mid(br).simplified() : QString();
+    }
     Text()->SetText(FBaseText);
+}
+
+QString TFormulTabControlItem::FittedText(int Width) const {
+    const QString whole = Text()->Text();
+    const QFontMetrics m(Text()->font());
+    if (FTail.isEmpty() || !whole.endsWith(FTail) || m.horizontalAdvance(whole) <= Width)
+        return TFlatTabControlItem::FittedText(Width);
+    // The form's name gives way first, the payer keeps its place at the end.
+    const QString head = whole.left(whole.size() - FTail.size()).trimmed();
+    const QString shortHead =
+        m.elidedText(head, Qt::ElideRight, Width - m.horizontalAdvance(QLatin1Char(' ') + FTail));
+    if (!shortHead.isEmpty()) return shortHead + QLatin1Char(' ') + FTail;
+    return m.elidedText(FTail, Qt::ElideRight, Width);
 }
 
 void TFormulTabControlItem::ItemClick() {

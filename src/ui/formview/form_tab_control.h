@@ -25,6 +25,7 @@ public:
     void SetFormulTreeViewItem(TFormulTreeViewItem* Value);
     const QString& BaseText() const { return FBaseText; }
     void ItemClick() override;
+    QString FittedText(int Width) const override;
 
 private:
     void RefreshCaption();
@@ -33,6 +34,8 @@ private:
     std::vector<TPITFormul*> FFormulList;
     TRozliczenieCore* FRozliczenieCore = nullptr;
     QString FBaseText;
+    // The row's second line (a PIT-11's payer), which tells two tabs of one form apart.
+    QString FTail;
     TFormulTreeViewItem* FFormulTreeViewItem = nullptr;
 };
 

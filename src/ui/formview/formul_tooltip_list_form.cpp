@@ -498,6 +498,7 @@ void TFormulTooltipListForm::FillList() {
     case ltNull:
         break;
     }
+    if (!FSelect) SelectSoleEntry(s);
     FList->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
 }
@@ -548,6 +549,22 @@ void TFormulTooltipListForm::FillDSPR(const QString& Search) {
     FList->expandAll();
 }
 
+// A search that leaves one entry has made the choice; of a tax office's two rows, the one the search found.
+void TFormulTooltipListForm::SelectSoleEntry(const QString& Search) {
+    using formul_tooltip_list_form_cpp::TagOf;
+    QTreeWidgetItem* sole = nullptr;
+    for (QTreeWidgetItemIterator it(FList); *it; ++it) {
+        if (TagOf(*it) < 0 || (*it)->isHidden()) continue;
+        if (!sole)
+            sole = *it;
+        else if (TagOf(*it) != TagOf(sole))
+            return;
+        else if (!sole->text(0).toUpper().contains(Search) && (*it)->text(0).toUpper().contains(Search))
+            sole = *it;
+    }
+    if (sole) TListFiller{this, Search}.Select(sole);
+}
+
 bool TFormulTooltipListForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched != FSearch || Event->type() != QEvent::KeyPress)
         return TFormInternal::eventFilter(Watched, Event);
@@ -581,7 +598,11 @@ bool TFormulTooltipListForm::eventFilter(QObject* Watched, QEvent* Event) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        FSearchTimer->stop();
+        // Return takes a row of the text typed so far.
+        if (FSearchTimer->isActive()) {
+            FSearchTimer->stop();
+            FillList();
+        }
         Wybierz();
         return true;
     case Qt::Key_Escape:

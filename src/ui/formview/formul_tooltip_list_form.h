@@ -61,6 +61,7 @@ protected:
 
 private:
     void FillDSPR(const QString& Search);
+    void SelectSoleEntry(const QString& Search);
     TListType FListType;
     TPITFormul* FFormul = nullptr;
     bool FSelect = false;

@@ -174,7 +174,8 @@ void TKrajWalutaForm::RefreshCountryList() {
         FGrid->setItem(i, 0, new QTableWidgetItem(r.KodWaluty));
         FGrid->setItem(i, 1, new QTableWidgetItem(r.PanstwoNazwaPelna));
     }
-    FGrid->SetSelected(-1);
+    // A search that leaves one row has made the choice.
+    FGrid->SetSelected(FShownLines.size() == 1 ? 0 : -1);
     FGrid->setUpdatesEnabled(true);
     FNoDataLabel->setVisible(FShownLines.isEmpty());
     SelectionChanged();
@@ -210,9 +211,10 @@ bool TKrajWalutaForm::eventFilter(QObject* Watched, QEvent* Event) {
             return true;
         }
     } else if (Watched == FSearchEdit->Edit()) {
-        // The list's keys reach the grid from the search box.
+        // The list's keys reach the grid from the search box, on the rows of the text typed so far.
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Escape ||
             k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+            if (k->key() != Qt::Key_Escape) FSearchEdit->SearchNow();
             QApplication::sendEvent(FGrid, k);
             return true;
         }
@@ -221,5 +223,8 @@ bool TKrajWalutaForm::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TKrajWalutaForm::keyPressEvent(QKeyEvent* Event) {
+    if (FPassingKey) return;
+    FPassingKey = true;
     QApplication::sendEvent(FGrid, Event);
+    FPassingKey = false;
 }

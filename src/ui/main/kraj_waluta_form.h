@@ -55,6 +55,8 @@ protected:
 private:
     void SelectionChanged();
 
+    // A key passed to the grid that the grid leaves comes back here: it is not passed again.
+    bool FPassingKey = false;
     QStringList FLines;
     QStringList FShownLines;
     QString FChosenLine;

@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,51 @@ TEST_F(OsobaChooser, KeysOfTheSearchBoxMoveThroughTheTableAndEnterChooses) {
     Key(Qt::Key_Escape);
     ASSERT_SOON(!w->IsOpen());
     EXPECT_TRUE(popup->isVisible());
+}
+
+// A search that leaves one person has chosen them: Return in the search takes the row, also when pressed
+// before the search's delay has run. Several rows left: none is chosen and Return says to choose one.
+TEST_F(OsobaChooser, ASearchLeavingOnePersonHasChosenThemAndReturnTakesThem) {
+    // The note "choose a row" is closed as soon as it shows, and remembered.
+    QStringList notes;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&notes] {
+        if (auto* box = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget());
+            box && box->isVisible()) {
+            notes << box->LabelText()->text();
+            box->close();
+        }
+    });
+    closer.start();
+    Open(podatnik);
+    QTest::keyClicks(chooser->SearchEdit()->Edit(), "kowalski");
+    ASSERT_SOON(grid->RowCount() == 1);
+    EXPECT_EQ(grid->Selected(), 0);
+    EXPECT_TRUE(grid->SelectionInternal()->Visible());
+    Key(Qt::Key_Return);
+    ASSERT_SOON(!popup->isVisible());
+    EXPECT_EQ(podatnik->Context(), Jan);
+
+    Open(podatnik);
+    chooser->SearchEdit()->Edit()->selectAll();
+    QTest::keyClicks(chooser->SearchEdit()->Edit(), "niewski");
+    Key(Qt::Key_Return);
+    ASSERT_SOON(!popup->isVisible());
+    EXPECT_EQ(podatnik->Context(), Piotr);
+    EXPECT_EQ(notes, QStringList());
+
+    // The spouse has no context of her own to find again.
+    Open(malzonek);
+    chooser->SearchEdit()->Edit()->selectAll();
+    QTest::keyClicks(chooser->SearchEdit()->Edit(), "k");
+    ASSERT_SOON(grid->RowCount() == 3);
+    EXPECT_FALSE(grid->SelectionInternal()->Visible());
+    Key(Qt::Key_Return);
+    ASSERT_SOON(!notes.isEmpty());
+    EXPECT_EQ(notes, QStringList{"Aby wybrać kontekst, zaznacz dane z powyższej tabeli."});
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(malzonek->Context().isEmpty());
 }
 
 TEST_F(OsobaChooser, WybierzOverTheOpenVariantListTakesItsEntry) {

@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -185,6 +186,105 @@ TEST_F(FieldPopupsTest, CommunesNarrowUnderTheirDistrictAndVoivodeshipWithoutEmp
     EXPECT_TRUE(found);
     EXPECT_TRUE(groupsHold);
     EXPECT_TRUE(groupChoiceRefused);
+}
+
+// A search that leaves one entry has chosen it: Return in the search takes it, also when pressed before the
+// search's delay has run; of a tax office its name, of a commune the commune under its groups. A search
+// leaving several entries chooses none and Return leaves the list open.
+TEST_F(FieldPopupsTest, ASearchLeavingOneEntryHasChosenItAndReturnTakesIt) {
+    // The keys typed are plain letters.
+    const auto plain = [](const QString& T) {
+        return std::all_of(T.begin(), T.end(), [](QChar C) { return C.unicode() < 128; });
+    };
+    const auto unique = [&plain](auto& List, auto Text) {
+        for (int i = 0; i < List.Count(); ++i) {
+            if (!plain(Text(List.GetItem(i)))) continue;
+            int same = 0;
+            for (int j = 0; j < List.Count(); ++j)
+                same += Text(List.GetItem(j)).toUpper().contains(Text(List.GetItem(i)).toUpper());
+            if (same == 1) return i;
+        }
+        return -1;
+    };
+    TDMKraje& kraje = Module->Kraje();
+    const int country = unique(kraje, [](TDMKraj* k) { return k->NazwaKraju; });
+    TDMUrzadSkarbowe& us = Module->UrzedySkarbowe();
+    // A plain part of an office's name that no other office holds (the list takes "-" and "+" for folding).
+    int office = -1;
+    QString officePart;
+    static const QRegularExpression notTyped(QStringLiteral("[^ 0-9A-Za-z.,/]"));
+    for (int i = 0; i < us.Count() && office < 0; ++i)
+        for (const QString& piece : us.GetItem(i)->Nazwa.split(notTyped)) {
+            const QString part = piece.trimmed().toUpper();
+            if (part.size() < 4) continue;
+            int holding = 0;
+            for (int j = 0; j < us.Count(); ++j)
+                holding += us.GetItem(j)->Adres.toUpper().contains(part) ||
+                           us.GetItem(j)->Nazwa.toUpper().contains(part);
+            if (holding == 1) {
+                office = i;
+                officePart = part;
+                break;
+            }
+        }
+    TDMGminy& gminy = Module->Gminy();
+    const int commune = unique(gminy, [](TDMGmina* g) { return g->NazwaGminy; });
+    ASSERT_GE(country, 0);
+    ASSERT_GE(office, 0);
+    ASSERT_GE(commune, 0);
+    // Choosing counts usage, which moves an entry: the entry taken is told by its key.
+    const auto key = [&](TListType Kind, int Index) {
+        if (Index < 0) return QString();
+        if (Kind == ltUS) return us.GetItem(Index)->KodUS;
+        if (Kind == ltGmina)
+            return gminy.GetItem(Index)->NazwaGminy + u'|' + gminy.GetItem(Index)->NazwaPowiatu;
+        return kraje.GetItem(Index)->KodKraju;
+    };
+    struct TCase {
+        TListType Kind;
+        QString Search;
+        bool WaitForSearch;
+        QString Taken; // the key of the entry Return takes; empty: none
+        QString Shown; // the row chosen after the search
+    };
+    const QString countryRow =
+        kraje.GetItem(country)->KodKraju + QStringLiteral(" - ") + kraje.GetItem(country)->NazwaKraju;
+    const std::vector<TCase> cases{
+        {ltKraj, kraje.GetItem(country)->NazwaKraju.toLower(), true, key(ltKraj, country), countryRow},
+        {ltKraj, kraje.GetItem(country)->NazwaKraju, false, key(ltKraj, country), QString()},
+        {ltUS, officePart.toLower(), true, key(ltUS, office), us.GetItem(office)->Nazwa},
+        {ltGmina, gminy.GetItem(commune)->NazwaGminy, true, key(ltGmina, commune),
+         gminy.GetItem(commune)->NazwaGminy},
+        {ltKraj, QStringLiteral("ni"), true, QString(), QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Search.toStdString());
+        QString shown;
+        bool leftOpen = false;
+        WhenModal([&](QWidget*) {
+            TFormulTooltipListForm* f = TFormulTooltipListForm::Current();
+            QTest::keyClicks(f->SearchEdit(), c.Search);
+            if (c.WaitForSearch) {
+                (void)QTest::qWaitFor([&] { return !f->SearchTimer()->isActive(); });
+                shown = f->List()->currentItem() ? f->List()->currentItem()->text(0) : QString();
+            }
+            QTest::keyClick(f->SearchEdit(), Qt::Key_Return);
+            leftOpen = f->isVisible();
+            if (leftOpen) QTest::mouseClick(f->ZamknijButton(), Qt::LeftButton);
+        });
+        int index = -1;
+        const bool taken =
+            TFormulTooltipListForm::ShowTooltipListForm(nullptr, QString(), QString(), c.Kind, index);
+        if (c.WaitForSearch) {
+            EXPECT_EQ(shown, c.Shown);
+        }
+        EXPECT_EQ(taken, !c.Taken.isEmpty());
+        EXPECT_EQ(leftOpen, c.Taken.isEmpty());
+        EXPECT_EQ(taken ? key(c.Kind, index) : QString(), c.Taken);
+        if (c.Kind == ltUS) {
+            EXPECT_TRUE(WybranoNazweUrzedu);
+        }
+    }
 }
 
 TEST_F(FieldPopupsTest, CalendarReturnsTheClickedDayAndMonthTheMonth) {

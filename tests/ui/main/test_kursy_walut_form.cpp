@@ -405,4 +405,57 @@ TEST_F(KursyWalutTest, ARefusedCertificateIsShownInTheMessageBox) {
         << error.toStdString();
 }
 
+// A search that leaves one country has chosen it: its row is selected, "Wybierz" is on and Return in the
+// search takes it, also when pressed before the search's delay has run. A search leaving several rows
+// chooses none.
+TEST_F(KursyWalutTest, ASearchLeavingOneCountryHasChosenItAndReturnTakesIt) {
+    builtInTable = true;
+    StartCore();
+    TMainForm* w = NewWindow();
+    uComponents::TMenuItem* item = w->MenuItem(QStringLiteral("miKursyWalut"));
+    ASSERT_TRUE(item && item->isEnabled());
+    struct TCase {
+        QString Search;
+        bool WaitForSearch, OneRowChosen, TakenByReturn;
+    };
+    const std::vector<TCase> cases{{QStringLiteral("Aruba"), true, true, true},
+                                   {QStringLiteral("aruba"), false, true, true},
+                                   {QStringLiteral("Republika"), true, false, false}};
+    QStringList seen;
+    kit::OnNextModal([&](QWidget* m) {
+        TKursyWalutForm* k = WaitReady(m);
+        if (!k) return;
+        for (const TCase& c : cases) {
+            kit::OnNextModal([&](QWidget* d) {
+                auto* country = dynamic_cast<TKrajWalutaForm*>(d);
+                if (!country) {
+                    d->close();
+                    return;
+                }
+                QTest::keyClicks(country->SearchEdit()->Edit(), c.Search);
+                if (c.WaitForSearch) {
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [country] { return !country->SearchEdit()->SearchTimer()->isActive(); }, 3000));
+                    const bool one = country->Grid()->RowCount() == 1;
+                    EXPECT_EQ(one && country->Grid()->Selected() == 0, c.OneRowChosen)
+                        << c.Search.toStdString();
+                    EXPECT_EQ(country->ChooseButton()->isEnabled(), c.OneRowChosen) << c.Search.toStdString();
+                    if (one) country->grab().save(PicturesDir() + "/kraj_waluta_one_row.png");
+                }
+                // Down at the last row moves nowhere and leaves the row chosen.
+                if (c.OneRowChosen) QTest::keyClick(country->SearchEdit()->Edit(), Qt::Key_Down);
+                QTest::keyClick(country->SearchEdit()->Edit(), Qt::Key_Return);
+                EXPECT_EQ(!country->isVisible(), c.TakenByReturn) << c.Search.toStdString();
+                if (country->isVisible()) country->reject();
+            });
+            QTest::mouseClick(k->AddButton(), Qt::LeftButton);
+            EXPECT_TRUE(QTest::qWaitFor([k] { return !k->Fetching(); }, 10000));
+            seen << QString::number(k->CurrencyList()->count()) + u' ' + k->CurrencyList()->currentText();
+        }
+        QTest::keyClick(k, Qt::Key_Escape);
+    });
+    item->trigger();
+    EXPECT_EQ(seen, (QStringList{u"1 AWG - Aruba"_qs, u"1 AWG - Aruba"_qs, u"1 AWG - Aruba"_qs}));
+}
+
 } // namespace test_kursy_walut_form

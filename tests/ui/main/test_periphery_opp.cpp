@@ -113,6 +113,32 @@ TEST_F(OPPListTest, ChooserSearchesDrawsMarksTheDefaultAndChooses) {
     EXPECT_EQ(f->Result().Nazwa, u"Stowarzyszenie Rzeka");
 }
 
+// Return in the search takes the one organisation the search leaves, also before the search's delay has run;
+// with several left it takes none.
+TEST_F(OPPListTest, ReturnInTheSearchTakesTheOneOrganisationLeft) {
+    TOPPModule m({}, &kFive, Random());
+    TFormulTooltipOPPListForm form(nullptr, false, true, &m);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TOPPFrame* f = form.Frame();
+    QLineEdit* edit = f->SearchEdit()->Edit();
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("fundacja"));
+    ASSERT_SOON(SoonEqual(Names(*f), (QStringList{"Fundacja Leśna", "Fundacja Góry"})));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(f->Result().IsEmpty());
+    // Nor does it press a button of the window (the draw).
+    EXPECT_FALSE(f->RandomMode());
+    EXPECT_EQ(f->Cards().size(), size_t(2));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("rzeka"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(form.result(), int(QDialog::Accepted));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(f->Result().KRS, u"0000000022");
+}
+
 TEST_F(OPPListTest, DefaultCardAloneAndAnEmptyList) {
     TOPPModule m({}, &kFive, Random());
     TOPPFrame one(nullptr, true, true, &m);
