@@ -494,8 +494,11 @@ void TFormulControl::CommitValue() {
     else if (FStronaFormularza)
         FStronaFormularza->FieldChanged(this);
     FOnChangeList.BroadCast(this);
-    item->SetInputValue(
-        type == dtt_Integer || type == dtt_Currency || type == dtt_Float ? NormalizeNumberText(text) : text);
+    // A calculation that already replaced what was typed (a box an annex fills) keeps no typed text.
+    if (item->GetValueState() != vs_default)
+        item->SetInputValue(type == dtt_Integer || type == dtt_Currency || type == dtt_Float
+                                ? NormalizeNumberText(text)
+                                : text);
     if (dynamic_cast<uRozliczenie::TPIT11*>(form) && IsPITRQuestionBox(analytic) && item->GetAsBool() &&
         form->FormulByClassCount<uRozliczenie::TPITR>() == 0)
         AskForPITR();

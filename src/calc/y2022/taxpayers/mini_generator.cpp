@@ -501,6 +501,9 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
     // With a PIT/D in the set the annex is where the income deductions are entered: a typed one goes too.
     auto resetuj = [&](TPFKwotowe* c, bool pTakzeWpisane) {
         if (!c) return;
+        // The short lock of a box just typed holds a calculated write, and nothing writes the box again once
+        // it lifts; a typed amount goes here, as a fresh calculation of the same data drops it.
+        if (pTakzeWpisane && !InCheckPass()) c->SetShortLock(false);
         if ((pTakzeWpisane || c->GetLastUpdateBy() != lubExternal) && !c->GetEmpty()) c->SetEmpty(true);
         c->SetIsResultField(jakikolwiek);
     };

@@ -2,6 +2,7 @@
 #include "calc/framework/global_settings.h"
 #include "calc/y2022/annexes/annexes_registration.h"
 #include "calc/y2022/annexes/pitbr.h"
+#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/annexes/pitip.h"
 #include "calc/y2022/annexes/pitmit.h"
 #include "calc/y2022/annexes/sser.h"
@@ -208,14 +209,19 @@ TEST_F(RoadAnnex, Pit2KCountAsksForThePitDCountAndTheInterestForThePit2K) {
                 QStringLiteral("Nie podano liczby załączników PIT/D, a podano liczbę załączników PIT-2K.")));
     const QString t = QStringLiteral("należy dołączyć informację PIT-2K i w poz. ");
     r->PIT36PIT37_IloscPIT2K->SetEmpty(true);
-    ASSERT_NE(r->RycoD->AddPITD(), nullptr);
+    auto* d = NodeCast<TPITD>(r->RycoD->AddPITD());
+    ASSERT_NE(d, nullptr);
     // The count is the set generator's (taxpayers library); here it is typed.
     r->PIT36PIT37_IloscPITD->SetValue(1);
     Przelicz(r);
     EXPECT_FALSE(Zawiera(r->PIT36PIT37_IloscPIT2K, t)) << "no mortgage interest";
-    r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu->SetValue(
-        Currency::FromInt(800));
+    // With a PIT/D the interest is the annex's: a typed one goes.
+    TPITD_OdliczOdDoch_Odsetki* o = d->PITD_OdliczOdDoch_Odsetki;
+    o->PITD_ppRokZakonczeniaInwestycji->SetValue(2005);
+    o->PITD_ppKwotaKredytu->SetValue(Currency::FromInt(150000));
+    o->PITD_ppKwotaZaplaconychOdsetek->SetValue(Currency::FromInt(800));
     Przelicz(r);
+    ASSERT_FALSE(r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu->GetEmpty());
     EXPECT_TRUE(Zawiera(r->PIT36PIT37_IloscPIT2K, t + r->PIT36PIT37_IloscPIT2K->NumerPola()));
 }
 
