@@ -1,0 +1,37 @@
+// The saved text and the controls after an annex added, a box typed or an addition undone: the text the
+// window saves is the one the same settlement saves opened anew, and every control shows its item's value.
+#include "fresh_check.h"
+
+namespace test_fresh_fixe {
+
+using namespace window_steps;
+using namespace fresh_check;
+
+struct FreshFixe : FreshWindowTest {
+    void ExpectFresh(const char* After) {
+        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
+        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
+    }
+    // A committed settlement of the corpus opened in a window and calculated.
+    void OpenFile(const char* File) {
+        ASSERT_NO_FATAL_FAILURE(OpenCorpusFile(File));
+        ExpectFresh("opened");
+    }
+};
+
+// An identifier typed into an ORD-ZU: the birth date the person's record takes from it stays a calculated one
+// when the file is read back, where the ORD-ZU's own date (the same) comes to the record as a day number.
+TEST_F(FreshFixe, AnIdentifierTypedIntoAnOrdZuSavesTheBirthDateAsTheFileOpenedAnew) {
+    for (const char* file : {"kind-single-parent-pit37.xml", "kind-spouses-separately-pit37.xml"}) {
+        SCOPED_TRACE(file);
+        ASSERT_NO_FATAL_FAILURE(OpenFile(file));
+        ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("ORD-ZU")));
+        ExpectFresh("added");
+        ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("1")), QStringLiteral("44051401458")));
+        ExpectFresh("typed");
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
+} // namespace test_fresh_fixe
