@@ -34,4 +34,23 @@ TEST_F(FreshFixe, AnIdentifierTypedIntoAnOrdZuSavesTheBirthDateAsTheFileOpenedAn
     }
 }
 
+// An annex added and the addition undone: the annex goes with it, as the state gone back to has none of its
+// kind; redone, it is back.
+TEST_F(FreshFixe, AnAnnexAddedThenUndoneIsGoneAndRedoneIsBack) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("kind-taxpayer-pit37.xml"));
+    const QString before = Plain(r()->GetXML());
+    const size_t forms = r()->AllPITFormulList().size();
+    ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("ORD-ZU")));
+    ExpectFresh("added");
+    const QString added = Plain(r()->GetXML());
+    ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
+    EXPECT_EQ(r()->AllPITFormulList().size(), forms);
+    EXPECT_TRUE(Plain(r()->GetXML()) == before);
+    ExpectFresh("undone");
+    ASSERT_NO_FATAL_FAILURE(Menu("miPrzywroc"));
+    EXPECT_EQ(r()->AllPITFormulList().size(), forms + 1);
+    EXPECT_TRUE(Plain(r()->GetXML()) == added);
+    ExpectFresh("redone");
+}
+
 } // namespace test_fresh_fixe
