@@ -53,4 +53,36 @@ TEST_F(FreshFixe, AnAnnexAddedThenUndoneIsGoneAndRedoneIsBack) {
     ExpectFresh("redone");
 }
 
+// A box of a return marked sent by its reference number, typed into: the question of the sent return closes
+// over the window, which is not active again when the refused key leaves the box; left, the box shows its
+// item's value as any box left does.
+TEST_F(FreshFixe, AKeyRefusedForASentReturnLeavesTheBoxShowingItsValue) {
+    ASSERT_NO_FATAL_FAILURE(OpenFile("family-statements.xml"));
+    kit::Click(Row(QStringLiteral("PIT-37")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT-37"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("3. Nr dok")), QStringLiteral("1")));
+    ASSERT_FALSE(Shown()->GeteDekNrRef().isEmpty());
+    // Enter went on to the next box: Esc leaves it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ExpectFresh("sent");
+    // Each question is cancelled, as a person closes it.
+    int asked = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&asked] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible()) {
+            ++asked;
+            m->close();
+        }
+    });
+    closer.start(20);
+    TFormulControl* box = Control(QStringLiteral("135"));
+    ASSERT_NO_FATAL_FAILURE(FocusBox(box));
+    QTest::keyClicks(EditorOf(box), QStringLiteral("abc"));
+    closer.stop();
+    ASSERT_GT(asked, 0);
+    EXPECT_EQ(ControlDifference(w).toStdString(), "");
+    EXPECT_EQ(core()->FocusedControl(), nullptr);
+    ExpectFresh("refused");
+}
+
 } // namespace test_fresh_fixe
