@@ -242,6 +242,17 @@ void TFormulCollections::Clear() {
         FItems.pop_back();
 }
 
+void TFormulCollections::DeleteFormsAbsentFrom(const pugi::xml_node& Parent) {
+    for (const auto& col : FItems) {
+        bool present = false;
+        for (pugi::xml_node c : Parent.children("FORMULCOLLECTION"))
+            if (col->SymbolMatches(XmlAttr(c, "NAME"))) present = true;
+        if (!present)
+            while (col->Count() > 0)
+                col->Delete(col->Get(col->Count() - 1));
+    }
+}
+
 void RegisterFormClass(const QString& ClassName, TPITFormulFactory Factory, const QString& HelpGUID,
                        const QString& HelpGUIDMalzonka) {
     auto& r = Registry();
@@ -566,6 +577,9 @@ void TPITFormul::LoadFromXMLNode(const pugi::xml_node& Node, bool Direct) {
         for (pugi::xml_node c : sub.children("FORMULCOLLECTION"))
             for (int i = 0; i < FFormulCollections->Count(); ++i)
                 FFormulCollections->Items(i)->LoadFromXMLNode(c);
+        // Annexes of a kind the document does not hold go, as the settlement's own forms do: an undone
+        // addition of an annex takes it away.
+        if (!r || !r->SetXMLOnlyValuesMode()) FFormulCollections->DeleteFormsAbsentFrom(sub);
     }
     // Annexes the document does not list go, as the settlement's own kinds of form do, or an undone addition
     // of the first annex of its kind would stay; an undo state names every annex of the form even with none

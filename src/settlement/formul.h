@@ -107,6 +107,9 @@ public:
     TFormulCollection* GetCollectionBySymbol(const QString& Value) const;
     void Swap(int A, int B) { std::swap(FItems.at(size_t(A)), FItems.at(size_t(B))); }
     void Clear();
+    // The collections that no FORMULCOLLECTION of Parent names lose their forms: what a document is read
+    // into holds no forms of a kind the document does not hold.
+    void DeleteFormsAbsentFrom(const pugi::xml_node& Parent);
 
 private:
     std::vector<std::unique_ptr<TFormulCollection>> FItems;

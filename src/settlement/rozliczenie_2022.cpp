@@ -497,16 +497,7 @@ void TRozliczenie_2022::SetXML(const QString& Value) {
             for (int i = 0; i < FormulCollections().Count(); ++i)
                 FormulCollections().Items(i)->LoadFromXMLNode(c);
         // Collections whose forms the document does not hold lose their instances.
-        if (!SetXMLOnlyValuesMode())
-            for (int i = 0; i < FormulCollections().Count(); ++i) {
-                TFormulCollection* col = FormulCollections().Items(i);
-                bool present = false;
-                for (pugi::xml_node c : data.children("FORMULCOLLECTION"))
-                    if (col->SymbolMatches(XmlAttr(c, "NAME"))) present = true;
-                if (!present)
-                    while (col->Count() > 0)
-                        col->Delete(col->Get(col->Count() - 1));
-            }
+        if (!SetXMLOnlyValuesMode()) FormulCollections().DeleteFormsAbsentFrom(data);
     } catch (...) {
         SetLoadingData(false);
         throw;

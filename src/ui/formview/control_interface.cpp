@@ -8,6 +8,7 @@
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/sub_field_panel.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -214,6 +215,14 @@ bool TFormulEditorBase::EnterReached(QFocusEvent* Event) const {
 bool TFormulEditorBase::ExitReached(QFocusEvent* Event) const {
     return FFormulControl && FFormulControl->DataTransferItem() &&
            Event->reason() != Qt::ActiveWindowFocusReason && Event->reason() != Qt::PopupFocusReason;
+}
+
+void TFormulEditorBase::LeaveUnfocused(QWidget* Self) {
+    TFormulControl* fc = FFormulControl;
+    TRozliczenieCore* core = fc ? fc->RozliczenieCore() : nullptr;
+    if (!core || core->FocusedControl() != fc) return;
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(Self, &out);
 }
 
 void TFormulEditorBase::NotifyMouseEnter() {

@@ -134,6 +134,9 @@ protected:
     // neither, and a box without an item is never left.
     bool EnterReached(QFocusEvent* Event) const;
     bool ExitReached(QFocusEvent* Event) const;
+    // A window not active (a question has just closed over it) sends no focus out as its editor lets go of
+    // the focus: a box still entered is left as a focus out leaves it.
+    void LeaveUnfocused(QWidget* Self);
     void NotifyMouseEnter();
     void NotifyMouseLeave();
     void FocusFromContextMenu();
@@ -171,7 +174,11 @@ public:
     }
     bool GetIsFocused() override { return this->hasFocus(); }
     QString GetStyleLookup() override { return FStyleLookup; }
-    void ResetFocus() override { this->clearFocus(); }
+    void ResetFocus() override {
+        const bool focusOut = this->hasFocus();
+        this->clearFocus();
+        if (!focusOut) LeaveUnfocused(this);
+    }
     QWidget* GetControl() override { return this; }
 
 protected:

@@ -126,12 +126,16 @@ void KopiujDoRekordu(TPoleFormularza* pBox, const QString& pTyp, const QVariant&
     TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(pBox, pBox->GetKogoDane());
     TPoleFormularza* target = rec ? rec->PoleTypu(pTyp) : nullptr;
     if (!target || target == pBox) return;
-    // The record holding that value already keeps it as it was set (a file read back keeps its states).
-    if (!target->GetEmpty() && target->GetAsVariant() == pValue) return;
+    // The record holding that value already keeps it as it was set (a file read back keeps its states). A
+    // date comes as its day number, which the record's date box gives only as a date.
+    auto* date = dynamic_cast<TPFData*>(target);
+    if (!target->GetEmpty() &&
+        (date ? date->GetValue() == pValue.toDouble() : target->GetAsVariant() == pValue))
+        return;
     if (auto* t = dynamic_cast<TPFTekst*>(target))
         t->SetValue(pValue.toString());
-    else if (auto* d = dynamic_cast<TPFData*>(target))
-        d->SetValue(pValue.toDouble());
+    else if (date)
+        date->SetValue(pValue.toDouble());
     else if (auto* l = dynamic_cast<TPFLogiczne*>(target))
         l->SetValue(pValue.toBool());
 }

@@ -7,8 +7,10 @@
 
 #include "app/rozliczenie_core.h"
 #include "settlement/rozliczenie_2022.h"
+#include "ui/formview/forms_tree_item.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -177,7 +179,41 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
+    // A committed settlement of the corpus opened in a new window and calculated.
+    void OpenCorpusFile(const char* File) {
+        StartCore();
+        w = NewWindow();
+        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(File));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << File;
+        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
+        r()->Calculate();
+        ASSERT_TRUE(w->SetRozliczenieVisible(true));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
     TPITFormul* Shown() const { return w->ActivePageView() ? w->ActivePageView()->GetFormul() : nullptr; }
+    // The visible row of a form in the forms tree, by its text.
+    TFormulTreeViewItem* Row(const QString& Text) {
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible() && i->Text() == Text) return i;
+        return nullptr;
+    }
+    // Adds an annex through the add button of its form's row, by the menu row's text.
+    void AddAnnexThroughRow(const QString& Form, const QString& Annex) {
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = Row(Form);
+        ASSERT_TRUE(row) << Form.toStdString();
+        kit::Click(row);
+        ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
+        QTest::qWait(20);
+        window_steps::ClickByPlace(row->AddButton()->Button());
+        TFormulMenu* m = w->FormulTree()->FormulMenu();
+        ASSERT_SOON_LONG(m->IsOpen());
+        TFormulMenuItem* item = window_steps::MenuRow(m, Annex);
+        ASSERT_TRUE(item) << Annex.toStdString();
+        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
+        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex);
+    }
 };
 
 } // namespace fresh_check

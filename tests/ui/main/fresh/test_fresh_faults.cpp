@@ -117,36 +117,7 @@ struct UndoKindFaults : FreshWindowTest {
     // A committed settlement of the corpus opened in a window, or a new individual one with its PIT-37.
     void OpenStart(const char* File) {
         if (!*File) return Open(rrPodatnika, PIT37);
-        StartCore();
-        w = NewWindow();
-        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(File));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << File;
-        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
-        r()->Calculate();
-        ASSERT_TRUE(w->SetRozliczenieVisible(true));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    TFormulTreeViewItem* Row(const QString& Text) {
-        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
-            if (i->PITFormul() && i->isVisible() && i->Text() == Text) return i;
-        return nullptr;
-    }
-    // Adds an annex through the add button of its form's row, by the menu row's text.
-    void AddAnnexThroughRow(const QString& Form, const QString& Annex) {
-        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Form);
-        ASSERT_TRUE(row) << Form.toStdString();
-        kit::Click(row);
-        ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
-        QTest::qWait(20);
-        ClickByPlace(row->AddButton()->Button());
-        TFormulMenu* m = w->FormulTree()->FormulMenu();
-        ASSERT_SOON_LONG(m->IsOpen());
-        TFormulMenuItem* item = MenuRow(m, Annex);
-        ASSERT_TRUE(item) << Annex.toStdString();
-        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
-        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex);
+        OpenCorpusFile(File);
     }
     // Deletes the form of a row of the forms tree by its delete button, confirming the question.
     void DeleteRow(const QString& Text) {
@@ -257,15 +228,7 @@ namespace test_fresh_faults_deletion {
 // A committed settlement opened in a window, and its forms deleted through their rows of the tree.
 struct FreshDeletion : test_fresh_faults::FreshFaults {
     void OpenFile(const char* Name) {
-        StartCore();
-        w = NewWindow();
-        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(Name));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
-        r()->Calculate();
-        ASSERT_TRUE(w->SetRozliczenieVisible(true));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_NO_FATAL_FAILURE(OpenCorpusFile(Name));
         ExpectFresh("opened");
     }
     void Delete(const char* Row) {
