@@ -577,24 +577,11 @@ void TPITFormul::LoadFromXMLNode(const pugi::xml_node& Node, bool Direct) {
         for (pugi::xml_node c : sub.children("FORMULCOLLECTION"))
             for (int i = 0; i < FFormulCollections->Count(); ++i)
                 FFormulCollections->Items(i)->LoadFromXMLNode(c);
-        // Annexes of a kind the document does not hold go, as the settlement's own forms do: an undone
-        // addition of an annex takes it away.
-        if (!r || !r->SetXMLOnlyValuesMode()) FFormulCollections->DeleteFormsAbsentFrom(sub);
     }
-    // Annexes the document does not list go, as the settlement's own kinds of form do, or an undone addition
-    // of the first annex of its kind would stay; an undo state names every annex of the form even with none
-    // left.
-    if (!HasFormulCollections() || (r && r->SetXMLOnlyValuesMode()) || !(sub || (r && r->InUndoRedoState())))
-        return;
-    for (int i = 0; i < FFormulCollections->Count(); ++i) {
-        TFormulCollection* c = FFormulCollections->Items(i);
-        bool present = false;
-        for (pugi::xml_node x : sub.children("FORMULCOLLECTION"))
-            present = present || c->SymbolMatches(XmlAttr(x, "NAME"));
-        if (!present)
-            while (c->Count() > 0)
-                c->Delete(c->Get(c->Count() - 1));
-    }
+    // Annexes of a kind the document does not hold go, as the settlement's own forms do, or an undone
+    // addition of an annex would stay; an undo state names every annex of the form even when none is left.
+    if (HasFormulCollections() && !(r && r->SetXMLOnlyValuesMode()) && (sub || (r && r->InUndoRedoState())))
+        FFormulCollections->DeleteFormsAbsentFrom(sub);
 }
 
 void TPITFormul::LoadContents(const pugi::xml_node& Node) {
