@@ -50,6 +50,10 @@ set_property(GLOBAL PROPERTY RYCO_SHARED_PCH_USERS "")
 # test batch's compile time, and a test's run time goes to the libraries, which keep the build type's flags.
 set(RYCO_TEST_OPTIMIZE -O0 CACHE STRING "Optimisation flag of the test executables' own sources")
 
+# The code generators that run for a moment in the build (all but the form pages') are compiled without the
+# optimiser: it is most of their compile time, and what they write is the same.
+set(RYCO_TOOL_OPTIMIZE -O0 CACHE STRING "Optimisation flag of the short-running code generators' own sources")
+
 # The benchmarks' own sources take the build type's flags (they are run by hand, optimised); a build that only
 # shows they compile and link (CI) may set -O0 here, as the optimiser is most of their compile time.
 set(RYCO_BENCH_OPTIMIZE "" CACHE STRING "Optimisation flag of the benchmarks' own sources (empty: the build type's)")
