@@ -23,8 +23,9 @@ void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL,
 
 // A list total: on the last annex of the list (by index) the total over every annex of the list, in list
 // order; on an earlier annex a value found while calculating is removed and the removal reported in the
-// check pass (a value the user has just typed is kept for that pass and reported). An annex outside a
-// list totals itself.
+// check pass (a value the user has just typed is kept for that pass and reported). The box's own total,
+// left by an annex that is no longer the last, goes silently, as a fresh calculation never sees it. An
+// annex outside a list totals itself.
 template <class TZal, class TBase> class TSumaListyZalacznikow : public TBase {
 public:
     using TBase::TBase;
@@ -44,8 +45,8 @@ protected:
         if (lista && (n == 0 || lista->GetItem(n - 1) != zal)) {
             if (this->GlobalSettings()->Calculation()) {
                 // Reported until the box calculates again with nothing to remove.
-                FUsunieta = !this->GetEmpty();
-                if (FUsunieta) this->SetEmpty(true);
+                FUsunieta = !this->GetEmpty() && this->GetLastUpdateBy() != lubCalculations;
+                if (!this->GetEmpty()) this->SetEmpty(true);
             } else if (FUsunieta || !this->GetEmpty()) {
                 this->AddErr(WagaUsuniecia(), Ex2022::Komunikat(TekstUsuniecia()));
             }

@@ -45,12 +45,13 @@ bool Wybrana(TEnumItem* pOpcja) {
     return pOpcja && pOpcja->GetValue();
 }
 
-// A typed text over the first line of a pair: while a settlement loads (and its loaded values are set
-// again after the loading's calculation) it is stored as it was saved; otherwise a long text is divided
-// between the two lines. Divided again on loading, the second line took the hold of a typed value.
+// A text over the first line of a pair: a loaded one (also when the loaded values are set again after the
+// loading's calculation) is stored as it was saved; a typed or computed one is divided between the two
+// lines. Divided again on loading, the second line took the hold of a typed value; undivided, a computed
+// text met the line it had divided as a different value.
 QString PierwszaLinia(TFormNode* pBox, const QString& pTekst, TPoleFormularza* pDruga) {
     const TGlobalSettings* s = pBox->GlobalSettings();
-    if (s->LoadingData() || s->SettingLoadedValue()) return pTekst;
+    if (!pBox->InCalculation() && (s->LoadingData() || s->SettingLoadedValue())) return pTekst;
     return SplitTextToTwoFields(pTekst, kSzerokoscLinii, pDruga);
 }
 

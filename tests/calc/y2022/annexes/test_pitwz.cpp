@@ -262,6 +262,23 @@ TEST_F(PitWz, SumTypedOnEarlierAnnexIsReportedThenRemoved) {
     EXPECT_FALSE(Ma(s, kTylkoOstatni));
 }
 
+// The total of the last annex, left when another annex comes after it: it goes silently, as the settlement
+// opened again never holds it.
+TEST_F(PitWz, TotalOfTheLastAnnexGoesSilentlyWhenAnotherFollows) {
+    TPITSkala* r = PIT36();
+    TPITWZ* a = Dodaj(r);
+    a->Wiersz(4, 0)->Wartosc->SetValue(Zl(7));
+    a->Wiersz(4, 0)->Wartosc->RemoveShortLocks();
+    Przelicz(r);
+    ASSERT_EQ(Kw(a->Suma(4)), 7);
+    TPITWZ* b = Dodaj(r);
+    ASSERT_NE(b, nullptr);
+    Przelicz(r);
+    EXPECT_EQ(Kw(b->Suma(4)), 7);
+    EXPECT_TRUE(a->Suma(4)->GetEmpty());
+    EXPECT_FALSE(Ma(a->Suma(4), kTylkoOstatni)) << Teksty(a->Suma(4)).join(u'|').toStdString();
+}
+
 TEST_F(PitWz, SpouseAnnexWithoutPitIpNamesTheSpouse) {
     TPITSkala* r = PIT36(rroMalzonkowRazem);
     TPITWZ* m = Dodaj(r, kdMal);
