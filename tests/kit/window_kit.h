@@ -22,8 +22,9 @@
 
 // Runs Action on the modal window once it is shown and active (or after about 3 s without activation);
 // the caller then enters the modal loop.
-inline void WhenModal(std::function<void(QWidget*)> Action) {
-    auto* poll = new QTimer;
+// With an Owner the wait goes with it, so a test's answer left waiting never reaches a later test's window.
+inline void WhenModal(std::function<void(QWidget*)> Action, QObject* Owner = nullptr) {
+    auto* poll = new QTimer(Owner);
     auto tries = std::make_shared<int>(0);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, Action, tries] {

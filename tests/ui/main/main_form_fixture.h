@@ -146,14 +146,16 @@ struct MainFormTest : ::testing::Test {
     }
     // Answers the next message box with the button of that caption, remembering its text.
     void AnswerNextBox(const QString& Button) {
-        WhenModal([this, Button](QWidget* m) {
-            if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
-                boxTexts << box->LabelText()->text();
-                kit::PressOrClose(box, Button);
-                return;
-            }
-            m->close();
-        });
+        WhenModal(
+            [this, Button](QWidget* m) {
+                if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
+                    boxTexts << box->LabelText()->text();
+                    kit::PressOrClose(box, Button);
+                    return;
+                }
+                m->close();
+            },
+            &pending);
     }
     // Cancels the next file dialog once it is up (other modal windows before it are left alone).
     static void CancelNextFileDialog() {
@@ -172,4 +174,6 @@ struct MainFormTest : ::testing::Test {
     QTemporaryDir dir;
     QList<QUrl> opened;
     QStringList boxTexts;
+    // Owns the answers a test left waiting for a message box: they go with the test.
+    QObject pending;
 };

@@ -7,6 +7,7 @@
 
 #include "app/rozliczenie_core.h"
 #include "settlement/rozliczenie_2022.h"
+#include "transfer/converter/konwerter_zestawu.h"
 #include "ui/formview/forms_tree_item.h"
 
 #include <QCryptographicHash>
@@ -192,11 +193,50 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
     TPITFormul* Shown() const { return w->ActivePageView() ? w->ActivePageView()->GetFormul() : nullptr; }
+    // A committed settlement of the corpus, or (no name) a new one of the kind with its PIT-37.
+    void OpenStart(const char* File, TDataTransfer_RodzajRozliczenia Kind = rrPodatnika) {
+        if (!*File) return Open(Kind, PIT37);
+        OpenCorpusFile(File);
+    }
+    // The window's settlement is the one its saved text gives opened anew, and each control shows its item.
+    void ExpectFresh(const char* After) {
+        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
+        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
+    }
+    // Whether the settlement holds a form of the caption.
+    bool Holds(const char* Caption) const {
+        for (TPITFormul* f : r()->AllPITFormulList())
+            if (f->FormulName().Caption == QLatin1String(Caption)) return true;
+        return false;
+    }
     // The visible row of a form in the forms tree, by its text.
     TFormulTreeViewItem* Row(const QString& Text) {
         for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
             if (i->PITFormul() && i->isVisible() && i->Text() == Text) return i;
         return nullptr;
+    }
+    // Shows the form of a row of the forms tree, by its text and person.
+    void ShowRow(const QString& Text, TKogoDanePIT Kogo) {
+        ASSERT_SOON_LONG(Shown() && !w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = nullptr;
+        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
+            if (i->PITFormul() && i->isVisible() && i->Text() == Text && i->PITFormul()->Kogo() == Kogo)
+                row = i;
+        ASSERT_TRUE(row) << Text.toStdString();
+        kit::Click(row);
+        ASSERT_SOON_LONG(Shown() == row->PITFormul());
+    }
+    // Deletes the form of a row of the forms tree by its delete button, confirming the question.
+    void DeleteRow(const QString& Text) {
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = Row(Text);
+        ASSERT_TRUE(row) << Text.toStdString();
+        const size_t before = r()->AllPITFormulList().size();
+        // A form nothing was typed into goes without a question.
+        if (!row->PITFormul()->IsNew()) AnswerNextBox(QStringLiteral("Tak"));
+        kit::Click(row->DeleteButton()->Button());
+        ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface() &&
+                         !w->FormulTree()->DeleteItemTimer()->isActive());
     }
     // Adds an annex through the add button of its form's row, by the menu row's text.
     void AddAnnexThroughRow(const QString& Form, const QString& Annex) {
@@ -212,8 +252,17 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         TFormulMenuItem* item = window_steps::MenuRow(m, Annex);
         ASSERT_TRUE(item) << Annex.toStdString();
         ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
-        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex);
+        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex && !w->GetLockInterface());
     }
+};
+
+// The same, with the settlement-kind converter the kind commands use.
+struct FreshConverterTest : FreshWindowTest {
+    static void SetUpTestSuite() {
+        FreshWindowTest::SetUpTestSuite();
+        RejestrujKonwerterZestawu();
+    }
+    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
 };
 
 } // namespace fresh_check

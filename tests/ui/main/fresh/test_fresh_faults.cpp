@@ -9,12 +9,7 @@ using namespace fresh_check;
 
 namespace test_fresh_faults {
 
-struct FreshFaults : FreshWindowTest {
-    void ExpectFresh(const char* After) {
-        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
-        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
-    }
-};
+struct FreshFaults : FreshWindowTest {};
 
 TEST_F(FreshFaults, AnAmountTypedAndUndoneLeavesTheCalculatedChoicesAsAFreshCalculation) {
     ASSERT_NO_FATAL_FAILURE(Open(rrOsobySamotnieWychowujacejDziecko, PIT37));
@@ -96,7 +91,6 @@ TEST_F(ViewsOutliveNoForm, AFormAddedThenUndoneAndRedoneLeavesEveryViewOnALiveFo
 } // namespace test_fresh_faults
 
 // Faults of undo and of a change of kind.
-#include "transfer/converter/konwerter_zestawu.h"
 #include "ui/formview/forms_tree_item.h"
 
 namespace test_fresh_faults_undo_kind {
@@ -104,33 +98,7 @@ namespace test_fresh_faults_undo_kind {
 using namespace window_steps;
 using namespace fresh_check;
 
-struct UndoKindFaults : FreshWindowTest {
-    static void SetUpTestSuite() {
-        FreshWindowTest::SetUpTestSuite();
-        RejestrujKonwerterZestawu();
-    }
-    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
-    void ExpectFresh(const char* After) {
-        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
-        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
-    }
-    // A committed settlement of the corpus opened in a window, or a new individual one with its PIT-37.
-    void OpenStart(const char* File) {
-        if (!*File) return Open(rrPodatnika, PIT37);
-        OpenCorpusFile(File);
-    }
-    // Deletes the form of a row of the forms tree by its delete button, confirming the question.
-    void DeleteRow(const QString& Text) {
-        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Text);
-        ASSERT_TRUE(row) << Text.toStdString();
-        const size_t before = r()->AllPITFormulList().size();
-        AnswerNextBox(QStringLiteral("Tak"));
-        kit::Click(row->DeleteButton()->Button());
-        ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface() &&
-                         !w->FormulTree()->DeleteItemTimer()->isActive());
-    }
-};
+struct UndoKindFaults : FreshConverterTest {};
 
 // Spouses settling separately and back: the return is the one it started from.
 TEST_F(UndoKindFaults, AChangeOfKindAndBackGivesTheReturnItStartedFrom) {

@@ -2,23 +2,12 @@
 // beside the other spouse's: the window's settlement is what the same text gives opened anew.
 #include "fresh_check.h"
 
-#include "transfer/converter/konwerter_zestawu.h"
-
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixa {
+namespace test_fresh_return_change {
 
-struct FreshReturnChange : FreshWindowTest {
-    static void SetUpTestSuite() {
-        FreshWindowTest::SetUpTestSuite();
-        RejestrujKonwerterZestawu();
-    }
-    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
-    void ExpectFresh(const char* After) {
-        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
-        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
-    }
+struct FreshReturnChange : FreshConverterTest {
     // The person's return, by its caption, once the change has been made.
     bool HasReturn(const char* Caption, TKogoDanePIT Kogo) const {
         for (TPITFormul* f : r()->AllPITFormulList())
@@ -71,4 +60,4 @@ TEST_F(FreshReturnChange, TheSpousesNewReturnFollowsTheRefundChoiceAsAFreshCalcu
     ExpectFresh("added");
 }
 
-} // namespace test_fresh_fixa
+} // namespace test_fresh_return_change

@@ -5,60 +5,12 @@
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_menu.h"
 
-namespace test_fresh_fixc {
+namespace test_fresh_annexes {
 
 using namespace window_steps;
 using namespace fresh_check;
 
-struct AnnexFaults : FreshWindowTest {
-    void ExpectFresh(const char* After) {
-        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
-        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
-    }
-    void OpenFile(const char* File) {
-        StartCore();
-        w = NewWindow();
-        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(File));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << File;
-        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
-        r()->Calculate();
-        ASSERT_TRUE(w->SetRozliczenieVisible(true));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    TFormulTreeViewItem* Row(const QString& Text) {
-        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
-            if (i->PITFormul() && i->isVisible() && i->Text() == Text) return i;
-        return nullptr;
-    }
-    // Deletes the form of a row of the forms tree by its delete button, confirming the question.
-    void DeleteRow(const QString& Text) {
-        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Text);
-        ASSERT_TRUE(row) << Text.toStdString();
-        const size_t before = r()->AllPITFormulList().size();
-        AnswerNextBox(QStringLiteral("Tak"));
-        kit::Click(row->DeleteButton()->Button());
-        ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface() &&
-                         !w->FormulTree()->DeleteItemTimer()->isActive());
-    }
-    // Adds an annex through the add button of its form's row, by the menu row's text.
-    void AddAnnexThroughRow(const QString& Form, const QString& Annex) {
-        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Form);
-        ASSERT_TRUE(row) << Form.toStdString();
-        kit::Click(row);
-        ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
-        QTest::qWait(20);
-        ClickByPlace(row->AddButton()->Button());
-        TFormulMenu* m = w->FormulTree()->FormulMenu();
-        ASSERT_SOON_LONG(m->IsOpen());
-        TFormulMenuItem* item = MenuRow(m, Annex);
-        ASSERT_TRUE(item) << Annex.toStdString();
-        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
-        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex);
-    }
-};
+struct AnnexFaults : FreshWindowTest {};
 
 // The first annex of its kind added to a return, and the addition undone: the annex goes with it, as the
 // state gone back to lists none of that kind; redone, it comes back.
@@ -72,7 +24,7 @@ TEST_F(AnnexFaults, AnUndoneAdditionOfTheFirstAnnexOfItsKindTakesItAway) {
                            TCase{"family-statements.xml", "PIT-RB/PIT-RBS", "PIT/D"}}) {
         SCOPED_TRACE(std::string(*c.Start ? c.Start : "new") + " " + c.Annex);
         if (*c.Start) {
-            ASSERT_NO_FATAL_FAILURE(OpenFile(c.Start));
+            ASSERT_NO_FATAL_FAILURE(OpenCorpusFile(c.Start));
         } else {
             ASSERT_NO_FATAL_FAILURE(Open(rrOsobySamotnieWychowujacejDziecko, PIT37));
         }
@@ -119,7 +71,7 @@ TEST_F(AnnexFaults, ADeletedPITDTakesAwayTheFindingsThatItGivesTheAmounts) {
 // A slip of one part changed for one of two parts through the add menu: the new slip is a slip of its own,
 // not the old one's data, which goes with the old slip.
 TEST_F(AnnexFaults, ASlipChangedForTheOtherKindKeepsItsOwnData) {
-    ASSERT_NO_FATAL_FAILURE(OpenFile("kind-single-parent-pit37.xml"));
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("kind-single-parent-pit37.xml"));
     ASSERT_NO_FATAL_FAILURE(DeleteRow(QStringLiteral("PIT/O")));
     ASSERT_NO_FATAL_FAILURE(
         AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("Przelew podatkowy (1 odc.)")));
@@ -135,4 +87,4 @@ TEST_F(AnnexFaults, ASlipChangedForTheOtherKindKeepsItsOwnData) {
     EXPECT_TRUE(office->GetEnabled());
 }
 
-} // namespace test_fresh_fixc
+} // namespace test_fresh_annexes

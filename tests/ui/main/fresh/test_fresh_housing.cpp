@@ -5,37 +5,12 @@
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_menu.h"
 
-namespace test_fresh_fixh {
+namespace test_fresh_housing {
 
 using namespace window_steps;
 using namespace fresh_check;
 
 struct HousingTargetFaults : FreshWindowTest {
-    void ExpectFresh(const char* After) {
-        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
-        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
-    }
-    TFormulTreeViewItem* Row(const QString& Text) {
-        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
-            if (i->PITFormul() && i->isVisible() && i->Text() == Text) return i;
-        return nullptr;
-    }
-    // Adds an annex through the add button of its form's row, by the menu row's text.
-    void AddAnnexThroughRow(const QString& Form, const QString& Annex) {
-        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Form);
-        ASSERT_TRUE(row) << Form.toStdString();
-        kit::Click(row);
-        ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
-        QTest::qWait(20);
-        ClickByPlace(row->AddButton()->Button());
-        TFormulMenu* m = w->FormulTree()->FormulMenu();
-        ASSERT_SOON_LONG(m->IsOpen());
-        TFormulMenuItem* item = MenuRow(m, Annex);
-        ASSERT_TRUE(item) << Annex.toStdString();
-        ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
-        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex);
-    }
     void Show(TPITFormul* F) {
         ASSERT_TRUE(core()->WidokStronFormularzyActiveByFormul(F));
         ASSERT_SOON_LONG(Shown() == F);
@@ -110,4 +85,4 @@ TEST_F(HousingTargetFaults, AnAmountTypedIntoABoxThePITDGivesIsWhatAFreshCalcula
     }
 }
 
-} // namespace test_fresh_fixh
+} // namespace test_fresh_housing

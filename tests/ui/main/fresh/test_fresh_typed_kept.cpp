@@ -6,38 +6,9 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixb {
+namespace test_fresh_typed_kept {
 
-struct TypedKept : FreshWindowTest {
-    void ExpectFresh(const char* After) {
-        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
-        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
-    }
-    // A committed settlement of the corpus opened in a window, or a new one of the kind with its PIT-37.
-    void OpenStart(const char* File, TDataTransfer_RodzajRozliczenia Kind) {
-        if (!*File) return Open(Kind, PIT37);
-        StartCore();
-        w = NewWindow();
-        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(File));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << File;
-        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
-        r()->Calculate();
-        ASSERT_TRUE(w->SetRozliczenieVisible(true));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    // Shows the form of a row of the forms tree, by its text and person.
-    void ShowRow(const QString& Text, TKogoDanePIT Kogo) {
-        ASSERT_SOON_LONG(Shown() && !w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = nullptr;
-        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
-            if (i->PITFormul() && i->isVisible() && i->Text() == Text && i->PITFormul()->Kogo() == Kogo)
-                row = i;
-        ASSERT_TRUE(row) << Text.toStdString();
-        kit::Click(row);
-        ASSERT_SOON_LONG(Shown() == row->PITFormul());
-    }
-};
+struct TypedKept : FreshWindowTest {};
 
 // A 0 typed into a box the calculation leaves empty is the person's, held against the calculation with its
 // finding; the file read back keeps it so, though the empty box reads as 0 too.
@@ -77,4 +48,4 @@ TEST_F(TypedKept, ATextThatIsNoAmountGoesWithItsFindingWhenTheCalculationTakesTh
     ExpectFresh("another box typed");
 }
 
-} // namespace test_fresh_fixb
+} // namespace test_fresh_typed_kept

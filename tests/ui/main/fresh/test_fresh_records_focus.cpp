@@ -2,16 +2,12 @@
 // window saves is the one the same settlement saves opened anew, and every control shows its item's value.
 #include "fresh_check.h"
 
-namespace test_fresh_fixe {
+namespace test_fresh_records_focus {
 
 using namespace window_steps;
 using namespace fresh_check;
 
-struct FreshFixe : FreshWindowTest {
-    void ExpectFresh(const char* After) {
-        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
-        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
-    }
+struct RecordsAndFocus : FreshWindowTest {
     // A committed settlement of the corpus opened in a window and calculated.
     void OpenFile(const char* File) {
         ASSERT_NO_FATAL_FAILURE(OpenCorpusFile(File));
@@ -21,7 +17,7 @@ struct FreshFixe : FreshWindowTest {
 
 // An identifier typed into an ORD-ZU: the birth date the person's record takes from it stays a calculated one
 // when the file is read back, where the ORD-ZU's own date (the same) comes to the record as a day number.
-TEST_F(FreshFixe, AnIdentifierTypedIntoAnOrdZuSavesTheBirthDateAsTheFileOpenedAnew) {
+TEST_F(RecordsAndFocus, AnIdentifierTypedIntoAnOrdZuSavesTheBirthDateAsTheFileOpenedAnew) {
     for (const char* file : {"kind-single-parent-pit37.xml", "kind-spouses-separately-pit37.xml"}) {
         SCOPED_TRACE(file);
         ASSERT_NO_FATAL_FAILURE(OpenFile(file));
@@ -36,7 +32,7 @@ TEST_F(FreshFixe, AnIdentifierTypedIntoAnOrdZuSavesTheBirthDateAsTheFileOpenedAn
 
 // An annex added and the addition undone: the annex goes with it, as the state gone back to has none of its
 // kind; redone, it is back.
-TEST_F(FreshFixe, AnAnnexAddedThenUndoneIsGoneAndRedoneIsBack) {
+TEST_F(RecordsAndFocus, AnAnnexAddedThenUndoneIsGoneAndRedoneIsBack) {
     ASSERT_NO_FATAL_FAILURE(OpenFile("kind-taxpayer-pit37.xml"));
     const QString before = Plain(r()->GetXML());
     const size_t forms = r()->AllPITFormulList().size();
@@ -56,7 +52,7 @@ TEST_F(FreshFixe, AnAnnexAddedThenUndoneIsGoneAndRedoneIsBack) {
 // A box of a return marked sent by its reference number, typed into: the question of the sent return closes
 // over the window, which is not active again when the refused key leaves the box; left, the box shows its
 // item's value as any box left does.
-TEST_F(FreshFixe, AKeyRefusedForASentReturnLeavesTheBoxShowingItsValue) {
+TEST_F(RecordsAndFocus, AKeyRefusedForASentReturnLeavesTheBoxShowingItsValue) {
     ASSERT_NO_FATAL_FAILURE(OpenFile("family-statements.xml"));
     kit::Click(Row(QStringLiteral("PIT-37")));
     ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT-37"));
@@ -85,4 +81,4 @@ TEST_F(FreshFixe, AKeyRefusedForASentReturnLeavesTheBoxShowingItsValue) {
     ExpectFresh("refused");
 }
 
-} // namespace test_fresh_fixe
+} // namespace test_fresh_records_focus

@@ -2,52 +2,15 @@
 // a command they are those a fresh calculation of the saved settlement gives.
 #include "fresh_check.h"
 
-#include "transfer/converter/konwerter_zestawu.h"
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_menu.h"
 
-namespace test_fresh_fixi {
+namespace test_fresh_place_address {
 
 using namespace window_steps;
 using namespace fresh_check;
 
-struct PlaceAndAddress : FreshWindowTest {
-    static void SetUpTestSuite() {
-        FreshWindowTest::SetUpTestSuite();
-        RejestrujKonwerterZestawu();
-    }
-    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
-    void ExpectFresh(const char* After) {
-        EXPECT_EQ(Difference(core()).toStdString(), "") << After;
-        EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
-    }
-    void OpenFile(const char* File) {
-        StartCore();
-        w = NewWindow();
-        QFile f(QStringLiteral(RYCO_FRESH_SEEDS_DIR "/") + QLatin1String(File));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << File;
-        core()->SetRozliczenie(TRozliczenie_2022::Recreate(core(), QString::fromUtf8(f.readAll())));
-        r()->Calculate();
-        ASSERT_TRUE(w->SetRozliczenieVisible(true));
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    TFormulTreeViewItem* Row(const QString& Text) {
-        for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
-            if (i->PITFormul() && i->isVisible() && i->Text() == Text) return i;
-        return nullptr;
-    }
-    // Deletes the form of a row of the forms tree by its delete button, confirming the question.
-    void DeleteRow(const QString& Text) {
-        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Text);
-        ASSERT_TRUE(row) << Text.toStdString();
-        const size_t before = r()->AllPITFormulList().size();
-        AnswerNextBox(QStringLiteral("Tak"));
-        kit::Click(row->DeleteButton()->Button());
-        ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface() &&
-                         !w->FormulTree()->DeleteItemTimer()->isActive());
-    }
+struct PlaceAndAddress : FreshConverterTest {
     // Adds an annex through the add button of its form's row, by the menu row's text.
     void AddAnnex(const QString& Form, const QString& Annex) {
         ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
@@ -70,7 +33,7 @@ struct PlaceAndAddress : FreshWindowTest {
 // A bad-debt annex added after the last one: the list's sums the earlier annex held go from it silently, as
 // a fresh calculation finds nothing there to take away.
 TEST_F(PlaceAndAddress, AnAnnexAddedAfterTheLastTakesItsSumsAwayWithoutAFinding) {
-    ASSERT_NO_FATAL_FAILURE(OpenFile("family-pit36-business.xml"));
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-pit36-business.xml"));
     ExpectFresh("opened");
     ASSERT_NO_FATAL_FAILURE(AddAnnex(QStringLiteral("PIT-36"), QStringLiteral("PIT/WZ kolejny")));
     ExpectFresh("added");
@@ -79,7 +42,7 @@ TEST_F(PlaceAndAddress, AnAnnexAddedAfterTheLastTakesItsSumsAwayWithoutAFinding)
 // A slip added to a return and another annex added and undone: the slip's payer box agrees with the return's
 // address, as it does opened anew.
 TEST_F(PlaceAndAddress, AnUndoLeavesTheSlipsPayerAgreeingWithTheReturn) {
-    ASSERT_NO_FATAL_FAILURE(OpenFile("family-statements.xml"));
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-statements.xml"));
     ASSERT_NO_FATAL_FAILURE(DeleteRow(QStringLiteral("PIT-RB/PIT-RBS")));
     ASSERT_NO_FATAL_FAILURE(
         AddAnnex(QStringLiteral("PIT-37"), QStringLiteral("Przelew podatkowy (1x2 odc.)")));
@@ -90,4 +53,4 @@ TEST_F(PlaceAndAddress, AnUndoLeavesTheSlipsPayerAgreeingWithTheReturn) {
     ExpectFresh("undone");
 }
 
-} // namespace test_fresh_fixi
+} // namespace test_fresh_place_address
