@@ -65,6 +65,21 @@ struct CorrectedBoxes : FreshWindowTest {
     }
 };
 
+// A total of the spouse's PIT/D typed over: the deduction the return takes from it, capped there, stays the
+// calculation's in the file read back, whose values are held as typed while it is calculated the first time.
+TEST_F(CorrectedBoxes, ADeductionOfAPITDCappedInTheReturnStaysCalculated) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowOsobno, PIT37));
+    ASSERT_NO_FATAL_FAILURE(AddAnnex(QStringLiteral("PIT-37"), kogo_malzonka, QStringLiteral("PIT/D")));
+    ASSERT_NO_FATAL_FAILURE(DeleteRow(QStringLiteral("PIT-37"), kogo_podatnika));
+    ExpectFresh("deleted");
+    kit::Click(Row(QStringLiteral("PIT/D"), kogo_malzonka));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT/D"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("5")), QString()));
+    ExpectFresh("emptied");
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("29")), QStringLiteral("9999999,99")));
+    ExpectFresh("typed");
+}
+
 // A text that is no amount typed into an amount keeps its finding through a change of kind and back: the
 // copy into the settlement of the other kind carries the finding with the text, as the file read back does.
 TEST_F(CorrectedBoxes, AnAmountTypedWrongKeepsItsFindingThroughAChangeOfKind) {
