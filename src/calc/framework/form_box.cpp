@@ -216,6 +216,9 @@ void TPoleFormularza::SetEmpty(bool Value) {
     TGlobalSettings* s = FGlobalSettings;
     const bool calc = InCalculation();
     if (s->AsystentAktywny() && !calc && GetCalcLock()) return;
+    // The check pass writes nothing, as a value written in it is not: a box held against its rule became
+    // the user's there, with findings of a box typed.
+    if (InCheckPass()) return;
     if (FAddErrorBadFormat || FAddErrorOutOfRange) s->CheckStateChanged();
     if (FAddErrorBadFormat) SetToCheckErrors(true);
     FAddErrorBadFormat = false;

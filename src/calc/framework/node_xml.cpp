@@ -82,6 +82,8 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
         if (box->GetLastUpdateBy() == lubCalculations) element.append_attribute("calculated") = "True";
         // A box nobody set stays so in the copy, or every empty box of it would read as the user's.
         if (box->GetLastUpdateBy() == lubUndefined) element.append_attribute("unset") = "True";
+        // Text typed that could not be read keeps its finding in the copy, as a file read back gives it.
+        if (FAddErrorBadFormat) element.append_attribute("badformat") = "True";
         if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser)) SaveValue(element);
     } else if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty)) {
         SaveValue(element);
@@ -121,6 +123,8 @@ void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         bool unset = false;
         const bool isUnset = node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "unset"), unset) && unset;
         box->SetLastUpdateBy(isCalculated ? lubCalculations : isUnset ? lubUndefined : lubExternal);
+        bool bad = false;
+        if (node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "badformat"), bad) && bad) FAddErrorBadFormat = true;
     }
     LoadChilds(pNode, pOfset);
 }
