@@ -210,9 +210,11 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         return false;
     }
     // The visible row of a form in the forms tree, by its text.
-    TFormulTreeViewItem* Row(const QString& Text) {
+    TFormulTreeViewItem* Row(const QString& Text, std::optional<TKogoDanePIT> Kogo = {}) {
         for (TFormulTreeViewItem* i : w->FormulTree()->TreeViewItems())
-            if (i->PITFormul() && i->isVisible() && i->Text() == Text) return i;
+            if (i->PITFormul() && i->isVisible() && i->Text() == Text &&
+                (!Kogo || i->PITFormul()->Kogo() == *Kogo))
+                return i;
         return nullptr;
     }
     // Shows the form of a row of the forms tree, by its text and person.
@@ -227,9 +229,9 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_SOON_LONG(Shown() == row->PITFormul());
     }
     // Deletes the form of a row of the forms tree by its delete button, confirming the question.
-    void DeleteRow(const QString& Text) {
+    void DeleteRow(const QString& Text, std::optional<TKogoDanePIT> Kogo = {}) {
         ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Text);
+        TFormulTreeViewItem* row = Row(Text, Kogo);
         ASSERT_TRUE(row) << Text.toStdString();
         const size_t before = r()->AllPITFormulList().size();
         // A form nothing was typed into goes without a question.
@@ -239,9 +241,10 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
                          !w->FormulTree()->DeleteItemTimer()->isActive());
     }
     // Adds an annex through the add button of its form's row, by the menu row's text.
-    void AddAnnexThroughRow(const QString& Form, const QString& Annex) {
+    void AddAnnexThroughRow(const QString& Form, const QString& Annex,
+                            std::optional<TKogoDanePIT> Kogo = {}) {
         ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Form);
+        TFormulTreeViewItem* row = Row(Form, Kogo);
         ASSERT_TRUE(row) << Form.toStdString();
         kit::Click(row);
         ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
