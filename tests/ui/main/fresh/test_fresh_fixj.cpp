@@ -71,4 +71,17 @@ TEST_F(PersonBoxFindings, ABoxTypedListsItsFindingsInTheOrderOfAFreshCalculation
     }
 }
 
+// The other information typed into a new individual return after other boxes: the text stays the person's,
+// as the file opened again has it.
+TEST_F(PersonBoxFindings, TheOtherInformationTypedStaysThePersons) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+    ASSERT_SOON_LONG(Shown() && !w->GetLockInterface());
+    for (const auto& [box, value] : {std::pair{"id_dane", "WARSZAWA"}, std::pair{"71", "12"},
+                                     std::pair{"141", "0"}, std::pair{"151", "KOWALSKI"}}) {
+        ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QLatin1String(box)), QLatin1String(value)));
+        ExpectFresh(box);
+    }
+    EXPECT_EQ(int(Control(QStringLiteral("151"))->DataTransferItem()->GetValueState()), int(vs_user));
+}
+
 } // namespace test_fresh_fixj
