@@ -84,4 +84,24 @@ TEST_F(PersonBoxFindings, TheOtherInformationTypedStaysThePersons) {
     EXPECT_EQ(int(Control(QStringLiteral("151"))->DataTransferItem()->GetValueState()), int(vs_user));
 }
 
+// The free text of a return that its calculation gives a note of its own, typed alone: the text stays the
+// person's on every return that keeps such a note.
+TEST_F(PersonBoxFindings, TheFreeTextOfAReturnTypedStaysThePersons) {
+    struct TCase {
+        TRyco_2022 Return;
+        const char* Box;
+    };
+    for (const TCase& c :
+         {TCase{PIT36, "524"}, TCase{PIT36L, "176"}, TCase{PIT38, "68"}, TCase{PIT39, "52"}}) {
+        SCOPED_TRACE(c.Box);
+        ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, c.Return));
+        ASSERT_SOON_LONG(Shown() && !w->GetLockInterface());
+        ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QLatin1String(c.Box)), QStringLiteral("KOWALSKI")));
+        ExpectFresh("typed");
+        EXPECT_EQ(int(Control(QLatin1String(c.Box))->DataTransferItem()->GetValueState()), int(vs_user));
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
 } // namespace test_fresh_fixj
