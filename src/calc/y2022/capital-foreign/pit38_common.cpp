@@ -157,7 +157,7 @@ void UtrzymajUwage(TPFTekst* pTekst, TPFKwotowe* pRoznica, const QString& pUwaga
     if (KwotaZGroszami(pRoznica)) t = t.isEmpty() ? pUwaga : t + QStringLiteral(" ") + pUwaga;
     if (t.isEmpty())
         pTekst->SetEmpty(true);
-    else
+    else if (pTekst->GetEmpty() || t != pTekst->GetValue()) // a text left as it is keeps whose it is
         pTekst->SetValue(t);
     pTekst->SetIsResultField(false);
 }

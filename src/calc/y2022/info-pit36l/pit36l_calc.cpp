@@ -1392,7 +1392,7 @@ void Oblicz_PIT36L_InneInformacje(TPFTekst* p) {
     }
     if (t.isEmpty())
         p->SetEmpty(true);
-    else
+    else if (p->GetEmpty() || t != p->GetValue()) // a text left as it is keeps whose it is
         p->SetValue(t);
     p->SetIsResultField(false);
     p->SetValueNotEqualMessageEnabled(false);

@@ -67,6 +67,12 @@ void TPITSkala_InneInformacje::DoCalculate() {
         const QString zdanie = ZdanieOPrzypisie11(numery);
         if (!zdanie.isEmpty()) t = Przytnij(t + QStringLiteral(" ") + zdanie);
     }
+    // A text left as it is keeps whose it is: written back it would be the calculation's, and the person's
+    // text just typed would read as the calculation's once the file is opened again.
+    if (!GetEmpty() && t == GetValue()) {
+        FAddErrorValueNotEqual = false;
+        return;
+    }
     SetValue(t);
     SetIsResultField(false);
     FAddErrorValueNotEqual = false;
