@@ -179,18 +179,7 @@ TErrDataRequired::TErrDataRequired(const QString& AFieldCaption) {
 void TErrors::Add(TError* AError) {
     std::unique_ptr<TError> owned(AError);
     if (!owned) return;
-    // The checks that mark a node run in the order of what changed last, which a settlement opened anew does
-    // not repeat: the node lists its messages in one order whatever that was, the weightiest first.
-    auto at = FList.begin();
-    for (; at != FList.end(); ++at) {
-        TError* e = at->get();
-        if (e->GetWeight() != owned->GetWeight()) {
-            if (e->GetWeight() < owned->GetWeight()) break;
-            continue;
-        }
-        const int order = e->GetText().compare(owned->GetText());
-        if (order == 0) return;
-        if (order > 0) break;
-    }
-    FList.insert(at, std::move(owned));
+    for (const auto& e : FList)
+        if (e->GetWeight() == owned->GetWeight() && e->GetText() == owned->GetText()) return;
+    FList.push_back(std::move(owned));
 }

@@ -105,7 +105,6 @@ public:
     TErrors() = default;
     ~TErrors() override { Clear(); }
     // Takes ownership; a message with the same weight and text already present makes the new one dropped.
-    // Kept by weight, the weightiest first, and by text within a weight.
     void Add(TError* AError);
     void Clear() { FList.clear(); }
     int Count() const { return static_cast<int>(FList.size()); }

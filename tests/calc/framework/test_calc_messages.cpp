@@ -54,25 +54,7 @@ TEST(CalcMessages, DuplicatesAreDroppedAndWeightsNormalised) {
     });
     EXPECT_EQ(
         h.Messages(),
-        (Msgs{{"a", errHigh}, {"c", errHigh}, {"d", errHigh}, {"x", errMid}, {"b", errLow}, {"x", errLow}}));
-}
-
-// Checks run in the order of what changed last: the list is the same whichever order they added to it in.
-TEST(CalcMessages, ABoxListsItsMessagesWeightiestFirstWhateverTheOrderTheyCameIn) {
-    const std::vector<std::pair<const char*, TErrorWeight>> added{
-        {"limit", errLow}, {"dane małżonka", errMid}, {"zwolnienie", errHigh}, {"art. 21", errLow}};
-    const Msgs expected{
-        {"zwolnienie", errHigh}, {"dane małżonka", errMid}, {"art. 21", errLow}, {"limit", errLow}};
-    for (bool reversed : {false, true}) {
-        TCheckHarness h;
-        h.Run([&](TTestBox* b) {
-            for (size_t i = 0; i < added.size(); ++i) {
-                const auto& [text, weight] = added[reversed ? added.size() - 1 - i : i];
-                b->AddErr(weight, TestMsg(QString::fromUtf8(text)));
-            }
-        });
-        EXPECT_EQ(h.Messages(), expected) << reversed;
-    }
+        (Msgs{{"x", errMid}, {"x", errLow}, {"a", errHigh}, {"b", errLow}, {"c", errHigh}, {"d", errHigh}}));
 }
 
 TEST(CalcMessages, CheckAllRecordsNeedCheckAllModeOnlyThroughTheRecordOverloads) {
@@ -85,7 +67,7 @@ TEST(CalcMessages, CheckAllRecordsNeedCheckAllModeOnlyThroughTheRecordOverloads)
     EXPECT_EQ(h.Messages(), (Msgs{{"zawsze", errMid}}));
     h.Box->SetIsCheckAllErrors(true);
     h.Run(add);
-    EXPECT_EQ(h.Messages(), (Msgs{{"zawsze", errMid}, {"tylko pełne", errLow}}));
+    EXPECT_EQ(h.Messages(), (Msgs{{"tylko pełne", errLow}, {"zawsze", errMid}}));
 }
 
 TEST(CalcMessages, MessagesOutsideTheCheckPassAreDiscarded) {

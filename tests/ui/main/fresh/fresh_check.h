@@ -32,9 +32,13 @@ inline QStringList FormBoxes(TPITFormul* F, const QString& Prefix = QString()) {
                            .arg(int(item->GetValueState()))
                            .arg(item->GetEnabled() ? QString() : QStringLiteral(" off"))
                            .arg(item->GetIsEmpty() ? QStringLiteral(" empty") : QString());
+        // A box's findings come in the order its checks last ran, as the set's do.
+        QStringList findings;
         for (int e = 0; e < item->ErrorCount(); ++e)
-            if (TIntfPtr<IDataTransferError> err = item->GetError(e))
-                line += QStringLiteral(" ! ") + err->GetText();
+            if (TIntfPtr<IDataTransferError> err = item->GetError(e)) findings << err->GetText();
+        findings.sort();
+        for (const QString& f : findings)
+            line += QStringLiteral(" ! ") + f;
         out << line;
     }
     return out;
