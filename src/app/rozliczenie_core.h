@@ -47,7 +47,7 @@ public:
     TNotifyEventList& OnActiveCalcModuleChange() { return FOnActiveCalcModuleChangeList; }
     // The users' questions of the active module's year; reloaded when the module changes.
     TTematyModule* TematyModule() const { return FTematyModule.get(); }
-    TImportManager* ImportManager();
+    TImportManager* ImportManager() override;
     const TRozliczenieClass& RozliczenieClass() const { return FRozliczenieClass; }
     const TPodzialKwotFormClass& PodzialKwotFormClass() const { return FPodzialKwotFormClass; }
     const TPodsumowanieFrameClass& PodsumowanieFrameClass() const { return FPodsumowanieFrameClass; }

@@ -68,6 +68,7 @@ uMainForm::TMainForm* NewestWindow(const uMainForm::TMainForm* Than) {
 namespace uMainForm {
 
 using namespace main_form_kind_commands_cpp;
+using uComponents::TMenuItem;
 
 // ----- new settlement -----
 

@@ -23,6 +23,7 @@ namespace fresh_walk {
 
 using fresh_check::ControlDifference;
 using fresh_check::Difference;
+using fresh_check::TFreshCache;
 using uMainForm::TMainForm;
 using namespace window_steps;
 
