@@ -221,6 +221,9 @@ void TPoleFormularza::SetEmpty(bool Value) {
     if (InCheckPass()) return;
     if (FAddErrorBadFormat || FAddErrorOutOfRange) s->CheckStateChanged();
     if (FAddErrorBadFormat) SetToCheckErrors(true);
+    // The finding of a text that could not be read goes, and the text with it: an empty box already empty
+    // keeps its text otherwise, to be read back with the finding.
+    DropUnreadText();
     FAddErrorBadFormat = false;
     FAddErrorOutOfRange = false;
     // A calculation that empties a box already empty holds nothing typed against it, short lock or not: the

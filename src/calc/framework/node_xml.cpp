@@ -84,7 +84,13 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
         if (box->GetLastUpdateBy() == lubUndefined) element.append_attribute("unset") = "True";
         // Text typed that could not be read keeps its finding in the copy, as a file read back gives it.
         if (FAddErrorBadFormat) element.append_attribute("badformat") = "True";
-        if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser)) SaveValue(element);
+        if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser)) {
+            SaveValue(element);
+            // The file keeps every box's typed text (a date that could not be read is only that); a kind
+            // whose value save leaves it out has it carried here.
+            if (!ImputValueEmpty() && !element.attribute("IT"))
+                element.append_attribute("typed") = GetImputValue().toUtf8().constData();
+        }
     } else if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty)) {
         SaveValue(element);
     }
@@ -125,6 +131,7 @@ void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         box->SetLastUpdateBy(isCalculated ? lubCalculations : isUnset ? lubUndefined : lubExternal);
         bool bad = false;
         if (node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "badformat"), bad) && bad) FAddErrorBadFormat = true;
+        if (const std::optional<QString> typed = XmlAttrIf(pNode, "typed")) SetImputValue(*typed);
     }
     LoadChilds(pNode, pOfset);
 }
