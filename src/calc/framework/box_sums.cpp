@@ -229,7 +229,9 @@ void TSumator::SetValue(const QString& T) {
     TGlobalSettings* s = FPole->GlobalSettings();
     FPole->FAddErrorSumatorBadFormat = FPole->FAddErrorSumatorItemOutOfRange =
         FPole->FAddErrorSumatorSumOutOfRange = false;
-    FLoadedValue = s->SettingLoadedValue();
+    // Rows read from a text come without the rules that made them: the first clearing takes every
+    // calculated one, whether before the loaded values are put back or as they are.
+    FLoadedValue = s->SettingLoadedValue() || s->LoadingData();
 
     auto watchedTotal = [this]() {
         Currency sum;

@@ -509,7 +509,7 @@ void TFormNode::SetEmpty(bool Value) {
     const bool changed = FStates.Contains(s_IsEmpty) != Value;
     bool store = true;
     if (changed && calc) {
-        FAddErrorValueNotEqual = HoldsComputedWrite();
+        FAddErrorValueNotEqual = HoldsComputedEmptying();
         store = !FAddErrorValueNotEqual;
     }
     if (changed && store) {

@@ -230,7 +230,10 @@ void TPoleFormularza::SetEmpty(bool Value) {
     // box is the calculation's, as a box it writes an amount to is. Its raw state: a read here would make the
     // writing rule a reader of the box.
     const bool heldShortly = FShortLock && !(Value && FStates.Contains(s_IsEmpty) && !FSumatorHasRows);
-    if (!calc || heldShortly || GetCalcLockByUser() || GetCalcLock()) {
+    // The sum emptied as its calculated rows go writes as its totals do (StoreRuleHolds): nothing holds
+    // the total of rows gone, which a row added next would take for the user's amount.
+    const bool ownSum = calc && SumatorInUpdate() && !StoreRuleHolds();
+    if (!calc || (!ownSum && (heldShortly || GetCalcLockByUser() || GetCalcLock()))) {
         SetLastUpdateBy(lubExternal);
         if (s->LoadingData() && !calc) {
             FLoadedEmptyAssigned = true;

@@ -128,6 +128,7 @@ protected:
     bool IsHeldBySumator() override;
     // Hold rule of a computed write for ApplyStoreRule; kinds with their own rule override it.
     virtual bool StoreRuleHolds() { return HoldsComputedWrite(); }
+    bool HoldsComputedEmptying() override { return StoreRuleHolds(); }
     // Provenance of a write (store rule step 7): a calculation marks a result, anything else the user.
     void MarkWriteProvenance();
     // The choice this box is an option of (nullptr for other boxes).

@@ -414,6 +414,8 @@ protected:
     virtual bool IsHeldBySumator() { return false; }
     // Hold rule of a computed write into this node (short lock, locks, calculations off, user sum).
     bool HoldsComputedWrite();
+    // The same for a computed emptying; boxes hold it back as they hold their values.
+    virtual bool HoldsComputedEmptying() { return HoldsComputedWrite(); }
 
 private:
     int FStackCount = 0; // occurrences on the calculation stack

@@ -233,3 +233,49 @@ TEST(AmountBoxes, VariantsAndNull) {
     box->SetAsExtended(2.344995L);
     EXPECT_EQ(box->InputValue(), Zl(2.35));
 }
+
+// A box whose rows are all calculated, written back as a settlement's loading does (which short-locks it),
+// and a rule that renews its row twice in a run (as an entry that first recalculates its providers): the row
+// taken away empties the box, so the row added next is not joined by its old total as if the user typed it.
+TEST(AmountBoxes, CalculatedRowsTakenAwayEmptyABoxHeldShortly) {
+    TBoxTree tree;
+    auto* box = tree->Add<TKwota2>();
+    auto* rule = TFormNode::CreateObj<TDriver>(tree.Set);
+    rule->Rule = [=] {
+        for (int i = 0; i < 2; ++i) {
+            box->Sumator()->ClearCalculated(box, rule->ID());
+            box->SumatorAdd(QVariant::fromValue(Zl(5)), QStringLiteral("z R"), true);
+        }
+    };
+    tree->GlobalSettings()->PerformCalculations();
+    ASSERT_EQ(box->Value(), Zl(5));
+
+    tree->GlobalSettings()->SetSettingLoadedValue(true);
+    box->Sumator()->SetValue(CommaTextJoin({CommaTextJoin({"z R", "5", "true"})}));
+    tree->GlobalSettings()->SetSettingLoadedValue(false);
+    ASSERT_TRUE(box->ShortLock());
+    rule->SetToCalculate(true);
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(box->Value(), Zl(5));
+    ASSERT_EQ(box->Sumator()->Count(), 1);
+    EXPECT_TRUE(box->Sumator()->GetItem(0)->Calculated());
+}
+
+// Calculated rows read from a text, calculated before the loaded values are put back: they came with no rule
+// of their own, so the first rule to renew its row takes them, rather than its row joining them.
+TEST(AmountBoxes, CalculatedRowsReadFromATextGoWithTheFirstRowRenewed) {
+    TBoxTree tree;
+    auto* box = tree->Add<TKwota2>();
+    tree->GlobalSettings()->SetLoadingData(true);
+    box->Sumator()->SetValue(CommaTextJoin({CommaTextJoin({"z R", "5", "true"})}));
+    tree->GlobalSettings()->SetLoadingData(false);
+    ASSERT_EQ(box->Value(), Zl(5));
+    auto* rule = TFormNode::CreateObj<TDriver>(tree.Set);
+    rule->Rule = [=] {
+        box->Sumator()->ClearCalculated(box, rule->ID());
+        box->SumatorAdd(QVariant::fromValue(Zl(5)), QStringLiteral("z R"), true);
+    };
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(box->Value(), Zl(5));
+    EXPECT_EQ(box->Sumator()->Count(), 1);
+}
