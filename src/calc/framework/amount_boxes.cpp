@@ -66,8 +66,7 @@ void TPFKwotowe::StoreValue(Currency v) {
     const bool calc = InCalculation();
     const bool takenOver = calc && FGlobalSettings->Calculation() && !FShortLock && !GetCalcLock();
     if (takenOver) DropUnreadText();
-    FAddErrorOutOfRange = false;
-    if (!calc || takenOver) FAddErrorBadFormat = false;
+    ClearUnreadMarks(!calc || takenOver, true);
     const bool checkPass = InCheckPass();
     const Currency w = calc ? RoundCurrToDigit(RoundType(), Digit(), v) : v;
     const bool userRows = SumatorUserRows();

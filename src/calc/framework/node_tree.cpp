@@ -308,6 +308,16 @@ bool TFormNode::KomunikatyDanychIdentyfikacyjnychAktywne() {
 
 // ---------------------------------------------------------------- state accessors
 
+void TFormNode::ClearUnreadMarks(bool pBadFormat, bool pOutOfRange) {
+    const bool bad = pBadFormat && FAddErrorBadFormat;
+    if ((bad || (pOutOfRange && FAddErrorOutOfRange)) && !InCheckPass()) {
+        FGlobalSettings->CheckStateChanged();
+        SetToCheckErrors(true);
+    }
+    if (pBadFormat) FAddErrorBadFormat = false;
+    if (pOutOfRange) FAddErrorOutOfRange = false;
+}
+
 void TFormNode::SetImputValue(const QString& v) {
     AssignImputValue(v);
     if (FGlobalSettings->LoadingData() && !InCalculation()) {

@@ -549,6 +549,9 @@ protected:
     void DropUnreadText() {
         if ((FAddErrorBadFormat || FAddErrorOutOfRange) && !FLockClearImputValue) ClearImputValue();
     }
+    // The marks of a text that could not be read (or out of range) go, and the box is checked again: a value
+    // written after it that equals the one held changes nothing else, and would leave the finding shown.
+    void ClearUnreadMarks(bool pBadFormat = true, bool pOutOfRange = true);
     bool ImputValueEmpty() const { return !FRare || FRare->ImputValue.isEmpty(); }
     bool ImputValueNull() const { return !FRare || FRare->ImputValue.isNull(); }
 

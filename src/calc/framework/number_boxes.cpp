@@ -88,10 +88,8 @@ long double TPFDouble::GetValue() {
 }
 
 void TPFDouble::SetValue(long double v) {
-    FAddErrorBadFormat = false;
-    const bool oldOutOfRange = FAddErrorOutOfRange;
-    FAddErrorOutOfRange = false;
-    if (!InCheckPass() && (oldOutOfRange || !CompareValue(v, FValue))) SetToCheckErrors(true);
+    ClearUnreadMarks();
+    if (!InCheckPass() && !CompareValue(v, FValue)) SetToCheckErrors(true);
     const bool calc = InCalculation();
     if (calc && !CompareValue(v, FValue) && Digit() > 1e-9) v = RoundToDigitExt(RoundType(), Digit(), v);
     ApplyStoreRule(
@@ -190,7 +188,7 @@ int32_t TPFNumeryczne::GetValue() {
 }
 
 void TPFNumeryczne::SetValue(int32_t v) {
-    FAddErrorBadFormat = FAddErrorOutOfRange = false;
+    ClearUnreadMarks();
     ApplyStoreRule(
         v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
 }
@@ -317,7 +315,7 @@ void TPFData::SetValue(double v) {
     if (!FLockClearImputValue) {
         const bool calc = InCalculation();
         if (!calc || (FGlobalSettings->Calculation() && !FShortLock && !GetCalcLock()))
-            FAddErrorBadFormat = false;
+            ClearUnreadMarks(true, false);
     }
     ApplyStoreRule(
         v != FValue, [&] { FValue = v; }, [&] { FLoadedValue = v; });
