@@ -67,6 +67,7 @@ void TRenderThread::HideControls(TWidokStronFormularzy* View) {
                     remembered = true;
                 }
         page->FIsVisibleTemp = false;
+        page->ReleaseFocus();
         for (TFormulControl* c : page->ControlList())
             if (c->ControlInterface()) c->ControlInterface()->GetControl()->setVisible(false);
         for (TSubFieldPanel* p : page->SubFieldPanelList())

@@ -24,6 +24,7 @@
 #include "ui/formview/sub_field_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -527,10 +528,25 @@ bool TStronaFormularza::GetHideControlsWhileRendering() const {
     return !(FPITFormul && FPITFormul->IsFormularzWejsciowy());
 }
 
+void TStronaFormularza::ReleaseFocus() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) return;
+    bool held = false;
+    for (TFormulControl* c : FControlList)
+        if (QWidget* w = c->ControlInterface() ? c->ControlInterface()->GetControl() : nullptr)
+            held = held || w->isAncestorOf(focused);
+    for (TSubFieldPanel* p : FSubFieldPanelList)
+        held = held || p->isAncestorOf(focused);
+    if (held) focused->clearFocus();
+}
+
 void TStronaFormularza::RefreshControls() {
     if (!FEnabledRefreshControls) return;
     const bool V = IsVisible();
-    if (V) SetScaleControl();
+    if (V)
+        SetScaleControl();
+    else
+        ReleaseFocus();
     if (V != FIsVisibleTemp || !GetHideControlsWhileRendering()) {
         for (TFormulControl* c : std::vector<TFormulControl*>(FControlList)) {
             QWidget* w = c->ControlInterface() ? c->ControlInterface()->GetControl() : nullptr;

@@ -125,6 +125,9 @@ public:
     void AddHeader(int PageCount);
     void SetScaleControl();
     void RefreshControls();
+    // Before the page's boxes are hidden: a box of the page that has the focus lets it go. Left to Qt, the
+    // focus would pass to the next box and the view would scroll to that one, away from where it was put.
+    void ReleaseFocus();
     bool IsVisible() const;
     bool GetHideControlsWhileRendering() const;
     void SetScrollToPage();

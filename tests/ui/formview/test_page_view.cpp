@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -27,6 +28,14 @@ bool AllWhiteCorner(const QImage& I) {
 }
 
 using PageViewTest = TPageViewFixture;
+
+// The view shown and drawn, its window taking the keyboard.
+void ShowWithKeyboard(TWidokStronFormularzy* V, QWidget* Window) {
+    V->SetActive(true);
+    ASSERT_TRUE(WaitRendered(V));
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+}
 
 TEST_F(PageViewTest, PIT37PagesAreLaidOutRenderedAndCarryTheirControls) {
     TPITFormul* pit37 = window->PIT37();
@@ -289,6 +298,53 @@ TEST_F(PageViewTest, ABlackPageIsAskedAgainThreeTimesAtMostThenTaken) {
     delete v;
 }
 
+// A focused box whose page goes out of view, or waits for its background, lets the focus go: passed on to
+// the next box, it would scroll the view back to that one.
+TEST_F(PageViewTest, AFocusedBoxHiddenWithItsPageTakesTheViewNowhere) {
+    TWidokStronFormularzy* v = window->View(window->PIT37());
+    ASSERT_NO_FATAL_FAILURE(ShowWithKeyboard(v, window.get()));
+    TFormulControl* c1 = ControlOf(v, QStringLiteral("1"));
+    ASSERT_TRUE(c1);
+    TStronaFormularza* first = c1->StronaFormularza();
+    TStronaFormularza* far = Pages(v)[3];
+    // Something after the box that takes the keyboard, as a page's links do in the window.
+    auto* link = new QPushButton(QStringLiteral("link"), first);
+    first->AddOtherControl(link, 100, 1000, 200, 20);
+    first->SetScaleControl();
+    link->show();
+    std::vector<QWidget*> focused;
+    QObject::connect(qApp, &QApplication::focusChanged, v,
+                     [&](QWidget*, QWidget* Now) { focused.push_back(Now); });
+
+    // Scrolled away: the first page's boxes are hidden, the view stays on the page scrolled to.
+    c1->SetFocus();
+    ASSERT_TRUE(EditorOf(c1)->hasFocus());
+    focused.clear();
+    far->SetScrollToPage();
+    const int at = v->verticalScrollBar()->value();
+    ASSERT_SOON(!first->FIsVisibleTemp);
+    EXPECT_EQ(v->verticalScrollBar()->value(), at);
+    EXPECT_TRUE(far->IsVisible());
+    EXPECT_TRUE(far->FIsVisibleTemp);
+    EXPECT_EQ(focused, std::vector<QWidget*>{nullptr});
+
+    // Rendered again while a box of the page in view has the focus: no other box takes it meanwhile, and
+    // it comes back with its page.
+    first->SetScrollToPage();
+    ASSERT_SOON(first->FIsVisibleTemp);
+    c1->SetFocus();
+    ASSERT_TRUE(EditorOf(c1)->hasFocus());
+    const int top = v->verticalScrollBar()->value();
+    focused.clear();
+    v->StartResizeRender();
+    EXPECT_FALSE(EditorOf(c1)->isVisible());
+    ASSERT_TRUE(WaitRendered(v));
+    EXPECT_EQ(focused, (std::vector<QWidget*>{nullptr, EditorOf(c1)}));
+    EXPECT_TRUE(EditorOf(c1)->hasFocus());
+    EXPECT_EQ(v->verticalScrollBar()->value(), top);
+    delete v;
+}
+
 TEST_F(PageViewTest, ResizedDuringAPassRendersAgainAtTheNewSize) {
     TWidokStronFormularzy* v = window->View(window->PIT37());
     bool resized = false;
@@ -354,10 +410,7 @@ TEST_F(PageViewTest, OneActiveViewFocusComesBackAndBackgroundsAreShared) {
     // One background for both views of the symbol.
     EXPECT_EQ(TFormularzPDF::List().size(), 1u);
     EXPECT_EQ(a->Formularze().front()->FormularzPDF(), b->Formularze().front()->FormularzPDF());
-    a->SetActive(true);
-    ASSERT_TRUE(WaitRendered(a));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(ShowWithKeyboard(a, window.get()));
     TFormulControl* c1 = ControlOf(a, QStringLiteral("1"));
     ASSERT_TRUE(c1);
     c1->SetFocus();
