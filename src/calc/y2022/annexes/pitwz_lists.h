@@ -22,10 +22,9 @@ void ZnacznikiIdentyfikatoraWiersza(TPFLogiczne* pNIP, TPFLogiczne* pPESEL,
                                     Ex2022::UPITClassesNew::TIdPESELLubNIPCustom* pId);
 
 // A list total: on the last annex of the list (by index) the total over every annex of the list, in list
-// order; on an earlier annex a value found while calculating is removed and the removal reported in the
-// check pass (a value the user has just typed is kept for that pass and reported). The box's own total,
-// left by an annex that is no longer the last, goes silently, as a fresh calculation never sees it. An
-// annex outside a list totals itself.
+// order; on an earlier annex a value found while calculating is removed. The check pass reports a value
+// the box still holds (one the user has just typed, or one loaded, kept for that pass); a value gone is
+// not reported, as the settlement opened anew no longer holds it. An annex outside a list totals itself.
 template <class TZal, class TBase> class TSumaListyZalacznikow : public TBase {
 public:
     using TBase::TBase;
@@ -44,15 +43,12 @@ protected:
         const int n = lista ? lista->Count() : 0;
         if (lista && (n == 0 || lista->GetItem(n - 1) != zal)) {
             if (this->GlobalSettings()->Calculation()) {
-                // Reported until the box calculates again with nothing to remove.
-                FUsunieta = !this->GetEmpty() && this->GetLastUpdateBy() != lubCalculations;
                 if (!this->GetEmpty()) this->SetEmpty(true);
-            } else if (FUsunieta || !this->GetEmpty()) {
+            } else if (!this->GetEmpty()) {
                 this->AddErr(WagaUsuniecia(), Ex2022::Komunikat(TekstUsuniecia()));
             }
             return;
         }
-        FUsunieta = false;
         std::optional<Currency> s;
         auto dodaj = [&](TZal* z) {
             if (const std::optional<Currency> v = SumaZalacznika(z)) s = s.value_or(Currency()) + *v;
@@ -65,9 +61,6 @@ protected:
         }
         UstawLubOproznij(this, s);
     }
-
-private:
-    bool FUsunieta = false;
 };
 
 // The annex number: the annex's position in its list counted from 1; an annex not found keeps its value.

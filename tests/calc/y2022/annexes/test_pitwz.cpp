@@ -223,7 +223,7 @@ TEST_F(PitWz, BusinessRowValueFromPartsAndSumsOnLastAnnex) {
     EXPECT_TRUE(a->Suma(0)->GetEmpty());
     EXPECT_TRUE(a->SumaNaZezn(0)->GetEmpty());
     EXPECT_TRUE(a->Suma(8)->GetEmpty()) << "a sum typed on an earlier annex is removed";
-    EXPECT_TRUE(Ma(a->Suma(8), kTylkoOstatni)) << Teksty(a->Suma(8)).join(u'|').toStdString();
+    EXPECT_FALSE(Ma(a->Suma(8), kTylkoOstatni)) << "and nothing is left to report";
     // The PIT/IP amounts ask for a PIT/IP of the person.
     EXPECT_TRUE(
         Ma(b, QStringLiteral("Na PIT/WZ podatnika wykazano dane, które powinny być przeniesione na PIT/IP "
@@ -242,8 +242,8 @@ TEST_F(PitWz, BusinessRowValueFromPartsAndSumsOnLastAnnex) {
     EXPECT_EQ(Kw(a->Suma(4)), 7);
 }
 
-// A sum typed on an earlier annex: reported while the typing is taken over, removed by the next
-// calculation with its finding, and silent once nothing is left to remove.
+// A sum typed on an earlier annex: reported while the typing is taken over, then removed by the next
+// calculation, silently, as the settlement opened anew holds nothing to report.
 TEST_F(PitWz, SumTypedOnEarlierAnnexIsReportedThenRemoved) {
     TPITSkala* r = PIT36();
     TPITWZ* a = Dodaj(r);
@@ -251,15 +251,13 @@ TEST_F(PitWz, SumTypedOnEarlierAnnexIsReportedThenRemoved) {
     TKwota2Nieujemna* s = a->Suma(5);
     s->SetValue(Zl(12));
     Przelicz(r);
+    EXPECT_EQ(Kw(s), 12);
     EXPECT_TRUE(Ma(s, kTylkoOstatni));
     s->RemoveShortLocks();
     a->InvalidateBranch();
     Przelicz(r);
     EXPECT_TRUE(s->GetEmpty());
-    EXPECT_TRUE(Ma(s, kTylkoOstatni));
-    a->InvalidateBranch();
-    Przelicz(r);
-    EXPECT_FALSE(Ma(s, kTylkoOstatni));
+    EXPECT_FALSE(Ma(s, kTylkoOstatni)) << Teksty(s).join(u'|').toStdString();
 }
 
 // The total of the last annex, left when another annex comes after it: it goes silently, as the settlement

@@ -73,6 +73,9 @@ TEST_F(PitWzr, TreeOrderAndCaptions) {
     EXPECT_EQ(z->FieldList().first(), z->Wiersz(4, 0)->Nazwa);
 }
 
+const QString kTylkoOstatniWZR = QStringLiteral(
+    "Poz. \"Suma kwot z ...\" wypełnia się tylko na ostatnim załączniku PIT/WZR - patrz: przypis 3).");
+
 TEST_F(PitWzr, SignedBusinessRowsSaleClampedAndSumsOnLastAnnex) {
     TPIT28* f = PIT28();
     TPITWZR* a = f->PITWZRy->AddPITWZR();
@@ -93,11 +96,20 @@ TEST_F(PitWzr, SignedBusinessRowsSaleClampedAndSumsOnLastAnnex) {
     EXPECT_EQ(Kw(b->Suma(5)), 12);
     EXPECT_TRUE(b->Suma(1)->GetEmpty());
     EXPECT_TRUE(a->Suma(0)->GetEmpty());
+    // The sum typed on the first annex is gone, and with it anything to report.
     EXPECT_TRUE(a->Suma(2)->GetEmpty());
-    EXPECT_TRUE(
-        Ma(a->Suma(2), QStringLiteral("Poz. \"Suma kwot z ...\" wypełnia się tylko na ostatnim załączniku "
-                                      "PIT/WZR - patrz: przypis 3).")))
-        << Teksty(a->Suma(2)).join(u'|').toStdString();
+    EXPECT_FALSE(Ma(a->Suma(2), kTylkoOstatniWZR)) << Teksty(a->Suma(2)).join(u'|').toStdString();
+    // Held by the user's lock, it stays and is reported.
+    a->Suma(2)->SetValue(Zl(5));
+    a->Suma(2)->SetCalcLockByUser(true);
+    a->Suma(2)->RemoveShortLocks();
+    SprawdzWszystko(f);
+    EXPECT_EQ(Kw(a->Suma(2)), 5);
+    EXPECT_TRUE(Ma(a->Suma(2), kTylkoOstatniWZR)) << Teksty(a->Suma(2)).join(u'|').toStdString();
+    a->Suma(2)->SetCalcLockByUser(false);
+    SprawdzWszystko(f);
+    EXPECT_TRUE(a->Suma(2)->GetEmpty());
+    EXPECT_FALSE(Ma(a->Suma(2), kTylkoOstatniWZR)) << Teksty(a->Suma(2)).join(u'|').toStdString();
 
     f->PITWZRy->RemoveItem(1);
     f->GlobalSettings()->PerformCalculations();

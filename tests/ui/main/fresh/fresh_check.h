@@ -244,9 +244,10 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface() &&
                          !w->FormulTree()->DeleteItemTimer()->isActive());
     }
-    // Adds an annex through the add button of its form's row, by the menu row's text.
-    void AddAnnexThroughRow(const QString& Form, const QString& Annex,
-                            std::optional<TKogoDanePIT> Kogo = {}) {
+    // Adds an annex through the add button of its form's row, by the menu row's text; the annex is shown
+    // under its caption, the row's text unless told (a next annex's row names it "... kolejny").
+    void AddAnnexThroughRow(const QString& Form, const QString& Annex, std::optional<TKogoDanePIT> Kogo = {},
+                            const QString& Caption = QString()) {
         ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
         TFormulTreeViewItem* row = Row(Form, Kogo);
         ASSERT_TRUE(row) << Form.toStdString();
@@ -259,7 +260,8 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         TFormulMenuItem* item = window_steps::MenuRow(m, Annex);
         ASSERT_TRUE(item) << Annex.toStdString();
         ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));
-        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == Annex && !w->GetLockInterface());
+        ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == (Caption.isEmpty() ? Annex : Caption) &&
+                         !w->GetLockInterface());
     }
 };
 
