@@ -208,6 +208,8 @@ public:
     TUSP2Item* USP2Item = nullptr;
     // 1 for the first option, 2 for the second, 0 for none.
     int Odcinek();
+    // The kind is the slip's place, which no file holds: clearing the form keeps it.
+    void SetDeepEmpty(bool) override {}
 
 protected:
     void InitializeChilds() override;
