@@ -40,6 +40,8 @@ public:
     bool BrakDanychUzytkownika() override { return true; }
     TEnumItem* Glowny = nullptr;
     TEnumItem* Zalacznik = nullptr;
+    // Main or nested is the form's place, which no file holds: clearing the form keeps it.
+    void SetDeepEmpty(bool) override {}
 
 protected:
     void InitializeChilds() override;
