@@ -207,6 +207,12 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         EXPECT_EQ(Difference(core()).toStdString(), "") << After;
         EXPECT_EQ(ControlDifference(w).toStdString(), "") << After;
     }
+    // A menu command carried out, then the window as the saved settlement opened anew.
+    void MenuThenFresh(const char* Name, const char* After) {
+        ASSERT_NO_FATAL_FAILURE(Menu(Name));
+        ASSERT_SOON_LONG(!w->GetLockInterface());
+        ExpectFresh(After);
+    }
     // Whether the settlement holds a form of the caption.
     bool Holds(const char* Caption) const {
         for (TPITFormul* f : r()->AllPITFormulList())

@@ -35,12 +35,8 @@ TEST_F(CorrectedBoxes, AnAmountTypedWrongKeepsItsFindingThroughAChangeOfKind) {
     ASSERT_SOON_LONG(!w->GetLockInterface());
     ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("62")), QStringLiteral("abc")));
     ExpectFresh("typed");
-    ASSERT_NO_FATAL_FAILURE(Menu("miRazem"));
-    ASSERT_SOON_LONG(!w->GetLockInterface());
-    ExpectFresh("jointly");
-    ASSERT_NO_FATAL_FAILURE(Menu("miOsobno"));
-    ASSERT_SOON_LONG(!w->GetLockInterface());
-    ExpectFresh("back");
+    ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miRazem", "jointly"));
+    ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miOsobno", "back"));
 }
 
 } // namespace test_fresh_corrected

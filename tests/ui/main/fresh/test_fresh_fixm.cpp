@@ -37,12 +37,8 @@ TEST_F(TypedWrongThroughAKind, ATextTypedWrongKeepsItsFindingThroughAChangeOfKin
         ASSERT_EQ(box->DataTransferItem()->GetInputValue().toStdString(), c.Text);
         ASSERT_TRUE(BadFormat(box->DataTransferItem()));
         ExpectFresh("typed");
-        ASSERT_NO_FATAL_FAILURE(Menu("miRazem"));
-        ASSERT_SOON_LONG(!w->GetLockInterface());
-        ExpectFresh("jointly");
-        ASSERT_NO_FATAL_FAILURE(Menu("miIndywidualne"));
-        ASSERT_SOON_LONG(!w->GetLockInterface());
-        ExpectFresh("back");
+        ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miRazem", "jointly"));
+        ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miIndywidualne", "back"));
         FreeWindows();
         TCore::Finalize();
     }

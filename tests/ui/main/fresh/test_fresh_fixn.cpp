@@ -14,12 +14,8 @@ TEST_F(SplitShares, APITOAddedToAReturnTakesTheShareOfThePersonsSplitOnce) {
     ExpectFresh("opened");
     ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/O")));
     ExpectFresh("added");
-    ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
-    ASSERT_SOON_LONG(!w->GetLockInterface());
-    ExpectFresh("undone");
-    ASSERT_NO_FATAL_FAILURE(Menu("miPrzywroc"));
-    ASSERT_SOON_LONG(!w->GetLockInterface());
-    ExpectFresh("redone");
+    ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miCofnij", "undone"));
+    ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miPrzywroc", "redone"));
     TPITFormul* annex = nullptr;
     for (TPITFormul* f : r()->AllPITFormulList())
         if (f->FormulName().Caption == QLatin1String("PIT/O")) annex = f;

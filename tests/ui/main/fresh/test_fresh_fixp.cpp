@@ -19,9 +19,7 @@ struct SlipsThroughAKind : FreshConverterTest {
         ASSERT_NO_FATAL_FAILURE(ShowRow(QLatin1String(Form), kogo_podatnika));
         ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QLatin1String(Box)), QLatin1String(Text)));
         ExpectFresh("typed");
-        ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
-        ASSERT_SOON_LONG(!w->GetLockInterface());
-        ExpectFresh("undone");
+        ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miCofnij", "undone"));
     }
     void Kind(const char* Item) {
         ASSERT_NO_FATAL_FAILURE(Menu(Item));
@@ -81,9 +79,7 @@ TEST_F(SlipsThroughAKind, AChangeOfKindAfterAnUndoLeavesNoSlipBehindForTheNextTo
     ASSERT_NO_FATAL_FAILURE(Kind("miSamotnie"));
     ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("DSF-1"), OnePart));
     ExpectFresh("added to the DSF-1");
-    ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
-    ASSERT_SOON_LONG(!w->GetLockInterface());
-    ExpectFresh("undone");
+    ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miCofnij", "undone"));
     // The PIT-CFC keeps its slip, and its menu offers no other.
     EXPECT_EQ(SlipKinds(), "2");
     const bool offered = Offered("PIT-CFC", "USPM2_1");
