@@ -219,13 +219,10 @@ void TPoleFormularza::SetEmpty(bool Value) {
     // The check pass writes nothing, as a value written in it is not: a box held against its rule became
     // the user's there, with findings of a box typed.
     if (InCheckPass()) return;
-    if (FAddErrorBadFormat || FAddErrorOutOfRange) s->CheckStateChanged();
-    if (FAddErrorBadFormat) SetToCheckErrors(true);
     // The finding of a text that could not be read goes, and the text with it: an empty box already empty
     // keeps its text otherwise, to be read back with the finding.
     DropUnreadText();
-    FAddErrorBadFormat = false;
-    FAddErrorOutOfRange = false;
+    ClearUnreadMarks();
     // A calculation that empties a box already empty holds nothing typed against it, short lock or not: the
     // box is the calculation's, as a box it writes an amount to is. Its raw state: a read here would make the
     // writing rule a reader of the box.
