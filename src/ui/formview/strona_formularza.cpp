@@ -35,6 +35,7 @@
 #include <QScrollBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -531,12 +532,14 @@ bool TStronaFormularza::GetHideControlsWhileRendering() const {
 void TStronaFormularza::ReleaseFocus() {
     QWidget* focused = QApplication::focusWidget();
     if (!focused) return;
-    bool held = false;
-    for (TFormulControl* c : FControlList)
-        if (QWidget* w = c->ControlInterface() ? c->ControlInterface()->GetControl() : nullptr)
-            held = held || w->isAncestorOf(focused);
-    for (TSubFieldPanel* p : FSubFieldPanelList)
-        held = held || p->isAncestorOf(focused);
+    const bool held =
+        std::any_of(FControlList.begin(), FControlList.end(),
+                    [&](TFormulControl* c) {
+                        QWidget* w = c->ControlInterface() ? c->ControlInterface()->GetControl() : nullptr;
+                        return w && w->isAncestorOf(focused);
+                    }) ||
+        std::any_of(FSubFieldPanelList.begin(), FSubFieldPanelList.end(),
+                    [&](TSubFieldPanel* p) { return p->isAncestorOf(focused); });
     if (held) focused->clearFocus();
 }
 
