@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include <QDate>
+#include <QHash>
 
 #include <sstream>
 
@@ -158,18 +159,22 @@ void TImportManager_2022::LoadFormulMapSymbols(QStringList& List) {
         m && m->GetResourceHandle() ? TXMLRozliczenie::CanCreate(m->GetResourceHandle(), rrPodatnika)
                                     : nullptr;
     if (!structure) return;
+    // Set by name: a name already present (its first line) takes the new value. Found by a table of the
+    // names, not by reading the list again for each form: every settlement made or opened builds this list.
+    QHash<QString, qsizetype> lineOf;
+    for (qsizetype i = List.size() - 1; i >= 0; --i)
+        lineOf.insert(List[i].section(QLatin1Char('='), 0, 0).toCaseFolded(), i);
     for (TXMLFormul* f : structure->FFormulList) {
         const QString old = f->GetOldPrintSymbol();
         if (old.isEmpty()) continue;
-        // Set by name: a name already present takes the new value.
-        bool found = false;
-        for (QString& l : List)
-            if (l.section(QLatin1Char('='), 0, 0).compare(old, Qt::CaseInsensitive) == 0) {
-                l = old + QLatin1Char('=') + f->FType;
-                found = true;
-                break;
-            }
-        if (!found) List << old + QLatin1Char('=') + f->FType;
+        const QString line = old + QLatin1Char('=') + f->FType;
+        const QString name = old.toCaseFolded();
+        if (const auto it = lineOf.constFind(name); it != lineOf.cend()) {
+            List[*it] = line;
+        } else {
+            lineOf.insert(name, List.size());
+            List << line;
+        }
     }
 }
 
