@@ -34,4 +34,23 @@ TEST_F(TypedAgainstTheRule, AnAmountItsRuleEmptiesIsFoundAgainstTheCalculationAt
     ExpectFresh("typed elsewhere");
 }
 
+// A slip's pair of lines (the payer's, the office's): the first typed, then the second. The first goes
+// back to its calculated text, which leaves the second as typed, without a finding, as the file opened
+// anew has it.
+TEST_F(TypedAgainstTheRule, ASecondLineTypedAfterTheFirstHasNoFindingOfTheFirstsCalculation) {
+    for (const auto& [first, second] : {std::pair{"07", "08"}, std::pair{"01", "02"}}) {
+        SCOPED_TRACE(first);
+        ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-pit36l.xml"));
+        ASSERT_NO_FATAL_FAILURE(
+            AddAnnexThroughRow(QStringLiteral("PIT-36L"), QStringLiteral("Przelew podatkowy (1 odc.)")));
+        ASSERT_NO_FATAL_FAILURE(TypeThen(first, "WARSZAWA"));
+        ExpectFresh("first typed");
+        ASSERT_NO_FATAL_FAILURE(TypeThen(second, "KOWALSKI", Qt::Key_Tab));
+        EXPECT_EQ(Value(Shown(), QLatin1String(second)).toStdString(), "KOWALSKI");
+        ExpectFresh("second typed");
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
 } // namespace test_fresh_fixs
