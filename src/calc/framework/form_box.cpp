@@ -232,6 +232,9 @@ void TPoleFormularza::SetEmpty(bool Value) {
     const bool ownSum = calc && SumatorInUpdate() && !StoreRuleHolds();
     if (!calc || (!ownSum && (heldShortly || GetCalcLockByUser() || GetCalcLock()))) {
         SetLastUpdateBy(lubExternal);
+        // Held only while just typed, the box is still the rule's result, as a value written to it makes it:
+        // opened anew, the rule empties it before the typed value is put back.
+        if (calc && heldShortly && !GetCalcLockByUser() && !GetCalcLock()) SetIsResultField(true);
         if (s->LoadingData() && !calc) {
             FLoadedEmptyAssigned = true;
             FLoadedEmpty = Value;

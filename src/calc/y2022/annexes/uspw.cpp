@@ -48,11 +48,15 @@ bool Wybrana(TEnumItem* pOpcja) {
 // A text over the first line of a pair: a loaded one (also when the loaded values are set again after the
 // loading's calculation) is stored as it was saved; a typed or computed one is divided between the two
 // lines. Divided again on loading, the second line took the hold of a typed value; undivided, a computed
-// text met the line it had divided as a different value.
+// text met the line it had divided as a different value. A computed text leaves a second line just typed
+// as it is: the calculation reaches that line only when the first one changes, which the file opened anew
+// does not repeat.
 QString PierwszaLinia(TFormNode* pBox, const QString& pTekst, TPoleFormularza* pDruga) {
     const TGlobalSettings* s = pBox->GlobalSettings();
-    if (!pBox->InCalculation() && (s->LoadingData() || s->SettingLoadedValue())) return pTekst;
-    return SplitTextToTwoFields(pTekst, kSzerokoscLinii, pDruga);
+    const bool calc = pBox->InCalculation();
+    if (!calc && (s->LoadingData() || s->SettingLoadedValue())) return pTekst;
+    return SplitTextToTwoFields(pTekst, kSzerokoscLinii,
+                                calc && pDruga && pDruga->ShortLock() ? nullptr : pDruga);
 }
 
 } // namespace uspw_cpp
