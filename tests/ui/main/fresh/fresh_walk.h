@@ -80,6 +80,13 @@ template <class F> bool WaitFor(F Done, int Ms) {
 
 class TWalker : public TWindowSteps {
 public:
+    // What the window always comes to (its timers run out, a box shows once its page has its background, a
+    // clicked menu row closes the menu or opens its own) is waited for until it has happened: the cap only
+    // guards against a hang, so a busy machine walks the same steps as an idle one. A menu that may not open
+    // at all (the click found no button to press) is given what an idle machine needs many times over.
+    static constexpr int kDone = 10000;
+    static constexpr int kMenuOpens = 500;
+
     QStringList Log; // what each step did
 
     // Whatever a step asks, in a window of its own, is answered while the step waits for it.
@@ -190,10 +197,10 @@ private:
                 QMetaObject::invokeMethod(tree->ScrollToItemTimer(), "timeout");
             return !busy && !tree->IsTimersEnabled();
         };
-        (void)WaitFor(settled, 1000);
+        (void)WaitFor(settled, kDone);
         if (w && !w->isActiveWindow()) {
             w->activateWindow();
-            (void)WaitFor([this] { return w->isActiveWindow(); }, 500);
+            (void)WaitFor([this] { return w->isActiveWindow(); }, kDone);
         }
     }
     void Answer(QWidget* M) {
@@ -249,7 +256,7 @@ private:
             ClickByPlace(where == 1 && spouse ? tree->AddFormulButtonMalzonek() : tree->AddFormulButton());
         }
         TFormulMenu* m = tree->FormulMenu();
-        if (!WaitFor([&] { return m->IsOpen(); }, 500)) return;
+        if (!WaitFor([&] { return m->IsOpen(); }, kMenuOpens)) return;
         TFormulMenuItem* row = Pick(G, Choosable(m->FormulMenuItemList()));
         if (!row) {
             tree->ClosePopupMenu();
@@ -263,7 +270,7 @@ private:
                 if (i->FormulMenu() && i->FormulMenu()->IsOpen()) return true;
             return false;
         };
-        (void)WaitFor([&] { return !m->IsOpen() || subMenuOpen(); }, 20);
+        (void)WaitFor([&] { return !m->IsOpen() || subMenuOpen(); }, kDone);
         if (m->IsOpen()) {
             // A row of both spouses opens theirs.
             std::vector<TFormulMenuItem*> subs;
@@ -280,7 +287,7 @@ private:
                 Log.last() += QStringLiteral(" / row %1 of %2").arg(at + 1).arg(subs.size());
                 ClickByPlace(subs[at]);
             }
-            (void)WaitFor([&] { return !m->IsOpen(); }, 20);
+            (void)WaitFor([&] { return !m->IsOpen(); }, kDone);
             if (m->IsOpen()) tree->ClosePopupMenu();
         }
     }
@@ -310,9 +317,9 @@ private:
         IControlInterface* editor = box->ControlInterface();
         const QString symbol = item->GetUserSymbol();
         if (TStronaFormularza* page = box->StronaFormularza()) page->SetScrollToPage();
-        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, 500)) return;
+        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, kDone)) return;
         box->SetFocus();
-        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, 500)) return;
+        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, kDone)) return;
         QWidget* e = EditorOf(box);
         switch (editor->GetControlType()) {
         case ctFormulCheckBox:
@@ -396,7 +403,7 @@ private:
         if (!row->ChangeSkalaFormulButton()->isVisible()) return;
         ClickByPlace(row->ChangeSkalaFormulButton()->Button());
         TFormulMenu* m = row->MovePITMenu();
-        if (!WaitFor([&] { return m->IsOpen(); }, 500)) return;
+        if (!WaitFor([&] { return m->IsOpen(); }, kMenuOpens)) return;
         TFormulMenuItem* to = Pick(G, Choosable(m->FormulMenuItemList()));
         if (!to) return;
         Log << QStringLiteral("move ") + row->Text() + QStringLiteral(" to ") + to->Text();

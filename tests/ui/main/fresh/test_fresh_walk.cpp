@@ -1,7 +1,7 @@
 // Seeded random sequences of a person's commands in the main window: after every step the window's
-// settlement is what its saved text gives opened anew and calculated. Eight cases, each a slice of the seeds;
-// RYCO_FRESH_SEED (the first seed), RYCO_FRESH_SEQUENCES (per case), RYCO_FRESH_STEPS (per sequence) and
-// RYCO_FRESH_COMMANDS (the letters of the commands drawn, "adtkurms" by default) set a run by hand;
+// settlement is what its saved text gives opened anew and calculated. Sixteen cases, each a slice of the
+// seeds; RYCO_FRESH_SEED (the first seed), RYCO_FRESH_SEQUENCES (per case), RYCO_FRESH_STEPS (per sequence)
+// and RYCO_FRESH_COMMANDS (the letters of the commands drawn, "adtkurms" by default) set a run by hand;
 // RYCO_FRESH_SHRINK=2 reports each failure without shrinking it.
 #include "fresh_walk.h"
 
@@ -33,7 +33,7 @@ struct FreshWalk : MainFormTest {
     // The sequences of a slice of the seeds, each from the start its seed picks.
     void RunSlice(int Slice) {
         StartCore();
-        const int perSlice = FromEnvironment("RYCO_FRESH_SEQUENCES", 12);
+        const int perSlice = FromEnvironment("RYCO_FRESH_SEQUENCES", 13);
         const int steps = FromEnvironment("RYCO_FRESH_STEPS", 20);
         const std::vector<TCommand> allowed = Allowed();
         const uint32_t first = uint32_t(FromEnvironment("RYCO_FRESH_SEED", 1)) + uint32_t(Slice * perSlice);
@@ -45,12 +45,11 @@ struct FreshWalk : MainFormTest {
                 FromEnvironment("RYCO_FRESH_SHRINK", 1) == 1 ? Shrink(start, sequence) : sequence;
             QStringList log;
             const QString failure = Walk(start, shortest, &log);
-            ADD_FAILURE() << "seed " << seed << " (RYCO_FRESH_SEED=" << seed
-                          << " RYCO_FRESH_SEQUENCES=1 --gtest_also_run_disabled_tests "
-                             "--gtest_filter=Seeds/FreshWalkSlice.*/0), shortest sequence of "
-                          << shortest.size() << " steps:\n  "
-                          << log.join(QStringLiteral("\n  ")).toStdString() << "\n"
-                          << failure.toStdString();
+            ADD_FAILURE()
+                << "seed " << seed << " (RYCO_FRESH_SEED=" << seed
+                << " RYCO_FRESH_SEQUENCES=1 --gtest_filter=Seeds/FreshWalkSlice.*/0), shortest sequence of "
+                << shortest.size() << " steps:\n  " << log.join(QStringLiteral("\n  ")).toStdString() << "\n"
+                << failure.toStdString();
         }
     }
 };
@@ -58,11 +57,10 @@ struct FreshWalk : MainFormTest {
 // Slices of the seeds, run side by side by the suite.
 struct FreshWalkSlice : FreshWalk, ::testing::WithParamInterface<int> {};
 
-// Disabled in the suite while the faults it finds are open; run by hand with --gtest_also_run_disabled_tests.
-TEST_P(FreshWalkSlice, DISABLED_EveryStepEndsAsTheSavedSettlementOpenedAnew) {
+TEST_P(FreshWalkSlice, EveryStepEndsAsTheSavedSettlementOpenedAnew) {
     RunSlice(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FreshWalkSlice, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, FreshWalkSlice, ::testing::Range(0, 16));
 
 } // namespace test_fresh_walk
