@@ -58,9 +58,9 @@ void TFormNode::AddParamForCheckClient(TFormNode* T) {
 }
 
 void TFormNode::AddValueProvider(TFormNode* T) {
-    if (CheckProviders().Contains(T) || ValueProviders().Contains(T) || FParamForCalcClients.Contains(T) ||
-        FInSetToCalculateCall)
-        return;
+    // A node that checked this one before writing it writes it all the same: refused, its every write of a
+    // held value would mark this node and so the writer again, and the calculation would never end.
+    if (ValueProviders().Contains(T) || FParamForCalcClients.Contains(T) || FInSetToCalculateCall) return;
     OwnWriteLinks().ValueProviders.AddOnce(T);
     T->OwnWriteLinks().ValueClients.AddOnce(this);
     FGlobalSettings->CheckStateChanged();

@@ -251,6 +251,42 @@ TEST(CalcEngine, RuleThatReadsThenWritesBecomesValueProvider) {
     EXPECT_TRUE(tree->GlobalSettings()->WriteAfterReadLog().isEmpty());
 }
 
+// A rule that fills a box only when it differs and reports on it in its check: the box read back equal to
+// the rule's value makes the rule only its reader and its checker. A value typed against it then is held,
+// and the calculation still settles, with the rule the box's writer from then on.
+TEST(CalcEngine, ARuleThatCheckedABoxBeforeWritingItSettlesOnAHeldValue) {
+    TTreeHolder tree;
+    auto* a = tree->Box(QStringLiteral("A"));
+    auto* other = tree->Box(QStringLiteral("O"));
+    auto* r = tree->Box(QStringLiteral("R"));
+    int writes = 0;
+    r->Rule = [&](TTestBox*) {
+        // Bounded, so that a calculation that does not settle ends the test instead of hanging it.
+        if (a->Zl() != 10 && ++writes < 50) a->Set(10);
+    };
+    r->Check = [&](TTestBox*) {
+        if (a->Zl() == 10) a->AddErr(errLow, TestMsg(QStringLiteral("Uwaga")));
+    };
+    TGlobalSettings* s = tree->GlobalSettings();
+    a->Set(10);    // read back as the rule gives it
+    other->Set(1); // releases the short lock of A
+    s->PerformCalculations();
+    ASSERT_EQ(writes, 0);
+    ASSERT_TRUE(a->CheckProviders().Contains(r));
+
+    a->Set(760); // typed
+    s->PerformCalculations();
+    EXPECT_LT(writes, 10); // a few rounds, far from the bound
+    EXPECT_EQ(a->Zl(), 760);
+    EXPECT_TRUE(a->HasValueNotEqualError());
+    EXPECT_TRUE(a->ValueProviders().Contains(r));
+
+    other->Set(2); // another edit releases the typed value to the rule
+    s->PerformCalculations();
+    EXPECT_EQ(a->Zl(), 10);
+    EXPECT_FALSE(a->HasValueNotEqualError());
+}
+
 // A box read by many boxes keeps one entry per reader in each pass, in reading order, through a reader that
 // turns writer, readers freed in the middle of its list and a second round of readers.
 TEST(CalcEngine, ManyReadersOfOneBoxKeepExactLinks) {
