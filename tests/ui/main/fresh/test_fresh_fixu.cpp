@@ -20,4 +20,20 @@ TEST_F(FindingsAfterAShapeChange, AReturnAddedForTheTaxpayerLeavesTheSettlements
     ExpectFresh("added");
 }
 
+// The first of two PIT/SE deleted: the other one's number, computed from its place in the list, is computed
+// again, rather than left for the file opened anew to report as out of order.
+TEST_F(FindingsAfterAShapeChange, AnEarlierPITSEDeletedLeavesTheNextOnesNumberAsAFreshCalculation) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-pit36-business.xml"));
+    ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-36"), QStringLiteral("PIT/SE kolejny"), {},
+                                               QStringLiteral("PIT/SE")));
+    ExpectFresh("added");
+    ASSERT_NO_FATAL_FAILURE(DeleteRow(QStringLiteral("PIT/SE")));
+    TPITFormul* left = nullptr;
+    for (TPITFormul* f : r()->AllPITFormulList())
+        if (f->FormulName().Caption == QLatin1String("PIT/SE")) left = f;
+    ASSERT_TRUE(left);
+    EXPECT_EQ(Value(left, QStringLiteral("3")).toStdString(), "1") << "the annex's number";
+    ExpectFresh("deleted");
+}
+
 } // namespace test_fresh_fixu
