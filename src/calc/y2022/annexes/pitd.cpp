@@ -956,7 +956,7 @@ void TPITD::DoCheckErrors() {
 
 int TPITD::NrZalacznika() {
     auto* lista = dynamic_cast<TFormulDataList*>(Parent());
-    return lista ? lista->IndexOf(this) + 1 : 1;
+    return lista ? lista->ItemIndex(this) + 1 : 1;
 }
 
 bool TPITD::BezDanychMalzonka() {

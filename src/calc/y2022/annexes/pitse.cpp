@@ -32,7 +32,7 @@ QList<TPITSE*> SeLista(TPITSE* z) {
     QList<TPITSE*> w;
     TFormulDataList* l = z ? z->ListaWlasna() : nullptr;
     if (!l) return w;
-    for (int i = 0; i < l->GetCountWithoutCalcInvok(); ++i)
+    for (int i = 0, n = l->Count(); i < n; ++i)
         if (auto* a = dynamic_cast<TPITSE*>(l->GetItem(i))) w << a;
     return w;
 }
@@ -82,7 +82,7 @@ public:
         TABSLiczba::DoCalculate();
         TPITSE* z = SeZal(this);
         TFormulDataList* l = z ? z->ListaWlasna() : nullptr;
-        const int i = l ? l->IndexOf(z) : -1;
+        const int i = l ? l->ItemIndex(z) : -1;
         if (i >= 0) SetValue(i + 1);
     }
     void DoCheckErrors() override {
@@ -520,12 +520,12 @@ TFormulDataList* TPITSE::ListaWlasna() {
 
 bool TPITSE::Pierwszy() {
     TFormulDataList* l = ListaWlasna();
-    return l && l->IndexOf(this) == 0;
+    return l && l->ItemIndex(this) == 0;
 }
 
 bool TPITSE::Ostatni() {
     TFormulDataList* l = ListaWlasna();
-    return l && l->GetCountWithoutCalcInvok() > 0 && l->IndexOf(this) == l->GetCountWithoutCalcInvok() - 1;
+    return l && l->Count() > 0 && l->ItemIndex(this) == l->Count() - 1;
 }
 
 bool TPITSE::NumerJeden() {
@@ -544,7 +544,7 @@ void TPITSE::DoCheckErrors() {
             }
     if (GetIsCheckAllErrors() && NumerJeden()) {
         TFormulDataList* b = PITBListaOsoby(this, QStringLiteral("TPITB"));
-        if (!b || b->GetCountWithoutCalcInvok() == 0)
+        if (!b || b->Count() == 0)
             AddErr(errMid, Komunikat(QStringLiteral(
                                "Do zeznania załączono PIT/SE bez PIT/B (e-wysyłka wymaga załączenia "
                                "PIT/B w przypadku załączenia PIT/SE) - popraw dane.")));

@@ -589,7 +589,7 @@ public:
         TPITTPNew* f = FormTP(this);
         if (f->Zagniezdzony()) {
             TPITTPNew* glowny = f->Parent() ? f->Parent()->GetContextClass<TPITTPNew>() : nullptr;
-            const int i = glowny ? glowny->RycoTPNew->IndexOf(f) : -1;
+            const int i = glowny ? glowny->RycoTPNew->ItemIndex(f) : -1;
             SetValue(QStringLiteral("(%1)").arg(i + 2));
         } else if (f->RycoTPNew->Count() == 0) {
             SetEmpty(true);

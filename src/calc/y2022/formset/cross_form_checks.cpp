@@ -8,6 +8,8 @@
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
 
+#include <array>
+
 namespace Ex2022::UPITClasses {
 
 namespace cross_form_checks_cpp {
@@ -218,16 +220,27 @@ void UlgaDlaRodzin4Plus(TZestawFormularzy* z) {
 using namespace cross_form_checks_cpp;
 
 QString NazwaOsoby(TZestawFormularzy* pZestaw, TKogoDane pKogo) {
-    QString imie, nazwisko;
+    // The person's own returns name the person before the other's return does, each kind in a fixed
+    // order: the set's order of forms is not the saved one once a form is added or replaced.
+    std::array<TCustomDaneIdentyfikacyjneOsobyFizycznej*, 4> bloki{};
     for (int i = 0; i < pZestaw->FormCount(); ++i) {
         TFormularzKogoData* f = pZestaw->FormAt(i);
+        const bool wlasny = f->GetKogoDane() == pKogo;
         TFormNode* block = nullptr;
-        if (auto* s = dynamic_cast<IPITSkalaIdentyfikacja*>(f); s && Skala(f))
-            block = s->DaneIdentyfikacyjneBloku(f->GetKogoDane() == pKogo ? kdPod : kdMal);
-        else if (auto* d = dynamic_cast<IDaneIdentyfikacyjneFormy*>(f);
-                 d && f->GetKogoDane() == pKogo && (Klasy(f, "TPIT28") || Klasy(f, "TPIT36L")))
+        size_t miejsce = 0;
+        if (auto* s = dynamic_cast<IPITSkalaIdentyfikacja*>(f); s && Skala(f)) {
+            block = s->DaneIdentyfikacyjneBloku(wlasny ? kdPod : kdMal);
+            miejsce = wlasny ? 0 : 3;
+        } else if (auto* d = dynamic_cast<IDaneIdentyfikacyjneFormy*>(f);
+                   d && wlasny && (Klasy(f, "TPIT28") || Klasy(f, "TPIT36L"))) {
             block = d->DaneIdentyfikacyjneFormy();
+            miejsce = Klasy(f, "TPIT36L") ? 1 : 2;
+        }
         auto* b = dynamic_cast<TCustomDaneIdentyfikacyjneOsobyFizycznej*>(block);
+        if (b && !bloki[miejsce]) bloki[miejsce] = b;
+    }
+    QString imie, nazwisko;
+    for (TCustomDaneIdentyfikacyjneOsobyFizycznej* b : bloki) {
         if (!b) continue;
         if (imie.isEmpty()) imie = b->PierwszeImie->GetValue();
         if (nazwisko.isEmpty()) nazwisko = b->Nazwisko->GetValue();
