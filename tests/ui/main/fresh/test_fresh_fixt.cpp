@@ -1,0 +1,28 @@
+// A date of birth taken from a PESEL: the window's settlement ends as the same one opened anew and
+// calculated from nothing, whatever the order the identifier and the date were typed in.
+#include "fresh_check.h"
+
+using namespace window_steps;
+using namespace fresh_check;
+
+namespace test_fresh_fixt {
+
+struct BirthFromPESEL : FreshWindowTest {};
+
+// A text that cannot be read as a date typed into the ORD-ZU's date of birth, under a PESEL that gives one:
+// the box stays the user's, empty with its finding, and the PESEL's date is not written over it.
+TEST_F(BirthFromPESEL, AnUnreadableDateTypedOnAnORDZUStaysTheUsersUnderItsPESEL) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrOsobySamotnieWychowujacejDziecko, PIT37));
+    ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("ORD-ZU")));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("1")), QStringLiteral("02070803628")));
+    ExpectFresh("identifier");
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("7")), QStringLiteral("31-02-2022")));
+    ASSERT_SOON_LONG(!w->GetLockInterface());
+    IDataTransferItem* date = Box(Shown(), QStringLiteral("7"));
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(date->GetIsEmpty()) << GetItemValueText(date).toStdString();
+    EXPECT_EQ(date->GetInputValue().toStdString(), "31-02-2022");
+    ExpectFresh("date");
+}
+
+} // namespace test_fresh_fixt
