@@ -26,3 +26,28 @@ TEST_F(BirthFromPESEL, AnUnreadableDateTypedOnAnORDZUStaysTheUsersUnderItsPESEL)
 }
 
 } // namespace test_fresh_fixt
+
+namespace test_fresh_fixt_bound {
+
+using namespace window_steps;
+using namespace fresh_check;
+
+struct BoundYear : FreshWindowTest {};
+
+// The exemption year typed on a PIT/Z goes to its return's year, and the PIT/Z keeps it as typed: read
+// back, the year bound to the return's is not taken over by the calculation either.
+TEST_F(BoundYear, AYearTypedOnAPITZStaysTheUsersAsTheSettlementReadBack) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-pit36-business.xml"));
+    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT/Z"), kogo_podatnika));
+    for (const char* year : {"5", "2019"}) {
+        SCOPED_TRACE(year);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("31")), QLatin1String(year)));
+        ASSERT_SOON_LONG(!w->GetLockInterface());
+        IDataTransferItem* box = Box(Shown(), QStringLiteral("31"));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(int(box->GetValueState()), int(vs_user));
+        ExpectFresh("typed");
+    }
+}
+
+} // namespace test_fresh_fixt_bound
