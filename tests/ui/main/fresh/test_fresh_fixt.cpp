@@ -25,6 +25,31 @@ TEST_F(BirthFromPESEL, AnUnreadableDateTypedOnAnORDZUStaysTheUsersUnderItsPESEL)
     ExpectFresh("date");
 }
 
+// A settlement read back sets its values again box by box: a box takes no partner's date of birth over its
+// own, whichever form the file holds last. An empty date of one form (APA-P, PIT-RB) and one taken from the
+// PESEL on another stay each as the window had them.
+TEST_F(BirthFromPESEL, EveryDateOfBirthReadBackIsTheOneSavedForItsBox) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-pit36l.xml"));
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-OP")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT-OP"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("1")), QStringLiteral("44051401458")));
+    ExpectFresh("identifier");
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("APA-P")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("APA-P"));
+    ExpectFresh("APA-P added");
+}
+
+TEST_F(BirthFromPESEL, ADateOfBirthTakenFromThePESELOnANewFormIsReadBackAsSaved) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-statements.xml"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("1")), QStringLiteral("02070803628")));
+    ExpectFresh("identifier");
+    for (const char* row : {"APA-P", "PIT-CSR/PIT-CSRS"})
+        ASSERT_NO_FATAL_FAILURE(DeleteRow(QLatin1String(row)));
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-CSR/PIT-CSRS")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption.contains(QStringLiteral("CSR")));
+    ExpectFresh("PIT-CSR added");
+}
+
 } // namespace test_fresh_fixt
 
 namespace test_fresh_fixt_bound {
