@@ -208,6 +208,9 @@ void TGlobalSettings::PerformChange(TFormNode* pObject) {
     for (int i = 0; i < nodes->Count(); ++i) {
         TFormNode* node = nodes->Item(i);
         if (node == pObject) continue;
+        // The values read back are set again one box after another: each keeps what the file holds for it,
+        // or the box the file holds last would give its value to every partner.
+        if (FSettingLoadedValue && node->HoldsLoadedValue()) continue;
         if (global_settings_cpp::HoldsType(node->SynchroTypes(), types) && node->Synchronization())
             node->PerformSynchro(pObject);
     }

@@ -553,6 +553,10 @@ protected:
     // written after it that equals the one held changes nothing else, and would leave the finding shown.
     void ClearUnreadMarks(bool pBadFormat = true, bool pOutOfRange = true);
     bool ImputValueEmpty() const { return !FRare || FRare->ImputValue.isEmpty(); }
+    // The file being read gave the node a value of its own (or its emptiness).
+    bool HoldsLoadedValue() const {
+        return FLoadedVarAssigned || FLoadedEmptyAssigned || FLoadedTextVarAssigned;
+    }
     bool ImputValueNull() const { return !FRare || FRare->ImputValue.isNull(); }
 
 private:

@@ -517,11 +517,14 @@ private:
                 rok->SetEmpty(true);
             return;
         }
+        // The year already held is left as it is: rewritten, a year typed here would become the
+        // calculation's on the next pass only, and so only once the settlement is read back.
         if (l36 ? NiePuste(rok) : !GetCalcLockByUser()) {
-            if (NiePuste(rok))
-                SetValue(rok->GetValue());
-            else
+            if (NiePuste(rok)) {
+                if (GetEmpty() || GetValue() != rok->GetValue()) SetValue(rok->GetValue());
+            } else if (!GetEmpty()) {
                 SetEmpty(true);
+            }
         }
     }
 };

@@ -261,7 +261,9 @@ void TORDZU_DataUrodzenia::DoCalculate() {
     if (CheckPESEL(id)) {
         const QDate zPESEL = PESELToDate(id);
         if (GetEmpty()) {
-            if (zPESEL.isValid()) {
+            // A box the user has just emptied (or typed a text into that could not be read) stays so, as
+            // the returns' dates of birth do: read back, it is the user's.
+            if (zPESEL.isValid() && !ShortLock()) {
                 SetDate(zPESEL);
                 // From now on the date stays like a typed one.
                 SetIsResultField(false);

@@ -1,0 +1,78 @@
+// A date of birth taken from a PESEL: the window's settlement ends as the same one opened anew and
+// calculated from nothing, whatever the order the identifier and the date were typed in.
+#include "fresh_check.h"
+
+using namespace window_steps;
+using namespace fresh_check;
+
+namespace test_fresh_fixt {
+
+struct BirthFromPESEL : FreshWindowTest {};
+
+// A text that cannot be read as a date typed into the ORD-ZU's date of birth, under a PESEL that gives one:
+// the box stays the user's, empty with its finding, and the PESEL's date is not written over it.
+TEST_F(BirthFromPESEL, AnUnreadableDateTypedOnAnORDZUStaysTheUsersUnderItsPESEL) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrOsobySamotnieWychowujacejDziecko, PIT37));
+    ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("ORD-ZU")));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("1")), QStringLiteral("02070803628")));
+    ExpectFresh("identifier");
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("7")), QStringLiteral("31-02-2022")));
+    ASSERT_SOON_LONG(!w->GetLockInterface());
+    IDataTransferItem* date = Box(Shown(), QStringLiteral("7"));
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(date->GetIsEmpty()) << GetItemValueText(date).toStdString();
+    EXPECT_EQ(date->GetInputValue().toStdString(), "31-02-2022");
+    ExpectFresh("date");
+}
+
+// A settlement read back sets its values again box by box: a box takes no partner's date of birth over its
+// own, whichever form the file holds last. An empty date of one form (APA-P, PIT-RB) and one taken from the
+// PESEL on another stay each as the window had them.
+TEST_F(BirthFromPESEL, EveryDateOfBirthReadBackIsTheOneSavedForItsBox) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-pit36l.xml"));
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-OP")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT-OP"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("1")), QStringLiteral("44051401458")));
+    ExpectFresh("identifier");
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("APA-P")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("APA-P"));
+    ExpectFresh("APA-P added");
+}
+
+TEST_F(BirthFromPESEL, ADateOfBirthTakenFromThePESELOnANewFormIsReadBackAsSaved) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-statements.xml"));
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("1")), QStringLiteral("02070803628")));
+    ExpectFresh("identifier");
+    for (const char* row : {"APA-P", "PIT-CSR/PIT-CSRS"})
+        ASSERT_NO_FATAL_FAILURE(DeleteRow(QLatin1String(row)));
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-CSR/PIT-CSRS")));
+    ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption.contains(QStringLiteral("CSR")));
+    ExpectFresh("PIT-CSR added");
+}
+
+} // namespace test_fresh_fixt
+
+namespace test_fresh_fixt_bound {
+
+using namespace window_steps;
+using namespace fresh_check;
+
+struct BoundYear : FreshWindowTest {};
+
+// The exemption year typed on a PIT/Z goes to its return's year, and the PIT/Z keeps it as typed: read
+// back, the year bound to the return's is not taken over by the calculation either.
+TEST_F(BoundYear, AYearTypedOnAPITZStaysTheUsersAsTheSettlementReadBack) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-pit36-business.xml"));
+    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT/Z"), kogo_podatnika));
+    for (const char* year : {"5", "2019"}) {
+        SCOPED_TRACE(year);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("31")), QLatin1String(year)));
+        ASSERT_SOON_LONG(!w->GetLockInterface());
+        IDataTransferItem* box = Box(Shown(), QStringLiteral("31"));
+        ASSERT_TRUE(box);
+        EXPECT_EQ(int(box->GetValueState()), int(vs_user));
+        ExpectFresh("typed");
+    }
+}
+
+} // namespace test_fresh_fixt_bound
