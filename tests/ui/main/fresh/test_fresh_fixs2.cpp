@@ -57,4 +57,31 @@ TEST_F(StatesAfterKindCommands, AnOfficeTypedIntoAJointReturnIsTheRulesResult) {
     ExpectFresh("typed");
 }
 
+// The spouse's PIT/D, moved to her return, goes with her in a split. The state the split leaves for an undo
+// is the taxpayer's settlement as the window shows it, calculated as it is: an edit undone comes back to it.
+TEST_F(StatesAfterKindCommands, AnEditUndoneAfterASplitGoesBackToTheSettlementTheSplitShowed) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("kind-spouses-separately-pit37.xml"));
+    ASSERT_NO_FATAL_FAILURE(
+        AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/D"), kogo_podatnika));
+    ASSERT_NO_FATAL_FAILURE(MoveTo(QStringLiteral("PIT/D"), kogo_podatnika, QStringLiteral("PIT-37")));
+    ExpectFresh("moved");
+    const size_t windows = Core->MainFormList().size();
+    ASSERT_NO_FATAL_FAILURE(Menu("miRozlaczRozliczenieMalzonkow"));
+    ASSERT_SOON_LONG(Core->MainFormList().size() > windows && !w->GetLockInterface());
+    auto* spouse = dynamic_cast<uMainForm::TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(spouse && spouse != w);
+    spouse->RozliczenieCore()->Rozliczenie()->ResetModified();
+    delete spouse;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ExpectFresh("split");
+    const QStringList split = Boxes(r());
+    ASSERT_SOON_LONG(Shown());
+    ASSERT_NO_FATAL_FAILURE(Toggle("156_2"));
+    ExpectFresh("ticked");
+    ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miCofnij", "undone"));
+    EXPECT_EQ(Boxes(r()).join(u'\n').toStdString(), split.join(u'\n').toStdString());
+}
+
 } // namespace test_fresh_fixs2
