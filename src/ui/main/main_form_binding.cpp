@@ -214,6 +214,9 @@ void TMainForm::AssignRozliczenie(const QString& XML) {
     TRozliczenie* r = core->Rozliczenie();
     r->LoadModifiedAndRedoUndo();
     r->SetOnUndoRedoSave([this](TRozliczenie*) { UpdateUndoRedoItems(); });
+    // The text read is no edit in progress: the state an undo goes back to is the settlement as it is shown,
+    // calculated without the short lock the reading left on a box.
+    if (IDataTransferSet* set = r->CustomDataTransferSet()) set->RemoveShortLocks();
     r->SaveUndoRedoState(false, QString());
     UpdateKindMenu();
     UpdateFormsTabCaption();

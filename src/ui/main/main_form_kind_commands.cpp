@@ -283,7 +283,6 @@ void TMainForm::ApplyPersonsXML(const QString& XML) {
     TBusyCursorScope busy;
     AssignRozliczenie(XML);
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
-    if (IDataTransferSet* set = r->CustomDataTransferSet()) set->RemoveShortLocks();
     r->Calculate();
     FormulTreeUpdate();
     UpdateEnabledButtons();

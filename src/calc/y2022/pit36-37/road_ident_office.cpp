@@ -49,9 +49,10 @@ void TPITSkalaUrzadSkarbowy::DoCalculate() {
         if (ShortLock()) {
             urzad->SetValue(GetValue());
             urzad->SetIsResultField(false);
-        } else {
-            SetValue(urzad->GetValue());
         }
+        // Typed, the office goes to the person and comes back from there as the rule's result, as the file
+        // opened anew has it.
+        SetValue(urzad->GetValue());
     }
     SetIsResultField(false);
 }
