@@ -203,6 +203,12 @@ private:
             (void)WaitFor([this] { return w->isActiveWindow(); }, kDone);
         }
     }
+    // A menu closed moments ago takes a click on its button for the press that closed it and stays shut:
+    // its button is clicked once that has passed, as a person's next click comes, however fast the
+    // machine got there.
+    static void Reopenable(TFormulMenu* M) {
+        (void)QTest::qWaitFor([M] { return !M->JustClosed(); }, kDone);
+    }
     void Answer(QWidget* M) {
         if (auto* box = dynamic_cast<TMessageBoxForm*>(M)) {
             Log << QStringLiteral("   asked: ") + box->LabelText()->text().left(120);
@@ -244,18 +250,20 @@ private:
                 parents.push_back(i);
         const bool spouse = tree->AddFormulButtonMalzonek() && tree->AddFormulButtonMalzonek()->isVisible();
         const unsigned where = G() % (2 + (parents.empty() ? 0 : 2));
+        TFormulMenu* m = tree->FormulMenu();
         if (where >= 2) {
             TFormulTreeViewItem* row = Pick(G, parents);
             kit::Click(row);
             Settle();
             if (!row->AddButton()->isVisible()) return;
             Log << QStringLiteral("add an annex of ") + row->Text();
+            Reopenable(m);
             ClickByPlace(row->AddButton()->Button());
         } else {
             Log << QLatin1String(where == 1 && spouse ? "add for the spouse" : "add for the taxpayer");
+            Reopenable(m);
             ClickByPlace(where == 1 && spouse ? tree->AddFormulButtonMalzonek() : tree->AddFormulButton());
         }
-        TFormulMenu* m = tree->FormulMenu();
         if (!WaitFor([&] { return m->IsOpen(); }, kMenuOpens)) return;
         TFormulMenuItem* row = Pick(G, Choosable(m->FormulMenuItemList()));
         if (!row) {
@@ -401,8 +409,9 @@ private:
         kit::Click(row);
         Settle();
         if (!row->ChangeSkalaFormulButton()->isVisible()) return;
-        ClickByPlace(row->ChangeSkalaFormulButton()->Button());
         TFormulMenu* m = row->MovePITMenu();
+        Reopenable(m);
+        ClickByPlace(row->ChangeSkalaFormulButton()->Button());
         if (!WaitFor([&] { return m->IsOpen(); }, kMenuOpens)) return;
         TFormulMenuItem* to = Pick(G, Choosable(m->FormulMenuItemList()));
         if (!to) return;
