@@ -51,6 +51,12 @@ bool Wybrana(TEnumItem* pOpcja) {
 // text met the line it had divided as a different value. A computed text leaves a second line just typed
 // as it is: the calculation reaches that line only when the first one changes, which the file opened anew
 // does not repeat.
+// An emptied first line empties its second line too; a computed emptying leaves a second line just typed,
+// as a computed text does.
+void OproznijDruga(TFormNode* pBox, TPoleFormularza* pDruga) {
+    if (pDruga && !(pBox->InCalculation() && pDruga->ShortLock())) pDruga->SetEmpty(true);
+}
+
 QString PierwszaLinia(TFormNode* pBox, const QString& pTekst, TPoleFormularza* pDruga) {
     const TGlobalSettings* s = pBox->GlobalSettings();
     const bool calc = pBox->InCalculation();
@@ -86,7 +92,7 @@ void TUSPW_US1::SetValue(const QString& v) {
 void TUSPW_US1::SetEmpty(bool Value) {
     TUSPW_Pole::SetEmpty(Value);
     TUSPW* s = Slip();
-    if (GetEmpty() && s && s->USPW_US2) s->USPW_US2->SetEmpty(true);
+    if (GetEmpty() && s) uspw_cpp::OproznijDruga(this, s->USPW_US2);
 }
 
 TError* TUSPW_US1::ValueNotEqualMessage() {
@@ -258,7 +264,7 @@ void TUSPW_Nazwa1::SetEmpty(bool Value) {
     TUSPW_Pole::SetEmpty(Value);
     // Only an emptied first line is passed on: a continuation without its first line means nothing.
     TUSPW* s = Slip();
-    if (Value && s && s->USPW_Nazwa2) s->USPW_Nazwa2->SetEmpty(true);
+    if (Value && s) uspw_cpp::OproznijDruga(this, s->USPW_Nazwa2);
 }
 
 void TUSPW_Nazwa1::DoCheckErrors() {
