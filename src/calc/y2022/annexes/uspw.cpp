@@ -45,18 +45,18 @@ bool Wybrana(TEnumItem* pOpcja) {
     return pOpcja && pOpcja->GetValue();
 }
 
-// A text over the first line of a pair: a loaded one (also when the loaded values are set again after the
-// loading's calculation) is stored as it was saved; a typed or computed one is divided between the two
-// lines. Divided again on loading, the second line took the hold of a typed value; undivided, a computed
-// text met the line it had divided as a different value. A computed text leaves a second line just typed
-// as it is: the calculation reaches that line only when the first one changes, which the file opened anew
-// does not repeat.
 // An emptied first line empties its second line too; a computed emptying leaves a second line just typed,
 // as a computed text does.
 void OproznijDruga(TFormNode* pBox, TPoleFormularza* pDruga) {
     if (pDruga && !(pBox->InCalculation() && pDruga->ShortLock())) pDruga->SetEmpty(true);
 }
 
+// A text over the first line of a pair: a loaded one (also when the loaded values are set again after the
+// loading's calculation) is stored as it was saved; a typed or computed one is divided between the two
+// lines. Divided again on loading, the second line took the hold of a typed value; undivided, a computed
+// text met the line it had divided as a different value. A computed text leaves a second line just typed
+// as it is: the calculation reaches that line only when the first one changes, which the file opened anew
+// does not repeat.
 QString PierwszaLinia(TFormNode* pBox, const QString& pTekst, TPoleFormularza* pDruga) {
     const TGlobalSettings* s = pBox->GlobalSettings();
     const bool calc = pBox->InCalculation();
