@@ -205,7 +205,7 @@ private:
     }
     // A menu closed moments ago takes a click on its button for the press that closed it and stays shut:
     // its button is clicked once that has passed, as a person's next click comes, however fast the
-    // machine got there.
+    // machine got there. Polled, not woken by events: the lock passes with time alone.
     static void Reopenable(TFormulMenu* M) {
         (void)QTest::qWaitFor([M] { return !M->JustClosed(); }, kDone);
     }
