@@ -19,8 +19,10 @@
 #include <pugixml.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -68,9 +70,65 @@ void DropAttribute(pugi::xml_node Node, const char* Name) {
     }
 }
 
+// What a page was drawn from: the same text, layers, options and size give the same pixels.
+struct TDrawnKey {
+    QByteArray Svg;
+    size_t SvgHash = 0;
+    QString Layers;
+    TSVGComponentParams Params = 0;
+    QSize Size;
+    bool Stretch = false;
+    uint32_t Color = 0;
+    bool operator==(const TDrawnKey& o) const {
+        return SvgHash == o.SvgHash && Params == o.Params && Size == o.Size && Stretch == o.Stretch &&
+               Color == o.Color && Layers == o.Layers && Svg == o.Svg;
+    }
+};
+
+// The last pages drawn, shared by every drawing of the process: a view made anew (after an undo, a change of
+// kind, a form added) draws the pages it shows again from drawings of its own, and a page's drawing is most
+// of the CPU such a view costs. The oldest go once the pages held pass a few megabytes.
+class TDrawnPages {
+public:
+    static TDrawnPages& Pages() {
+        static TDrawnPages pages;
+        return pages;
+    }
+    // Copies the pixels drawn for Key into Page; false when none are held.
+    bool CopyInto(const TDrawnKey& Key, QImage& Page) {
+        std::lock_guard lock(FLock);
+        const auto it =
+            std::find_if(FPages.begin(), FPages.end(), [&](const auto& e) { return e.first == Key; });
+        if (it == FPages.end()) return false;
+        FPages.splice(FPages.begin(), FPages, it);
+        const QImage& drawn = it->second;
+        const size_t row = size_t(drawn.width()) * 4;
+        for (int y = 0; y < drawn.height(); ++y)
+            std::memcpy(Page.scanLine(y), drawn.constScanLine(y), row);
+        return true;
+    }
+    void Keep(TDrawnKey Key, const QImage& Page) {
+        QImage copy = Page.copy();
+        if (copy.isNull()) return;
+        std::lock_guard lock(FLock);
+        FBytes += copy.sizeInBytes();
+        FPages.emplace_front(std::move(Key), std::move(copy));
+        while (FBytes > kBudget && FPages.size() > 1) {
+            FBytes -= FPages.back().second.sizeInBytes();
+            FPages.pop_back();
+        }
+    }
+
+private:
+    static constexpr qsizetype kBudget = qsizetype(48) << 20;
+    std::mutex FLock;
+    std::list<std::pair<TDrawnKey, QImage>> FPages;
+    qsizetype FBytes = 0;
+};
+
 class TComponent final : public ISVGComponent, public TRefCounted {
 public:
-    explicit TComponent(QByteArray Svg) : FSvg(std::move(Svg)) {}
+    explicit TComponent(QByteArray Svg) : FSvg(std::move(Svg)), FSvgHash(qHash(FSvg)) {}
     int _AddRef() override { return AddRef(); }
     int _Release() override { return Release(); }
     void SetLayers(const char16_t* Layers) override {
@@ -94,6 +152,8 @@ public:
             std::lock_guard lock(FLock);
             layers = FLayers;
         }
+        TDrawnKey key{FSvg, FSvgHash, layers, Params, Page.size(), Stretch, Color};
+        if (Page.format() == QImage::Format_RGB32 && TDrawnPages::Pages().CopyInto(key, Page)) return true;
         std::unique_ptr<QSvgRenderer> renderer = TakeParsed(layers, Params);
         if (!renderer) renderer = std::make_unique<QSvgRenderer>(Prepared(layers, Params));
         if (!renderer->isValid()) return false;
@@ -106,6 +166,9 @@ public:
             p.setRenderHint(QPainter::TextAntialiasing);
             renderer->render(&p, QRectF(0, 0, Page.width(), Page.height()));
         }
+        // An animated drawing changes with time: not kept.
+        if (Page.format() == QImage::Format_RGB32 && !renderer->animated())
+            TDrawnPages::Pages().Keep(std::move(key), Page);
         KeepParsed(std::move(renderer), layers, Params);
         return true;
     }
@@ -153,6 +216,7 @@ private:
     }
 
     QByteArray FSvg;
+    size_t FSvgHash;
     QString FLayers;
     std::unique_ptr<QSvgRenderer> FParsed;
     QString FParsedLayers;

@@ -106,6 +106,42 @@ TEST_F(TSVGFixture, TheRendererDrawsLayersOnAnOpaquePage) {
     EXPECT_FALSE(missing->CreateBitmap(10, 10, false, 0));
 }
 
+// A page drawn again is drawn as the first time, whatever was drawn in between: the renderer keeps its last
+// pages by what they were drawn from (text, layers, size, fitting), so none of those may give another's
+// pixels.
+TEST_F(TSVGFixture, APageDrawnAgainIsThePageItWasWhateverCameBetween) {
+    QByteArray green(kPage);
+    green.replace("#ff0000", "#00ff00");
+    TIntfPtr<TSVGImage> page(new TSVGImage(QStringLiteral("P1S1_BG_CF_SVG"), &Module));
+    TIntfPtr<TSVGImage> same(new TSVGImage(QByteArray(kPage), QStringLiteral("same.svg")));
+    TIntfPtr<TSVGImage> other(new TSVGImage(green, QStringLiteral("green.svg")));
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+    const struct {
+        TSVGImage* image;
+        int w, h;
+        bool stretch;
+        const char* layers;
+        QRgb at10x10, at90x40;
+    } cases[] = {
+        {page.Get(), 100, 50, false, "", red, blue},
+        {page.Get(), 100, 50, false, "cf\r\n", white, blue},
+        {page.Get(), 100, 50, false, "bg\r\n", red, white},
+        {page.Get(), 100, 100, false, "", white, white}, // the page kept to its shape: a white band above
+        {page.Get(), 100, 100, true, "", red, white},
+        {other.Get(), 100, 50, false, "", qRgb(0, 255, 0), blue},
+        {same.Get(), 100, 50, false, "", red, blue}, // another image of the same text
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            const auto drawn =
+                c.image->CreateBitmap(float(c.w), float(c.h), c.stretch, 0, QString::fromLatin1(c.layers));
+            ASSERT_TRUE(drawn);
+            ASSERT_EQ(drawn->size(), QSize(c.w, c.h));
+            EXPECT_EQ(At(*drawn, 10, 10), c.at10x10) << round << " " << c.w << "x" << c.h << " " << c.layers;
+            EXPECT_EQ(At(*drawn, 90, 40), c.at90x40) << round << " " << c.w << "x" << c.h << " " << c.layers;
+        }
+}
+
 // The renderer's files become the images the image reader makes of them: the renderer's own (pixels aligned,
 // turned in place), the older layout with the pixels right after the header, and other kinds of file.
 TEST_F(TSVGFixture, ARenderedFileReadsAsTheImageReaderReadsIt) {
