@@ -87,7 +87,7 @@ struct TDrawnKey {
 
 // The last pages drawn, shared by every drawing of the process: a view made anew (after an undo, a change of
 // kind, a form added) draws the pages it shows again from drawings of its own, and a page's drawing is most
-// of the CPU such a view costs. The oldest go once the pages held pass a few megabytes.
+// of the CPU such a view costs. The oldest go once the pages held pass 48 MB.
 class TDrawnPages {
 public:
     static TDrawnPages& Pages() {
@@ -108,12 +108,14 @@ public:
         return true;
     }
     void Keep(TDrawnKey Key, const QImage& Page) {
+        // A page far larger than a view's (a printout's) is not drawn again soon: not kept.
+        if (Page.sizeInBytes() > kBudget / 4) return;
         QImage copy = Page.copy();
         if (copy.isNull()) return;
         std::lock_guard lock(FLock);
         FBytes += copy.sizeInBytes();
         FPages.emplace_front(std::move(Key), std::move(copy));
-        while (FBytes > kBudget && FPages.size() > 1) {
+        while (FBytes > kBudget) {
             FBytes -= FPages.back().second.sizeInBytes();
             FPages.pop_back();
         }
