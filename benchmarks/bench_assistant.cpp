@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant {
 
 class TBenchItem : public TKogoNode {
 public:
@@ -103,4 +103,4 @@ void BM_UpdateCycle_PIT37_PIT11_PITO(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateCycle_PIT37_PIT11_PITO)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant

@@ -18,7 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant_core {
 
 using namespace main_window_bench;
 using namespace uAsystentControls;
@@ -228,4 +228,4 @@ void BM_CommittedAnswer(benchmark::State& State) {
 }
 BENCHMARK(BM_CommittedAnswer)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant_core

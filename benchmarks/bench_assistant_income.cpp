@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant_income {
 
 const char16_t* const kAnswers =
     uR"({"DaneIdentyfikacyjne":[{"Kogo":"Podatnik","Nazwisko":{"Value":"Nowak"}},{"Kogo":"Malzonek","Nazwisko":{"Value":"Nowak"}}],)"
@@ -53,4 +53,4 @@ void BM_CalculateAsystentJSON_AllTopics(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateAsystentJSON_AllTopics)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant_income

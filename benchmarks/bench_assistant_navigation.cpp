@@ -22,7 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant_navigation {
 
 using namespace main_window_bench;
 
@@ -157,4 +157,4 @@ void BM_Undo(benchmark::State& State) {
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant_navigation
