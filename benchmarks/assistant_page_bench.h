@@ -2,6 +2,7 @@
 // What the assistant's frame benchmarks share: a shown main window over a new settlement of one taxpayer
 // with the program's topics registered, and the assistant's main frame made in a page of it.
 
+#include "assistant_topics.h"
 #include "main_window_bench.h"
 
 #include "app/rozliczenie_core.h"
@@ -24,14 +25,13 @@ struct TAssistantPage {
 // Made on the first call, the window Width by Height with the page under its top 120 pixels.
 inline TAssistantPage& AssistantPage(int Width = 1200, int Height = 860) {
     static TAssistantPage p;
+    assistant_topics::Only({RejestrujTematyOdliczen, RejestrujTematyDochodow},
+                           {RegisterAsystentTopicClasses});
     if (p.W) return p;
     main_window_bench::Env();
-    RejestrujTematyOdliczen();
-    RejestrujTematyDochodow();
     RejestrujEksportyAsystenta();
     RejestrujKonwerterZestawu();
     RegisterAsystentBaseFrames();
-    RegisterAsystentTopicClasses();
     TCore::Initialize();
     p.W = main_window_bench::ShownWindow();
     p.W->resize(Width, Height);

@@ -4,6 +4,7 @@
 #include "../tests/app/app_doubles.h"
 #include "app/core.h"
 #include "app/utils/utils.h"
+#include "bench_app.h"
 #include "import/year/import_registration.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
@@ -18,21 +19,24 @@ namespace bench_app_core {
 struct TEnv {
     QTemporaryDir dir;
     TEnv() {
-        app_doubles::App();
-        platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("config")));
-        SetProgramFilePath(dir.filePath(QStringLiteral("bin/Ryco2022Kvo")));
-        TCore::SetRuntimeFolder(dir.filePath(QStringLiteral("run")));
+        bench_app::App();
+        Point();
         RejestrujKlasyRoku2022();
         RejestrujRozliczenie2022();
         RejestrujEksportyImportu();
-        qputenv("QT_LOGGING_RULES", "*.info=false");
+    }
+    void Point() {
+        platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("config")));
+        SetProgramFilePath(dir.filePath(QStringLiteral("bin/Ryco2022Kvo")));
+        TCore::SetRuntimeFolder(dir.filePath(QStringLiteral("run")));
     }
 };
+// Other benchmarks of the process point the settings and folders elsewhere: each use points them back here.
 TEnv& Env() {
     static TEnv e;
+    e.Point();
     return e;
 }
-} // namespace bench_app_core
 
 static void BM_CoreSetUp(benchmark::State& state) {
     bench_app_core::Env();
@@ -71,3 +75,5 @@ static void BM_MessagePanel1000(benchmark::State& state) {
     rc.WidokStronFormularzyList().clear();
 }
 BENCHMARK(BM_MessagePanel1000)->Unit(benchmark::kMillisecond);
+
+} // namespace bench_app_core

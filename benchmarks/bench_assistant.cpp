@@ -3,13 +3,14 @@
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/engine/holder_tree.h"
 #include "assistant_json_output.h"
+#include "assistant_topics.h"
 #include "calc/framework/form_bases.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/year/transfer_exports.h"
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant {
 
 class TBenchItem : public TKogoNode {
 public:
@@ -67,6 +68,7 @@ QString Answers(int pItems) {
 }
 
 void BM_CalculateAsystentJSON_300Answers(benchmark::State& state) {
+    assistant_topics::Only({});
     SetAsystentTopicMaker(TAsyTopicRow::DaneIdentyfikacyjne, &MakeBench);
     const QString in = Answers(100);
     RycoBench::WriteAssistantOutputs(QStringLiteral("assistant_300_answers"),
@@ -84,6 +86,7 @@ void BM_CalculateAsystentJSON_300Answers(benchmark::State& state) {
 BENCHMARK(BM_CalculateAsystentJSON_300Answers)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateCycle_PIT37_PIT11_PITO(benchmark::State& state) {
+    assistant_topics::Only({});
     IDataTransferSet* raw = nullptr;
     CreateDataTransferSet(&raw, rrPodatnika);
     TIntfPtr<IDataTransferSet> set = TIntfPtr<IDataTransferSet>::Adopt(raw);
@@ -103,4 +106,4 @@ void BM_UpdateCycle_PIT37_PIT11_PITO(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateCycle_PIT37_PIT11_PITO)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant

@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant_advances {
 
 using namespace main_window_bench;
 using namespace uAsystentZaliczkiSkalaFrame;
@@ -110,4 +110,4 @@ void BM_ScaleAdvancesModalShown(benchmark::State& State) {
 }
 BENCHMARK(BM_ScaleAdvancesModalShown)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant_advances

@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant_business_frames {
 
 using namespace main_window_bench;
 using namespace uAsystentDGRyczaltFrame;
@@ -137,4 +137,4 @@ void BM_ElevenChildrenInOneBatch(benchmark::State& State) {
 }
 BENCHMARK(BM_ElevenChildrenInOneBatch)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant_business_frames

@@ -1,6 +1,7 @@
 // One answer committed with Enter in the assistant's page of a shown main window, until the engine has
 // rewritten the forms and the page has refreshed its wrappers, bound controls and messages panel; on a
 // joint settlement with two relief topics per spouse (about twenty wrappers).
+#include "assistant_topics.h"
 #include "main_window_bench.h"
 
 #include "app/rozliczenie_core.h"
@@ -18,7 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant_core {
 
 using namespace main_window_bench;
 using namespace uAsystentControls;
@@ -128,6 +129,17 @@ IAsyField* F(IAsyField* Field) {
     return Field;
 }
 
+void RegisterBenchClasses() {
+    Register<IInternet, IInternetCol>(QStringLiteral("TInternetAsystentCollection"),
+                                      {[](IInternet* n) { return F(n->GetKorzystalRokPoprzedni().Get()); },
+                                       [](IInternet* n) { return F(n->GetSkala().Get()); },
+                                       [](IInternet* n) { return F(n->GetRyczalt().Get()); }});
+    Register<IZwrotNienalezniePobranychSwiadczen, IZwrotNienalezniePobranychSwiadczenCol>(
+        QStringLiteral("TZwrotNienalezniePobranychSwiadczenAsystentCollection"),
+        {[](IZwrotNienalezniePobranychSwiadczen* n) { return F(n->GetSkala().Get()); },
+         [](IZwrotNienalezniePobranychSwiadczen* n) { return F(n->GetRyczalt().Get()); }});
+}
+
 struct TPage {
     uMainForm::TMainForm* W = nullptr;
     QWidget* Host = nullptr;
@@ -139,19 +151,11 @@ struct TPage {
 
 TPage& Page() {
     static TPage p;
+    assistant_topics::Only({RejestrujTematyOdliczen}, {RegisterBenchClasses});
     if (p.W) return p;
     Env();
-    RejestrujTematyOdliczen();
     RejestrujEksportyAsystenta();
     RejestrujKonwerterZestawu();
-    Register<IInternet, IInternetCol>(QStringLiteral("TInternetAsystentCollection"),
-                                      {[](IInternet* n) { return F(n->GetKorzystalRokPoprzedni().Get()); },
-                                       [](IInternet* n) { return F(n->GetSkala().Get()); },
-                                       [](IInternet* n) { return F(n->GetRyczalt().Get()); }});
-    Register<IZwrotNienalezniePobranychSwiadczen, IZwrotNienalezniePobranychSwiadczenCol>(
-        QStringLiteral("TZwrotNienalezniePobranychSwiadczenAsystentCollection"),
-        {[](IZwrotNienalezniePobranychSwiadczen* n) { return F(n->GetSkala().Get()); },
-         [](IZwrotNienalezniePobranychSwiadczen* n) { return F(n->GetRyczalt().Get()); }});
     TCore::Initialize();
     p.W = ShownWindow();
     TRozliczenieCore* core = p.W->RozliczenieCore();
@@ -228,4 +232,4 @@ void BM_CommittedAnswer(benchmark::State& State) {
 }
 BENCHMARK(BM_CommittedAnswer)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant_core

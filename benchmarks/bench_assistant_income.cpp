@@ -3,11 +3,12 @@
 #include "assistant/engine/asystent_exports.h"
 #include "assistant/income/income_registration.h"
 #include "assistant_json_output.h"
+#include "assistant_topics.h"
 #include "transfer/converter/konwerter_zestawu.h"
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant_income {
 
 const char16_t* const kAnswers =
     uR"({"DaneIdentyfikacyjne":[{"Kogo":"Podatnik","Nazwisko":{"Value":"Nowak"}},{"Kogo":"Malzonek","Nazwisko":{"Value":"Nowak"}}],)"
@@ -38,7 +39,7 @@ const char16_t* const kAnswers =
     uR"("RequireDialog":{"ConvertRozliczenieDialog":{"Result":"OSOBNE"}}})";
 
 void BM_CalculateAsystentJSON_AllTopics(benchmark::State& state) {
-    RejestrujTematyDochodow();
+    assistant_topics::Only({RejestrujTematyDochodow});
     RejestrujKonwerterZestawu();
     RycoBench::WriteAssistantOutputs(QStringLiteral("assistant_all_topics"), kAnswers);
     for (auto _ : state) {
@@ -53,4 +54,4 @@ void BM_CalculateAsystentJSON_AllTopics(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateAsystentJSON_AllTopics)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant_income

@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant_income_frames {
 
 using namespace main_window_bench;
 using namespace uAsystentStosunekPracyFrame;
@@ -56,4 +56,4 @@ void BM_EmploymentAmountCommitted(benchmark::State& State) {
 }
 BENCHMARK(BM_EmploymentAmountCommitted)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant_income_frames

@@ -1,5 +1,6 @@
 // The assistant's page with its main frame, tree and menus on a joint settlement holding every deduction
 // topic of both spouses: opening the page, one answer with the tree rebuilt after it, and one undo.
+#include "assistant_topics.h"
 #include "main_window_bench.h"
 
 #include "app/rozliczenie_core.h"
@@ -22,7 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_assistant_navigation {
 
 using namespace main_window_bench;
 
@@ -42,14 +43,13 @@ struct TPage {
 
 TPage& Bench() {
     static TPage p;
+    assistant_topics::Only({RejestrujTematyOdliczen, RejestrujTematyDochodow},
+                           {RegisterAsystentTopicClasses});
     if (p.W) return p;
     Env();
-    RejestrujTematyOdliczen();
-    RejestrujTematyDochodow();
     RejestrujEksportyAsystenta();
     RejestrujKonwerterZestawu();
     RegisterAsystentBaseFrames();
-    RegisterAsystentTopicClasses();
     TCore::Initialize();
     p.W = ShownWindow();
     p.W->resize(1200, 860);
@@ -157,4 +157,4 @@ void BM_Undo(benchmark::State& State) {
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_assistant_navigation

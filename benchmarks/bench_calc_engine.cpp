@@ -17,7 +17,7 @@
 #include <malloc.h>
 #include <pugixml.hpp>
 
-namespace {
+namespace bench_calc_engine {
 
 class TBenchBox : public TPoleFormularza {
 public:
@@ -195,10 +195,10 @@ void BM_SnapshotLoad(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-} // namespace
-
 BENCHMARK(BM_Build)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapshotSave)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapshotLoad)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullCalculation)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneChange)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+
+} // namespace bench_calc_engine

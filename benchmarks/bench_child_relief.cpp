@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_child_relief {
 
 void Rejestruj() {
     static bool done = false;
@@ -64,4 +64,4 @@ void BM_ChildReliefMonthChange(benchmark::State& state) {
 }
 BENCHMARK(BM_ChildReliefMonthChange)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_child_relief

@@ -3,6 +3,7 @@
 // preview from Show to its sharp first page, the opening of a long flat combo box, and the settings dialog
 // over large dictionaries.
 #include "form_view_bench.h"
+#include "ryco_bench_paths.h"
 #include "ui/controls/flat_combo_box.h"
 #include "ui/controls/history_field_frame.h"
 #include "ui/controls/list_box_internal.h"
@@ -53,9 +54,6 @@ void Settle(TListBoxInternal& Box) {
     while (Box.IsTimersEnabled())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
-
-} // namespace bench_control_kit
-using namespace bench_control_kit;
 
 static void BM_TreeListBoxFillAndSelectLast(benchmark::State& state) {
     App();
@@ -187,3 +185,5 @@ static void BM_SettingsDialogOpenAndChooseDictionary(benchmark::State& state) {
     platform::TSettingsStore::SetRootFolder(QString());
 }
 BENCHMARK(BM_SettingsDialogOpenAndChooseDictionary)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace bench_control_kit

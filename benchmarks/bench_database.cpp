@@ -1,6 +1,7 @@
 // Saving and loading a 1 MB settlement record through the database library, on SQLite and (when
 // RYCO_TEST_MYSQL names a server, as tools/start-test-services does) on MariaDB.
 
+#include "bench_app.h"
 #include "platform/rycozubdb/connection_string.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 
@@ -15,10 +16,7 @@ extern "C" IRycoZubDB* CreateRycoZubDB();
 namespace bench_database {
 
 void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench_database";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    bench_app::App();
 }
 
 // A settlement-like XML text of about 1 MB.
@@ -93,11 +91,11 @@ void Load(benchmark::State& state, bool MySQL) {
     }
 }
 
-} // namespace bench_database
-
 using bench_database::Load;
 using bench_database::Save;
 BENCHMARK_CAPTURE(Save, SQLite, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, SQLite, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Save, MariaDB, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, MariaDB, true)->Unit(benchmark::kMillisecond);
+
+} // namespace bench_database

@@ -47,9 +47,6 @@ bool TickForms(TCreateRozliczenieFrame* Frame, int Count) {
     return Frame->GetFormulCount() == Count;
 }
 
-} // namespace bench_document_commands
-using namespace bench_document_commands;
-
 static void BM_CreateKind4SettlementOf20FormsThroughTheFrame(benchmark::State& state) {
     Env();
     TCore::Initialize();
@@ -172,3 +169,5 @@ static void BM_RefreshAfterACommitInTheOpened1MBSettlement(benchmark::State& sta
     TCore::Finalize();
 }
 BENCHMARK(BM_RefreshAfterACommitInTheOpened1MBSettlement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace bench_document_commands

@@ -6,6 +6,7 @@
 //   its
 //                            receipt fetched: plan, typed amount, sending, receipt, result (offscreen).
 
+#include "bench_app.h"
 #include "platform/eformzublib/eform_declaration.h"
 #include "platform/eformzublib/eform_gateway.h"
 #include "platform/eformzublib/eformzublib_intf.h"
@@ -29,7 +30,7 @@ extern "C" {
 void GetEFormZubLibMainExIntf(IEFormZubLibMainIntf** Intf);
 }
 
-namespace {
+namespace bench_efiling {
 
 struct TFixture {
     TIntfPtr<IDataTransferSet> Set;
@@ -127,11 +128,7 @@ const QString cPit37Data = QStringLiteral(
     "[Formularze]\r\nCount=1\r\n");
 
 void BM_EFilingSendThroughWindow(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    bench_app::App();
     QTemporaryDir dir;
     platform::TSettingsStore::SetRootFolder(dir.filePath(QStringLiteral("settings")));
     const TTestCert cert = MakeTestCert(QStringLiteral("IP:127.0.0.1"));
@@ -183,4 +180,4 @@ void BM_EFilingSendThroughWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_EFilingSendThroughWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-} // namespace
+} // namespace bench_efiling

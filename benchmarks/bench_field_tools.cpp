@@ -1,5 +1,6 @@
 // The field tools: the commune list filled from the register data and refilled after three letters,
 // 100 sumator rows totalled, and a search over 100 users' questions.
+#include "bench_app.h"
 #include "ui/formview/formul_tooltip_list_form.h"
 #include "ui/formview/sumator_text.h"
 
@@ -14,13 +15,7 @@
 
 namespace bench_field_tools {
 
-void App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
+using bench_app::App;
 
 TDictionaryModule& Dictionaries() {
     static TDictionaryModule* m = [] {

@@ -17,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_first_calculation {
 
 TZestawFormularzy* Build(int Forms) {
     RejestrujKlasyPIT36PIT37();
@@ -64,4 +64,4 @@ void BM_FirstCalculationPerBox(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstCalculationPerBox)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_first_calculation

@@ -1,5 +1,7 @@
 // One PIT-37 page at 1000 x 1414 pixels through the renderer library, the icons module's start-up and
 // one run of the form-page generator.
+#include "bench_app.h"
+#include "ryco_bench_paths.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/resources_graph.h"
 
@@ -15,23 +17,13 @@
 
 namespace bench_form_pages {
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+using bench_app::App;
 
 void Setup(QTemporaryDir& Dir) {
     App();
     platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
     TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
 }
-
-} // namespace bench_form_pages
-using namespace bench_form_pages;
 
 static void BM_PIT37PageCreateBitmap(benchmark::State& state) {
     QTemporaryDir dir;
@@ -76,3 +68,5 @@ static void BM_GeneratorRunPIT37(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GeneratorRunPIT37)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace bench_form_pages

@@ -118,8 +118,8 @@ void BM_HPNJointPIT37WithoutCalculator(benchmark::State& state) {
     Uruchom(state, ZbudujPIT37, false);
 }
 
-} // namespace bench_hpn_cpp
-
 BENCHMARK(bench_hpn_cpp::BM_HPNJointPIT37)->Unit(benchmark::kMillisecond);
 BENCHMARK(bench_hpn_cpp::BM_HPNPIT36Business)->Unit(benchmark::kMillisecond);
 BENCHMARK(bench_hpn_cpp::BM_HPNJointPIT37WithoutCalculator)->Unit(benchmark::kMillisecond);
+
+} // namespace bench_hpn_cpp

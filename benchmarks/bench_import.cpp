@@ -22,9 +22,6 @@
 namespace bench_import {
 using namespace main_window_bench;
 
-} // namespace bench_import
-using namespace bench_import;
-
 static void BM_LoadA1MBFileAndBuildItsPreview(benchmark::State& state) {
     Env();
     // The carry-over's report box is closed as soon as it is up.
@@ -86,3 +83,5 @@ BENCHMARK(BM_LoadA1MBFileAndBuildItsPreview)
     ->Arg(2022)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+} // namespace bench_import

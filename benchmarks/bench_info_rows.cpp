@@ -17,7 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_info_rows {
 
 constexpr int FormsPerPerson = 20;
 
@@ -103,4 +103,4 @@ void BM_TypedExemptAmount(benchmark::State& state) {
 }
 BENCHMARK(BM_TypedExemptAmount)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_info_rows

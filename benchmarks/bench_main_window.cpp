@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_main_window {
+
 using namespace main_window_bench;
 
 static void BM_CoreSetUpToShownWindow(benchmark::State& state) {
@@ -81,3 +83,5 @@ static void BM_OrganisationFrameWith500Cards(benchmark::State& state) {
     TCore::Finalize();
 }
 BENCHMARK(BM_OrganisationFrameWith500Cards)->Unit(benchmark::kMillisecond);
+
+} // namespace bench_main_window

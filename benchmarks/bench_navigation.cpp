@@ -2,6 +2,7 @@
 // a PIT/D and an ORD-ZU, ten PIT-11 per spouse and the spouse's PIT-8C): one rebuild of the tree with the
 // strip's rebuild that follows it, as the main window runs them after every change of the set of forms.
 #include "form_view_bench.h"
+#include "ryco_bench_paths.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/widok_stron_formularzy.h"
@@ -99,9 +100,6 @@ struct TSetup {
     }
 };
 
-} // namespace bench_navigation
-using namespace bench_navigation;
-
 static void BM_UpdateTreeWithTabStrip(benchmark::State& state) {
     TSetup s;
     THarness* w = s.Window.get();
@@ -128,3 +126,5 @@ static void BM_TabStripUpdate(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 BENCHMARK(BM_TabStripUpdate)->Unit(benchmark::kMillisecond);
+
+} // namespace bench_navigation

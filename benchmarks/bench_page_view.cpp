@@ -3,6 +3,7 @@
 // and refresh of every control, also with twenty findings on the boxes and their field messages), the values
 // of the tax page drawn over its background, and the suggestions of a box over 10 000 remembered values.
 #include "form_view_bench.h"
+#include "ryco_bench_paths.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/render_thread.h"
 #include "ui/formview/strona_formularza.h"
@@ -91,9 +92,6 @@ void SavePages(TWidokStronFormularzy* V) {
                                          .arg(QString::fromLatin1(md5.result().toHex()))));
     }
 }
-
-} // namespace bench_page_view
-using namespace bench_page_view;
 
 static void BM_PageBitmapThroughRenderThread(benchmark::State& state) {
     TSetup s;
@@ -283,3 +281,5 @@ static void BM_UpdateAutoCompleteOver10000Values(benchmark::State& state) {
     TCore::Finalize();
 }
 BENCHMARK(BM_UpdateAutoCompleteOver10000Values)->Unit(benchmark::kMillisecond);
+
+} // namespace bench_page_view

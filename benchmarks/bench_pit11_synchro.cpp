@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_pit11_synchro {
 
 constexpr int FormCount = 50;
 
@@ -49,4 +49,4 @@ void BM_CostKindChangeReachesAllForms(benchmark::State& state) {
 }
 BENCHMARK(BM_CostKindChangeReachesAllForms)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace bench_pit11_synchro

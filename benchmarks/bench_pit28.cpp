@@ -18,7 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_pit28 {
 
 using Ex2022::uPIT28::Kid;
 using Ex2022::uPIT28::TPIT28;
@@ -96,4 +96,4 @@ void BM_PIT28PartnershipPartChange(benchmark::State& state) {
 }
 BENCHMARK(BM_PIT28PartnershipPartChange)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_pit28

@@ -23,7 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_pit36l {
 
 using Ex2022::uPIT36L::TPIT36L;
 
@@ -118,4 +118,4 @@ void BM_PIT36LPITBAmountChange(benchmark::State& state) {
 }
 BENCHMARK(BM_PIT36LPITBAmountChange)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace bench_pit36l

@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_pitb {
 
 constexpr int kAnnexes = 50;
 
@@ -95,4 +95,4 @@ void BM_PIT36FirstPITBChange(benchmark::State& state) {
 }
 BENCHMARK(BM_PIT36FirstPITBChange)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_pitb

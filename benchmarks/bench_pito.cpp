@@ -16,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_pito {
 
 constexpr int kAnnexes = 3;
 
@@ -97,4 +97,4 @@ void BM_PIT37PITOEntryChange(benchmark::State& state) {
 }
 BENCHMARK(BM_PIT37PITOEntryChange)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_pito

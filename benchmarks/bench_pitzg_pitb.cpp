@@ -19,7 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_pitzg_pitb {
 
 constexpr int kAnnexes = 10;
 const char* const kKraje[kAnnexes] = {"NIEMCY", "FRANCJA",   "CZECHY", "SŁOWACJA", "AUSTRIA",
@@ -134,4 +134,4 @@ void BM_PIT36ZGOnePITBRowChange(benchmark::State& state) {
 }
 BENCHMARK(BM_PIT36ZGOnePITBRowChange)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_pitzg_pitb

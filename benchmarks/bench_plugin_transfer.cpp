@@ -11,11 +11,10 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+namespace bench_plugin_transfer {
 using namespace RycoPrep;
 using RycoPrep::Bench::readSettlement;
 using RycoPrep::Bench::settlement;
-
-namespace {
 
 void BM_OpenTablesAndSchema(benchmark::State& state) {
     for (auto _ : state) {
@@ -84,4 +83,4 @@ void BM_GenerateAndWriteBothPersons(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateAndWriteBothPersons)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_plugin_transfer

@@ -1,5 +1,6 @@
 // The assistant's windows: building the editing window of the schema's largest form, one commit of an amount
 // with its recalculation, and both persons' trees for an imported settlement of about 1 MB.
+#include "bench_app.h"
 #include "prep_settlement.h"
 
 #include "Reduvizuzereri/windows/data_form.h"
@@ -9,18 +10,11 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+namespace bench_plugin_windows {
 using namespace RycoPrep;
 
-namespace {
-
 void app() {
-    static int argc = 1;
-    static char name[] = "bench_plugin_windows";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication a(argc, argv);
-    }
+    bench_app::App();
 }
 
 int elementCount(TElementDef* E) {
@@ -121,4 +115,4 @@ void BM_BothTreesOfAnImported1MBSettlement(benchmark::State& state) {
 }
 BENCHMARK(BM_BothTreesOfAnImported1MBSettlement)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace bench_plugin_windows

@@ -16,9 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_print {
 using namespace main_window_bench;
-
-namespace {
 TPITFormul* AddForm(TRozliczenie* R, TRyco_2022 Kind) {
     return R->FormulCollections()
         .GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol)
@@ -29,7 +28,6 @@ void AddPITO(TPITFormul* Owner) {
     for (int i = 0; i < own.Count(); ++i)
         if (own.Items(i)->FormulName().Index == int(PITO)) own.Items(i)->AddExternal(kogo_podatnika);
 }
-} // namespace
 
 static void BM_TwentyPageSettlementToPDF(benchmark::State& state) {
     Env();
@@ -81,3 +79,5 @@ static void BM_TwentyPageSettlementToPDF(benchmark::State& state) {
     state.counters["bytes"] = double(QFileInfo(pdf).size());
 }
 BENCHMARK(BM_TwentyPageSettlementToPDF)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace bench_print

@@ -15,7 +15,7 @@
 
 #include <chrono>
 
-namespace {
+namespace bench_relief_node {
 
 constexpr int FormsPerPerson = 10;
 
@@ -65,4 +65,4 @@ void BM_ReliefNodeAfterOnePit11BoxChange(benchmark::State& state) {
 }
 BENCHMARK(BM_ReliefNodeAfterOnePit11BoxChange)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace bench_relief_node

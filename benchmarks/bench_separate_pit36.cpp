@@ -3,6 +3,7 @@
 // the reduced file of the tests.
 
 #include "../tests/settlement/year_fakes.h"
+#include "ryco_bench_paths.h"
 
 #include "settlement/settlement_xml.h"
 

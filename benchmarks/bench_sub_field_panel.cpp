@@ -2,6 +2,7 @@
 // moved onto the panel's page, a field control per sub-field, and the panel placed and scaled under the box.
 // The generated screen when the module carries it, else the test folder's screen of box 53.
 #include "form_view_bench.h"
+#include "ryco_bench_paths.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/sub_field_panel.h"
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+namespace bench_sub_field_panel {
 
 static void BM_FirstBuildOfBox53Panel(benchmark::State& state) {
     form_view_bench::App();
@@ -76,3 +79,5 @@ static void BM_FirstBuildOfBox53Panel(benchmark::State& state) {
     platform::TSettingsStore::SetRootFolder(QString());
 }
 BENCHMARK(BM_FirstBuildOfBox53Panel)->Unit(benchmark::kMillisecond);
+
+} // namespace bench_sub_field_panel

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace bench_wizard_model {
+
 using namespace main_window_bench;
 using namespace uWZ_Zestaw;
 
@@ -41,3 +43,5 @@ static void BM_WizardModelMonthTick(benchmark::State& state) {
     TCore::Finalize();
 }
 BENCHMARK(BM_WizardModelMonthTick)->Arg(8)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+} // namespace bench_wizard_model

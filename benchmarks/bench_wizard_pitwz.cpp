@@ -10,9 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace main_window_bench;
-
 namespace bench_wizard_pitwz {
+using namespace main_window_bench;
 
 // A joint request of the taxpayer and the spouse with ten children, each claimed for the first half year.
 QString TenChildren() {

@@ -11,19 +11,11 @@
 #include "transfer/year/year_forms.h"
 #include "ui/controls/base_windows.h"
 
-#include <QApplication>
+#include "bench_app.h"
 
 namespace form_view_bench {
 
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never freed: the renderer library and the fonts outlive the benchmarks.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using bench_app::App;
 
 class THarness : public TMainFormInternal {
 public:

@@ -5,14 +5,18 @@
 #include "app/core.h"
 #include "app/settings_module.h"
 #include "app/utils/dll_base_module.h"
+#include "app/utils/utils.h"
 #include "import/year/import_registration.h"
 #include "platform/settings_store.h"
+#include "ryco_bench_paths.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
 #include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/message_box.h"
 #include "ui/main/main_form.h"
+
+#include "bench_app.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -25,14 +29,8 @@ namespace main_window_bench {
 struct TEnv {
     QTemporaryDir Dir;
     TEnv() {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_LOGGING_RULES", "*.info=false");
-        // Never freed: the renderer library and the fonts outlive the benchmarks.
-        new QApplication(argc, argv);
-        platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
+        bench_app::App();
+        Point();
         // A user who agreed to the licence and switched the one-time notice off: the first start's windows
         // would wait for a person.
         {
@@ -41,15 +39,22 @@ struct TEnv {
             s.SetM0011627(true);
             s.Save();
         }
-        TCore::SetRuntimeFolder(Dir.filePath(QStringLiteral("run")));
-        TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
         RejestrujKlasyRoku2022();
         RejestrujRozliczenie2022();
         RejestrujEksportyImportu();
     }
+    void Point() {
+        platform::TSettingsStore::SetRootFolder(Dir.filePath(QStringLiteral("settings")));
+        TCore::SetRuntimeFolder(Dir.filePath(QStringLiteral("run")));
+        TDLLBaseModule::SetProgramFolder(QStringLiteral(RYCO_BIN_DIR));
+        SetProgramFilePath(QString());
+    }
 };
+// Other benchmarks of the process point the settings and folders elsewhere, or clear them: each use points
+// them back here.
 inline TEnv& Env() {
     static TEnv e;
+    e.Point();
     return e;
 }
 

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <thread>
 
 namespace {
@@ -73,6 +75,34 @@ TEST(DictionaryModule, GetterWaitsForItsListAndNoProviderNeverWaits) {
     EXPECT_EQ(none.SSEY().Count(), 14); // built-in lists do not need a provider
     EXPECT_TRUE(none.IsExistsIn0010978(u"dolnośląski urząd SKARBOWY we wrocławiu"_qs));
     EXPECT_FALSE(none.IsExistsIn0010978(u"URZĄD SKARBOWY W BOLESŁAWCU"_qs));
+}
+
+// The shared module made on demand gives way to a core's module and serves again once that core has closed;
+// a second core's close used to leave the next demand waiting on its own lock.
+TEST(DictionaryModule, SharedModuleOnDemandAcrossClosedCores) {
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread t([&] {
+        {
+            TDictionaryModule core(nullptr);
+            EXPECT_EQ(GetDictionaryModule(), &core);
+        }
+        TDictionaryModule* own = GetDictionaryModule();
+        EXPECT_NE(own, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            {
+                TDictionaryModule core(nullptr);
+                EXPECT_EQ(GetDictionaryModule(), &core);
+            }
+            EXPECT_EQ(GetDictionaryModule(), own);
+        }
+        done.set_value();
+    });
+    if (finished.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        std::fprintf(stderr, "GetDictionaryModule did not return within 10 s\n");
+        std::abort();
+    }
+    t.join();
 }
 
 TEST(DictionaryModule, DerivedAccountsAndRefusedAddresses) {

@@ -575,10 +575,13 @@ TDictionaryModule* GetDictionaryModule() {
     {
         QMutexLocker lock(&dmSharedLock);
         if (dmShared) return dmShared;
+        // A core's module displaced ours and has closed: ours serves again, with what was put in it.
+        if (dmOwnedShared) return dmShared = dmOwnedShared.get();
     }
     auto m = std::make_unique<TDictionaryModule>(nullptr);
     QMutexLocker lock(&dmSharedLock);
-    dmOwnedShared = std::move(m);
+    // A caller racing us may have made one first; ours then goes after the unlock, as its destructor locks.
+    if (!dmOwnedShared) dmOwnedShared = std::move(m);
     dmShared = dmOwnedShared.get();
     return dmShared;
 }
