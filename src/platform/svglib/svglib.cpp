@@ -154,8 +154,10 @@ public:
             std::lock_guard lock(FLock);
             layers = FLayers;
         }
+        // Pages are kept and copied as 32 bits a pixel, as both callers draw them.
+        const bool keepable = Page.format() == QImage::Format_RGB32;
         TDrawnKey key{FSvg, FSvgHash, layers, Params, Page.size(), Stretch, Color};
-        if (Page.format() == QImage::Format_RGB32 && TDrawnPages::Pages().CopyInto(key, Page)) return true;
+        if (keepable && TDrawnPages::Pages().CopyInto(key, Page)) return true;
         std::unique_ptr<QSvgRenderer> renderer = TakeParsed(layers, Params);
         if (!renderer) renderer = std::make_unique<QSvgRenderer>(Prepared(layers, Params));
         if (!renderer->isValid()) return false;
@@ -169,8 +171,7 @@ public:
             renderer->render(&p, QRectF(0, 0, Page.width(), Page.height()));
         }
         // An animated drawing changes with time: not kept.
-        if (Page.format() == QImage::Format_RGB32 && !renderer->animated())
-            TDrawnPages::Pages().Keep(std::move(key), Page);
+        if (keepable && !renderer->animated()) TDrawnPages::Pages().Keep(std::move(key), Page);
         KeepParsed(std::move(renderer), layers, Params);
         return true;
     }
