@@ -108,9 +108,10 @@ function(ryco_library name)
   endif()
 endfunction()
 
-# ryco_test(<target> DEPS ...): GoogleTest executable of the calling test folder, discovered by CTest.
+# ryco_test(<target> DEPS ... [SOURCES ...] [ALONE <suite>...]): GoogleTest executable of the calling test
+# folder, its tests run by CTest a suite to a process (ALONE: each test of these suites in a process of its own).
 function(ryco_test name)
-  cmake_parse_arguments(A "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;SOURCES;ALONE" ${ARGN})
   if(NOT A_SOURCES)
     file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   endif()
@@ -136,8 +137,31 @@ function(ryco_test name)
   elseif(RYCO_SHARED_PCH)
     set_property(GLOBAL APPEND PROPERTY RYCO_SHARED_PCH_USERS "${name}:test")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  # The tests are listed when CTest runs (so a test added needs no new configure) and grouped by suite
+  # (cmake/RycoTestGroups.cmake).
+  set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+  if(NOT EXISTS [==[${tests_file}]==] OR
+     NOT [==[${tests_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==] OR
+     NOT [==[${tests_file}]==] IS_NEWER_THAN [==[${CMAKE_SOURCE_DIR}/cmake/RycoTestGroups.cmake]==] OR
+     NOT [==[${tests_file}]==] IS_NEWER_THAN \${CMAKE_CURRENT_LIST_FILE})
+    set(EXE [==[$<TARGET_FILE:${name}>]==])
+    set(TARGET ${name})
+    set(CTEST_FILE [==[${tests_file}]==])
+    set(WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+    set(GROUP 8)
+    set(ALONE [==[${A_ALONE}]==])
+    set(TIMEOUT 300)
+    include([==[${CMAKE_SOURCE_DIR}/cmake/RycoTestGroups.cmake]==])
+  endif()
+  include([==[${tests_file}]==])
+else()
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # ryco_fuzz(<harness> [TARGET <name>] [CLEAN_TEMP] DEPS <libraries...>): the fuzz harness fuzz/<harness>_fuzz.cpp

@@ -1,0 +1,87 @@
+# Run by CTest (through a test folder's include file): lists a GoogleTest executable's tests and writes CTEST_FILE
+# with one CTest test per run of at most GROUP tests of one suite, in the suite's order. A process per test
+# started the program's data and windows anew for every test, which cost the suite more than half of its time;
+# a suite's tests are written to share one fixture and one data, so they share a process. A suite named in
+# ALONE runs one test per process (its cases are long and meant to be spread over the cores).
+#
+# Variables: EXE, TARGET, CTEST_FILE, WORKING_DIR, GROUP, ALONE (a ;-list of suite names), TIMEOUT (of one test).
+execute_process(COMMAND "${EXE}" --gtest_list_tests
+                WORKING_DIRECTORY "${WORKING_DIR}"
+                OUTPUT_VARIABLE listing
+                ERROR_VARIABLE listing_errors
+                RESULT_VARIABLE rc
+                TIMEOUT 120)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${rc}):\n${listing}\n${listing_errors}")
+endif()
+
+set(script "")
+set(suite "")
+set(members "")
+
+# Appends the tests of the current suite to the script, in runs of at most GROUP.
+macro(ryco_flush_suite)
+  if(NOT suite STREQUAL "")
+    list(LENGTH members count)
+    # CTest reads this with its old policies: no IN_LIST.
+    list(FIND ALONE "${suite}" alone_at)
+    if(alone_at GREATER -1)
+      set(size 1)
+    else()
+      set(size ${GROUP})
+    endif()
+    math(EXPR runs "(${count} + ${size} - 1) / ${size}")
+    set(index 0)
+    set(run 0)
+    while(index LESS count)
+      math(EXPR run "${run} + 1")
+      set(filter "")
+      set(in_run 0)
+      while(index LESS count AND in_run LESS size)
+        list(GET members ${index} test)
+        if(filter STREQUAL "")
+          set(filter "${suite}.${test}")
+        else()
+          string(APPEND filter ":${suite}.${test}")
+        endif()
+        math(EXPR index "${index} + 1")
+        math(EXPR in_run "${in_run} + 1")
+      endwhile()
+      if(size EQUAL 1)
+        set(name "${TARGET}:${filter}")
+      elseif(runs EQUAL 1)
+        set(name "${TARGET}:${suite}")
+      else()
+        set(name "${TARGET}:${suite}#${run}")
+      endif()
+      math(EXPR limit "${TIMEOUT} * ${in_run}")
+      if(limit GREATER 1200)
+        set(limit 1200)
+      endif()
+      string(APPEND script
+        "add_test([==[${name}]==] [==[${EXE}]==] [==[--gtest_filter=${filter}]==])\n"
+        "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==]"
+        " ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${limit})\n")
+    endwhile()
+  endif()
+endmacro()
+
+# The listing: "Suite." lines, each followed by its "  Test" lines; a parameterised one carries a "# ..." comment.
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ #][^ ]*)\\.( +#.*)?$")
+    ryco_flush_suite()
+    set(suite "${CMAKE_MATCH_1}")
+    set(members "")
+  elseif(line MATCHES "^  ([^ #]+)" AND NOT suite STREQUAL "")
+    set(test "${CMAKE_MATCH_1}")
+    # Disabled tests are not run, as GoogleTest would not run them either.
+    if(NOT test MATCHES "^DISABLED_" AND NOT suite MATCHES "^DISABLED_|/DISABLED_")
+      list(APPEND members "${test}")
+    endif()
+  endif()
+endforeach()
+ryco_flush_suite()
+
+file(WRITE "${CTEST_FILE}" "${script}")
