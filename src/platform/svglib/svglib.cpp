@@ -87,7 +87,8 @@ struct TDrawnKey {
 
 // The last pages drawn, shared by every drawing of the process: a view made anew (after an undo, a change of
 // kind, a form added) draws the pages it shows again from drawings of its own, and a page's drawing is most
-// of the CPU such a view costs. The oldest go once the pages held pass 48 MB.
+// of the CPU such a view costs. The oldest go once the pages held pass 128 MB: the pages of a large
+// settlement's forms at a view's size. A printout's page is not kept.
 class TDrawnPages {
 public:
     static TDrawnPages& Pages() {
@@ -109,7 +110,7 @@ public:
     }
     void Keep(TDrawnKey Key, const QImage& Page) {
         // A page far larger than a view's (a printout's) is not drawn again soon: not kept.
-        if (Page.sizeInBytes() > kBudget / 4) return;
+        if (Page.sizeInBytes() > kLargestPage) return;
         QImage copy = Page.copy();
         if (copy.isNull()) return;
         std::lock_guard lock(FLock);
@@ -122,7 +123,8 @@ public:
     }
 
 private:
-    static constexpr qsizetype kBudget = qsizetype(48) << 20;
+    static constexpr qsizetype kBudget = qsizetype(128) << 20;
+    static constexpr qsizetype kLargestPage = qsizetype(12) << 20;
     std::mutex FLock;
     std::list<std::pair<TDrawnKey, QImage>> FPages;
     qsizetype FBytes = 0;
