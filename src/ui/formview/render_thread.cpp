@@ -226,7 +226,9 @@ void TRenderThread::Execute(const TPass& Pass) {
 void TRenderThread::HandOver(int Pass, int PageIndex, float PageWidth, QImage Bitmap, int DrawnFrom) {
     TWidokStronFormularzy* view = FWidokStronFormularzy;
     FShared->Active = view->Active();
-    if (Pass != FPassCount || !FShared->Wanted || FShared->Repeat) return;
+    // A page drawn before the view was left waits for the pass it is shown again with: the worker may have
+    // drawn the whole pass (pages it had drawn before come back at once) before the first hand-over runs.
+    if (Pass != FPassCount || !FShared->Wanted || FShared->Repeat || !FShared->Active) return;
     const auto& pages = view->Formularze().front()->StronyFormularza();
     if (pages.empty() || size_t(PageIndex) >= pages.size()) return;
     if (std::lround(pages.front()->PageWidth()) != std::lround(PageWidth)) {

@@ -16,7 +16,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace test_page_view {
 
@@ -578,6 +580,11 @@ TEST_F(PageViewTest, BackgroundsAreKeyedByModuleAndSymbolAndAPDFFormTakesItsFirs
 
 TEST_F(PageViewTest, DeactivatedDuringAPassTheRestIsSkippedAndTheThreadEnds) {
     TPITFormul* pit37 = window->PIT37();
+    // Pages drawn once before come back from the renderer at once.
+    TWidokStronFormularzy* first = window->View(pit37);
+    first->SetActive(true);
+    ASSERT_TRUE(WaitRendered(first));
+    delete first;
     TWidokStronFormularzy* a = window->View(pit37);
     TWidokStronFormularzy* b = window->View(pit37);
     int handed = 0;
@@ -585,6 +592,10 @@ TEST_F(PageViewTest, DeactivatedDuringAPassTheRestIsSkippedAndTheThreadEnds) {
         if (++handed == 1) b->SetActive(true);
     };
     a->SetActive(true);
+    // Once the worker runs, the main thread keeps away until it has drawn the whole pass: every hand-over is
+    // queued before the first one leaves the view.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a->RenderThread() != nullptr; }, 5000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_TRUE(WaitRendered(a));
     EXPECT_FALSE(a->Active());
     EXPECT_LT(handed, int(Pages(a).size()));
