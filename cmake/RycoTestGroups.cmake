@@ -1,7 +1,7 @@
 # Run by CTest (through a test folder's include file): lists a GoogleTest executable's tests and writes CTEST_FILE
 # with one CTest test per run of at most GROUP tests of one suite, in the suite's order. A process per test
-# started the program's data and windows anew for every test, which cost the suite more than half of its time;
-# a suite's tests are written to share one fixture and one data, so they share a process. A suite named in
+# started the program's data and windows anew for every test: half of a window test's CPU, a quarter of the
+# suite's. A suite's tests are written to share one fixture and one data, so they share a process. A suite named in
 # ALONE runs one test per process (its cases are long and meant to be spread over the cores).
 #
 # Variables: EXE, TARGET, CTEST_FILE, WORKING_DIR, GROUP, ALONE (a ;-list of suite names), TIMEOUT (of one test).
