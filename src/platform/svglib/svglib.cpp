@@ -88,7 +88,7 @@ struct TDrawnKey {
 // The last pages drawn, shared by every drawing of the process: a view made anew (after an undo, a change of
 // kind, a form added) draws the pages it shows again from drawings of its own, and a page's drawing is most
 // of the CPU such a view costs. The oldest go once the pages held pass 128 MB: the pages of a large
-// settlement's forms at a view's size. A printout's page is not kept.
+// settlement's forms at a view's size.
 class TDrawnPages {
 public:
     static TDrawnPages& Pages() {
