@@ -627,10 +627,15 @@ private:
     int FNewRodzajRozliczenia = 1;
     std::vector<TWidokStronyMode> FWidokStronyModeArray;
     QPointer<QWidget> FFocusedInternal;
+    // What a clicked message leads to, checked when the click is carried out: the form may have gone in
+    // between, and its view's controls with it. The form counts only while the settlement still holds it
+    // with the data held here, the control while it is still a control of the window for the box held.
     IFormulControl* FMessageClickFormulControl = nullptr;
+    TIntfPtr<IDataTransferItem> FMessageClickControlItem;
     // The box of a message from a view whose controls were not made when the panel was filled.
     TIntfPtr<IDataTransferItem> FMessageClickItem;
     TPITFormul* FMessageClickPITFormul = nullptr;
+    TIntfPtr<IDataTransferForm> FMessageClickForm;
     int FMessageClickOthersErrors = 0;
     QPointer<TWidokStronFormularzy> FFirstCreatedView;
 };

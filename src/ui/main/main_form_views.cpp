@@ -29,6 +29,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace main_form_views_cpp {
 
 using uComponents::TMenuItem;
@@ -555,8 +557,12 @@ void TMainForm::UpdateMessageScope() {
 void TMainForm::MessageClick(uFormulComponents::TMessageLabel*, TFormulMessage* Message) {
     if (!Message) return;
     FMessageClickFormulControl = Message->Control;
+    FMessageClickControlItem =
+        TIntfPtr<IDataTransferItem>(Message->Control ? Message->Control->DataTransferItem() : nullptr);
     FMessageClickItem = TIntfPtr<IDataTransferItem>(Message->Item);
     FMessageClickPITFormul = Message->Formul;
+    FMessageClickForm =
+        TIntfPtr<IDataTransferForm>(Message->Formul ? Message->Formul->DataTransferForm() : nullptr);
     FMessageClickOthersErrors = Message->Code;
     FMessageClickTimer->start();
 }
@@ -564,15 +570,37 @@ void TMainForm::MessageClick(uFormulComponents::TMessageLabel*, TFormulMessage* 
 void TMainForm::MessageClickTimerTick() {
     FMessageClickTimer->stop();
     TRozliczenieCore* core = RozliczenieCore();
-    if (FMessageClickPITFormul) {
-        ShowFormsPage();
-        const bool changed = core->WidokStronFormularzyActiveByFormul(FMessageClickPITFormul);
-        if (changed) QApplication::processEvents();
-        if (FMessageClickFormulControl && TabItemRozliczenieChecked())
-            FMessageClickFormulControl->SetFocus();
-        else if (FMessageClickItem && TabItemRozliczenieChecked())
-            if (TWidokStronFormularzy* v = ActivePageView(); v && v->GetFormul() == FMessageClickPITFormul)
-                v->SetFieldFocus(FMessageClickItem.Get());
+    IFormulControl* control = nullptr;
+    if (FMessageClickFormulControl) {
+        const std::vector<IFormulControl*>& controls = core->ControlList();
+        if (std::find(controls.begin(), controls.end(), FMessageClickFormulControl) != controls.end() &&
+            FMessageClickFormulControl->DataTransferItem() == FMessageClickControlItem.Get())
+            control = FMessageClickFormulControl;
+    }
+    FMessageClickFormulControl = nullptr;
+    FMessageClickControlItem = {};
+    TPITFormul* formul = nullptr;
+    if (TRozliczenie* r = core->Rozliczenie(); r && FMessageClickPITFormul && FMessageClickForm) {
+        const std::vector<TPITFormul*> forms = r->AllPITFormulList();
+        if (std::find(forms.begin(), forms.end(), FMessageClickPITFormul) != forms.end() &&
+            FMessageClickPITFormul->DataTransferForm() == FMessageClickForm.Get())
+            formul = FMessageClickPITFormul;
+    }
+    const bool ofAForm = FMessageClickPITFormul != nullptr;
+    FMessageClickPITFormul = nullptr;
+    FMessageClickForm = {};
+    if (ofAForm) {
+        // Nothing when the form went before the click was carried out.
+        if (formul) {
+            ShowFormsPage();
+            const bool changed = core->WidokStronFormularzyActiveByFormul(formul);
+            if (changed) QApplication::processEvents();
+            if (control && TabItemRozliczenieChecked())
+                control->SetFocus();
+            else if (FMessageClickItem && TabItemRozliczenieChecked())
+                if (TWidokStronFormularzy* v = ActivePageView(); v && v->GetFormul() == formul)
+                    v->SetFieldFocus(FMessageClickItem.Get());
+        }
     } else if (FMessageClickOthersErrors == 0) {
         ShowFormsPage();
     } else if (FMessageClickOthersErrors >= 1 && FMessageClickOthersErrors <= 32) {

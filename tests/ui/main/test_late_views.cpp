@@ -408,4 +408,27 @@ TEST_F(LateViewsTest, BackOnTheFormsPageTheFormShownBeforeIsShownAndTakesTheKeys
     r()->ResetModified();
 }
 
+// A click on a finding leads to its box a moment later. A settlement closed in that moment (the person's next
+// command, or a slow machine) takes its forms, views and boxes with it, and the click then leads nowhere.
+TEST_F(LateViewsTest, AFindingClickedJustBeforeTheSettlementClosesLeadsNowhere) {
+    OpenSavedWithFindings();
+    ASSERT_FALSE(HasFailure());
+    if (!w->MessagesVisible())
+        QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("btnMessagesPanel")), Qt::LeftButton);
+    // A finding of a box of the shown form, its control made.
+    TWidokStronFormularzy* shown = w->ActivePageView();
+    uFormulComponents::TMessageLabel* label = nullptr;
+    for (uFormulComponents::TMessageLabel* l : w->MessagesPanel()->MessageLabels())
+        if (!label && l->Message() && l->Message()->Control && l->Message()->Formul == shown->GetFormul())
+            label = l;
+    ASSERT_TRUE(label);
+    // What the label's click hands the window, then the settlement closed before the window carries it out.
+    w->MessageClick(label, label->Message());
+    ASSERT_TRUE(w->MessageClickTimer()->isActive());
+    w->SetRozliczenieVisible(false);
+    ASSERT_SOON(!w->MessageClickTimer()->isActive());
+    EXPECT_FALSE(w->RozliczenieVisible());
+    EXPECT_EQ(w->ActivePageView(), nullptr);
+}
+
 } // namespace test_late_views
