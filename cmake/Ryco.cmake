@@ -116,7 +116,8 @@ function(ryco_library name)
 endfunction()
 
 # ryco_test(<target> DEPS ... [SOURCES ...] [ALONE <suite>...]): GoogleTest executable of the calling test
-# folder, its tests run by CTest a suite to a process (ALONE: each test of these suites in a process of its own).
+# folder, its tests run by CTest a suite to a process (ALONE: the tests of these suites spread over as many
+# processes as tests run at once).
 function(ryco_test name)
   cmake_parse_arguments(A "" "" "DEPS;SOURCES;ALONE" ${ARGN})
   if(NOT A_SOURCES)
@@ -146,24 +147,33 @@ function(ryco_test name)
   endif()
   # The tests are listed when CTest runs (so a test added needs no new configure) and grouped by suite
   # (cmake/RycoTestGroups.cmake).
-  set(tests_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.cmake")
+  # The runs of the ALONE suites follow the number of tests run at once (RYCO_TEST_JOBS, from tools/test),
+  # so the listing is kept for each number.
+  set(tests_base "${CMAKE_CURRENT_BINARY_DIR}/${name}_tests")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
   file(GENERATE OUTPUT ${include_file} CONTENT
-"if(EXISTS [==[$<TARGET_FILE:${name}>]==])
-  if(NOT EXISTS [==[${tests_file}]==] OR
-     NOT [==[${tests_file}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==] OR
-     NOT [==[${tests_file}]==] IS_NEWER_THAN [==[${CMAKE_SOURCE_DIR}/cmake/RycoTestGroups.cmake]==] OR
-     NOT [==[${tests_file}]==] IS_NEWER_THAN \${CMAKE_CURRENT_LIST_FILE})
+"set(RYCO_TEST_JOBS 0)
+if(DEFINED ENV{RYCO_TEST_JOBS})
+  if(\"\$ENV{RYCO_TEST_JOBS}\" MATCHES \"^[1-9][0-9]*\$\")
+    set(RYCO_TEST_JOBS \$ENV{RYCO_TEST_JOBS})
+  endif()
+endif()
+set(RYCO_TESTS_FILE \"${tests_base}_j\${RYCO_TEST_JOBS}.cmake\")
+if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+  if(NOT EXISTS \"\${RYCO_TESTS_FILE}\" OR
+     NOT \"\${RYCO_TESTS_FILE}\" IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==] OR
+     NOT \"\${RYCO_TESTS_FILE}\" IS_NEWER_THAN [==[${CMAKE_SOURCE_DIR}/cmake/RycoTestGroups.cmake]==] OR
+     NOT \"\${RYCO_TESTS_FILE}\" IS_NEWER_THAN \${CMAKE_CURRENT_LIST_FILE})
     set(EXE [==[$<TARGET_FILE:${name}>]==])
     set(TARGET ${name})
-    set(CTEST_FILE [==[${tests_file}]==])
+    set(CTEST_FILE \"\${RYCO_TESTS_FILE}\")
     set(WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
-    set(GROUP 8)
+    set(JOBS \${RYCO_TEST_JOBS})
     set(ALONE [==[${A_ALONE}]==])
     set(TIMEOUT 300)
     include([==[${CMAKE_SOURCE_DIR}/cmake/RycoTestGroups.cmake]==])
   endif()
-  include([==[${tests_file}]==])
+  include(\"\${RYCO_TESTS_FILE}\")
 else()
   add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
 endif()

@@ -1,10 +1,12 @@
 # Run by CTest (through a test folder's include file): lists a GoogleTest executable's tests and writes CTEST_FILE
-# with one CTest test per run of at most GROUP tests of one suite, in the suite's order. A process per test
-# started the program's data and windows anew for every test: half of a window test's CPU, a quarter of the
-# suite's. A suite's tests are written to share one fixture and one data, so they share a process. A suite named in
-# ALONE runs one test per process (its cases are long and meant to be spread over the cores).
+# with one CTest test per suite, its tests in one process in the suite's order. A process per test started the
+# program's data and windows anew for every test (half of a window test's CPU, a quarter of the suite's), and pages
+# a form's view drew once are drawn again in each process. A suite's tests are written to share one fixture and
+# one data, so they share a process. A suite named in ALONE has long cases meant to be spread over the cores: its
+# tests go to JOBS runs (the number of tests CTest runs at once), one test per run when JOBS is 0 or at least as
+# many as its tests.
 #
-# Variables: EXE, TARGET, CTEST_FILE, WORKING_DIR, GROUP, ALONE (a ;-list of suite names), TIMEOUT (of one test).
+# Variables: EXE, TARGET, CTEST_FILE, WORKING_DIR, JOBS, ALONE (a ;-list of suite names), TIMEOUT (of one test).
 execute_process(COMMAND "${EXE}" --gtest_list_tests
                 WORKING_DIRECTORY "${WORKING_DIR}"
                 OUTPUT_VARIABLE listing
@@ -19,16 +21,18 @@ set(script "")
 set(suite "")
 set(members "")
 
-# Appends the tests of the current suite to the script, in runs of at most GROUP.
+# Appends the tests of the current suite to the script: in one run, or an ALONE suite's in JOBS runs.
 macro(ryco_flush_suite)
   if(NOT suite STREQUAL "")
     list(LENGTH members count)
     # CTest reads this with its old policies: no IN_LIST.
     list(FIND ALONE "${suite}" alone_at)
-    if(alone_at GREATER -1)
-      set(size 1)
+    if(alone_at LESS 0)
+      set(size ${count})
+    elseif(JOBS GREATER 0 AND JOBS LESS count)
+      math(EXPR size "(${count} + ${JOBS} - 1) / ${JOBS}")
     else()
-      set(size ${GROUP})
+      set(size 1)
     endif()
     math(EXPR runs "(${count} + ${size} - 1) / ${size}")
     set(index 0)
@@ -48,7 +52,7 @@ macro(ryco_flush_suite)
         math(EXPR in_run "${in_run} + 1")
         math(EXPR written "${written} + 1")
       endwhile()
-      if(size EQUAL 1)
+      if(size EQUAL 1 AND alone_at GREATER -1)
         set(name "${TARGET}:${filter}")
       elseif(runs EQUAL 1)
         set(name "${TARGET}:${suite}")
