@@ -17,7 +17,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 TIconsModule& KitIcons() {
@@ -292,15 +294,24 @@ void TMenuItem::DialogKey(int& Key, Qt::KeyboardModifiers Shift) {
 }
 
 void TMenuItem::AddItem(TMenuItem* Item) {
-    Item->setParent(this);
+    AddItems({Item});
+}
+
+void TMenuItem::AddItems(const std::vector<TMenuItem*>& Items) {
+    if (Items.empty()) return;
     if (!FSubMenu) {
         FSubMenu = std::make_unique<QMenu>();
         FSubMenu->setTitle(FText);
         setMenu(FSubMenu.get());
     }
-    FSubMenu->addAction(Item);
-    if (TMenuBar* bar = MenuBar()) bar->EnsureUniqueNames(Item);
-    Item->NotifyChange();
+    for (TMenuItem* i : Items) {
+        i->setParent(this);
+        FSubMenu->addAction(i);
+    }
+    // Collecting the bar's names walks the whole bar: once for a menu filled item by item.
+    if (TMenuBar* bar = MenuBar()) bar->EnsureUniqueNames(Items);
+    for (TMenuItem* i : Items)
+        i->NotifyChange();
 }
 
 std::vector<TMenuItem*> TMenuItem::Items() const {
@@ -392,10 +403,11 @@ TMenuItem* FindByID(const std::vector<TMenuItem*>& Items, const QString& ID) {
     return nullptr;
 }
 
-void CollectNames(const std::vector<TMenuItem*>& Items, const TMenuItem* Skip, QStringList& Names) {
+void CollectNames(const std::vector<TMenuItem*>& Items, const std::vector<TMenuItem*>& Skip,
+                  QSet<QString>& Names) {
     for (TMenuItem* i : Items) {
-        if (i == Skip) continue;
-        Names << i->objectName();
+        if (std::find(Skip.begin(), Skip.end(), i) != Skip.end()) continue;
+        Names.insert(i->objectName());
         CollectNames(i->Items(), Skip, Names);
     }
 }
@@ -410,7 +422,7 @@ bool TMenuBar::DoClickByItemID(const QString& ID) {
 void TMenuBar::AddItem(TMenuItem* Item) {
     Item->setParent(this);
     addAction(Item);
-    EnsureUniqueNames(Item);
+    EnsureUniqueNames({Item});
     Item->NotifyChange();
 }
 
@@ -421,18 +433,19 @@ std::vector<TMenuItem*> TMenuBar::Items() const {
     return r;
 }
 
-void TMenuBar::EnsureUniqueNames(TMenuItem* Item) {
-    QStringList names;
-    CollectNames(Items(), Item, names);
+void TMenuBar::EnsureUniqueNames(const std::vector<TMenuItem*>& Added) {
+    QSet<QString> names;
+    CollectNames(Items(), Added, names);
     std::function<void(TMenuItem*)> fix = [&](TMenuItem* i) {
         if (i->objectName().isEmpty() || names.contains(i->objectName())) do
                 i->setObjectName(QStringLiteral("miItem%1").arg(++FNameCounter));
             while (names.contains(i->objectName()));
-        names << i->objectName();
+        names.insert(i->objectName());
         for (TMenuItem* s : i->Items())
             fix(s);
     };
-    fix(Item);
+    for (TMenuItem* i : Added)
+        fix(i);
 }
 
 // Callout

@@ -114,6 +114,8 @@ public:
 
     // Makes Item the last sub-item (its parent changes, which is reported).
     void AddItem(TMenuItem* Item);
+    // The same for each of Items in turn; the bar's names are read once for all of them.
+    void AddItems(const std::vector<TMenuItem*>& Items);
     std::vector<TMenuItem*> Items() const;
     TMenuItem* ParentItem() const { return dynamic_cast<TMenuItem*>(parent()); }
     // The first menu bar of this kind among the parents.
@@ -153,8 +155,8 @@ public:
     // Adds a top-level item; a name that is empty or taken in this bar is made unique first.
     void AddItem(TMenuItem* Item);
     std::vector<TMenuItem*> Items() const;
-    // Gives Item (and its sub-items) names unused elsewhere in the bar.
-    void EnsureUniqueNames(TMenuItem* Item);
+    // Gives each of Items (and its sub-items), in turn, a name unused elsewhere in the bar.
+    void EnsureUniqueNames(const std::vector<TMenuItem*>& Items);
 
 private:
     uTimerInternal::TTimer* FOnChangeTimer = nullptr;

@@ -384,10 +384,10 @@ void TMainForm::UpdateFieldMenu() {
         // The focused box's own menu, item by item; its keys work from the box.
         if (field) {
             field->UpdatePopupMenuControl();
-            for (TMenuItem* i : field->PopupMenuControl()->Items()) {
+            const std::vector<TMenuItem*> items = field->PopupMenuControl()->Items();
+            for (TMenuItem* i : items)
                 i->setShortcutContext(Qt::WindowShortcut);
-                m->AddItem(i);
-            }
+            m->AddItems(items);
             m->SetEnabled(!m->Items().empty());
         }
     }

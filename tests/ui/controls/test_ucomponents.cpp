@@ -89,6 +89,15 @@ TEST(MenuItems, IdentifiersFromTheNamePathStayAfterRenaming) {
     auto* unnamed = new TMenuItem;
     m.Bar.AddItem(unnamed);
     EXPECT_FALSE(unnamed->objectName().isEmpty());
+    // Items added together are unique among themselves too.
+    const std::vector<TMenuItem*> together{new TMenuItem(nullptr, "miPlik"), new TMenuItem(nullptr, "miNew"),
+                                           new TMenuItem(nullptr, "miNew")};
+    m.Exit->AddItems(together);
+    EXPECT_NE(together[0]->objectName(), QStringLiteral("miPlik"));
+    EXPECT_EQ(together[1]->objectName(), QStringLiteral("miNew"));
+    EXPECT_NE(together[2]->objectName(), QStringLiteral("miNew"));
+    EXPECT_NE(together[0]->objectName(), together[2]->objectName());
+    EXPECT_EQ(m.Exit->Items().size(), 3u);
 
     int clicks = 0;
     QObject::connect(m.Deep, &QAction::triggered, [&] { ++clicks; });
