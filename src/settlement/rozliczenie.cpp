@@ -15,6 +15,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <mutex>
 
 namespace rozliczenie {
@@ -109,6 +110,10 @@ TPITFormul* TRozliczenie::GetFormulByInternalID(const QString& Value) const {
     for (TPITFormul* f : FALLPITFormulList)
         if (f->InternalID() == Value) return f;
     return nullptr;
+}
+
+bool TRozliczenie::HoldsFormul(const TPITFormul* F) const {
+    return F && std::find(FALLPITFormulList.begin(), FALLPITFormulList.end(), F) != FALLPITFormulList.end();
 }
 
 void TRozliczenie::DeleteFormul(TPITFormul* PITFormul) {

@@ -82,6 +82,9 @@ public:
     TFormulCollections& FormulCollections() { return *FFormulCollections; }
     std::vector<TPITFormul*>& AllPITFormulList() { return FALLPITFormulList; }
     TPITFormul* GetFormulByInternalID(const QString& Value) const;
+    // Whether F is still one of the settlement's forms: what a timer, a table row or a plug-in's call kept
+    // is asked first, as the form may have gone in between.
+    bool HoldsFormul(const TPITFormul* F) const;
     void DeleteFormul(TPITFormul* PITFormul);
     virtual bool IsFormularzWejsciowy(int Kind) const { return false; }
     virtual void Calculate() {}

@@ -599,13 +599,20 @@ TEST_F(TRulesFixture, DeletingAPIT36SavesOneUndoStateForRebuilding) {
     ASSERT_TRUE(pit36);
     ASSERT_TRUE(AddAnnex(pit36, PITB, kogo_podatnika));
     ASSERT_TRUE(AddAnnex(pit36, PITB, kogo_podatnika));
-    ASSERT_TRUE(AddAnnex(pit36, PITO, kogo_podatnika));
+    TPITFormul* pito = AddAnnex(pit36, PITO, kogo_podatnika);
+    ASSERT_TRUE(pito);
     TPITFormul* pit37 = Add(r, PIT37, kogo_podatnika);
     ASSERT_TRUE(pit37);
     ASSERT_TRUE(r.UndoRedoSaveEnabled());
     const int before = r.UndoRedoStates().Count();
     const int formsBefore = int(r.AllPITFormulList().size());
+    EXPECT_TRUE(r.HoldsFormul(pito));
     r.DeleteFormul(pit36);
+    // What kept the return or its annex learns they went; the other return stays.
+    EXPECT_FALSE(r.HoldsFormul(pit36));
+    EXPECT_FALSE(r.HoldsFormul(pito));
+    EXPECT_TRUE(r.HoldsFormul(pit37));
+    EXPECT_FALSE(r.HoldsFormul(nullptr));
     EXPECT_EQ(r.UndoRedoStates().Count(), before + 1);
     EXPECT_TRUE(r.UndoRedoStates().Items(r.UndoRedoStates().Count() - 1)->Recreate());
     EXPECT_EQ(int(r.AllPITFormulList().size()), formsBefore - 4);

@@ -98,13 +98,6 @@ bool IsUSPW2Collection(const TFormulCollection* C) {
     return C->FormulName().Index == USPW2;
 }
 
-// The form is still one of the settlement's (a timer ran after the click, a move went before the rebuild).
-bool StillThere(TRozliczenie* R, TPITFormul* F) {
-    if (!R || !F) return false;
-    const auto& all = R->AllPITFormulList();
-    return std::find(all.begin(), all.end(), F) != all.end();
-}
-
 TFormulCollection* SiblingCollection(TPITFormul* Parent, int Kind) {
     if (!Parent || !Parent->HasFormulCollections()) return nullptr;
     return Parent->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
@@ -441,7 +434,7 @@ bool TFormulTree::SelectFormul(const QString& ID) {
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
     for (TListBoxItemInternal* i : FTreeView->GlobalItems())
         if (auto* row = dynamic_cast<TFormulTreeViewItem*>(i);
-            row && forms_tree::StillThere(r, row->PITFormul()) && row->PITFormul()->InternalID() == ID) {
+            row && r && r->HoldsFormul(row->PITFormul()) && row->PITFormul()->InternalID() == ID) {
             row->SetIsSelected(true);
             return true;
         }
@@ -674,7 +667,8 @@ void TFormulTree::SkalaChangeTick() {
     TBusyCursorScope busy;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
-    if (!forms_tree::StillThere(r, form)) return;
+    // A timer ran after the click, or a move went before the rebuild.
+    if (!r || !r->HoldsFormul(form)) return;
     auto* pit36 = dynamic_cast<uRozliczenie::TPIT36*>(form);
     if (!pit36 && !dynamic_cast<uRozliczenie::TPIT37*>(form)) return;
     if (FMainForm && FMainForm->CanEditSentFormul(QStringLiteral("S"), form) != 1) return;
@@ -721,7 +715,8 @@ void TFormulTree::USPWChangeTick() {
     TBusyCursorScope busy;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
-    if (!forms_tree::StillThere(r, form)) return;
+    // A timer ran after the click, or a move went before the rebuild.
+    if (!r || !r->HoldsFormul(form)) return;
     const bool one = dynamic_cast<uRozliczenie::TUSPW1*>(form) != nullptr;
     if (!one && !dynamic_cast<uRozliczenie::TUSPW2*>(form)) return;
     int globalIndex = -1;

@@ -58,9 +58,7 @@ QString TRycoZubExtCallbackEvent_Field::CreateJSON(IRycoZubExtField* RycoZubExtF
 TPITFormul* TRycoZubExtCallbackEvent_Field::LiveFormul() const {
     if (!FWindow || !FMainForm || !FMainForm->RozliczenieCore()) return nullptr;
     TRozliczenie* r = FMainForm->RozliczenieCore()->Rozliczenie();
-    if (!r) return nullptr;
-    const std::vector<TPITFormul*>& all = r->AllPITFormulList();
-    return std::find(all.begin(), all.end(), FPITFormul) != all.end() ? FPITFormul : nullptr;
+    return r && r->HoldsFormul(FPITFormul) ? FPITFormul : nullptr;
 }
 
 void TRycoZubExtCallbackEvent_Field::Notify(IRycoZubExt* Extension, const char16_t* JSON) {

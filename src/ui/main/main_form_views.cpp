@@ -581,8 +581,7 @@ void TMainForm::MessageClickTimerTick() {
     FMessageClickControlItem = {};
     TPITFormul* formul = nullptr;
     if (TRozliczenie* r = core->Rozliczenie(); r && FMessageClickPITFormul && FMessageClickForm) {
-        const std::vector<TPITFormul*> forms = r->AllPITFormulList();
-        if (std::find(forms.begin(), forms.end(), FMessageClickPITFormul) != forms.end() &&
+        if (r->HoldsFormul(FMessageClickPITFormul) &&
             FMessageClickPITFormul->DataTransferForm() == FMessageClickForm.Get())
             formul = FMessageClickPITFormul;
     }

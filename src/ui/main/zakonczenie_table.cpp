@@ -165,9 +165,7 @@ TRozliczenie* TZakonczenieTableRow::Rozliczenie() const {
 
 bool TZakonczenieTableRow::FormulAlive() const {
     TRozliczenie* r = FFormul ? Rozliczenie() : nullptr;
-    if (!r) return false;
-    const auto& all = r->AllPITFormulList();
-    return std::find(all.begin(), all.end(), FFormul) != all.end();
+    return r && r->HoldsFormul(FFormul);
 }
 
 TZakonczenieButtonAction TZakonczenieTableRow::ActionOfStatus(const QString& StatusNo,

@@ -412,6 +412,36 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
     }
 }
 
+// The switch takes away the annexes a PIT-37 cannot have: the one shown goes with its view, whose boxes still
+// name it, and the window then shows what stays.
+TEST_F(KindCommands, SwitchingToPIT37WhileItsAnnexIsShownLeavesNoViewOnAGoneForm) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrPodatnika));
+    TRozliczenie* r = core->Rozliczenie();
+    TPITFormul* pit36 = r->FormulCollections()
+                            .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT36)].Symbol)
+                            ->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pit36);
+    TPITFormul* pitb = pit36->AddSubFormul(cFormulSymbols()[size_t(PITB)].Symbol, kogo_podatnika);
+    ASSERT_TRUE(pitb);
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    core->WidokStronFormularzyActiveByFormul(pitb);
+    ASSERT_SOON(w->ActivePageView() && w->ActivePageView()->GetFormul() == pitb);
+    AnswerNextBox(QStringLiteral("Tak"));
+    w->FormulTree()->ChangeSkala(pit36);
+    ASSERT_SOON(r->FormulByClassCount<uRozliczenie::TPIT37>() == 1);
+    QTest::qWait(20);
+    EXPECT_EQ(r->FormulByClassCount<uRozliczenie::TPIT36>(), 0);
+    for (TWidokStronFormularzy* v : w->PageViews())
+        EXPECT_TRUE(r->HoldsFormul(v->GetFormul()));
+    ASSERT_TRUE(w->ActivePageView());
+    EXPECT_TRUE(r->HoldsFormul(w->ActivePageView()->GetFormul()));
+    r->ResetModified();
+    delete w;
+}
+
 TEST_F(KindCommands, NoweRozliczenieOverAShownSettlementAsksNewModifyOrCancel) {
     struct Case {
         const char* Name;
