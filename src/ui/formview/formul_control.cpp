@@ -698,6 +698,9 @@ void TFormulControl::SetFocus() {
 void TFormulControl::ScrollIntoView() {
     TWidokStronFormularzy* view = GetWidokStronFormularzy();
     if (!view || !FControlInterface) return;
+    // A page out of sight places its boxes at its scale only when it comes into sight, which for a page whose
+    // picture is kept is before the view next scrolls: placed now, the box is measured where it will stand.
+    if (FStronaFormularza) FStronaFormularza->SetScaleControl();
     int y = 0;
     QWidget* w = FControlInterface->GetControl();
     for (int i = 0; i < 50 && w && w != view->Content(); ++i, w = w->parentWidget())

@@ -136,6 +136,20 @@ TEST_F(TypedValuesTest, ANumberOfTheOrganisationIsJudgedByItsFormWhileTheRegiste
     w->grab().save(OutDir() + QStringLiteral("/krs_form_message.png"));
 }
 
+// A form opened again draws its pages at once from the pictures kept of the first time; a box typed into on a
+// page not yet in sight is still brought into view, as the first time.
+TEST_F(TypedValuesTest, ABoxOnAPageDrawnBeforeIsBroughtIntoViewAsTheFirstTime) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        OpenWith(PIT37);
+        Type(QStringLiteral("52"), QStringLiteral("60000"));
+        EXPECT_EQ(Value(QStringLiteral("52")), QStringLiteral("60000"));
+        w->RozliczenieCore()->Rozliczenie()->ResetModified();
+        delete w;
+        w = nullptr;
+    }
+}
+
 // The counts of the forms page and of the closing page differ, and the window says why: the forms page does
 // not check the identification data, the closing page and "Sprawdź błędy" do.
 TEST_F(TypedValuesTest, TheErrorCountsSayWhatTheyCoverOnEachPage) {
