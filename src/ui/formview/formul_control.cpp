@@ -698,8 +698,8 @@ void TFormulControl::SetFocus() {
 void TFormulControl::ScrollIntoView() {
     TWidokStronFormularzy* view = GetWidokStronFormularzy();
     if (!view || !FControlInterface) return;
-    // A page out of sight places its boxes at its scale only when it comes into sight, which for a page whose
-    // picture is kept is before the view next scrolls: placed now, the box is measured where it will stand.
+    // A page places its boxes at its scale when it comes into sight; one whose picture was kept may not have
+    // yet, so it places them now and the box is measured where it will stand.
     if (FStronaFormularza) FStronaFormularza->SetScaleControl();
     int y = 0;
     QWidget* w = FControlInterface->GetControl();

@@ -381,7 +381,7 @@ void TMainForm::UpdateFieldMenu() {
         for (TMenuItem* i : m->Items())
             delete i;
         m->SetEnabled(false);
-        // The focused box's own menu, item by item; its keys work from the box.
+        // The focused box's own menu; its keys work from the box.
         if (field) {
             field->UpdatePopupMenuControl();
             const std::vector<TMenuItem*> items = field->PopupMenuControl()->Items();
