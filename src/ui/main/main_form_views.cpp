@@ -579,12 +579,11 @@ void TMainForm::MessageClickTimerTick() {
     }
     FMessageClickFormulControl = nullptr;
     FMessageClickControlItem = {};
-    TPITFormul* formul = nullptr;
-    if (TRozliczenie* r = core->Rozliczenie(); r && FMessageClickPITFormul && FMessageClickForm) {
-        if (r->HoldsFormul(FMessageClickPITFormul) &&
-            FMessageClickPITFormul->DataTransferForm() == FMessageClickForm.Get())
-            formul = FMessageClickPITFormul;
-    }
+    TRozliczenie* r = core->Rozliczenie();
+    TPITFormul* formul = r && r->HoldsFormul(FMessageClickPITFormul) && FMessageClickForm &&
+                                 FMessageClickPITFormul->DataTransferForm() == FMessageClickForm.Get()
+                             ? FMessageClickPITFormul
+                             : nullptr;
     const bool ofAForm = FMessageClickPITFormul != nullptr;
     FMessageClickPITFormul = nullptr;
     FMessageClickForm = {};
