@@ -3,18 +3,25 @@
 # The kinds of warning the tree was cleared of are errors, so none comes back; each has a fixture in
 # tools/warning-fixtures that the build's compiler must refuse (ryco_warning_guards). GCC 12's -Wall leaves
 # -Woverloaded-virtual out: its -Werror= turns it on.
-set(RYCO_WARNING_ERRORS dangling-else unused-result restrict overloaded-virtual missing-field-initializers
+set(RYCO_WARNING_ERRORS dangling-else unused-result overloaded-virtual missing-field-initializers
     delete-non-virtual-dtor unused-variable range-loop-construct)
+# Clang has no check of restrict-qualified arguments.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND RYCO_WARNING_ERRORS restrict)
+endif()
 set(RYCO_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 foreach(_kind IN LISTS RYCO_WARNING_ERRORS)
   list(APPEND RYCO_WARNINGS -Werror=${_kind})
 endforeach()
 
-# GCC collects its garbage each time its heap passes a mark that starts at 128 MB, which a unity batch passes
-# many times: a first mark of 1 GB saves a tenth of a batch's compile (the heaviest peaks near 2 GB instead of
-# 1.7) and the objects are the same.
+# Where the build is made with GCC: it collects its garbage each time its heap passes a mark that starts at
+# 128 MB, which a unity batch passes many times, so a first mark of 1 GB saves a tenth of a batch's compile (the
+# heaviest peaks near 2 GB instead of 1.7) and the objects are the same; and its warning of a class in a
+# file's own namespace deriving from one of an anonymous namespace (RYCO_NO_SUBOBJECT_LINKAGE) has no clang twin.
+set(RYCO_NO_SUBOBJECT_LINKAGE)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(--param=ggc-min-heapsize=1048576)
+  set(RYCO_NO_SUBOBJECT_LINKAGE -Wno-subobject-linkage)
 endif()
 
 # ryco_warning_guards(): a test per kind of RYCO_WARNING_ERRORS, that the compiler refuses its fixture.
@@ -133,7 +140,7 @@ function(ryco_test name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   # Each file's helpers live in a namespace of its own; a test class in it deriving from a fixture of an
   # anonymous namespace is fine inside one batch.
-  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${name} PRIVATE ${RYCO_NO_SUBOBJECT_LINKAGE})
   target_compile_options(${name} PRIVATE ${RYCO_WARNINGS} ${RYCO_TEST_OPTIMIZE})
   # The checkout's paths live in a header of their own, included only where a test reads them, so the
   # other objects stay the same in every clone and hit the shared compiler cache.
@@ -255,8 +262,8 @@ function(ryco_reaches target wanted out)
   endforeach()
 endfunction()
 
-# ryco_shared_pch(): called once all targets are defined. GCC takes a precompiled header only with the macros
-# and code options it was made with, so there is one per optimisation (libraries, tests) and per Qt reach (the
+# ryco_shared_pch(): called once all targets are defined. GCC and clang take a precompiled header only with the
+# macros and code options it was made with, so there is one per optimisation (libraries, tests) and per Qt reach (the
 # Widgets module adds its definitions): each made by an empty library with just those definitions, the fewest of
 # its group, so every target of the group takes it.
 function(ryco_shared_pch)
@@ -271,6 +278,11 @@ function(ryco_shared_pch)
     string(REPLACE ":" ";" _parts "${_entry}")
     list(GET _parts 0 _name)
     list(GET _parts 1 _role)
+    # Clang reads a precompiled header only with the visibility it was made with.
+    get_target_property(_visibility ${_name} CXX_VISIBILITY_PRESET)
+    if(_visibility)
+      continue()
+    endif()
     set(_ryco_reach_seen)
     ryco_reaches(${_name} Qt6::Widgets _widgets)
     set(_kind core)
@@ -293,10 +305,15 @@ function(ryco_shared_pch)
       endif()
       if(_role STREQUAL test)
         target_link_libraries(${_donor} PRIVATE GTest::gmock GTest::gtest)
-        target_compile_options(${_donor} PRIVATE -Wno-subobject-linkage ${RYCO_TEST_OPTIMIZE})
+        target_compile_options(${_donor} PRIVATE ${RYCO_NO_SUBOBJECT_LINKAGE} ${RYCO_TEST_OPTIMIZE})
         list(APPEND _headers <gtest/gtest.h> <gmock/gmock.h>)
       endif()
       target_precompile_headers(${_donor} PRIVATE ${_headers})
+      # Clang records the headers' times in the file and refuses it where they differ: a header precompiled
+      # in another clone and taken from the compiler cache would be refused.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        target_compile_options(${_donor} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+      endif()
     endif()
     target_precompile_headers(${_name} REUSE_FROM ${_donor})
     # The moc unit is small: loading the header would cost it more than parsing what it includes.

@@ -191,7 +191,7 @@ public:
     struct TDataDef_MenuItem* FMenuItem = nullptr;
 
 private:
-    const TXmlNode* FXMLHead;
+    [[maybe_unused]] const TXmlNode* FXMLHead;
 };
 
 class TItemDef : public TElementDef {

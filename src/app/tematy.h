@@ -103,7 +103,7 @@ private:
     std::vector<TFindItem> FResult;
     QString FFraza;
     TLocationType FSearchLocation = ltPrimaryKeywords;
-    TTematy* FTematy;
+    [[maybe_unused]] TTematy* FTematy;
 };
 
 class TTematy : public TNode {

@@ -201,7 +201,7 @@ private:
 
     uMainForm::TMainForm* FParentForm;
     TPodsumowanieFrame* FPodsumowanieFrame;
-    int FFontSize = 13;
+    [[maybe_unused]] int FFontSize = 13;
     QWidget* FContainer;
     QWidget* FHeader;
     uComponents::TLabel* FHeaderLabel;

@@ -66,7 +66,7 @@ public:
     virtual bool GetAcceptCancelContentVisible() const;
 
     void ResetControlList();
-    void SetScreenToControl();
+    void SetScreenToControl() override;
     // The JSON tag of the nearest topic collection above the item; empty without one.
     QString JSONTag() const;
 

@@ -192,7 +192,7 @@ private:
     TListType FListType = ltNull;
     int FMessagesCalloutWidth = 0;
     // A second rebuild is due from the timer (1 ms) rather than a show or hide (500 ms).
-    bool FSecondPass = false;
+    [[maybe_unused]] bool FSecondPass = false;
     bool FHideRebuild = false;
 };
 
@@ -359,8 +359,8 @@ private:
     bool FLoopGlowAnimation = false;
     QGraphicsDropShadowEffect* FGlowEffect = nullptr;
     QVariantAnimation* FGlowAnimation = nullptr;
-    double FOrgWidth = 0;
-    bool FFocused = false;
+    [[maybe_unused]] double FOrgWidth = 0;
+    [[maybe_unused]] bool FFocused = false;
     bool FGlowRising = true;
 };
 

@@ -68,7 +68,7 @@ private:
     TAsystentMessage* FAsystentMessage;
     uComponents::TLabel* FLabel;
     uTimerInternal::TTimer* FClickTimer;
-    bool FLineAsystentFormul = false;
+    [[maybe_unused]] bool FLineAsystentFormul = false;
     bool FUnderLine = false;
     bool FPainted = false;
     bool FLayingOut = false;

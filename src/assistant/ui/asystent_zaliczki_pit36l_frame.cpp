@@ -479,7 +479,7 @@ void TAsystentZaliczkiPIT36LFrame::UpdateFrame() {
             for (TAsystentField* f : item->AsystentFields())
                 f->IsMessageVisibleInMainList = false;
         } else {
-            const auto filled = [this](QWidget* Section) {
+            const auto filled = [](QWidget* Section) {
                 std::vector<QWidget*> controls;
                 for (QWidget* w : Section->findChildren<QWidget*>())
                     if (dynamic_cast<uAsystentControls::TEdit*>(w)) controls.push_back(w);

@@ -13,7 +13,7 @@
 
 namespace pugi {
 class xml_document;
-class xml_node_struct;
+struct xml_node_struct;
 } // namespace pugi
 
 class TXMLRozliczenie;

@@ -23,7 +23,7 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
-    TImportOldRycoRaportForm* FImportOldRycoRaportForm;
+    [[maybe_unused]] TImportOldRycoRaportForm* FImportOldRycoRaportForm;
 };
 
 class TImportRaportHeaderListBoxItem : public TListBoxItemInternal {

@@ -115,7 +115,7 @@ private:
     std::vector<TFormulTreeViewItem*> FTreeViewItems;
     TFormulTreeViewItem* FTreeViewItemPodatnika = nullptr;
     TFormulTreeViewItem* FTreeViewItemMalzonek = nullptr;
-    TFormulTreeViewItem* FTreeViewItemFormularzeWejsciowe = nullptr;
+    [[maybe_unused]] TFormulTreeViewItem* FTreeViewItemFormularzeWejsciowe = nullptr;
     uTimerInternal::TTimer* FDeleteItemTimer;
     uTimerInternal::TTimer* FOnFormulSkalaChangeTimer;
     uComponents::TSpeedButton* FAddFormulButton = nullptr;

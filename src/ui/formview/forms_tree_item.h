@@ -88,7 +88,7 @@ private:
     uTimerInternal::TTimer* FDeleteButtonTimer;
     bool FHideButtons = false;
     bool FShowButtonsEnabled = true;
-    bool FInputFormul = false;
+    [[maybe_unused]] bool FInputFormul = false;
     TFormulMenu* FMovePITMenu = nullptr;
     uTimerInternal::TTimer* FMovePITMenuTimer = nullptr;
     TPITFormul* FMovePITSource = nullptr;

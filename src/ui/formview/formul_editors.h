@@ -69,7 +69,7 @@ private:
     bool FIncCaredPos = false;
     QString FTempText;
     bool FWordWrapForce = false;
-    bool FFirstWordWrap = true;
+    [[maybe_unused]] bool FFirstWordWrap = true;
     QStringList FWordWrap;
     uiplatform::TBrush* FForeground = nullptr;
 };

@@ -87,5 +87,5 @@ private:
     bool FAnimation = false;
     uComponents::TImage* FCloseImage;
     float FOpacity = 1;
-    bool FResizeBound = true;
+    [[maybe_unused]] bool FResizeBound = true;
 };

@@ -31,7 +31,7 @@ public:
 private:
     void EditClick();
 
-    TPITFormul* FFormul;
+    [[maybe_unused]] TPITFormul* FFormul;
     TDialog0006646Result FResult;
     QLabel* FHeading;
     QRadioButton *FEditCopy, *FEditCurrent, *FDeleteYes, *FDeleteNo;

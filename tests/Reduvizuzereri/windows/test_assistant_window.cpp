@@ -55,7 +55,7 @@ struct TAssistantWindowTest : TPrepWindowsTest {
     }
     // "+" of the taxpayer, the accelerators typed into the filter, then the editing window's Action.
     void AddThroughMenu(const QString& Keys, std::function<void(TData_form*)> Action) {
-        WhenModal([this, Keys, Action](QWidget* m) {
+        WhenModal([Keys, Action](QWidget* m) {
             auto* menu = qobject_cast<TDataDefMenu_form*>(m);
             ASSERT_TRUE(menu);
             QTest::keyClicks(menu->eFilter, Keys);

@@ -197,7 +197,7 @@ TEST_F(TPluginRoundTest, TheAssistantHandsTypedDataToAMainWindowAndTheLastCloseA
     boxTexts.clear();
     QTest::mouseClick(Child<QPushButton>(choice, QStringLiteral("Twórz rozliczenie")), Qt::LeftButton);
     // the program's empty window takes the settlement, or a new one opens
-    auto settled = [this]() -> uMainForm::TMainForm* {
+    auto settled = []() -> uMainForm::TMainForm* {
         for (auto* f : Core->MainFormList())
             if (auto* m = dynamic_cast<uMainForm::TMainForm*>(f); m && m->RozliczenieCore()->Rozliczenie())
                 return m;

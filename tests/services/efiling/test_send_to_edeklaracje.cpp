@@ -12,7 +12,7 @@ using USendToEDeklaracje::TEFormZub;
 namespace send_to_edeklaracje_test {
 
 // A scripted e-form library: records what it is given and answers result texts by form ID.
-class TFakeLib : public IEFormZubLibMainExIntf {
+class TFakeLib final : public IEFormZubLibMainExIntf {
 public:
     bool WithEx = true;
     QStringList DIGXNames, Data;

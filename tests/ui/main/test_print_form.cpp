@@ -136,7 +136,7 @@ TEST_F(PrintTest, ThePrintEntryToAPDFReadBack) {
             }
             // The overlay's counter, sampled while the worker draws.
             auto* sample = new QTimer(p);
-            QObject::connect(sample, &QTimer::timeout, [p, sample, &overlay] {
+            QObject::connect(sample, &QTimer::timeout, [p, &overlay] {
                 if (!p->LockInterfaceLabel()) return;
                 const QString t = p->LockInterfaceLabel()->text();
                 if (overlay.isEmpty() || overlay.last() != t) {

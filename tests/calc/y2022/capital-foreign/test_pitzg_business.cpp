@@ -182,7 +182,7 @@ TEST_F(PitZgBiznes, ColumnSumsFollowEachLaterChange) {
             TPITSkala* r = Zeznanie(zs, true);
             r->PITSkala_CzymJestemDlaPIT36->JestemPIT36->SetValue(true);
             lista = r->RycoB->RycoBOsoby(kdPod);
-            dodajZG = [this, r] { return Dodaj(r); };
+            dodajZG = [r] { return Dodaj(r); };
         }
         auto dodajB = [&] { return dynamic_cast<TPITB*>(lista->AddItem()); };
         TPITB* b1 = dodajB();
