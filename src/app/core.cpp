@@ -14,6 +14,7 @@
 #include "platform/desktop_entries.h"
 #include "platform/process_transport.h"
 #include "platform/settings_store.h"
+#include "settlement/settlement_xml.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -345,6 +346,11 @@ bool TCore::OpenItemFromId(TMainFormBase* MainForm, const QString& TextId, void*
 bool TCore::NewRozliczenieFromXML(const QString& XML, qint64& WindowHandle, QString& ErrorText) {
     WindowHandle = 0;
     ErrorText.clear();
+    // Refused before a window is taken or made for it.
+    if (XML.size() > RozliczenieSizeLimit) {
+        ErrorText = RozliczenieTooLargeText();
+        return false;
+    }
     TMainFormBase* target = nullptr;
     for (auto it = FMainFormList.rbegin(); it != FMainFormList.rend(); ++it)
         if ((*it)->RozliczenieCore() && !(*it)->RozliczenieCore()->Rozliczenie()) {

@@ -6,8 +6,9 @@
 #include "app/core.h"
 #include "app/db_module_intf.h"
 #include "app/settings_module.h"
-#include "app/utils/compression.h"
+#include "app/utils/ansi.h"
 #include "app/utils/utils.h"
+#include "base/zlib_stream.h"
 #include "calc/framework/resources.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
@@ -716,12 +717,24 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
         QString data;
         bool packed = false;
         if (!db->CurrentRecordLoadData(data, packed, true) || data.trimmed().isEmpty()) return false;
+        // The file road's limit, on what the record holds and on what it unpacks to.
+        const auto tooLarge = [&] {
+            ShowError(FileTooLargeText(db->CurrentRecordCaption()));
+            return false;
+        };
         if (packed) {
-            try {
-                data = ZDecompressString(data);
-            } catch (...) {
+            QByteArray plain;
+            switch (ZlibInflate(ToAnsi(data), plain, RozliczenieSizeLimit)) {
+            case TZlibResult::Ok:
+                data = FromAnsi(plain);
+                break;
+            case TZlibResult::TooLarge:
+                return tooLarge();
+            case TZlibResult::Damaged: // a record marked packed that is not: read as it stands
+                break;
             }
         }
+        if (data.size() > RozliczenieSizeLimit) return tooLarge();
         bool ok = false;
         const int year = GetRokRozliczeniaFromXML(data).toInt(&ok);
         if (!ok) {

@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "base/safe_file.h"
+#include "base/size_limit.h"
 #include "base/zlib_stream.h"
 
 #include <QFile>
@@ -32,12 +33,7 @@ void LoadTextFile(const QString& FileName, QByteArray& Data, qint64 Limit) {
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly))
         throw ERycoError(QStringLiteral("Nie można otworzyć pliku \"%1\".").arg(FileName));
-    const auto tooLarge = [&] {
-        const QString size = Limit >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(Limit / (1024 * 1024))
-                                                  : QStringLiteral("%1 KB").arg((Limit + 1023) / 1024);
-        return ERycoError(
-            QStringLiteral("Plik \"%1\" jest zbyt duży: jego dane przekraczają %2.").arg(FileName, size));
-    };
+    const auto tooLarge = [&] { return ERycoError(FileTooLargeText(FileName, Limit)); };
     // A packed file is never much larger than what it holds: neither is read whole when it is.
     const qint64 size = f.size();
     if (size > text_file::kMarker.size() + 4 + ZlibDeflateBound(Limit)) throw tooLarge();

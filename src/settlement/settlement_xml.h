@@ -3,6 +3,8 @@
 // writing one atomically, the checksum of the root element, the root's header attributes, the 0.3
 // fix-up and the in-memory texts handed over under "XMLBufferStringPtr_<n>" names.
 
+#include "base/size_limit.h"
+
 #include <QString>
 
 #include <memory>
@@ -29,11 +31,6 @@ enum class TRozliczenieCRCCheck { Ok, NotChecked, Missing, Mismatch };
 // Versions "0" (or none), "0.1" and "0.2" carry no checksum and pass unchecked.
 TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text);
 
-// The most a settlement's document may hold, in bytes of a file (unpacked) or characters of a text. The
-// largest settlement the program makes, every kind of form it offers added for both spouses with every box
-// filled, is 4.8 MB (3.5 MB joint); a file of more than three times that is none of its own, and its parse
-// (up to some 20 bytes of memory per byte of markup) stays within a few hundred MB.
-constexpr qint64 RozliczenieSizeLimit = 16LL * 1024 * 1024;
 // The message of a text over the limit.
 QString RozliczenieTooLargeText();
 

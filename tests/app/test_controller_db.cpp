@@ -3,11 +3,18 @@
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app_doubles.h"
+#include "base/size_limit.h"
+#include "base/zlib_stream.h"
+#include "peak_memory.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
 #include "sqlite_settings.h"
 #include "test_fixture.h"
 #include "transfer/year/year_registration.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 // The controller's database road on the real module and library, on an SQLite file.
 class ControllerDataBaseTest : public AppTempTest {
@@ -38,6 +45,22 @@ protected:
     void NewSettlement(int Kind) {
         rc->SetRozliczenie(
             std::make_unique<TRozliczenie_2022>(rc.get(), TDataTransfer_RodzajRozliczenia(Kind)));
+    }
+    // The record's data as the database holds them, written past the program.
+    void StoreData(const QString& ID, const QByteArray& Data, bool Packed) {
+        {
+            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+            sql.setDatabaseName(Path("r.sdb"));
+            ASSERT_TRUE(sql.open());
+            QSqlQuery q(sql);
+            ASSERT_TRUE(
+                q.prepare(QStringLiteral("UPDATE rz_documents SET data = ?, packed = ? WHERE id = ?")));
+            q.addBindValue(Data);
+            q.addBindValue(int(Packed));
+            q.addBindValue(ID);
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
     }
     TTestWindow window;
     std::unique_ptr<TSettingsModule> settings;
@@ -103,4 +126,53 @@ TEST_F(ControllerDataBaseTest, ASettlementInCorrectionModeShowsTheCorrectionWind
         rc->DataBaseClearCurrentRecord();
         rc->FreeAndNilRozliczenie();
     }
+}
+
+// A record whose data exceed the file road's limit, stored plain or packed (however small packed), is refused
+// with the file road's message before more than the limit is read or unpacked, so memory rises by no more
+// than the file road allows a refused file, and no settlement is opened.
+TEST_F(ControllerDataBaseTest, ARecordOverTheSizeLimitIsRefusedAsTooLargeBeforeItsParse) {
+    QStringList boxes;
+    road->Module()->Hooks().MessageBox = [&](QObject*, const QString&, TDataBaseMessagePicture,
+                                             const QString& Text) { boxes << Text; };
+    NewSettlement(1);
+    window.SetCurrentFileName(QStringLiteral("Duzy"));
+    rc->DataBaseSave(false);
+    const QString id = rc->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    rc->DataBaseClearCurrentRecord();
+    rc->FreeAndNilRozliczenie();
+    const QByteArray over = EmptyElements(RozliczenieSizeLimit / 4 + 16);
+    for (const bool packed : {false, true}) {
+        SCOPED_TRACE(packed ? "packed" : "plain");
+        StoreData(id, packed ? ZlibDeflate(over, 9).toBase64() : over, packed);
+        boxes.clear();
+        window.Boxes.clear();
+        const qint64 rise = PeakMemoryRiseOf([&] { EXPECT_FALSE(rc->DataBaseLoad(id)); });
+        EXPECT_EQ(boxes + window.Boxes, QStringList{FileTooLargeText(QStringLiteral("Duzy"))});
+        ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
+        EXPECT_LT(rise, 4 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
+        EXPECT_FALSE(rc->Rozliczenie());
+    }
+}
+
+// Within the limit a record's data are parsed once, the parse that read its year being the one the settlement
+// is loaded from: the costliest markup (empty elements up to the limit) costs at most what the file road
+// allows.
+TEST_F(ControllerDataBaseTest, ARecordWithinTheSizeLimitIsParsedOnceWithinABoundedMemory) {
+    NewSettlement(1);
+    window.SetCurrentFileName(QStringLiteral("Spory"));
+    rc->DataBaseSave(false);
+    const QString id = rc->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    rc->DataBaseClearCurrentRecord();
+    rc->FreeAndNilRozliczenie();
+    const QByteArray under = EmptyElements(RozliczenieSizeLimit / 4 - 64);
+    ASSERT_LE(under.size(), RozliczenieSizeLimit);
+    StoreData(id, under, false);
+    window.Boxes.clear();
+    const qint64 rise = PeakMemoryRiseOf([&] { EXPECT_TRUE(rc->DataBaseLoad(id)); });
+    EXPECT_EQ(window.Boxes, QStringList());
+    ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
+    EXPECT_LT(rise, 24 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
 }

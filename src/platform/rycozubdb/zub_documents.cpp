@@ -31,25 +31,27 @@ QString LikePattern(const QString& Text) {
     return QLatin1Char('%') + out + QLatin1Char('%');
 }
 
-bool ReadExchangeFile(const QString& Path, QByteArray& Data, QString& Error) {
-    QFile f(Path);
-    if (f.size() > kMaxExchangeFileSize) {
-        Error = QStringLiteral("Plik jest zbyt duży: ") + Path;
+bool ReadExchangeFile(const QString& Path, QByteArray& Data, QString& Error, bool* TooLarge) {
+    Data.clear();
+    if (TooLarge) *TooLarge = false;
+    const auto tooLarge = [&] {
+        Data.clear();
+        Error = FileTooLargeText(Path);
+        if (TooLarge) *TooLarge = true;
         return false;
-    }
+    };
+    QFile f(Path);
+    if (f.size() > RozliczenieSizeLimit) return tooLarge();
     if (!f.open(QIODevice::ReadOnly)) {
         Error = QStringLiteral("Nie można odczytać pliku: ") + Path;
         return false;
     }
-    Data = f.read(kMaxExchangeFileSize + 1);
-    if (Data.size() > kMaxExchangeFileSize) {
-        Error = QStringLiteral("Plik jest zbyt duży: ") + Path;
-        return false;
-    }
+    // The file may grow after its size was taken: no more than the limit is ever read.
+    Data = f.read(RozliczenieSizeLimit + 1);
+    if (Data.size() > RozliczenieSizeLimit) return tooLarge();
     return true;
 }
 
-// A settlement file: well-formed XML with a root element; its year when the root names one.
 bool IsSettlementXML(const QByteArray& Data, int& Year) {
     QXmlStreamReader xml(Data);
     bool root = false;
@@ -235,7 +237,11 @@ bool TZubRecord::EnsureData() {
     FRow.Packed = q.value(1).toInt() != 0;
     const QByteArray stored = q.value(0).toByteArray();
     try {
+        if (!FRow.Packed && stored.size() > RozliczenieSizeLimit) throw EDataTooLarge();
         FData = FRow.Packed ? UnpackData(stored) : stored;
+    } catch (const EDataTooLarge&) {
+        DbPtr()->SetError(FileTooLargeText(FRow.Name));
+        return false;
     } catch (const std::exception&) {
         DbPtr()->SetError(QStringLiteral("Dokument w bazie danych jest uszkodzony."));
         return false;
@@ -257,11 +263,16 @@ bool TZubRecord::LoadData(char* Data, int& Size, bool& Flag, bool, const QString
             QByteArray bytes;
             QString error;
             int year = 0;
-            if (zub_documents::ReadExchangeFile(path, bytes, error) &&
+            bool tooLarge = false;
+            if (zub_documents::ReadExchangeFile(path, bytes, error, &tooLarge) &&
                 zub_documents::IsSettlementXML(bytes, year)) {
                 FData = bytes;
                 FDataChanged = true;
                 if (DeleteFile) QFile::remove(path);
+            } else if (tooLarge) {
+                // The newer version is refused, not passed over for the older one without a word.
+                DbPtr()->SetError(error);
+                return false;
             }
         }
     }

@@ -8,6 +8,15 @@
 
 namespace rycozubdb {
 
+// The readers of the exchange folder, whose files another person may drop there.
+namespace zub_documents {
+// The file's bytes; false with the message in Error when it cannot be read or holds more than a settlement's
+// data may (then *TooLarge, when given, is set), found before more than that is read.
+bool ReadExchangeFile(const QString& Path, QByteArray& Data, QString& Error, bool* TooLarge = nullptr);
+// A settlement file: well-formed XML with a root element; its year when the root names one.
+bool IsSettlementXML(const QByteArray& Data, int& Year);
+} // namespace zub_documents
+
 class TZubOsoba final : public TCounted<IDaneOsobyF> {
 public:
     double GetDate(int Index) override { return Index == dof_DataUrodzenia ? FBirth : 0.0; }

@@ -75,6 +75,9 @@ QByteArray PackData(const QByteArray& Plain) {
 }
 
 QByteArray UnpackData(const QByteArray& Packed) {
+    // Base64 of the most a stream of the limit may take, and some room for line breaks.
+    if (Packed.size() > 4 * ((qint64(compressBound(uLong(RozliczenieSizeLimit))) + 2) / 3) + 4096)
+        throw EDataTooLarge();
     const auto decoded =
         QByteArray::fromBase64Encoding(Packed.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) throw std::runtime_error("damaged packed document");
@@ -95,7 +98,11 @@ QByteArray UnpackData(const QByteArray& Packed) {
             throw std::runtime_error("damaged packed document");
         }
         out.append(buf, int(sizeof buf - zs.avail_out));
-        if (out.size() > 256 * 1024 * 1024 || (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0)) {
+        if (out.size() > RozliczenieSizeLimit) {
+            inflateEnd(&zs);
+            throw EDataTooLarge();
+        }
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
             inflateEnd(&zs);
             throw std::runtime_error("damaged packed document");
         }

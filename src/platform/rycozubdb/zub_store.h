@@ -6,11 +6,14 @@
 #include "platform/rycozubdb/connection_string.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 
+#include "base/size_limit.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <atomic>
+#include <stdexcept>
 
 namespace rycozubdb {
 
@@ -32,7 +35,6 @@ private:
 enum TStoreDriver { sd_None, sd_SQLite, sd_MySQL, sd_MSSQL };
 
 constexpr int kSchemaVersion = 1;
-constexpr qint64 kMaxExchangeFileSize = qint64(64) * 1024 * 1024;
 
 class TZubDB;
 
@@ -42,7 +44,12 @@ QDateTime TextTime(const QString& Text);
 double DateToDays(const QDate& Date);
 QDate DaysToDate(double Days);
 QByteArray PackData(const QByteArray& Plain);
-// Throws std::runtime_error on damaged data.
+// A packed document that unpacks to more than a settlement's data may hold.
+struct EDataTooLarge : std::runtime_error {
+    EDataTooLarge() : std::runtime_error("packed document too large") {}
+};
+// Throws EDataTooLarge before more than RozliczenieSizeLimit bytes are unpacked, std::runtime_error on
+// damaged data.
 QByteArray UnpackData(const QByteArray& Packed);
 QString ExchangeFileName(const QString& Name, const QString& ID);
 QStringList SplitQuotedList(const QString& Text);

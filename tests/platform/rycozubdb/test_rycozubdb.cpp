@@ -1,5 +1,6 @@
 #include "db_test_support.h"
 #include "full_disk.h"
+#include "peak_memory.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 #include "platform/rycozubdb/zub_store.h"
 
@@ -407,6 +408,54 @@ TEST_P(RycoZubDBTest, ImportRecordCopiesADocumentOfAnotherConnection) {
     EXPECT_EQ(z->ImportRecord(s.Get(), true), 2);
     EXPECT_EQ(Load(Find(z.Get(), s->GetID()).Get()), QByteArray("<R>nowszy</R>"));
     src->Disconnect();
+}
+
+// Every road a settlement's data arrive by in the library holds them to the file road's limit, with its
+// message: an exchange file imported, a newer exchange file of a document, a document stored plain or packed
+// (however small packed). Each is refused before more than the limit is read or unpacked, so memory rises by
+// no more than the file road allows a refused file.
+TEST_P(RycoZubDBTest, ExchangeFilesAndDocumentsOverTheSizeLimitAreRefusedAsTooLarge) {
+    QTemporaryDir folder;
+    const QByteArray over = EmptyElements(RozliczenieSizeLimit / 4 + 16);
+    ASSERT_GT(over.size(), RozliczenieSizeLimit);
+    const auto write = [](const QString& path, const QByteArray& data) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(data), data.size());
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime);
+    };
+    const auto expectBounded = [](qint64 rise) {
+        ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
+        EXPECT_LT(rise, 4 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
+    };
+
+    const QString big = folder.filePath(QStringLiteral("Duzy.RycoZub"));
+    write(big, over);
+    QString added, skipped, errors;
+    expectBounded(PeakMemoryRiseOf(
+        [&] { EXPECT_FALSE(z->ImportExchangeFiles(big, true, false, added, skipped, errors)); }));
+    EXPECT_EQ(errors, FileTooLargeText(big));
+    EXPECT_TRUE(added.isEmpty());
+
+    // A newer exchange file of a document is refused, not passed over for the older data.
+    const QString id = NewDocument(z.Get(), QStringLiteral("Kowalski"), "<R>1</R>", false);
+    QString file;
+    ASSERT_TRUE(z->CanSaveToExchangeFolder(folder.path(), id, file));
+    write(file, over);
+    expectBounded(PeakMemoryRiseOf(
+        [&] { EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path()), "<error>"); }));
+    EXPECT_EQ(z->GetLastError(), FileTooLargeText(file));
+    ASSERT_TRUE(QFile::remove(file));
+
+    for (const bool pack : {false, true}) {
+        SCOPED_TRACE(pack ? "packed" : "plain");
+        const QString name = pack ? QStringLiteral("Spakowany") : QStringLiteral("Zwykly");
+        const QString big = NewDocument(z.Get(), name, over, pack);
+        expectBounded(PeakMemoryRiseOf([&] { EXPECT_EQ(Load(Find(z.Get(), big).Get()), "<error>"); }));
+        EXPECT_EQ(z->GetLastError(), FileTooLargeText(name));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RycoZubDBTest, ::testing::Values("sqlite", "mysql"),

@@ -3,6 +3,7 @@
 // clipboard, the suggested names, the database save and the wizards' save routines.
 #include "file_commands_fixture.h"
 #include "full_disk.h"
+#include "peak_memory.h"
 
 #include "app/database_settings.h"
 #include "app/db_module_road.h"
@@ -29,8 +30,6 @@
 #include <QRegularExpression>
 
 #include <optional>
-
-#include <malloc.h>
 
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
@@ -309,39 +308,6 @@ TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndLeaveTheWindowEmpty) {
 }
 
 namespace {
-
-// A memory figure of the process in bytes (the kernel gives kB); -1 without it.
-qint64 StatusBytes(const char* Field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(Field))
-            return line.mid(qstrlen(Field) + 1).trimmed().split(' ').front().toLongLong() * 1024;
-    return -1;
-}
-
-// How far the process's resident memory rose over what it held before, while Action ran; -1 where the kernel
-// cannot reset the peak. Memory freed before is handed back first, so that reusing it cannot hide a rise.
-qint64 PeakMemoryRiseOf(const std::function<void()>& Action) {
-    malloc_trim(0);
-    QFile reset(QStringLiteral("/proc/self/clear_refs"));
-    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1) return -1;
-    reset.close();
-    const qint64 before = StatusBytes("VmRSS:");
-    Action();
-    return StatusBytes("VmHWM:") - before;
-}
-
-// A settlement root of the year holding Count empty elements: a few bytes per element in the file, and
-// the most memory a parse takes per byte.
-QByteArray EmptyElements(qint64 Count) {
-    QByteArray out("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<ROZLICZENIE VERSION=\"0.4\" "
-                   "ROKROZLICZENIA=\"2022\" RODZAJROZLICZENIA=\"1\">");
-    out.reserve(out.size() + Count * 4 + 16);
-    for (qint64 i = 0; i < Count; ++i)
-        out += "<a/>";
-    return out + "</ROZLICZENIE>";
-}
 
 void WriteBytes(const QString& Name, const QByteArray& Bytes) {
     QFile f(Name);
