@@ -146,7 +146,7 @@ void TDBPathForm::AcceptClick() {
             return;
         }
         if (!QFileInfo::exists(path)) {
-            Message(QStringLiteral("Podana plik/ścieżka nie istnieje."));
+            Message(QStringLiteral("Podany folder nie istnieje."));
             return;
         }
     }

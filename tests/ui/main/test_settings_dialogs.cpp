@@ -536,7 +536,7 @@ TEST_F(SettingsDialogTest, TheDatabaseFolderDialogChecksTheChoiceAndGivesTheTrim
     const TCase cases[] = {
         {"nothing chosen", false, {}, "Należy wybrać jedną z opcji."},
         {"only blanks", true, "   ", "Ścieżka nie może być pusta."},
-        {"a missing folder", true, folder + "/brak", "Podana plik/ścieżka nie istnieje."},
+        {"a missing folder", true, folder + "/brak", "Podany folder nie istnieje."},
         {"an existing folder with blanks around", true, "  " + folder + " ", {}},
     };
     for (const TCase& c : cases) {
