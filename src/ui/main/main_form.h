@@ -272,7 +272,30 @@ private:
                          const QString& Caption = QString());
     void SaveWizardFile(QObject* Wizard, const QString& CollectionSymbol, const QString& Analytic,
                         const QString& Value, QString& FileName, bool DialogFolder, bool& Saved);
+    // The file of another window of the program that holds FileName's settlement; nullptr when none does.
+    TMainForm* WindowHoldingFile(const QString& FileName) const;
+    // What changed the window's file on disk since the window read or last wrote it: who, and when;
+    // empty when it is as the window left it, gone, or was never read or written by the window.
+    QString FileChangedBehind() const;
+    // The question before the window's settlement is written over a file that changed on disk behind it
+    // (Changed says what changed it): true to write over it.
+    bool ConfirmWriteOverChangedFile(const QString& Changed);
+    // The question before the window lets go of an unchanged settlement whose file changed on disk behind it:
+    // 0 save, 1 do not save, 2 cancel, as ShowSaveMessageBox.
+    int ShowChangedFileCloseBox(const QString& Changed);
     bool FSaving = false;
+    // The window's file as it read or last wrote it (its identity, size and time of change).
+    struct TFileStamp {
+        bool Known = false;
+        quint64 Device = 0, Inode = 0;
+        qint64 Size = 0, ModifiedNs = 0;
+        bool operator==(const TFileStamp&) const = default;
+    };
+    static TFileStamp FileStampOf(const QString& FileName);
+    TFileStamp FFileStamp;
+    // Set while the close question already put the changed file to the user: the save that follows asks no
+    // more.
+    bool FOverwriteAgreed = false;
 
 public:
     // ----- end of file commands -----

@@ -96,6 +96,13 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
     if (!Value && core->Rozliczenie() && !FCreating && core->Rozliczenie()->Modified()) {
         core->FormulControlResetFocus();
         answer = ShowSaveMessageBox();
+    } else if (const QString changed =
+                   !Value && core->Rozliczenie() && !FCreating ? FileChangedBehind() : QString();
+               !changed.isEmpty()) {
+        // Saved, but its file was written over since: the window's settlement is in no file.
+        core->FormulControlResetFocus();
+        answer = ShowChangedFileCloseBox(changed);
+        FOverwriteAgreed = answer == 0;
     }
     const auto restoreResize = [&] { FWidokStronFormularzyResizeEnabled = resizeWas; };
     if (answer == 2) {
@@ -112,6 +119,8 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
     }
     TBusyCursorScope busy;
     FCurrentFileName.clear();
+    FFileStamp = {};
+    FOverwriteAgreed = false;
     FRozliczenieVisible = Value;
     FSyncingTabStrip = true;
     FTabItems[1]->SetTabItemChecked(true);

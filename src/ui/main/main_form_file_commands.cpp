@@ -37,6 +37,8 @@
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace main_form_file_commands_cpp {
 
 TSettingsModule* Settings() {
@@ -139,6 +141,13 @@ bool IsOlderLineFile(const QString& FileName) {
     } catch (const ERycoError&) {
         return false;
     }
+}
+
+QString ChangedFileText(const QString& FileName, const QString& Changed) {
+    return QStringLiteral(
+               "Plik \"%1\" zmienił się na dysku, odkąd to okno go otworzyło lub ostatnio zapisało: "
+               "%2.")
+        .arg(FileName, Changed);
 }
 
 } // namespace main_form_file_commands_cpp
@@ -255,6 +264,26 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
     FLockOpenAddFormulList = true;
     if (TSettingsModule* s = Settings(); s && !DialogFileName.isEmpty())
         import ? s->SetLastImportDialogPath(DialogFileName) : s->SetLastSLDialogPath(DialogFileName);
+    // Two windows of one file would each write over what the other saved.
+    if (TMainForm* holder = import ? nullptr : WindowHoldingFile(FileName)) {
+        const QString answer = TMessageBoxForm::Show(
+            this, ApplicationName(),
+            QStringLiteral("Plik \"%1\" jest już otwarty w innym oknie programu (okno %2).\r\n\r\nOtwarty "
+                           "także tutaj, byłby edytowany w dwóch oknach naraz.")
+                .arg(FileName)
+                .arg(holder->FMainFormIndex + 1),
+            KitIcons().Question,
+            {TMessageBoxButton::Create(QStringLiteral("Przejdź do tamtego okna"), true, true, true),
+             TMessageBoxButton::Create(QStringLiteral("Otwórz także tutaj"), false, false, true),
+             TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
+        if (answer != QStringLiteral("Otwórz także tutaj")) {
+            if (answer == QStringLiteral("Przejdź do tamtego okna")) {
+                holder->BringToFront();
+                holder->activateWindow();
+            }
+            return;
+        }
+    }
     SetRozliczenieVisible(false);
     if (FRozliczenieVisible) return;
     if (!QFileInfo(FileName).isFile()) {
@@ -292,6 +321,8 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
         }
 
         QString xml, error;
+        // The file as it is read: a save asks before it writes over a later change.
+        const TFileStamp read = FileStampOf(FileName);
         if (!ReadRozliczenieXMLFile(core, FileName, xml, error)) {
             ShowFileMessage(error, MB_ICONERROR);
             return;
@@ -393,6 +424,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
         }
         if (!import && FRozliczenieVisible) {
             SetCurrentFileName(FileName);
+            FFileStamp = read;
             if (THistoryOpenFilesModule* h = History()) h->Add(FileName);
             if (TRozliczenie* r = core->Rozliczenie()) r->ResetModified();
         } else if (TRozliczenie* r = core->Rozliczenie(); import && r && FRozliczenieVisible) {
@@ -493,6 +525,7 @@ bool TMainForm::ConfirmSaveWithoutForms() {
 
 void TMainForm::Zapisz() {
     const QScopedValueRollback saving(FSaving, true);
+    const bool agreed = std::exchange(FOverwriteAgreed, false);
     if (!LeaveAsystentPage()) return;
     TRozliczenieCore* core = RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
@@ -505,6 +538,9 @@ void TMainForm::Zapisz() {
         return;
     }
     if (!ConfirmSaveWithoutForms()) return;
+    if (const QString changed = FileChangedBehind();
+        !changed.isEmpty() && !agreed && !ConfirmWriteOverChangedFile(changed))
+        return;
     core->FormulControlResetFocus();
     SaveRozliczenie(r, FCurrentFileName, true, true);
 }
@@ -545,12 +581,86 @@ bool TMainForm::SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileNa
         if (written && UpdateStatuses) {
             FSaved = true;
             Rozliczenie->ResetModified();
+            FFileStamp = FileStampOf(AddExtToFileName(FileName));
         }
     }
     if (!written)
         ShowFileMessage(error.isEmpty() ? QStringLiteral("Nie udało się zapisać pliku.") : error,
                         MB_ICONERROR);
     return written;
+}
+
+TMainForm::TFileStamp TMainForm::FileStampOf(const QString& FileName) {
+    TFileStamp stamp;
+    struct stat st {};
+    if (FileName.trimmed().isEmpty() || ::stat(QFile::encodeName(FileName).constData(), &st) != 0)
+        return stamp;
+    stamp.Known = true;
+    stamp.Device = quint64(st.st_dev);
+    stamp.Inode = quint64(st.st_ino);
+    stamp.Size = qint64(st.st_size);
+    stamp.ModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+TMainForm* TMainForm::WindowHoldingFile(const QString& FileName) const {
+    const QString file = QFileInfo(FileName).canonicalFilePath();
+    if (file.isEmpty() || !Core) return nullptr;
+    for (::TMainFormBase* b : Core->MainFormList()) {
+        auto* w = dynamic_cast<TMainForm*>(b);
+        if (w && w != this && w->FRozliczenieVisible && QFileInfo(w->FCurrentFileName).isAbsolute() &&
+            QFileInfo(w->FCurrentFileName).canonicalFilePath() == file)
+            return w;
+    }
+    return nullptr;
+}
+
+QString TMainForm::FileChangedBehind() const {
+    if (!FFileStamp.Known || !QFileInfo(FCurrentFileName).isAbsolute()) return {};
+    const TFileStamp now = FileStampOf(FCurrentFileName);
+    // A file gone is no one's later change: writing it loses nothing.
+    if (!now.Known || now == FFileStamp) return {};
+    QString who = QStringLiteral("zmienił go inny program lub inne uruchomienie programu");
+    const QString file = QFileInfo(FCurrentFileName).canonicalFilePath();
+    if (Core)
+        for (::TMainFormBase* b : Core->MainFormList())
+            if (auto* w = dynamic_cast<TMainForm*>(b);
+                w && w != this && w->FFileStamp == now &&
+                QFileInfo(w->FCurrentFileName).canonicalFilePath() == file)
+                who =
+                    QStringLiteral("zapisano go w innym oknie programu (okno %1)").arg(w->FMainFormIndex + 1);
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1000000);
+    return who +
+           QStringLiteral(" %1 o %2")
+               .arg(when.toString(QStringLiteral("dd.MM.yyyy")), when.toString(QStringLiteral("HH:mm:ss")));
+}
+
+bool TMainForm::ConfirmWriteOverChangedFile(const QString& Changed) {
+    const QString answer = TMessageBoxForm::Show(
+        this, ApplicationName(),
+        ChangedFileText(FCurrentFileName, Changed) +
+            QStringLiteral(
+                "\r\n\r\nZapis zastąpi tamte zmiany rozliczeniem z tego okna. Czy zapisać mimo to?"),
+        KitIcons().Warning,
+        {TMessageBoxButton::Create(QStringLiteral("Zapisz mimo to"), false, false, true),
+         TMessageBoxButton::Create(QStringLiteral("Anuluj"), true, true, true)});
+    return answer == QLatin1String("Zapisz mimo to");
+}
+
+int TMainForm::ShowChangedFileCloseBox(const QString& Changed) {
+    const QString answer = TMessageBoxForm::Show(
+        this, ApplicationName(),
+        ChangedFileText(FCurrentFileName, Changed) +
+            QStringLiteral(
+                "\r\n\r\nRozliczenie w tym oknie różni się więc od zapisanego w pliku. Czy zapisać je "
+                "w pliku w miejsce tamtych zmian?"),
+        KitIcons().Question,
+        {TMessageBoxButton::Create(QStringLiteral("Zapisz"), false, false, true),
+         TMessageBoxButton::Create(QStringLiteral("Nie zapisuj"), true, true, true),
+         TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
+    if (answer == QLatin1String("Zapisz")) return 0;
+    if (answer == QLatin1String("Nie zapisuj")) return 1;
+    return 2;
 }
 
 QString TMainForm::AddExtToFileName(const QString& FileName) const {

@@ -9,6 +9,7 @@
 #include "app/db_module_road.h"
 #include "app/history_open_files_module.h"
 #include "app/utils/utils.h"
+#include "base/text_file.h"
 #include "base/zlib_stream.h"
 #include "kit/window_kit.h"
 #include "settlement/rozliczenie_2022.h"
@@ -1029,6 +1030,140 @@ TEST_F(FileCommandsDataBaseTest, AFileSavedToTheDatabaseAndAFolderChosenThenKeep
         << seen[0].toStdString();
     EXPECT_EQ(w->RozliczenieCore()->DataBaseCurrentRecordID(), id);
     EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+}
+
+namespace {
+
+// The settlement text a saved file holds, unpacked.
+QString SavedText(const QString& File) {
+    QByteArray bytes;
+    LoadTextFile(File, bytes, RozliczenieSizeLimit);
+    return QString::fromUtf8(bytes);
+}
+
+// Ctrl+S pressed in the window, as a user saves.
+void PressSave(TMainForm* W) {
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : W, Qt::Key_S, Qt::ControlModifier);
+}
+
+// The number of the window's box of that analytic, once its pages are drawn.
+QString BoxSymbol(TMainForm* W, const QString& Analytic) {
+    if (!QTest::qWaitFor([W] { return W->ActivePageView() != nullptr; }, 10000)) return {};
+    TFormulControl* c = W->ActivePageView()->FindControlByAnalytic(Analytic);
+    return c ? c->CIFRecord().Symbol : QString();
+}
+
+} // namespace
+
+// One file in two windows. Opening it in a second window offers the window that holds it first; opened there
+// too, a save over what the other window saved since asks before it writes and says which window wrote it
+// (and another program's change the same way), and the window whose save was written over asks before it lets
+// go of its settlement instead of passing for the file's.
+TEST_F(FileCommandsTest, OneFileInTwoWindowsAsksBeforeASaveOrACloseLosesWhatTheOtherSaved) {
+    StartCore();
+    TMainForm* first = ShownWithPIT37();
+    const QString file = Path(QStringLiteral("wspolny") + cExt);
+    QString error;
+    ASSERT_TRUE(
+        WriteRozliczenieXMLFile(file, first->RozliczenieCore()->Rozliczenie()->GetXML(), true, error));
+    ASSERT_TRUE(first->SetRozliczenieVisible(false));
+    first->OpenFile(file);
+    ASSERT_TRUE(first->RozliczenieVisible());
+    ASSERT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+
+    auto* second = dynamic_cast<TMainForm*>(first->NoweOkno());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Core->FAddingNewWindow; }));
+    const QString held =
+        QStringLiteral("Plik \"%1\" jest już otwarty w innym oknie programu (okno 1).\r\n\r\n"
+                       "Otwarty także tutaj, byłby edytowany w dwóch oknach naraz.")
+            .arg(file);
+    // From the recent files, as the menu opens them: first to the window that holds it, then here too.
+    for (const QString& answer :
+         {QStringLiteral("Przejdź do tamtego okna"), QStringLiteral("Otwórz także tutaj")}) {
+        SCOPED_TRACE(qPrintable(answer));
+        boxTexts.clear();
+        AnswerNextBox(answer);
+        TMenuItem* recent = second->MenuItem(QStringLiteral("miHistory0"));
+        ASSERT_TRUE(recent && recent->isEnabled());
+        recent->trigger();
+        EXPECT_EQ(boxTexts, QStringList{held});
+    }
+    ASSERT_TRUE(second->RozliczenieVisible());
+    EXPECT_EQ(second->CurrentFileName(), file);
+
+    // The second window saves first: the file is as it read it, no question.
+    boxTexts.clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(second, BoxSymbol(second, cNazwisko), QStringLiteral("NOWAK")));
+    ASSERT_NO_FATAL_FAILURE(PressSave(second));
+    EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+    ASSERT_TRUE(SavedText(file).contains(QStringLiteral("NOWAK")));
+
+    // The first one's save would write over it: asked, and cancelled the file keeps the second one's save.
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(first, BoxSymbol(first, cImie), QStringLiteral("ADAM")));
+    const auto changedBy = [&](const QString& Who) {
+        return QRegularExpression(
+            QRegularExpression::escape(
+                QStringLiteral("Plik \"%1\" zmienił się na dysku, odkąd to okno go otworzyło "
+                               "lub ostatnio zapisało: ")
+                    .arg(file) +
+                Who) +
+            QStringLiteral(" \\d\\d\\.\\d\\d\\.\\d{4} o \\d\\d:\\d\\d:\\d\\d\\.\r\n\r\n"));
+    };
+    const QRegularExpression bySecond =
+        changedBy(QStringLiteral("zapisano go w innym oknie programu (okno 2)"));
+    AnswerNextBox(QStringLiteral("Anuluj"));
+    ASSERT_NO_FATAL_FAILURE(PressSave(first));
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_TRUE(bySecond.match(boxTexts[0]).hasMatch()) << qPrintable(boxTexts[0]);
+    EXPECT_TRUE(boxTexts[0].endsWith(
+        QStringLiteral("Zapis zastąpi tamte zmiany rozliczeniem z tego okna. Czy zapisać mimo to?")));
+    EXPECT_TRUE(SavedText(file).contains(QStringLiteral("NOWAK")));
+    EXPECT_TRUE(first->RozliczenieCore()->Rozliczenie()->Modified());
+    AnswerNextBox(QStringLiteral("Zapisz mimo to"));
+    ASSERT_NO_FATAL_FAILURE(PressSave(first));
+    ASSERT_EQ(boxTexts.size(), 2);
+    EXPECT_TRUE(SavedText(file).contains(QStringLiteral("ADAM")));
+    EXPECT_FALSE(SavedText(file).contains(QStringLiteral("NOWAK")));
+    EXPECT_FALSE(first->RozliczenieCore()->Rozliczenie()->Modified());
+
+    // The second window's settlement, saved but written over since, is in no file: closing it asks.
+    boxTexts.clear();
+    AnswerNextBox(QStringLiteral("Anuluj"));
+    second->SetRozliczenieVisible(false);
+    EXPECT_TRUE(second->RozliczenieVisible());
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_TRUE(changedBy(QStringLiteral("zapisano go w innym oknie programu (okno 1)"))
+                    .match(boxTexts[0])
+                    .hasMatch())
+        << qPrintable(boxTexts[0]);
+    EXPECT_TRUE(boxTexts[0].endsWith(QStringLiteral("Rozliczenie w tym oknie różni się więc od zapisanego w "
+                                                    "pliku. Czy zapisać je w pliku w miejsce tamtych "
+                                                    "zmian?")));
+    // Saved from that question, it is written at once: the question was asked.
+    AnswerNextBox(QStringLiteral("Zapisz"));
+    second->SetRozliczenieVisible(false);
+    EXPECT_FALSE(second->RozliczenieVisible());
+    EXPECT_EQ(boxTexts.size(), 2) << qPrintable(boxTexts.join(u'|'));
+    EXPECT_TRUE(SavedText(file).contains(QStringLiteral("NOWAK")));
+
+    // Another program's change is told as such.
+    QTest::qWait(20);
+    ASSERT_TRUE(
+        WriteRozliczenieXMLFile(file, first->RozliczenieCore()->Rozliczenie()->GetXML(), false, error));
+    boxTexts.clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(first, QStringLiteral("52"), QStringLiteral("100")));
+    AnswerNextBox(QStringLiteral("Anuluj"));
+    ASSERT_NO_FATAL_FAILURE(PressSave(first));
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_TRUE(changedBy(QStringLiteral("zmienił go inny program lub inne uruchomienie programu"))
+                    .match(boxTexts[0])
+                    .hasMatch())
+        << qPrintable(boxTexts[0]);
 }
 
 } // namespace test_file_commands
