@@ -284,11 +284,13 @@ private:
     // 0 save, 1 do not save, 2 cancel, as ShowSaveMessageBox.
     int ShowChangedFileCloseBox(const QString& Changed);
     bool FSaving = false;
-    // The window's file as it read or last wrote it (its identity, size and time of change).
+    // The window's file as it read or last wrote it: its identity, size and time of change, and a digest of
+    // its bytes (a file written again with the same bytes has not changed).
     struct TFileStamp {
         bool Known = false;
         quint64 Device = 0, Inode = 0;
         qint64 Size = 0, ModifiedNs = 0;
+        QByteArray Digest;
         bool operator==(const TFileStamp&) const = default;
     };
     static TFileStamp FileStampOf(const QString& FileName);

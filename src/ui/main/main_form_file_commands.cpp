@@ -28,6 +28,7 @@
 #include "transfer/year/year_forms.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -268,16 +269,17 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
     if (TMainForm* holder = import ? nullptr : WindowHoldingFile(FileName)) {
         const QString answer = TMessageBoxForm::Show(
             this, ApplicationName(),
-            QStringLiteral("Plik \"%1\" jest już otwarty w innym oknie programu (okno %2).\r\n\r\nOtwarty "
-                           "także tutaj, byłby edytowany w dwóch oknach naraz.")
+            QStringLiteral(
+                "Plik \"%1\" jest już otwarty w innym oknie programu (okno %2). Otwarty także tutaj, "
+                "byłby edytowany w dwóch oknach naraz.\r\n\r\nCzy przejść do tamtego okna?")
                 .arg(FileName)
                 .arg(holder->FMainFormIndex + 1),
             KitIcons().Question,
-            {TMessageBoxButton::Create(QStringLiteral("Przejdź do tamtego okna"), true, true, true),
-             TMessageBoxButton::Create(QStringLiteral("Otwórz także tutaj"), false, false, true),
+            {TMessageBoxButton::Create(QStringLiteral("Przejdź"), true, true, true),
+             TMessageBoxButton::Create(QStringLiteral("Otwórz tutaj"), false, false, true),
              TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
-        if (answer != QStringLiteral("Otwórz także tutaj")) {
-            if (answer == QStringLiteral("Przejdź do tamtego okna")) {
+        if (answer != QStringLiteral("Otwórz tutaj")) {
+            if (answer == QStringLiteral("Przejdź")) {
                 holder->BringToFront();
                 holder->activateWindow();
             }
@@ -600,6 +602,9 @@ TMainForm::TFileStamp TMainForm::FileStampOf(const QString& FileName) {
     stamp.Inode = quint64(st.st_ino);
     stamp.Size = qint64(st.st_size);
     stamp.ModifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    QFile f(FileName);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (f.open(QIODevice::ReadOnly) && hash.addData(&f)) stamp.Digest = hash.result();
     return stamp;
 }
 
@@ -618,8 +623,9 @@ TMainForm* TMainForm::WindowHoldingFile(const QString& FileName) const {
 QString TMainForm::FileChangedBehind() const {
     if (!FFileStamp.Known || !QFileInfo(FCurrentFileName).isAbsolute()) return {};
     const TFileStamp now = FileStampOf(FCurrentFileName);
-    // A file gone is no one's later change: writing it loses nothing.
-    if (!now.Known || now == FFileStamp) return {};
+    // A file gone is no one's later change: writing it loses nothing; nor is one written again as it was.
+    if (!now.Known || now == FFileStamp || (!now.Digest.isEmpty() && now.Digest == FFileStamp.Digest))
+        return {};
     QString who = QStringLiteral("zmienił go inny program lub inne uruchomienie programu");
     const QString file = QFileInfo(FCurrentFileName).canonicalFilePath();
     if (Core)
@@ -631,7 +637,7 @@ QString TMainForm::FileChangedBehind() const {
                     QStringLiteral("zapisano go w innym oknie programu (okno %1)").arg(w->FMainFormIndex + 1);
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1000000);
     return who +
-           QStringLiteral(" %1 o %2")
+           QStringLiteral(" dnia %1 o %2")
                .arg(when.toString(QStringLiteral("dd.MM.yyyy")), when.toString(QStringLiteral("HH:mm:ss")));
 }
 

@@ -8,6 +8,7 @@
 #include "app/database_settings.h"
 #include "app/db_module_road.h"
 #include "app/history_open_files_module.h"
+#include "app/rycoprep_module.h"
 #include "app/utils/utils.h"
 #include "base/text_file.h"
 #include "base/zlib_stream.h"
@@ -375,6 +376,26 @@ TEST_F(FileCommandsTest, AFileWithinTheSizeLimitIsParsedOnceWithinABoundedMemory
         ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
         EXPECT_LT(rise, 24 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
     }
+}
+
+// The data assistant's hand-over of a settlement over the limit is refused before a window is taken or made
+// for it, with the text road's message given back to the plug-in to show.
+TEST_F(FileCommandsTest, ASettlementHandedOverByThePlugInOverTheSizeLimitIsRefusedWithoutAWindow) {
+    StartCore();
+    NewWindow();
+    const size_t windows = Core->MainFormList().size();
+    struct TText final : IRycoPrepText {
+        void Assign(const char16_t* T) override { Value = T ? QString::fromUtf16(T) : QString(); }
+        QString Value;
+    } error;
+    const QString over = QString::fromLatin1(EmptyElements(RozliczenieSizeLimit / 4 + 16));
+    int64_t handle = 1;
+    EXPECT_FALSE(CoreRycoPrepEvents()->NewRozliczenieFromXML(reinterpret_cast<const char16_t*>(over.utf16()),
+                                                             &handle, &error));
+    EXPECT_EQ(error.Value, RozliczenieTooLargeText());
+    EXPECT_EQ(handle, 0);
+    EXPECT_EQ(Core->MainFormList().size(), windows);
+    EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
 }
 
 // "Z poprzednich lat" brings a file of the year before straight into a new settlement of this year, without
@@ -1079,12 +1100,11 @@ TEST_F(FileCommandsTest, OneFileInTwoWindowsAsksBeforeASaveOrACloseLosesWhatTheO
     ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Core->FAddingNewWindow; }));
     const QString held =
-        QStringLiteral("Plik \"%1\" jest już otwarty w innym oknie programu (okno 1).\r\n\r\n"
-                       "Otwarty także tutaj, byłby edytowany w dwóch oknach naraz.")
+        QStringLiteral("Plik \"%1\" jest już otwarty w innym oknie programu (okno 1). Otwarty także tutaj, "
+                       "byłby edytowany w dwóch oknach naraz.\r\n\r\nCzy przejść do tamtego okna?")
             .arg(file);
     // From the recent files, as the menu opens them: first to the window that holds it, then here too.
-    for (const QString& answer :
-         {QStringLiteral("Przejdź do tamtego okna"), QStringLiteral("Otwórz także tutaj")}) {
+    for (const QString& answer : {QStringLiteral("Przejdź"), QStringLiteral("Otwórz tutaj")}) {
         SCOPED_TRACE(qPrintable(answer));
         boxTexts.clear();
         AnswerNextBox(answer);
@@ -1112,7 +1132,7 @@ TEST_F(FileCommandsTest, OneFileInTwoWindowsAsksBeforeASaveOrACloseLosesWhatTheO
                                "lub ostatnio zapisało: ")
                     .arg(file) +
                 Who) +
-            QStringLiteral(" \\d\\d\\.\\d\\d\\.\\d{4} o \\d\\d:\\d\\d:\\d\\d\\.\r\n\r\n"));
+            QStringLiteral(" dnia \\d\\d\\.\\d\\d\\.\\d{4} o \\d\\d:\\d\\d:\\d\\d\\.\r\n\r\n"));
     };
     const QRegularExpression bySecond =
         changedBy(QStringLiteral("zapisano go w innym oknie programu (okno 2)"));
@@ -1130,6 +1150,18 @@ TEST_F(FileCommandsTest, OneFileInTwoWindowsAsksBeforeASaveOrACloseLosesWhatTheO
     EXPECT_TRUE(SavedText(file).contains(QStringLiteral("ADAM")));
     EXPECT_FALSE(SavedText(file).contains(QStringLiteral("NOWAK")));
     EXPECT_FALSE(first->RozliczenieCore()->Rozliczenie()->Modified());
+    // A file written again as it was (another file of the same bytes put in its place) has not changed.
+    {
+        const QByteArray same = Bytes(file);
+        QTest::qWait(20);
+        WriteBytes(file + QStringLiteral(".tmp"), same);
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(file + QStringLiteral(".tmp"), file));
+    }
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(first, BoxSymbol(first, cImie), QStringLiteral("ADAMA")));
+    ASSERT_NO_FATAL_FAILURE(PressSave(first));
+    EXPECT_EQ(boxTexts.size(), 2) << qPrintable(boxTexts.join(u'|'));
+    EXPECT_TRUE(SavedText(file).contains(QStringLiteral("ADAMA")));
 
     // The second window's settlement, saved but written over since, is in no file: closing it asks.
     boxTexts.clear();
