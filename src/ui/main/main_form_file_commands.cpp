@@ -544,7 +544,7 @@ void TMainForm::Zapisz() {
         !changed.isEmpty() && !agreed && !ConfirmWriteOverChangedFile(changed))
         return;
     core->FormulControlResetFocus();
-    SaveRozliczenie(r, FCurrentFileName, true, true);
+    if (SaveRozliczenie(r, FCurrentFileName, true, true)) FFileStamp = FileStampOf(FCurrentFileName);
 }
 
 void TMainForm::ZapiszJako(bool Copy, bool Packed) {
@@ -566,6 +566,7 @@ void TMainForm::ZapiszJako(bool Copy, bool Packed) {
     const bool written = SaveRozliczenie(r, target, Packed, !Copy);
     if (written && !Copy) {
         SetCurrentFileName(target);
+        FFileStamp = FileStampOf(target);
         if (THistoryOpenFilesModule* h = History()) h->Add(target);
     }
     if (TSettingsModule* s = Settings()) s->SetLastSLDialogPath(chosen);
@@ -583,7 +584,6 @@ bool TMainForm::SaveRozliczenie(TRozliczenie* Rozliczenie, const QString& FileNa
         if (written && UpdateStatuses) {
             FSaved = true;
             Rozliczenie->ResetModified();
-            FFileStamp = FileStampOf(AddExtToFileName(FileName));
         }
     }
     if (!written)
