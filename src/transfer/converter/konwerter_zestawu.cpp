@@ -1373,8 +1373,10 @@ void KopiujPodatekPodatnika(TPITSkala* pSrc, TPITSkala* pDst, bool pPIT36) {
         Ustaw(d, z);
         d->SetCalcLockByUser(z->GetCalcLockByUser());
     }
-    if (!pPIT36 && wpisane(doliczenia(pSrc)))
+    if (!pPIT36 && wpisane(doliczenia(pSrc)) && doliczenia(pDst)) {
         TKonwerterZestawu::KopiujDoliczeniaDoPodatku(doliczenia(pSrc), doliczenia(pDst));
+        doliczenia(pDst)->SetCalcLockByUser(doliczenia(pSrc)->GetCalcLockByUser());
+    }
 }
 
 } // namespace konwerter_zestawu_cpp

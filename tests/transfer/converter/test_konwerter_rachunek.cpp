@@ -18,7 +18,8 @@ using konwerter_kit::Nowy;
 
 TPITSkala* Zwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, bool pUtworz = false) {
     auto* w = dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, pUtworz, rp_PIT37).Get());
-    if (!w && !pUtworz) w = dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, false, rp_Default).Get());
+    if (!w && !pUtworz)
+        w = dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, false, rp_Default).Get());
     return w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
 }
 
@@ -29,10 +30,12 @@ struct TKonto {
 };
 
 const TKonto cBrak{};
-const TKonto cJego{QStringLiteral("Jan Nowak"), QStringLiteral("DE"), QStringLiteral("DE89370400440532013000"),
-                   QStringLiteral("COBADEFFXXX"), QStringLiteral("EUR")};
-const TKonto cJej{QStringLiteral("Anna Nowak"), QStringLiteral("FR"), QStringLiteral("FR1420041010050500013M02606"),
-                  QStringLiteral("PSSTFRPPXXX"), QStringLiteral("EUR")};
+const TKonto cJego{QStringLiteral("Jan Nowak"), QStringLiteral("DE"),
+                   QStringLiteral("DE89370400440532013000"), QStringLiteral("COBADEFFXXX"),
+                   QStringLiteral("EUR")};
+const TKonto cJej{QStringLiteral("Anna Nowak"), QStringLiteral("FR"),
+                  QStringLiteral("FR1420041010050500013M02606"), QStringLiteral("PSSTFRPPXXX"),
+                  QStringLiteral("EUR")};
 
 void Wpisz(TPITSkala* f, const TKonto& k) {
     auto pisz = [](TPoleFormularza* p, const QString& v) {
