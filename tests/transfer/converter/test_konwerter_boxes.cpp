@@ -293,11 +293,11 @@ const std::vector<TRegula>& Reguly() {
         {"stopka danych identyfikacyjnych jest składana przez formularz",
          [](const TSprawa& s) { return KluczZawiera(s.Miejsce, "IdDaneDoStopk."); }},
         // Each own return of a split takes the boxes of the joint return itself: header, purpose, office,
-        // organisation, other information, attachments and the attorney.
+        // organisation, other information, attachments and the attorney (the typed tax only the taxpayer's).
         {"zwrot własny każdego małżonka bierze pola samego zwrotu wspólnego",
          [](const TSprawa& s) {
              return s.Z == 3 && s.Na == 4 && !s.Brak && s.Miejsce.first == 1 &&
-                    OsobaKlucza(s.Zrodlo.second, nullptr) < 0;
+                    OsobaKlucza(s.Zrodlo.second, nullptr) < 0 && !KwotaWspolna(s.Zrodlo.second);
          }},
         // The joint description of the past years' losses is composed of the persons' descriptions.
         {"opis strat z lat ubiegłych składa się z opisów osób",
