@@ -73,20 +73,20 @@ bool DoWpisania(TDataTransferForm_* pW, TPoleFormularza* p) {
 }
 
 // Types a value other than the box's own: an option is chosen, a choice without options takes another
-// value than it holds.
-void Wpisz(TPoleFormularza* p) {
+// value than it holds. Another variant types other amounts, numbers, dates and texts.
+void Wpisz(TPoleFormularza* p, int pWariant = 0) {
     if (auto* k = dynamic_cast<TPFKwotowe*>(p))
-        k->SetValue(Currency::FromInt(1234));
+        k->SetValue(Currency::FromInt(1234 + 4444 * pWariant));
     else if (auto* l = dynamic_cast<TPFLogiczne*>(p))
         l->SetValue(!l->GetValue());
     else if (auto* e = dynamic_cast<TPFEnum*>(p))
         e->SetValue(!e->GetEmpty() && e->GetValue() == 1 ? 0 : 1);
     else if (dynamic_cast<TPFData*>(p))
-        p->SetAsVariant(QDate(2022, 5, 17));
+        p->SetAsVariant(QDate(2022, 5, 17 + pWariant));
     else if (dynamic_cast<TPFNumeryczne*>(p) || dynamic_cast<TPFDouble*>(p))
-        p->SetAsVariant(7);
+        p->SetAsVariant(7 + pWariant);
     else
-        p->SetAsVariant(QStringLiteral("7"));
+        p->SetAsVariant(QString::number(7 + pWariant));
     if (p->GetIsResultField()) p->SetCalcLockByUser(true);
 }
 
@@ -569,9 +569,33 @@ QString RegulaZalacznika(const QString& pAnalityka) {
     return {};
 }
 
+// Types every box of an annex one by one, the calculation running after each as it does for the user (a box
+// that another one enables is typed once that one is).
+void WpiszZalacznik(const TIntfPtr<IDataTransferSet>& pSet, TDataTransferForm_* pZal, int pWariant) {
+    std::vector<TPoleFormularza*> pola;
+    for (int i = 0; i < pZal->Form()->ChildCount(); ++i)
+        Pola(pZal->Form()->GetChilds(i), pola);
+    for (TPoleFormularza* p : pola) {
+        if (!DoWpisania(pZal, p)) continue;
+        Wpisz(p, pWariant);
+        Licz(pSet);
+    }
+}
+
+// A kind whose copies carry their number in the list: a person may own more than one.
+bool NumerujeKopie(TDataTransferForm_* pZal) {
+    std::vector<TPoleFormularza*> pola;
+    for (int i = 0; i < pZal->Form()->ChildCount(); ++i)
+        Pola(pZal->Form()->GetChilds(i), pola);
+    for (TPoleFormularza* p : pola)
+        if (p->ClassName().endsWith(QLatin1String("_NrZalacznika"))) return true;
+    return false;
+}
+
 // The annexes a person owns on her own list: every box of one typed in one settlement (an annex travels
-// whole), each box's value then looked up in the own return's annex and back on the joint one.
-void SprawdzZalaczniki(TKogoDane pKogo, std::vector<std::string>& pBledy, int& pPol) {
+// whole), and of a second one of each kind that numbers its copies with other values; each copy's values
+// then looked up in the own return's copy of the same index, and back on the joint one, and nowhere else.
+void SprawdzZalaczniki(TKogoDane pKogo, std::vector<std::string>& pBledy, int& pPol, int& pDrugich) {
     const TKogoDanePIT osoba = pKogo == kdMal ? kogo_malzonka : kogo_podatnika;
     const std::pair<TRyco_2022, const char*> rodzaje[] = {
         {PITB, "PIT/B"},   {PITZ, "PIT/Z"},   {PITDS, "PIT/DS"},   {PITBR, "PIT/BR"},   {PITM, "PIT/M"},
@@ -585,39 +609,66 @@ void SprawdzZalaczniki(TKogoDane pKogo, std::vector<std::string>& pBledy, int& p
         TDataTransferForm_* zal = Opakowanie(set, kogo_podatnika)->GetAnnex(rodzaj, osoba, 0, true);
         ASSERT_TRUE(zal && zal->Form()) << nazwa << ": nie daje się dodać";
         Licz(set);
-        std::vector<TPoleFormularza*> pola;
-        for (int i = 0; i < zal->Form()->ChildCount(); ++i)
-            Pola(zal->Form()->GetChilds(i), pola);
-        for (TPoleFormularza* p : pola) {
-            auto* opcje = dynamic_cast<TPFEnum*>(p);
-            if (!p->GetEnabled() || (opcje && opcje->ChildCount() > 0) ||
-                p->ClassName() == QLatin1String("TDataTransferChoice") || !Pozycja(zal, p))
-                continue;
-            Wpisz(p);
+        std::vector<TDataTransferForm_*> kopie{zal};
+        if (NumerujeKopie(zal)) {
+            TDataTransferForm_* druga = Opakowanie(set, kogo_podatnika)->GetAnnex(rodzaj, osoba, 1, true);
+            ASSERT_TRUE(druga && druga->Form() && druga != zal) << nazwa << ": drugi nie daje się dodać";
+            kopie.push_back(druga);
+            ++pDrugich;
+            Licz(set);
         }
-        Licz(set);
-        const std::map<QString, QString> przed = Wpisane(zal);
-        pPol += int(przed.size());
+        for (size_t k = 0; k < kopie.size(); ++k)
+            WpiszZalacznik(set, kopie[k], int(k));
+        std::vector<std::map<QString, QString>> przed;
+        for (TDataTransferForm_* kopia : kopie)
+            przed.push_back(Wpisane(kopia));
         const std::string rodzajOsoby = std::string(nazwa) + (pKogo == kdMal ? " małżonka" : " podatnika");
-        if (przed.empty()) pBledy.push_back(rodzajOsoby + ": nic nie przyjęło wpisu");
+        for (size_t k = 0; k < przed.size(); ++k) {
+            pPol += int(przed[k].size());
+            if (przed[k].empty())
+                pBledy.push_back(rodzajOsoby + " nr " + std::to_string(k + 1) + ": nic nie przyjęło wpisu");
+        }
+        if (przed.size() > 1 && przed[0] == przed[1])
+            pBledy.push_back(rodzajOsoby + ": obie kopie mają te same wartości");
         // A lambda may not name a structured binding (clang 14).
         const auto rodzajZal = rodzaj;
         auto porownaj = [&](const TIntfPtr<IDataTransferSet>& pCel, TKogoDanePIT pZwrot, const char* pDroga) {
             TDataTransferForm_* w = pCel ? Opakowanie(pCel, pZwrot) : nullptr;
-            TDataTransferForm_* a = w ? w->GetAnnex(rodzajZal, osoba, 0, false) : nullptr;
-            const std::map<QString, QString> po = Wpisane(a);
-            for (const auto& [analityka, tekst] : przed) {
-                auto it = po.find(analityka);
-                const QString jest = it == po.end() ? QString() : it->second;
-                if (jest != tekst && RegulaZalacznika(analityka).isEmpty())
-                    pBledy.push_back(rodzajOsoby + " " + pDroga + ": " + analityka.toStdString() + " ma '" +
-                                     jest.toStdString() + "' zamiast '" + tekst.toStdString() + "'");
+            for (size_t k = 0; k <= przed.size(); ++k) {
+                TDataTransferForm_* a = w ? w->GetAnnex(rodzajZal, osoba, int(k), false) : nullptr;
+                const std::string kopia = rodzajOsoby + " nr " + std::to_string(k + 1) + " " + pDroga;
+                if (k == przed.size()) { // no copy beyond those typed
+                    if (a) pBledy.push_back(kopia + ": jest, choć nie było");
+                    break;
+                }
+                const std::map<QString, QString> po = Wpisane(a);
+                for (const auto& [analityka, tekst] : przed[k]) {
+                    auto it = po.find(analityka);
+                    const QString jest = it == po.end() ? QString() : it->second;
+                    if (jest != tekst && RegulaZalacznika(analityka).isEmpty())
+                        pBledy.push_back(kopia + ": " + analityka.toStdString() + " ma '" +
+                                         jest.toStdString() + "' zamiast '" + tekst.toStdString() + "'");
+                }
+                for (const auto& [analityka, tekst] : po)
+                    if (!przed[k].count(analityka) && RegulaZalacznika(analityka).isEmpty())
+                        pBledy.push_back(kopia + ": także " + analityka.toStdString() + " = '" +
+                                         tekst.toStdString() + "'");
             }
         };
         TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
         porownaj(osobno, osoba, "po zmianie na 4");
-        if (pKogo == kdPod) porownaj(Konwertuj(set, 1), kogo_podatnika, "po zmianie na 1");
-        if (osobno) porownaj(Konwertuj(osobno, 3), kogo_podatnika, "po 3-4-3");
+        if (osobno) Licz(osobno);
+        porownaj(osobno, osoba, "po zmianie na 4 i obliczeniu");
+        if (pKogo == kdPod) {
+            TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, 1);
+            if (jeden) Licz(jeden);
+            porownaj(jeden, kogo_podatnika, "po zmianie na 1");
+        }
+        if (osobno) {
+            TIntfPtr<IDataTransferSet> znowu = Konwertuj(osobno, 3);
+            if (znowu) Licz(znowu);
+            porownaj(znowu, kogo_podatnika, "po 3-4-3");
+        }
     }
 }
 
@@ -631,8 +682,9 @@ void Zglos(const std::vector<std::string>& pBledy, int pPol, int pMin) {
 
 void SprawdzWszystkieZalaczniki(TKogoDane pKogo) {
     std::vector<std::string> bledy;
-    int pol = 0;
-    SprawdzZalaczniki(pKogo, bledy, pol);
+    int pol = 0, drugich = 0;
+    SprawdzZalaczniki(pKogo, bledy, pol, drugich);
+    EXPECT_GE(drugich, 3);
     Zglos(bledy, pol, 100);
 }
 
