@@ -998,9 +998,27 @@ bool PodatekWspolny(TFormNode* c) {
     return false;
 }
 
+// The card and account flags of the two persons: they go person by person, never whole.
+bool WezelFlagOsob(TFormNode* c) {
+    const QString k = c->ClassName();
+    return k == QLatin1String("TPIT36PIT37_OsobaZglaszajacaRachunek") ||
+           k == QLatin1String("TPIT36PIT37_PosiadaWaznKDR");
+}
+
+// The refund account and the flags: an own return takes its person's flags and the account by the account
+// rule, not the joint return's nodes whole.
+bool WezelRachunku(TFormNode* c) {
+    const QString k = c->ClassName();
+    for (const char* klasa : {"TPIT36PIT37_PosiadaczRachunku", "TPIT36PIT37_KrajSiedzibyBankuOddz",
+                              "TPIT36PIT37_WalutaProwadzonRachun", "TPIT36PIT37_PelnyNumerRach"})
+        if (k == QLatin1String(klasa)) return true;
+    return WezelFlagOsob(c);
+}
+
 // The nodes an own return made from a joint one takes box by box or person by person, not whole.
 bool WezelWlasnegoZwrotu(TFormNode* c) {
-    return PodatekWspolny(c) || c->ClassName() == QLatin1String("TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci");
+    return PodatekWspolny(c) || WezelRachunku(c) ||
+           c->ClassName() == QLatin1String("TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci");
 }
 
 // The per-couple section a single node of a return holds (the past years' losses text, the child refund):
@@ -1020,6 +1038,7 @@ void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKog
         TFormNode* t = pDst->GetChilds(i);
         if (PomijanyWezel(pSrc, c) || c->ClassName() != t->ClassName()) continue;
         if (pWlasnyZwrot && WezelWlasnegoZwrotu(c)) continue;
+        if (pZKogo == kdMal && WezelFlagOsob(c)) continue;
         TFormNode* para = ParaWewnatrz(c);
         if (TFormNode* czesc = CzescOsoby(c, pZKogo))
             TKonwerterZestawu::KopiujWezel(czesc, CzescOsoby(t, pNaKogo), pDoc);
@@ -1096,9 +1115,73 @@ void TKonwerterZestawu::RegulyPITO(TFormularz* pSource, TFormularz* pTarget, boo
         dst->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(src->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
 }
 
+namespace konwerter_zestawu_cpp {
+
+QVariant Wartosc(TFormNode* pNode);
+void Ustaw(TFormNode* pCel, TFormNode* pZrodlo);
+bool Rowne(TFormNode* a, TFormNode* b);
+
+// The boxes of the refund account: holder, country of the bank's branch, IBAN, SWIFT and, last, the currency
+// (which the comparison of two accounts leaves out).
+std::vector<TPoleFormularza*> PolaRachunku(TPITSkala* f) {
+    TPIT36PIT37_PelnyNumerRach* nr = f->PIT36PIT37_PelnyNumerRach;
+    return {f->PIT36PIT37_PosiadaczRachunku, f->PIT36PIT37_KrajSiedzibyBankuOddz,
+            nr ? nr->PIT36PIT37_NumerIBAN : nullptr, nr ? nr->PIT36PIT37_KodSWIFT : nullptr,
+            f->PIT36PIT37_WalutaProwadzonRachun};
+}
+
+void KopiujKonto(TPITSkala* pZ, TPITSkala* pNa) {
+    const std::vector<TPoleFormularza*> z = PolaRachunku(pZ), na = PolaRachunku(pNa);
+    for (size_t i = 0; i < z.size(); ++i)
+        if (z[i] && na[i]) Ustaw(na[i], z[i]);
+}
+
+// The target's account is empty, or is the source's, box for box as text (the currency aside).
+bool KontoPusteLubTakieSamo(TPITSkala* pZ, TPITSkala* pNa) {
+    const std::vector<TPoleFormularza*> z = PolaRachunku(pZ), na = PolaRachunku(pNa);
+    bool puste = true, takieSamo = true;
+    for (size_t i = 0; i + 1 < z.size(); ++i) {
+        puste = puste && Wartosc(na[i]).toString().isEmpty();
+        takieSamo = takieSamo && Wartosc(na[i]).toString() == Wartosc(z[i]).toString();
+    }
+    return puste || takieSamo;
+}
+
+TPFLogiczne* ZglaszaRachunek(TPITSkala* f, TKogoDane pPozycja) {
+    TPIT36PIT37_OsobaZglaszajacaRachunek* r = f->PIT36PIT37_OsobaZglaszajacaRachunek;
+    if (!r) return nullptr;
+    return pPozycja == kdMal ? static_cast<TPFLogiczne*>(r->PIT36PIT37_MalzonekZglaszajRachunek)
+                             : r->PIT36PIT37_PodatnikZglaszajRachunek;
+}
+
+bool Zglasza(TPITSkala* f, TKogoDane pPozycja) {
+    TPFLogiczne* p = ZglaszaRachunek(f, pPozycja);
+    return p && p->GetValue();
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::KopiujRachunekBankowy(TPITSkala* pSource, TPITSkala* pTarget) {
+    const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
+    // A PIT-37 takes the refund account of the person who reports it.
+    if (pTarget->CzyPIT37()) {
+        bool kopiuj = true;
+        if (z == 3 && na == 4) {
+            const TKogoDane kogo = Osoba(pTarget);
+            kopiuj = (kogo == kdPod && Zglasza(pSource, kdPod)) || (kogo == kdMal && Zglasza(pSource, kdMal));
+        } else if (z == 4 && na == 3 && Osoba(pSource) == kdMal && Zglasza(pTarget, kdPod)) {
+            if (!Zglasza(pSource, kdPod)) {
+                kopiuj = false;
+            } else if (!KontoPusteLubTakieSamo(pSource, pTarget)) {
+                // One joint return holds one account: hers, another than his, is not reported.
+                if (TPFLogiczne* jej = ZglaszaRachunek(pTarget, kdMal)) jej->SetValue(false);
+                kopiuj = false;
+            }
+        }
+        if (kopiuj) KopiujKonto(pSource, pTarget);
+    }
     // Joining two own returns: the attorney stays only when both returns name the same one.
-    if (RodzajZrodla() != 4 || FTargetZestaw->GetRodzajRozliczenia() != 3) return;
+    if (z != 4 || na != 3) return;
     TFormNode* a = nullptr;
     TFormNode* b = nullptr;
     if (TPITSkala* pod = ZwrotZrodla(kdPod, nullptr)) a = Znajdz(pod, "TPITSkala_ImieINazwiskoPelnomocnika");
@@ -1290,8 +1373,10 @@ void KopiujPodatekPodatnika(TPITSkala* pSrc, TPITSkala* pDst, bool pPIT36) {
         Ustaw(d, z);
         d->SetCalcLockByUser(z->GetCalcLockByUser());
     }
-    if (!pPIT36 && wpisane(doliczenia(pSrc)))
+    if (!pPIT36 && wpisane(doliczenia(pSrc)) && doliczenia(pDst)) {
         TKonwerterZestawu::KopiujDoliczeniaDoPodatku(doliczenia(pSrc), doliczenia(pDst));
+        doliczenia(pDst)->SetCalcLockByUser(doliczenia(pSrc)->GetCalcLockByUser());
+    }
 }
 
 } // namespace konwerter_zestawu_cpp
@@ -1310,8 +1395,11 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
         if (NiePuste(sposob)) UstawPole(SposobSumyZaliczek(dst), sposob);
     }
     if (pKogo == kdPod) KopiujPodatekPodatnika(pSource, dst, pJakoPIT36);
-    // The spouse's own flags are the joint return's flags of the other person.
-    if (pKogo == kdMal) PrzeniesFlagi(pSource, true, dst, false);
+    // The person's card and account flags become the own return's; the spouse's are the joint return's
+    // flags of the other person.
+    PrzeniesFlagi(pSource, pKogo == kdMal, dst, false);
+    if (pJakoPIT36) KopiujKonto(pSource, dst);
+    KopiujRachunekBankowy(pSource, dst);
     TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pSource);
     FBezPITO = true;
     FBezORDZU = true;
@@ -1468,6 +1556,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
     FBezPITO = true;
     if (pod) {
         KopiujCzesciZwrotu(pod, kdPod, dst, kdPod, true, doc);
+        KopiujRachunekBankowy(pod, dst);
         KopiujZalacznikiZwrotu(wPod, pod, kdPod, cel, kdPod, true);
         dst->PopFormPod = pod->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
@@ -1493,6 +1582,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         FBezPITD = false;
         PolaczPITDMalzonka(wMal, cel);
         PrzeniesFlagi(mal, false, dst, true);
+        KopiujRachunekBankowy(mal, dst);
         // The spouse's payment orders go along when the taxpayer's return brought none.
         if (pod) {
             TFormulDataList* uspw = ListaModelu(wPod, USPW1, kdUndef);
@@ -1507,7 +1597,6 @@ void TKonwerterZestawu::PolaczPITSkala() {
     }
     PolaczPITO(wPod, wMal, cel);
     if (TFormNode* roznica = Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")) roznica->SetEmpty(true);
-    KopiujRachunekBankowy(pod ? pod : mal, dst);
     Krok("PolaczPITSkala");
 }
 
