@@ -840,6 +840,10 @@ void TCheckBox::Changed() {
     ApplyCheckedParts();
     // A reload changes nothing the owner must hear of.
     if (FPostLock) return;
+    if (OnCanPost && !OnCanPost(this)) {
+        if (FDataTransferItem) UpdateControl();
+        return;
+    }
     Post(FPostUpdate);
     if (OnChange) OnChange(this);
 }

@@ -284,6 +284,8 @@ public:
     virtual void NoweRozliczenieOsobno();
     virtual void ModyfikujZestaw();
     virtual void ZmienRodzajRozliczenia(int RodzajRozliczenia);
+    // The same on the window's next turn, for a control that the change makes again (a summary's row).
+    void ZmienRodzajRozliczeniaLater(int RodzajRozliczenia);
     virtual void ZamienOsoby();
     virtual void DolaczMalzonka();
     virtual void RozlaczMalzonkow();
