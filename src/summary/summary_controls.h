@@ -248,6 +248,8 @@ public:
     // The tooltip buttons' handlers.
     void CalendarClick();
     void ListClick();
+    // The number the choice list's title names: the box's own, else that of the return's box it stands for.
+    QString ListBoxNumber() const;
     void SumatorClick();
 
 protected:
