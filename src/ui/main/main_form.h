@@ -523,6 +523,7 @@ private:
     QWidget* FFormulyPage = nullptr;
     QSplitter* FLeftSplitter = nullptr;
     QSplitter* FMessagesSplitter = nullptr;
+    bool FMessagesSplitterMoved = false;
     QWidget* FLeftContent = nullptr;
     QWidget* FLeftContentLayout = nullptr;
     QWidget* FLeftPanelHeader = nullptr;

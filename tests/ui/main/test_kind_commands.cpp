@@ -316,6 +316,37 @@ TEST_F(KindCommands, AfterASplitEachSpousesReturnNamesItsPerson) {
     Settlement(w)->ResetModified();
 }
 
+// The window a split opens for the spouse gives her forms the room the first window's forms have, not half of
+// it.
+TEST_F(KindCommands, TheSplitsNewWindowGivesTheFormsTheirRoom) {
+    TMainForm* w = Start();
+    w->resize(1000, 800);
+    Open(w, rrMalzonkowOsobno);
+    const auto formsHeight = [](TMainForm* W) {
+        QApplication::processEvents();
+        (void)W->grab();
+        return W->FormulTabControlContent()->height();
+    };
+    w->FormulTreeUpdate();
+    ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(
+        Settlement(w)->FormulByClassFirst<uRozliczenie::TPIT37>(int(kogo_podatnika))));
+    w->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
+    ASSERT_SOON(Core->MainFormList().size() == 2u);
+    auto* other = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(other && Settlement(other));
+    other->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
+    other->FormulTreeUpdate();
+    ASSERT_TRUE(other->RozliczenieCore()->WidokStronFormularzyActiveByFormul(
+        Settlement(other)->FormulByClassFirst<uRozliczenie::TPIT37>()));
+    other->RozliczenieCore()->UpdateControls();
+    QTest::qWait(50);
+    EXPECT_GT(formsHeight(other), other->height() / 2) << formsHeight(other) << " of " << other->height();
+    other->grab().save(OutDir() + QStringLiteral("/split_new_window.png"));
+    Settlement(w)->ResetModified();
+    Settlement(other)->ResetModified();
+}
+
 TEST_F(KindCommands, RefusedJoinsAndSplitsShowTheirTextsAndChangeNothing) {
     TMainForm* w = Start();
     const QString again =
