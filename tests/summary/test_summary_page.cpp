@@ -20,6 +20,7 @@
 #include "ui/controls/focus_next_control.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/formul_tooltip_list_form.h"
+#include "ui/formview/messages_panel.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -619,6 +620,30 @@ TEST_F(SummaryTest, TheOfficeChooserOfTheSummaryNamesItsBoxNumber) {
     ASSERT_SOON(!title.isEmpty());
     const QRegularExpression numbered(QStringLiteral("^Lista wyboru dla pola \\d+[a-z]?\\.?$"));
     EXPECT_TRUE(numbered.match(title).hasMatch()) << title.toStdString();
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
+// The summary opens with its messages as high as their lines: the summary's own page takes the rest, with no
+// empty message area between them.
+TEST_F(SummaryTest, TheSummarysMessagesAreAsHighAsTheirLines) {
+    TMainForm* w = NewWindow();
+    w->resize(1000, 900);
+    OpenNew(w);
+    ASSERT_TRUE(AddForm(w, TRyco_2022::PIT37));
+    w->FormulTreeUpdate();
+    QTest::mouseClick(w->TabItem(2), Qt::LeftButton);
+    ASSERT_TRUE(w->PodsumowanieVisible());
+    uFormulComponents::TMessagesPanel* p = w->MessagesPanel();
+    ASSERT_SOON(p->isVisible() && p->MessageCount() > 3);
+    QApplication::processEvents();
+    (void)w->grab();
+    ASSERT_TRUE(Page(w));
+    EXPECT_LE(p->height(), p->LinesHeight() + 2 * p->frameWidth() + 30)
+        << p->height() << " for lines of " << p->LinesHeight();
+    EXPECT_GE(p->height(), std::min(p->LinesHeight(), w->height() / 3)) << "the lines shown";
+    // The page under the messages takes the room they leave.
+    EXPECT_GT(Page(w)->height(), w->height() / 2) << Page(w)->height();
+    Grab(w, QStringLiteral("summary-messages"));
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
 }
 

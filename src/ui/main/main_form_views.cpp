@@ -448,6 +448,11 @@ void TMainForm::SetMessagesPanelParent(TMessagesPanelPlace Place) {
         w->setEnabled(forms && FRozliczenieVisible);
     const bool visible =
         FMessagesHost->isVisibleTo(FMessagesHost->parentWidget() ? FMessagesHost->parentWidget() : this);
+    // Over the summary's page the panel is as high as its lines, the page takes the rest; elsewhere the panel
+    // fills what it is given.
+    if (FMessagesPanel)
+        FMessagesPanel->SetAutoHeight(Place == TMessagesPanelPlace::mppPodsumowanie && FPodsumowanieFrame,
+                                      true);
     if (forms) {
         FMessagesSplitter->addWidget(FMessagesHost);
         FMessagesHost->layout()->setContentsMargins(0, 0, 0, 0);
