@@ -19,6 +19,36 @@ TOsobaListBoxItemLayout* PIT37Row(TEditRozliczenieForm* D) {
 
 using EditRozliczenieForm = KindCommands;
 
+int line_height_of_one(TMainForm* W) {
+    return W->MessageScopeLabel()->fontMetrics().height() + 2;
+}
+
+// On the first "Nowe" the line of what the count covers under the kinds page is read whole: it has the height of
+// its wrapped lines and lies inside the window.
+TEST_F(EditRozliczenieForm, TheFirstNoweLeavesTheCountLineWhole) {
+    TMainForm* w = Start();
+    w->resize(1000, 800);
+    bool seen = false;
+    int height = 0, needed = 0, bottom = 0;
+    OnNextModal([&](QWidget* M) {
+        QApplication::processEvents();
+        (void)w->grab();
+        uComponents::TLabel* line = w->MessageScopeLabel();
+        seen = line->isVisible();
+        height = line->height();
+        needed = line->heightForWidth(line->width());
+        bottom = line->mapTo(w, QPoint(0, line->height())).y();
+        w->grab().save(OutDir() + QStringLiteral("/first_nowe.png"));
+        QTest::keyClick(M, Qt::Key_Escape);
+    });
+    Click(w->CornerButton(1));
+    ASSERT_SOON(seen || !QApplication::activeModalWidget());
+    ASSERT_TRUE(seen);
+    EXPECT_GE(height, needed) << "a line cut";
+    EXPECT_GT(needed, line_height_of_one(w)) << "two lines expected in this width";
+    EXPECT_LE(bottom, w->height());
+}
+
 TEST_F(EditRozliczenieForm, EscapeAndAnUnchangedChoiceAnswerFalseAChangeTrue) {
     TMainForm* w = Start();
     Open(w, rrPodatnika);
