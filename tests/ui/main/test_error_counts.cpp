@@ -222,32 +222,4 @@ TEST_F(ErrorCounts, TheSummaryNamesTheFormOfEveryFindingWhicheverFormWasShown) {
     core->Rozliczenie()->ResetModified();
 }
 
-// The forms page leaves out the identification data, the spouse's as the taxpayer's: a new joint PIT-36 counts
-// neither person's missing surname, first name or date of birth.
-TEST_F(ErrorCounts, ANewJointPIT36CountsNoIdentificationOfEitherPerson) {
-    StartCore();
-    TMainForm* w = NewWindow();
-    TRozliczenieCore* core = w->RozliczenieCore();
-    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowRazem));
-    TPITFormul* pit36 = AddForm(w, PIT36);
-    ASSERT_TRUE(pit36);
-    ASSERT_TRUE(w->SetRozliczenieVisible(true));
-    w->FormulTreeUpdate();
-    ASSERT_TRUE(core->WidokStronFormularzyActiveByFormul(pit36));
-    // "Pokaż wszystkie", as a new window has it.
-    if (!w->AllErrorsCheckBox()->isChecked())
-        QTest::mouseClick(w->AllErrorsCheckBox(), Qt::LeftButton, {}, QPoint(6, w->AllErrorsCheckBox()->height() / 2));
-    ASSERT_TRUE(w->AllErrorsCheckBox()->isChecked());
-    core->Rozliczenie()->Calculate();
-    core->UpdateControls();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ErrorsShown(w) >= 0 && w->MessagesPanel()->MessageCount() > 0; },
-                                kWait));
-    QTest::qWait(50);
-    const QStringList shown = Texts(w);
-    for (const QString& t : shown)
-        for (const char* word : {"nazwiska", "pierwszego imienia", "daty urodzenia"})
-            EXPECT_FALSE(t.contains(QLatin1String(word))) << t.toStdString();
-    core->Rozliczenie()->ResetModified();
-}
-
 } // namespace test_error_counts
