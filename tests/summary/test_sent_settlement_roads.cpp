@@ -16,6 +16,8 @@
 #include "platform/eformzublib/eform_gateway.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 
 using uMainForm::TMainForm;
 
@@ -36,10 +38,11 @@ struct SentRoads : SummaryTest {
     static int Receipts(TMainForm* W) { return int(R(W)->FormulListByClass<uRozliczenie::TUPO>().size()); }
 
     // The PIT-37 filed as the closing page leaves it: reference, the gateway's 200 and the receipt annex.
-    TMainForm* OpenFiled() {
+    TMainForm* OpenFiled(TDataTransfer_RodzajRozliczenia Kind = rrPodatnika) {
         TMainForm* w = NewWindow();
-        OpenNew(w);
+        OpenNew(w, Kind);
         TPITFormul* f = AddForm(w, TRyco_2022::PIT37);
+        if (Kind == rrMalzonkowOsobno) AddForm(w, TRyco_2022::PIT37, kogo_malzonka);
         f->SeteDekNrRef(QStringLiteral("ref1"));
         f->SetUPOData(eformzublib::AppendResultEntry(
             QString(), QStringLiteral("idRef=ref1,StatusNo=200,StatusTx=Sesja zakończona")));
@@ -84,6 +87,7 @@ void ClickBox(QAbstractButton* Box) {
 
 struct TRoad {
     const char* Name;
+    TDataTransfer_RodzajRozliczenia Kind;
     // Takes the road; false when it could not be reached.
     bool (*Take)(TMainForm* W);
     // The change the road makes, seen in a window's settlement.
@@ -134,17 +138,44 @@ bool Korekta(TMainForm* W) {
     return f && f->GetIsKorekta();
 }
 
+bool Split(TMainForm* W) {
+    W->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
+    return true;
+}
+
+bool Single(TMainForm* W) {
+    return W->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia() == rrPodatnika;
+}
+
+// The spouse's own settlement on the clipboard, as "Kopiuj rozliczenie" leaves it.
+bool Join(TMainForm* W) {
+    TRozliczenieCore* core = W->RozliczenieCore();
+    auto spouse = std::make_unique<TRozliczenie_2022>(core, rrPodatnika);
+    spouse->FormulCollections()
+        .GetCollectionBySymbol(cFormulSymbols()[size_t(TRyco_2022::PIT38)].Symbol)
+        ->AddExternal(kogo_podatnika);
+    QGuiApplication::clipboard()->setText(spouse->GetXML());
+    W->MenuItem(QStringLiteral("miDolaczRozliczenieMalzonka"))->trigger();
+    return true;
+}
+
+bool Separate(TMainForm* W) {
+    return W->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia() == rrMalzonkowOsobno;
+}
+
 const TRoad cRoads[] = {
-    {"summary kind box", SummaryKindBox, Joint},
-    {"menu kind", MenuKind, Joint},
-    {"summary purpose box", SummaryKorektaBox, Korekta},
+    {"summary kind box", rrPodatnika, SummaryKindBox, Joint},
+    {"menu kind", rrPodatnika, MenuKind, Joint},
+    {"summary purpose box", rrPodatnika, SummaryKorektaBox, Korekta},
+    {"split", rrMalzonkowOsobno, Split, Single},
+    {"join", rrPodatnika, Join, Separate},
 };
 
 TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
     for (const TRoad& road : cRoads)
         for (TAnswer a : {TAnswer::Cancel, TAnswer::Copy, TAnswer::KeepData, TAnswer::DeleteData}) {
             SCOPED_TRACE(std::string(road.Name) + " answer " + std::to_string(int(a)));
-            TMainForm* w = OpenFiled();
+            TMainForm* w = OpenFiled(road.Kind);
             const QString before = R(w)->GetXML();
             const size_t windows = Core->MainFormList().size();
             bool asked = false;
@@ -160,8 +191,9 @@ TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
                     EXPECT_EQ(Core->MainFormList().size(), windows);
                     continue;
                 }
-                ASSERT_EQ(Core->MainFormList().size(), windows + 1);
-                auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+                // The copy comes next; a split opens one more window from the copy.
+                ASSERT_GE(Core->MainFormList().size(), windows + 1);
+                auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList()[windows]);
                 ASSERT_TRUE(copy && copy->FIsDialog0006646_Copy);
                 ASSERT_TRUE(QTest::qWaitFor([&] { return road.Made(copy); }, 5000));
                 if (road.Made == Korekta) {
