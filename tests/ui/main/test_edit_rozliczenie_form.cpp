@@ -81,9 +81,12 @@ TEST_F(EditRozliczenieForm, ANewJointPIT36sPageCountsNeitherPersonsIdentificatio
     for (const QString& t : texts())
         for (const char* box : {"\"Nazwisko\"", "\"Pierwsze imię\"", "\"Data urodzenia\"", "PESEL małżonka"})
             EXPECT_FALSE(t.contains(QString::fromUtf8(box))) << t.toStdString();
-    // The summary checks them.
+    // The summary checks them, the spouse's as the taxpayer's.
     QTest::mouseClick(w->TabItem(2), Qt::LeftButton);
     ASSERT_SOON(texts().join(u'\n').contains(QStringLiteral("nazwiska")));
+    const QString all = texts().join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("poz. 12) Nie podano nazwiska."))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("poz. 24) Nie podano nazwiska."))) << all.toStdString();
     Settlement(w)->ResetModified();
 }
 
