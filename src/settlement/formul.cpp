@@ -14,6 +14,7 @@
 #include "calc/framework/settlement_structure.h"
 #include "transfer/sorted_key_list.h"
 #include "transfer/year/data_transfer_set.h"
+#include "transfer/year/person_view.h"
 #include "transfer/year/year_wrappers.h"
 
 #include <pugixml.hpp>
@@ -1649,6 +1650,35 @@ TFormulSendNameRecord TPITFormul::GetFormulSendNameRecord() {
     if (!rec.IsEmpty() && !rec.Caption.trimmed().isEmpty() && GetIsKorekta())
         rec.Caption += QStringLiteral(" korekta");
     return rec;
+}
+
+QString TPITFormul::GetOsobaDescription() {
+    TRozliczenie* r = Rozliczenie();
+    const int kind = r ? int(r->RodzajRozliczenia()) : 0;
+    if (kind != rrMalzonkowRazem && kind != rrMalzonkowOsobno) return {};
+    const TKogoDanePIT other = Kogo() == kogo_malzonka ? kogo_podatnika : kogo_malzonka;
+    bool twin = false;
+    for (TPITFormul* f : r->AllPITFormulList())
+        twin = twin || (f != this && f->Kogo() == other && f->FormulName().Index == FormulName().Index &&
+                        !f->OwnerFormul() == !OwnerFormul());
+    if (!twin) return {};
+    IDataTransferSet* set = r->CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(Kogo()) : TIntfPtr<IPodatnik>();
+    QString name;
+    if (p) {
+        const auto text = [](const TIntfPtr<IDataTransferString>& Item) {
+            return Item ? Item->GetAsString().trimmed() : QString();
+        };
+        name = (text(p->GetImie()) + u' ' + text(p->GetNazwisko())).trimmed();
+    }
+    if (!name.isEmpty()) return name;
+    return Kogo() == kogo_malzonka ? QStringLiteral("małżonek") : QStringLiteral("podatnik");
+}
+
+QString TPITFormul::GetCaptionWithOsoba() {
+    const QString osoba = GetOsobaDescription();
+    return osoba.isEmpty() ? FormulName().Caption
+                           : FormulName().Caption + QStringLiteral(" (") + osoba + u')';
 }
 
 QString TPITFormul::GeteDekNrRef() {

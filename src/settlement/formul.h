@@ -282,6 +282,11 @@ public:
     // --- Per-box screen rules and summary values asked by the form view, the tree and e-filing ---
     // Neutral answers here; the year's rule classes answer their own boxes and pass the rest on.
     virtual QString GetCaption() const { return FormulName().Caption; }
+    // Whose form this is, where a settlement of spouses holds a form of its kind for each of them: the
+    // person's first name and surname ("podatnik" / "małżonek" while they are not given); empty elsewhere.
+    QString GetOsobaDescription();
+    // The caption followed by the person in brackets where GetOsobaDescription names one.
+    QString GetCaptionWithOsoba();
     // Appends field-order block identifiers (resources "FO" + identifier without dashes).
     virtual void GetFieldsOrderList(QStringList& List) {}
     virtual TCurrencyRecord GetKwotaDoZaplaty() { return {}; }

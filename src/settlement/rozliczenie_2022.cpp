@@ -243,6 +243,53 @@ struct TSetSettings {
     }
 };
 
+// A filed form's e-filing record: its reference, the stored results and its receipt annexes.
+struct TFiling {
+    QString Ref, Results;
+    std::vector<QString> Receipts;
+};
+
+TFormulCollection* ReceiptsOf(TPITFormul* Formul) {
+    if (!Formul || !Formul->HasFormulCollections()) return nullptr;
+    TFormulCollections& cs = Formul->FormulCollections();
+    for (int i = 0; i < cs.Count(); ++i)
+        if (cs.Items(i)->FormulName().Index == int(UPO)) return cs.Items(i);
+    return nullptr;
+}
+
+std::vector<TFiling> Filings(const std::vector<TPITFormul*>& Forms) {
+    std::vector<TFiling> out;
+    for (TPITFormul* f : Forms) {
+        const QString ref = f->GeteDekNrRef().trimmed();
+        if (ref.isEmpty()) continue;
+        TFiling filing{ref, f->UPOData(), {}};
+        if (TFormulCollection* c = ReceiptsOf(f))
+            for (int i = 0; i < c->Count(); ++i)
+                filing.Receipts.push_back(c->Get(i)->GetXML());
+        out.push_back(std::move(filing));
+    }
+    return out;
+}
+
+// The kind change keeps a filed return's reference on the return it becomes: its stored results and receipt
+// go with it, as only the person's answer to the question about filed forms takes them away.
+// Forms: a copy of the list, which a receipt added grows.
+void KeepFilings(std::vector<TFiling> Filed, const std::vector<TPITFormul*> Forms) {
+    for (TPITFormul* f : Forms) {
+        const QString ref = f->GeteDekNrRef().trimmed();
+        if (ref.isEmpty()) continue;
+        const auto it =
+            std::find_if(Filed.begin(), Filed.end(), [&](const TFiling& F) { return F.Ref == ref; });
+        if (it == Filed.end()) continue;
+        if (f->UPOData().isEmpty()) f->SetUPOData(it->Results);
+        TFormulCollection* c = ReceiptsOf(f);
+        if (c && c->Count() == 0)
+            for (const QString& xml : it->Receipts)
+                if (TPITFormul* receipt = c->AddExternal(f->Kogo())) receipt->SetXML(xml);
+        Filed.erase(it);
+    }
+}
+
 } // namespace rozliczenie_2022
 
 using namespace rozliczenie_2022;
@@ -551,6 +598,7 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
     TIntfPtr<IDataTransferSet> old(CustomDataTransferSet());
     const TDataTransfer_RodzajRozliczenia oldKind = RodzajRozliczenia();
     const TSetSettings settings = TSetSettings::Of(old.Get());
+    std::vector<rozliczenie_2022::TFiling> filed = rozliczenie_2022::Filings(AllPITFormulList());
     // The persons travel in a document of their own, their blocks written and read back as in the file;
     // the rest of the settlement's document is not needed for them.
     QString persons;
@@ -607,6 +655,7 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         throw;
     }
     settings.ApplyTo(CustomDataTransferSet());
+    rozliczenie_2022::KeepFilings(std::move(filed), AllPITFormulList());
     Calculate();
     SetUndoRedoSaveEnabled(saving);
     SaveUndoRedoState(true, QString());

@@ -9,6 +9,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/text_hint_helper.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/sent_form_guard.h"
 #include "ui/main/main_form.h"
 
 #include "app/core.h"
@@ -22,6 +23,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QtMath>
 
 #include <algorithm>
@@ -916,7 +918,12 @@ void TPodsumowanieRowContainer::RowCheckChange(TPodsumowanieRow* Row) {
     PushBusyCursor();
     try {
         ClearCache();
-        if (Row->CheckBox()->isChecked()) {
+        if (Row->CheckBox()->isChecked() && SentFormulAsks(Rozliczenie(), nullptr)) {
+            // A filed settlement changes its kind as the menu changes it, after the question about the
+            // filed forms; the boxes show the kind until then, and the rows are made again if it changes.
+            Row->CheckBox()->setChecked(false);
+            FParentForm->ZmienRodzajRozliczeniaLater(int(Row->RodzajRozliczenia()));
+        } else if (Row->CheckBox()->isChecked()) {
             for (TPodsumowanieRow* r : FPodsumowanieRowList)
                 if (r != Row) r->CheckBox()->setChecked(false);
             const QString xml = Row->ConvertedXML();

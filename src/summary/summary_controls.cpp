@@ -18,6 +18,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/control_interface.h"
+#include "ui/formview/formul_control.h"
 #include "ui/formview/formul_tooltip_calendar_form.h"
 #include "ui/formview/formul_tooltip_list_form.h"
 #include "ui/formview/formul_tooltip_sumator_form.h"
@@ -533,6 +534,26 @@ void TEdit::CalendarClick() {
     if (FOwnerForm) FOwnerForm->update();
 }
 
+QString TEdit::ListBoxNumber() const {
+    IDataTransferItem* item = FDataTransferItem.Get();
+    const QString own = item ? item->GetUserSymbol() : QString();
+    if (!own.isEmpty() || !AnalyticInternal() || !FMainForm) return own;
+    // A person's box of the summary is the box of the person's return that it stands for.
+    TRozliczenie* r = FMainForm->RozliczenieCore()->Rozliczenie();
+    for (TPITFormul* f : r ? r->AllPITFormulList() : std::vector<TPITFormul*>()) {
+        IDataTransferForm* form = f->OwnerFormul() ? nullptr : f->DataTransferForm();
+        if (!form || (f->Kogo() != Kogo() && !f->GetIsKogoWspolny(Kogo()))) continue;
+        for (int i = 0; i < form->ItemCount(); ++i) {
+            TIntfPtr<IDataTransferItem> box = form->GetItem(i);
+            const QString analytic = box ? box->GetAnalytic() : QString();
+            for (const QString& end : *AnalyticInternal())
+                if (analytic.endsWith(end))
+                    if (QString n = TFormulControl::GetFieldUserSymbol(f, box.Get()); !n.isEmpty()) return n;
+        }
+    }
+    return own;
+}
+
 void TEdit::ListClick() {
     IDataTransferItem* item = FDataTransferItem.Get();
     if (!item) return;
@@ -543,8 +564,7 @@ void TEdit::ListClick() {
                                                  : ltUS;
     int index = -1;
     QObject* owner = FMainForm ? static_cast<QObject*>(FMainForm) : this;
-    if (!TFormulTooltipListForm::ShowTooltipListForm(owner, item->GetUserSymbol(), Text(), type, index))
-        return;
+    if (!TFormulTooltipListForm::ShowTooltipListForm(owner, ListBoxNumber(), Text(), type, index)) return;
     TDictionaryModule* m = TFormulTooltipListForm::DictionaryModule();
     if (!m || index < 0) return;
     const auto fill = [](TEdit* Edit, const QString& Value) {
@@ -840,6 +860,10 @@ void TCheckBox::Changed() {
     ApplyCheckedParts();
     // A reload changes nothing the owner must hear of.
     if (FPostLock) return;
+    if (OnCanPost && !OnCanPost(this)) {
+        if (FDataTransferItem) UpdateControl();
+        return;
+    }
     Post(FPostUpdate);
     if (OnChange) OnChange(this);
 }

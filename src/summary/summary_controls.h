@@ -248,6 +248,8 @@ public:
     // The tooltip buttons' handlers.
     void CalendarClick();
     void ListClick();
+    // The number the choice list's title names: the box's own, else that of the return's box it stands for.
+    QString ListBoxNumber() const;
     void SumatorClick();
 
 protected:
@@ -330,6 +332,8 @@ public:
     bool PostLock() const { return FPostLock; }
     // The owner's handler, after each posted change (the platform's change event is the box's own).
     TUiNotifyEvent OnChange;
+    // Asked before a click is posted: false puts the mark back as the box holds it and posts nothing.
+    std::function<bool(TCheckBox*)> OnCanPost;
     QString StyleLookup() const { return FStyleLookup; }
     void SetStyleLookup(const QString& Value);
     QObject* FindStyleResource(const QString& Name) const;

@@ -1,11 +1,16 @@
 #include "summary/summary_purpose.h"
 
+#include "app/core.h"
+#include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
 #include "summary/summary_controls.h"
 #include "ui/controls/flow_layout.h"
 #include "ui/controls/focus_next_control.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/sent_form_guard.h"
+#include "ui/main/main_form.h"
+#include "ui/main/tworz_korekte_form.h"
 
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -14,6 +19,10 @@
 
 namespace summary_purpose {
 constexpr int RowHeight = 30;
+
+bool Filed(TPITFormul* Formul) {
+    return !Formul->GeteDekNrRef().trimmed().isEmpty() || !Formul->UPOData().isEmpty();
+}
 } // namespace summary_purpose
 
 namespace uPodsumowanieBaseFrame_2022 {
@@ -121,6 +130,8 @@ TPodsumowanieCelZlozeniaInternalFrame_2022::TPodsumowanieCelZlozeniaInternalFram
         FKorekta->SetDataTransferItem(
             form->FindItemByAnalytic(PITFormul->GetCelZlozeniaKorektaAnalytic()).Get());
     }
+    FZlozenie->OnCanPost = [this](TCheckBox* Box) { return CanPost(Box); };
+    FKorekta->OnCanPost = FZlozenie->OnCanPost;
     Section->CelZlozeniaFrameList().push_back(this);
     Label1Resize();
     AfterConstruction();
@@ -142,6 +153,39 @@ void TPodsumowanieCelZlozeniaInternalFrame_2022::Label1Resize() {
     SetWidthInternal(w);
     resize(w, height());
     Content()->resize(w, Content()->height());
+}
+
+bool TPodsumowanieCelZlozeniaInternalFrame_2022::CanPost(TCheckBox* Box) {
+    const bool korekta = Box == FKorekta && Box->isChecked();
+    if (SentFormulAsks(FPITFormul->Rozliczenie(), FPITFormul)) {
+        auto* main = uMainForm::TMainForm::FindMainFormByOwner(this);
+        if (!main) return false;
+        const int answer = main->CanEditSentFormul(QStringLiteral("M"), FPITFormul);
+        if (answer == 2) return false;
+        if (answer == 0) {
+            // The copy the question opened takes the click; this settlement stays as it was filed.
+            auto* copy = Core && !Core->MainFormList().empty()
+                             ? dynamic_cast<uMainForm::TMainForm*>(Core->MainFormList().back())
+                             : nullptr;
+            TRozliczenie* r = copy && copy != main ? copy->RozliczenieCore()->Rozliczenie() : nullptr;
+            TPITFormul* own = r ? r->GetFormulByInternalID(FPITFormul->InternalID()) : nullptr;
+            IDataTransferForm* form = own ? own->DataTransferForm() : nullptr;
+            if (auto item = form && Box->DataTransferItem()
+                                ? form->FindItemByAnalytic(Box->DataTransferItem()->GetAnalytic())
+                                : nullptr) {
+                if (korekta && summary_purpose::Filed(own)) TTworzKorekteForm::MakeKorekta(own, false);
+                item->SetAsBool(Box->isChecked());
+                r->Calculate();
+                r->SaveUndoRedoState(false, QString());
+                copy->RozliczenieCore()->UpdateControls();
+            }
+            return false;
+        }
+    }
+    // A correction of a filed return is a new document: the first filing's results would keep it from being
+    // sent.
+    if (korekta && summary_purpose::Filed(FPITFormul)) TTworzKorekteForm::MakeKorekta(FPITFormul, false);
+    return true;
 }
 
 void TPodsumowanieCelZlozeniaInternalFrame_2022::moveEvent(QMoveEvent* Event) {

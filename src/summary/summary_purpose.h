@@ -66,6 +66,10 @@ protected:
     void moveEvent(QMoveEvent* Event) override;
 
 private:
+    // A filed form changes its purpose only after the question about the filed forms; true: the click goes
+    // on in this settlement.
+    bool CanPost(TCheckBox* Box);
+
     TPodsumowanieCelZlozeniaFrame_2022* FPodsumowanieCelZlozeniaFrame;
     TPITFormul* FPITFormul;
     uComponents::TLabel* FLabel1 = nullptr;

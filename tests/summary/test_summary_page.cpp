@@ -6,6 +6,7 @@
 #include "../ui/main/check_test_helpers.h"
 
 #include "app/rozliczenie_core.h"
+#include "kit/window_kit.h"
 #include "summary/summary_callouts.h"
 #include "summary/summary_controls.h"
 #include "summary/summary_identification.h"
@@ -18,6 +19,8 @@
 #include "ui/controls/flow_layout.h"
 #include "ui/controls/focus_next_control.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/formul_tooltip_list_form.h"
+#include "ui/formview/messages_panel.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -593,6 +596,55 @@ TEST_F(SummaryKindChange, AJointSettlementMadeByAKindChangeAsksOnlyForTheTaxpaye
         Grab(w, QStringLiteral("kind_change_to_joint_%1").arg(int(from)));
         delete w;
     }
+}
+
+// The office chooser opened from the summary's office box is titled with the number of the return's office
+// box, as the form page's is.
+TEST_F(SummaryTest, TheOfficeChooserOfTheSummaryNamesItsBoxNumber) {
+    TMainForm* w = NewWindow();
+    OpenNew(w);
+    TPITFormul* pit37 = AddForm(w, TRyco_2022::PIT37);
+    ASSERT_TRUE(pit37);
+    ShowPodsumowanie(w);
+    TPodsumowanieDaneIdentyfikacyjneOsobaFrame_2022* p1 = Panel(w, 1);
+    ASSERT_TRUE(p1 && p1->Urzad);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(p1->Urzad, &enter);
+    ASSERT_SOON(p1->Urzad->TooltipCalloutPanel() && p1->Urzad->TooltipCalloutPanel()->ListButton());
+    QString title;
+    kit::OnNextModal([&](QWidget* M) {
+        title = M->windowTitle();
+        M->close();
+    });
+    ClickByPlace(p1->Urzad->TooltipCalloutPanel()->ListButton()->Button());
+    ASSERT_SOON(!title.isEmpty());
+    const QRegularExpression numbered(QStringLiteral("^Lista wyboru dla pola \\d+[a-z]?\\.?$"));
+    EXPECT_TRUE(numbered.match(title).hasMatch()) << title.toStdString();
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
+// The summary opens with its messages as high as their lines: the summary's own page takes the rest, with no
+// empty message area between them.
+TEST_F(SummaryTest, TheSummarysMessagesAreAsHighAsTheirLines) {
+    TMainForm* w = NewWindow();
+    w->resize(1000, 900);
+    OpenNew(w);
+    ASSERT_TRUE(AddForm(w, TRyco_2022::PIT37));
+    w->FormulTreeUpdate();
+    QTest::mouseClick(w->TabItem(2), Qt::LeftButton);
+    ASSERT_TRUE(w->PodsumowanieVisible());
+    uFormulComponents::TMessagesPanel* p = w->MessagesPanel();
+    ASSERT_SOON(p->isVisible() && p->MessageCount() > 3);
+    QApplication::processEvents();
+    (void)w->grab();
+    ASSERT_TRUE(Page(w));
+    EXPECT_LE(p->height(), p->LinesHeight() + 2 * p->frameWidth() + 30)
+        << p->height() << " for lines of " << p->LinesHeight();
+    EXPECT_GE(p->height(), std::min(p->LinesHeight(), w->height() / 3)) << "the lines shown";
+    // The page under the messages takes the room they leave.
+    EXPECT_GT(Page(w)->height(), w->height() / 2) << Page(w)->height();
+    Grab(w, QStringLiteral("summary-messages"));
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
 }
 
 } // namespace test_summary_page

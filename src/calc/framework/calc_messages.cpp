@@ -171,7 +171,7 @@ TErrSelectionNotEqual::TErrSelectionNotEqual(const QString& ANumerPola) {
 
 TErrDataRequired::TErrDataRequired(const QString& AFieldCaption) {
     FUserMessage.Def = AFieldCaption.isEmpty() ? QStringLiteral("Wymagane wypełnienie.")
-                                               : QStringLiteral("Wymagane wypełnienie poz.\"") +
+                                               : QStringLiteral("Wymagane wypełnienie poz. \"") +
                                                      AFieldCaption + QStringLiteral("\".");
     FWeight = errLow;
 }

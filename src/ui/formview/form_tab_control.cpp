@@ -87,6 +87,13 @@ void TFormulTabControlItem::RefreshCaption() {
         const QString rows = FFormulTreeViewItem->Text();
         const qsizetype br = rows.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
         FTail = br >= 0 ? rows.mid(br).simplified() : QString();
+        // The person goes at the end as the payer does: two spouses' returns of one kind are told apart.
+        TPITFormul* f = FFormulTreeViewItem->PITFormul();
+        if (const QString osoba = f ? f->GetOsobaDescription() : QString(); !osoba.isEmpty()) {
+            const QString whose = QStringLiteral("(") + osoba + u')';
+            FBaseText += u' ' + whose;
+            FTail = FTail.isEmpty() ? whose : FTail + u' ' + whose;
+        }
     }
     Text()->SetText(FBaseText);
 }

@@ -482,12 +482,17 @@ void TFormulTreeViewItem::DeleteDialogue() {
     if ((!main || main->CanEditSentFormul(QStringLiteral("D"), FPITFormul) == 1) &&
         forms_tree_item::CanDelete(FFormulCollection, FPITFormul, again)) {
         bool go = FPITFormul->IsNew();
+        // The question names the form as its row does, with the person where two of the kind are held.
+        QString which = TextOneLineFormat().trimmed();
+        if (const QString osoba = FPITFormul->GetOsobaDescription(); !osoba.isEmpty())
+            which += QStringLiteral(" (") + osoba + u')';
         if (!go)
-            go = TMessageBoxForm::Show(main, forms_tree_item::ApplicationCaption(),
-                                       QStringLiteral("Usunąć wybrany formularz?"), KitIcons().Question,
-                                       {TMessageBoxButton::Create(QStringLiteral("Tak"), false, true, true),
-                                        TMessageBoxButton::Create(QStringLiteral("Nie"), false, false,
-                                                                  true)}) == QLatin1String("Tak");
+            go = TMessageBoxForm::Show(
+                     main, forms_tree_item::ApplicationCaption(),
+                     QStringLiteral("Usunąć wybrany formularz ") + which + u'?', KitIcons().Question,
+                     {TMessageBoxButton::Create(QStringLiteral("Tak"), false, true, true),
+                      TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)}) ==
+                 QLatin1String("Tak");
         if (go) {
             // The tree runs the deletion and releases the interface.
             FFormulTree->StartDeletion(this);

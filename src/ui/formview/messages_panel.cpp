@@ -330,8 +330,9 @@ void TMessagesPanel::StopTimers() {
         l->ClickTimer()->stop();
 }
 
-void TMessagesPanel::SetAutoHeight(bool Value) {
+void TMessagesPanel::SetAutoHeight(bool Value, bool ToAThird) {
     FAutoHeight = Value;
+    FAutoHeightToAThird = Value && ToAThird;
     if (!Value) {
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
@@ -365,7 +366,13 @@ void TMessagesPanel::Realign() {
         y += l->height();
     }
     FContent->resize(w, y);
-    if (FAutoHeight) setFixedHeight(y + 2 * frameWidth());
+    const int lines = y + 2 * frameWidth();
+    if (FAutoHeight && !FAutoHeightToAThird) setFixedHeight(lines);
+    // As high as its lines up to a third of the window, then it scrolls: the page under it takes the rest.
+    if (FAutoHeight && FAutoHeightToAThird) {
+        setMinimumHeight(std::min(lines, std::max(60, window()->height() / 3)));
+        setMaximumHeight(lines);
+    }
     FRealigning = false;
 }
 

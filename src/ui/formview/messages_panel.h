@@ -125,7 +125,8 @@ public:
     TUiNotifyEvent OnUpdatePanel;
     TUiNotifyEvent OnMessageLabelResizeEvent;
     bool AutoHeight() const { return FAutoHeight; }
-    void SetAutoHeight(bool Value);
+    // ToAThird: no higher than a third of the window, scrolling the rest.
+    void SetAutoHeight(bool Value, bool ToAThird = false);
     uTimerInternal::TTimer* ResizeTimer() const { return FResizeTimer; }
     // Sum of the lines' heights.
     int LinesHeight() const;
@@ -151,6 +152,7 @@ private:
     TOnClickFormulMessage FOnClickFormulMessage;
     uTimerInternal::TTimer* FResizeTimer;
     bool FAutoHeight = false;
+    bool FAutoHeightToAThird = false;
     QWidget* FContent;
     bool FRealigning = false;
 };

@@ -112,20 +112,21 @@ void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulContr
 
 } // namespace sent_form_guard
 
+bool SentFormulAsks(TRozliczenie* Rozliczenie, TPITFormul* Formul) {
+    using namespace sent_form_guard;
+    if (Formul) return Formul->EditAfterSendTimeStamp().IsEmpty() && !NeverAsks(Formul) && IsSent(Formul);
+    if (!Rozliczenie || !Rozliczenie->IsEditAfterSendTimeStampEmpty()) return false;
+    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
+        if (IsSent(f)) return true;
+    return false;
+}
+
 int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulControl* FormulControl,
                       TMainFormBase*& NewWindow, const QString& Mode, TDialog0006646Show ShowDialog) {
     using namespace sent_form_guard;
     NewWindow = nullptr;
     TRozliczenie* r = RozliczenieOf(Owner);
-    if (Formul) {
-        if (!Formul->EditAfterSendTimeStamp().IsEmpty() || NeverAsks(Formul) || !IsSent(Formul)) return 1;
-    } else {
-        if (!r || !r->IsEditAfterSendTimeStampEmpty()) return 1;
-        bool anySent = false;
-        for (TPITFormul* f : r->AllPITFormulList())
-            anySent = anySent || IsSent(f);
-        if (!anySent) return 1;
-    }
+    if (!SentFormulAsks(r, Formul)) return 1;
     const TDialog0006646Result answer = ShowDialog(Owner, Formul);
     if (answer.Edit == r6646EditCurrent) {
         ApplyMarks(Owner, Formul, answer.DeleteEdekData);

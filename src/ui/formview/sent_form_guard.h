@@ -10,6 +10,7 @@ class QObject;
 class TMainFormBase;
 class TMainFormInternal;
 class TPITFormul;
+class TRozliczenie;
 
 struct TDialog0006646Result {
     TDialog0006646EditResult Edit = r6646Cancel;
@@ -18,6 +19,10 @@ struct TDialog0006646Result {
 
 // The question itself (the main window's dialog); Formul: none for the whole settlement.
 using TDialog0006646Show = TDialog0006646Result (*)(QObject* AOwner, TPITFormul* Formul);
+
+// Whether a change of the form (of the whole settlement when none is given) raises the question: something
+// was filed and the change was not confirmed yet.
+bool SentFormulAsks(TRozliczenie* Rozliczenie, TPITFormul* Formul);
 
 // 1: the change may go on in Owner's settlement; 0: a new window (NewWindow) shows a copy holding the change;
 // 2: cancelled. Mode: "M" a box, "A" a form added, "D" a form deleted, "S" PIT-36/PIT-37 swapped,

@@ -70,7 +70,7 @@ void TFlatButtonPrint::UpdateMenuChecks() {
 
 TPrintFormulListBoxItem::TPrintFormulListBoxItem(TPrintFormulListBox* ListBox, TPITFormul* Formul)
     : TListBoxItemInternal(ListBox), FListBox(ListBox), FPITFormul(Formul) {
-    FCheckBox = new QCheckBox(Formul->FormulName().Caption, TextLayout());
+    FCheckBox = new QCheckBox(Formul->GetCaptionWithOsoba(), TextLayout());
     auto* row = new QHBoxLayout(TextLayout());
     row->setContentsMargins(4, 0, 4, 0);
     row->addWidget(FCheckBox);

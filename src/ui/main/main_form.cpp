@@ -50,9 +50,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -1029,6 +1031,11 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     FMessagesSplitter = new QSplitter(Qt::Vertical, FLeftSplitter);
     FMessagesSplitter->setObjectName(QStringLiteral("sErrorsSpliter"));
     FMessagesSplitter->setChildrenCollapsible(false);
+    // Until the user moves the handle the split follows the window's size: a window laid out before it has
+    // its size would keep the proportion of that first, small height.
+    FMessagesSplitter->installEventFilter(this);
+    QObject::connect(FMessagesSplitter, &QSplitter::splitterMoved, this,
+                     [this] { FMessagesSplitterMoved = true; });
     FLeftSplitter->addWidget(FMessagesSplitter);
     FLeftSplitter->setStretchFactor(1, 1);
     FContentLayout = FMessagesSplitter;
@@ -1059,6 +1066,7 @@ void TMainForm::BuildRozliczenieArea(QWidget* Parent) {
     auto* mh = new QVBoxLayout(FMessagesHost);
     mh->setContentsMargins(0, 0, 0, 0);
     FMessagesSplitter->addWidget(FMessagesHost);
+    FMessagesHost->installEventFilter(this);
     FMessagesSplitter->setStretchFactor(0, 1);
     // Above the messages: what they and the counts cover on the page shown (they differ between the pages).
     FMessageScopeLabel = new TLabel(FMessagesHost);
@@ -1598,6 +1606,16 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
         if (Event->type() == QEvent::KeyPress && FieldNumberKey(static_cast<QKeyEvent*>(Event))) return true;
     }
     if (Watched == FFormulTabControlContent && Event->type() == QEvent::Resize) LayoutPageViews();
+    if (((Watched == FMessagesSplitter && Event->type() == QEvent::Resize) ||
+         (Watched == FMessagesHost && Event->type() == QEvent::Show)) &&
+        !FMessagesSplitterMoved)
+        QTimer::singleShot(0, this, [self = QPointer<TMainForm>(this)] {
+            if (self && !self->FMessagesSplitterMoved &&
+                self->FMessagesPanelPlace == TMessagesPanelPlace::mppFormularze &&
+                self->FMessagesHost->parentWidget() == self->FMessagesSplitter &&
+                self->FMessagesHost->isVisibleTo(self->FMessagesSplitter))
+                self->FitMessagesSplitter();
+        });
     if (Watched == FStartLayout && Event->type() == QEvent::Hide && FKindsPopup) FKindsPopup->hide();
     return TMainFormBase::eventFilter(Watched, Event);
 }

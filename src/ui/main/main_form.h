@@ -309,6 +309,8 @@ public:
     virtual void NoweRozliczenieOsobno();
     virtual void ModyfikujZestaw();
     virtual void ZmienRodzajRozliczenia(int RodzajRozliczenia);
+    // The same on the window's next turn, for a control that the change makes again (a summary's row).
+    void ZmienRodzajRozliczeniaLater(int RodzajRozliczenia);
     virtual void ZamienOsoby();
     virtual void DolaczMalzonka();
     virtual void RozlaczMalzonkow();
@@ -546,6 +548,7 @@ private:
     QWidget* FFormulyPage = nullptr;
     QSplitter* FLeftSplitter = nullptr;
     QSplitter* FMessagesSplitter = nullptr;
+    bool FMessagesSplitterMoved = false;
     QWidget* FLeftContent = nullptr;
     QWidget* FLeftContentLayout = nullptr;
     QWidget* FLeftPanelHeader = nullptr;

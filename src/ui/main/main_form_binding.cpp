@@ -585,7 +585,11 @@ void TMainForm::UpdatePodsumowaniePodzialKwotFrame() {
         // The summary frame of the year, when the year has one; else the page holds the panel alone.
         const QString cls = RozliczenieCore()->PodsumowanieFrameClass();
         FPodsumowanieFrame = cls.isEmpty() ? nullptr : CreateMainFormFrame(cls, FPodsumowanie);
-        if (FPodsumowanieFrame) FPodsumowanie->layout()->addWidget(FPodsumowanieFrame);
+        // The page takes what the messages above it leave.
+        if (FPodsumowanieFrame)
+            static_cast<QVBoxLayout*>(FPodsumowanie->layout())->addWidget(FPodsumowanieFrame, 1);
+        if (FMessagesPanel && FMessagesPanelPlace == TMessagesPanelPlace::mppPodsumowanie)
+            FMessagesPanel->SetAutoHeight(FPodsumowanieFrame != nullptr, true);
     }
     TPodsumowanieFrame* page = PodsumowanieFrame();
     if (!page) return;

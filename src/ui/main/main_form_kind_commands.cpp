@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace main_form_kind_commands_cpp {
@@ -181,6 +182,13 @@ void TMainForm::ZmienRodzajRozliczenia(int RodzajRozliczenia) {
     RozliczenieCore()->ConvertRozliczenie(RodzajRozliczenia, true, false);
     UpdateKindMenu();
     UpdateEnabledButtons();
+}
+
+void TMainForm::ZmienRodzajRozliczeniaLater(int RodzajRozliczenia) {
+    QPointer<TMainForm> self(this);
+    QTimer::singleShot(0, this, [self, RodzajRozliczenia] {
+        if (self) self->Guarded([&] { self->ZmienRodzajRozliczenia(RodzajRozliczenia); });
+    });
 }
 
 bool TMainForm::Mantis0005675(int RodzajRozliczenia, TRozliczenie* Rozliczenie) {

@@ -448,6 +448,11 @@ void TMainForm::SetMessagesPanelParent(TMessagesPanelPlace Place) {
         w->setEnabled(forms && FRozliczenieVisible);
     const bool visible =
         FMessagesHost->isVisibleTo(FMessagesHost->parentWidget() ? FMessagesHost->parentWidget() : this);
+    // Over the summary's page the panel is as high as its lines, the page takes the rest; elsewhere the panel
+    // fills what it is given.
+    if (FMessagesPanel)
+        FMessagesPanel->SetAutoHeight(Place == TMessagesPanelPlace::mppPodsumowanie && FPodsumowanieFrame,
+                                      true);
     if (forms) {
         FMessagesSplitter->addWidget(FMessagesHost);
         FMessagesHost->layout()->setContentsMargins(0, 0, 0, 0);
@@ -500,6 +505,9 @@ void TMainForm::FitMessagesSplitter() {
     const int least = std::min(std::max(60, 2 * line), std::max(60, h / 2));
     const int panel = scopeOnly ? line : std::clamp(h / 4, least, std::max(least, h - 100));
     FMessagesSplitter->setSizes({h - panel, panel});
+    // The host's layout takes the line's one-line hint until its text is laid out again: the wrapped lines
+    // are its least height.
+    if (FMessageScopeLabel && width > 100) FMessageScopeLabel->setMinimumHeight(line);
 }
 
 void TMainForm::OnUpdateMessagePanel() {

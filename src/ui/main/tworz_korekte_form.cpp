@@ -246,17 +246,27 @@ void TTworzKorekteForm::PostClick() {
                 QStringLiteral("Uwaga! Zmiana na jednym zeznaniu może wpłynąć na pozostałe zeznania."),
                 KitIcons().Warning,
                 {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
-        for (TPITFormul* f : chosen) {
-            if (!FCheckModified) f->SetIsKorekta(true);
-            tworz_korekte_form::KeepReceipt(f);
-            f->SeteDekNrRef(QString());
-            f->SetUPOData(QString());
-            f->EditAfterSendTimeStamp().SetTimeStamp();
-        }
+        for (TPITFormul* f : chosen)
+            MakeKorekta(f, !FCheckModified);
+        if (TRozliczenie* r = chosen.front()->Rozliczenie()) r->SaveUndoRedoState(false, QString());
         if (FMainForm && FMainForm->RozliczenieCore()) FMainForm->RozliczenieCore()->UpdateControls();
     }
     FPost = true;
     accept();
+}
+
+void TTworzKorekteForm::MakeKorekta(TPITFormul* Formul, bool Mark) {
+    TRozliczenie* r = Formul ? Formul->Rozliczenie() : nullptr;
+    if (!r) return;
+    // No undo state of a half-made correction: the caller saves the finished one.
+    const bool saving = r->UndoRedoSaveEnabled();
+    r->SetUndoRedoSaveEnabled(false);
+    if (Mark) Formul->SetIsKorekta(true);
+    tworz_korekte_form::KeepReceipt(Formul);
+    Formul->SeteDekNrRef(QString());
+    Formul->SetUPOData(QString());
+    Formul->EditAfterSendTimeStamp().SetTimeStamp();
+    r->SetUndoRedoSaveEnabled(saving);
 }
 
 bool TTworzKorekteForm::ShowFormModal(QObject* AOwner, bool CheckModified) {

@@ -64,6 +64,10 @@ public:
     static bool ShowFormModal(QObject* AOwner, bool CheckModified);
     // Rule of the database-save mode: a filed, changed form nobody confirmed editing yet.
     static bool IsModifiedSentFormul(TPITFormul* Formul, bool TrimRef);
+    // A filed form becomes a correction to send: the first filing's receipt goes into a receipt annex of its
+    // own, the reference number and the stored e-filing results leave the form; Mark: its purpose box says
+    // "Korekta" too.
+    static void MakeKorekta(TPITFormul* Formul, bool Mark);
 
     TTworzKorekteForm(QObject* AOwner, bool CheckModified);
     bool CheckModified() const { return FCheckModified; }

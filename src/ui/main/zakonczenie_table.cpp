@@ -118,7 +118,7 @@ void TZakonczenieTableRow::SetFormul(TPITFormul* Value) {
         ColorManager().OnChangeList().Add([this](void*) { update(); }, this);
         return;
     }
-    FNameLabel = AddLabel(0, Value->FormulName().Caption);
+    FNameLabel = AddLabel(0, Value->GetCaptionWithOsoba());
     FNameLabel->setObjectName(QStringLiteral("lFormulName"));
     FRefLabel = AddLabel(1, QString());
     FRefLabel->setObjectName(QStringLiteral("lIdRef"));

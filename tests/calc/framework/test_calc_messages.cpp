@@ -97,7 +97,7 @@ TEST(CalcMessages, FormattingAndFixedTexts) {
     EXPECT_EQ(TErrSelectionNotEqual(QString()).GetTextAsystent(),
               QStringLiteral("Wartość jest niezgodna z proponowaną przez program."));
     EXPECT_EQ(TErrDataRequired(QStringLiteral("PESEL")).GetText(),
-              QStringLiteral("Wymagane wypełnienie poz.\"PESEL\"."));
+              QStringLiteral("Wymagane wypełnienie poz. \"PESEL\"."));
     EXPECT_EQ(TErrDataRequired(QStringLiteral("PESEL")).GetWeight(), errLow);
     TError original(errMid, TUserMsg{TUserMsgWeight::Mid, false, "a", "ex", "asy"});
     std::unique_ptr<TError> copy(original.Duplicate());
@@ -123,7 +123,7 @@ TEST(CalcMessages, BaseChecks) {
     h.Box->SetRequired(true);
     h.Box->SetIsCheckAllErrors(true);
     h.Run({});
-    EXPECT_EQ(h.Messages(), (Msgs{{"Wymagane wypełnienie poz.\"1\".", errLow}}));
+    EXPECT_EQ(h.Messages(), (Msgs{{"Wymagane wypełnienie poz. \"1\".", errLow}}));
     h.Box->SetIsCheckAllErrors(false);
     h.Box->SetSynchronized(false);
     h.Run({});

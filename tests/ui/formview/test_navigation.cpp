@@ -445,7 +445,7 @@ TEST_F(NavigationTest, PIT37GetsAnAnnexChangesKindWithOneUndoStateAndLosesTheAnn
     ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pito, &TFormulTreeViewItem::DeleteButton));
     ASSERT_TRUE(WaitFor([&] { return box.Count == 1; })) << box.Count;
     ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_EQ(box.Text, QStringLiteral("Usunąć wybrany formularz?"));
+    EXPECT_EQ(box.Text, QStringLiteral("Usunąć wybrany formularz PIT/O?"));
     EXPECT_EQ(box.Buttons, (QStringList{"Tak", "Nie"}));
     EXPECT_EQ(TreeRows(w->FTree), (QStringList{"PIT-37", "  PIT/O"}));
     EXPECT_EQ(w->FLocks, 0);
@@ -797,7 +797,8 @@ TEST_F(NavigationTest, TabsFollowTheTreeAndTheShownView) {
     w->FTabs->SetOnTabCountChange([&tabCounts](QObject*) { ++tabCounts; });
     w->FTree->UpdateTree();
     ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_EQ(TabCaptions(w->FTabs), (QStringList{"PIT-37", "PIT/O", "PIT-37"}));
+    // The spouses' returns of one kind name their person.
+    EXPECT_EQ(TabCaptions(w->FTabs), (QStringList{"PIT-37 (podatnik)", "PIT/O", "PIT-37 (małżonek)"}));
     EXPECT_EQ(tabCounts, 1); // one rebuild, one report
     EXPECT_EQ(w->FTabs->height(), 24);
 
@@ -827,10 +828,10 @@ TEST_F(NavigationTest, TabsFollowTheTreeAndTheShownView) {
     TFormulTabControlItem* tab = TabOf(w->FTabs, spouses);
     TFormulTreeViewItem* row = w->FTree->GetTreeViewItemByFormul(spouses);
     row->SetText(QStringLiteral("PIT-37\r\nJan  Kowalski"));
-    EXPECT_EQ(tab->Text()->Text(), QStringLiteral("PIT-37 Jan Kowalski"));
+    EXPECT_EQ(tab->Text()->Text(), QStringLiteral("PIT-37 Jan Kowalski (małżonek)"));
     w->FTree->TreeViewItemMalzonek()->Clear();
     EXPECT_EQ(tab->FormulTreeViewItem(), nullptr);
-    EXPECT_EQ(tab->Text()->Text(), QStringLiteral("PIT-37 Jan Kowalski"));
+    EXPECT_EQ(tab->Text()->Text(), QStringLiteral("PIT-37 Jan Kowalski (małżonek)"));
     // Under a tab click a rebuild of the tree keeps the tabs and binds them to the new rows.
     const std::vector<TFlatTabControlItem*> before = w->FTabs->MainHeader()->Items();
     w->FTabs->MainHeader()->BeginPressed();
@@ -838,7 +839,7 @@ TEST_F(NavigationTest, TabsFollowTheTreeAndTheShownView) {
     w->FTabs->MainHeader()->EndPressed();
     EXPECT_EQ(w->FTabs->MainHeader()->Items(), before);
     EXPECT_EQ(tab->FormulTreeViewItem(), w->FTree->GetTreeViewItemByFormul(spouses));
-    EXPECT_EQ(tab->Text()->Text(), QStringLiteral("PIT-37"));
+    EXPECT_EQ(tab->Text()->Text(), QStringLiteral("PIT-37 (małżonek)"));
     EXPECT_EQ(SelectedTab(w->FTabs), QStringLiteral("PIT/O"));
 
     // A tab whose form has no view: the shown view stays, the clicked tab is selected until the next Update.

@@ -4,6 +4,7 @@
 
 #include "dialog_test_helpers.h"
 #include "main_form_fixture.h"
+#include "ui/formview/messages_panel.h"
 
 #include "ui/controls/flat_buttons.h"
 #include "ui/controls/start_layout_buttons.h"

@@ -19,6 +19,77 @@ TOsobaListBoxItemLayout* PIT37Row(TEditRozliczenieForm* D) {
 
 using EditRozliczenieForm = KindCommands;
 
+int line_height_of_one(TMainForm* W) {
+    return W->MessageScopeLabel()->fontMetrics().height() + 2;
+}
+
+// On the first "Nowe" the line of what the count covers under the kinds page is read whole: it has the height
+// of its wrapped lines and lies inside the window.
+TEST_F(EditRozliczenieForm, TheFirstNoweLeavesTheCountLineWhole) {
+    TMainForm* w = Start();
+    w->resize(1000, 800);
+    bool seen = false;
+    int height = 0, needed = 0, bottom = 0;
+    OnNextModal([&](QWidget* M) {
+        QApplication::processEvents();
+        (void)w->grab();
+        uComponents::TLabel* line = w->MessageScopeLabel();
+        seen = line->isVisible();
+        height = line->height();
+        needed = line->heightForWidth(line->width());
+        bottom = line->mapTo(w, QPoint(0, line->height())).y();
+        w->grab().save(OutDir() + QStringLiteral("/first_nowe.png"));
+        QTest::keyClick(M, Qt::Key_Escape);
+    });
+    Click(w->CornerButton(1));
+    ASSERT_SOON(seen || !QApplication::activeModalWidget());
+    ASSERT_TRUE(seen);
+    EXPECT_GE(height, needed) << "a line cut";
+    EXPECT_GT(needed, line_height_of_one(w)) << "two lines expected in this width";
+    EXPECT_LE(bottom, w->height());
+}
+
+// A joint PIT-36 made in the edit window: its page leaves out both persons' identification data (the line
+// under it says so), the summary asks for them.
+TEST_F(EditRozliczenieForm, ANewJointPIT36sPageCountsNeitherPersonsIdentification) {
+    TMainForm* w = Start();
+    OnNextModal([&](QWidget* M) {
+        auto* d = dynamic_cast<TEditRozliczenieForm*>(M);
+        ASSERT_TRUE(d);
+        TCreateRozliczenieFrame* f = d->CreateRozliczenieFrame();
+        QTest::mouseClick(f->KindTab(3)->Background(), Qt::LeftButton);
+        Tick(EntryRow(f->NewFormulTreePodatnik(), QStringLiteral("P36_"), kogo_podatnika)->CheckBox());
+        Click(f->CreateRozliczenieButton());
+    });
+    Click(w->CornerButton(1));
+    ASSERT_SOON(!QApplication::activeModalWidget() && Settlement(w));
+    ASSERT_EQ(int(Settlement(w)->RodzajRozliczenia()), 3);
+    TPITFormul* pit36 = Settlement(w)->FormulByClassFirst<uRozliczenie::TPIT36>();
+    ASSERT_TRUE(pit36);
+    if (!w->AllErrorsCheckBox()->isChecked())
+        QTest::mouseClick(w->AllErrorsCheckBox(), Qt::LeftButton, {},
+                          QPoint(6, w->AllErrorsCheckBox()->height() / 2));
+    w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit36);
+    w->RozliczenieCore()->UpdateControls();
+    QTest::qWait(50);
+    const auto texts = [w] {
+        QStringList out;
+        for (int i = 0; i < w->MessagesPanel()->MessageCount(); ++i)
+            out << w->MessagesPanel()->GetMessage(i)->Text;
+        return out;
+    };
+    for (const QString& t : texts())
+        for (const char* box : {"\"Nazwisko\"", "\"Pierwsze imię\"", "\"Data urodzenia\"", "PESEL małżonka"})
+            EXPECT_FALSE(t.contains(QString::fromUtf8(box))) << t.toStdString();
+    // The summary checks them, the spouse's as the taxpayer's.
+    QTest::mouseClick(w->TabItem(2), Qt::LeftButton);
+    ASSERT_SOON(texts().join(u'\n').contains(QStringLiteral("nazwiska")));
+    const QString all = texts().join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("poz. 12) Nie podano nazwiska."))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("poz. 24) Nie podano nazwiska."))) << all.toStdString();
+    Settlement(w)->ResetModified();
+}
+
 TEST_F(EditRozliczenieForm, EscapeAndAnUnchangedChoiceAnswerFalseAChangeTrue) {
     TMainForm* w = Start();
     Open(w, rrPodatnika);

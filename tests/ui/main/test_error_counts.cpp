@@ -222,4 +222,23 @@ TEST_F(ErrorCounts, TheSummaryNamesTheFormOfEveryFindingWhicheverFormWasShown) {
     core->Rozliczenie()->ResetModified();
 }
 
+// The PIT/O's month boxes are named "Miesiąc" where their names show (the box line, the findings).
+TEST_F(ErrorCounts, ThePITOsMonthBoxesReadMiesiac) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    OpenNew(w);
+    TPITFormul* pit37 = AddForm(w, PIT37);
+    TPITFormul* pito = pit37 ? AddAnnex(pit37, PITO) : nullptr;
+    ASSERT_TRUE(pito);
+    QStringList months;
+    IDataTransferForm* form = pito->DataTransferForm();
+    for (int i = 0; i < form->ItemCount(); ++i)
+        if (TIntfPtr<IDataTransferItem> item = form->GetItem(i))
+            if (const QString c = item->Caption(); c.startsWith(QStringLiteral("Miesi"))) months << c;
+    ASSERT_FALSE(months.isEmpty());
+    for (const QString& c : months)
+        EXPECT_TRUE(c.startsWith(QStringLiteral("Miesiąc "))) << c.toStdString();
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
 } // namespace test_error_counts

@@ -5,7 +5,10 @@
 #include "file_commands_fixture.h"
 #include "kind_commands_fixture.h"
 #include "kit/window_kit.h"
+#include "ui/formview/form_tab_control.h"
 #include "ui/formview/messages_panel.h"
+#include "ui/main/formul_to_print_form.h"
+#include "ui/main/zakonczenie_table.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -264,6 +267,84 @@ TEST_F(KindCommands, SwapSplitIntoTwoWindowsAndJoinFromTheClipboard) {
     EXPECT_EQ(int(Settlement(w)->RodzajRozliczenia()), 4);
     EXPECT_EQ(Count38(Settlement(w), kogo_malzonka), 1);
     EXPECT_EQ(Settlement(w)->FormulByClassCount<uRozliczenie::TPIT37>(), 2);
+}
+
+// The joint return split into the spouses' own: each of the two PIT-37 names its person on its tab, in the
+// print choice and on the closing page's row (the name typed, or who the person is while it is not).
+TEST_F(KindCommands, AfterASplitEachSpousesReturnNamesItsPerson) {
+    TMainForm* w = Start();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowRazem));
+    Settlement(w)
+        ->FormulCollections()
+        .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)
+        ->AddExternal(kogo_podatnika);
+    IDataTransferSet* set = Settlement(w)->CustomDataTransferSet();
+    set->GetPodatnik(kogo_podatnika)->GetImie()->SetAsString(QStringLiteral("Jan"));
+    set->GetPodatnik(kogo_podatnika)->GetNazwisko()->SetAsString(QStringLiteral("Nowak"));
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    w->MenuItem(QStringLiteral("miRozliczenieMalzonkowOsobno"))->trigger();
+    ASSERT_EQ(int(Settlement(w)->RodzajRozliczenia()), 4);
+    TPITFormul* his = Settlement(w)->FormulByClassFirst<uRozliczenie::TPIT37>(int(kogo_podatnika));
+    TPITFormul* hers = Settlement(w)->FormulByClassFirst<uRozliczenie::TPIT37>(int(kogo_malzonka));
+    ASSERT_TRUE(his && hers);
+    const QString mine = QStringLiteral("PIT-37 (Jan Nowak)"), theirs = QStringLiteral("PIT-37 (małżonek)");
+
+    w->FormulTreeUpdate();
+    QStringList tabs;
+    TFormulTabControlHeader* row = w->FormulTabControl()->MainHeader();
+    for (int i = 0; i < row->Count(); ++i)
+        tabs << row->GetItem(i)->BaseText();
+    EXPECT_TRUE(tabs.contains(mine) && tabs.contains(theirs)) << tabs.join(u'|').toStdString();
+
+    Settlement(w)->SetAllFormulToPrint();
+    QStringList printed;
+    {
+        TFormulToPrintForm d(w);
+        for (auto* r : d.PrintFormulListBox()->Rows())
+            printed << r->CheckBox()->text();
+    }
+    EXPECT_TRUE(printed.contains(mine) && printed.contains(theirs)) << printed.join(u'|').toStdString();
+
+    QTest::mouseClick(w->TabItem(3), Qt::LeftButton);
+    ASSERT_TRUE(w->CoDalejVisible());
+    QStringList closing;
+    ASSERT_SOON(!w->ZakonczenieTable()->Rows().empty());
+    for (TZakonczenieTableRow* r : w->ZakonczenieTable()->Rows())
+        if (r->Formul()) closing << r->NameLabel()->text();
+    EXPECT_TRUE(closing.contains(mine) && closing.contains(theirs)) << closing.join(u'|').toStdString();
+    Settlement(w)->ResetModified();
+}
+
+// The window a split opens for the spouse gives her forms the room the first window's forms have, not half of
+// it.
+TEST_F(KindCommands, TheSplitsNewWindowGivesTheFormsTheirRoom) {
+    TMainForm* w = Start();
+    w->resize(1000, 800);
+    Open(w, rrMalzonkowOsobno);
+    const auto formsHeight = [](TMainForm* W) {
+        QApplication::processEvents();
+        (void)W->grab();
+        return W->FormulTabControlContent()->height();
+    };
+    w->FormulTreeUpdate();
+    ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(
+        Settlement(w)->FormulByClassFirst<uRozliczenie::TPIT37>(int(kogo_podatnika))));
+    w->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
+    ASSERT_SOON(Core->MainFormList().size() == 2u);
+    auto* other = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(other && Settlement(other));
+    other->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
+    other->FormulTreeUpdate();
+    ASSERT_TRUE(other->RozliczenieCore()->WidokStronFormularzyActiveByFormul(
+        Settlement(other)->FormulByClassFirst<uRozliczenie::TPIT37>()));
+    other->RozliczenieCore()->UpdateControls();
+    QTest::qWait(50);
+    EXPECT_GT(formsHeight(other), other->height() / 2) << formsHeight(other) << " of " << other->height();
+    other->grab().save(OutDir() + QStringLiteral("/split_new_window.png"));
+    Settlement(w)->ResetModified();
+    Settlement(other)->ResetModified();
 }
 
 TEST_F(KindCommands, RefusedJoinsAndSplitsShowTheirTextsAndChangeNothing) {

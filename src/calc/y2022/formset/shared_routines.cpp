@@ -156,7 +156,7 @@ void ErrZaliczkaEmpty(bool pSprawdz, bool pPIT37, TPFKwotowe* pZaliczka, TPFKwot
     if (pSprawdz && pZaliczka && pZaliczka->GetEmpty() && NiePuste(pPrzychod))
         pZaliczka->AddErr(
             errLow,
-            Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+            Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty %s. Jeśli %s nie było, wpisz 0.")),
             {FrazaZaliczki(pPIT37), FrazaZaliczki(pPIT37)});
 }
 

@@ -334,7 +334,7 @@ void SprawdzZaliczke(TPFKwotowe* pZaliczka, TPFKwotowe* pPrzychod) {
     if (pZaliczka->GetIsCheckAllErrors() && !NiePuste(pZaliczka) && NiePuste(pPrzychod))
         pZaliczka->AddErr(
             errLow,
-            Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, "
+            Komunikat(QStringLiteral("Podano przychód, a nie podano kwoty %s. Jeśli %s nie było, "
                                      "wpisz 0.")),
             {QStringLiteral("należnej zaliczki"), QStringLiteral("należnej zaliczki")});
 }

@@ -120,7 +120,7 @@ void TPIT36_ZalDG::DoCheckErrors() {
     const QString w = DochodyWyrazZaliczki(this);
     AddErr(errLow,
            Komunikat(TUserMsgWeight::Low, true,
-                     QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+                     QStringLiteral("Podano przychód, a nie podano kwoty %s. Jeśli %s nie było, wpisz 0.")),
            {w, w});
 }
 

@@ -85,7 +85,7 @@ void TDochodyStosunekPracy::DoCheckErrors() {
     PIT36PIT37_ZalSP->AddErr(
         errLow,
         Komunikat(TUserMsgWeight::Low, true,
-                  QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+                  QStringLiteral("Podano przychód, a nie podano kwoty %s. Jeśli %s nie było, wpisz 0.")),
         {w, w});
 }
 
@@ -608,7 +608,7 @@ void TPIT36PIT37_Emer::DoCheckErrors() {
         PIT36PIT37_ZalEmer->AddErr(
             errLow,
             Komunikat(TUserMsgWeight::Low, true,
-                      QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+                      QStringLiteral("Podano przychód, a nie podano kwoty %s. Jeśli %s nie było, wpisz 0.")),
             {w, w});
         return;
     }

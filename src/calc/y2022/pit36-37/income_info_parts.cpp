@@ -64,7 +64,7 @@ void IpBrakZaliczki(TPoleFormularza* pPole, const QString& pWyraz) {
     pPole->AddErr(
         errLow,
         Komunikat(TUserMsgWeight::Low, true,
-                  QStringLiteral("Podano przychód, a nie podano kwoty %s Jeśli %s nie było, wpisz 0.")),
+                  QStringLiteral("Podano przychód, a nie podano kwoty %s. Jeśli %s nie było, wpisz 0.")),
         {pWyraz, pWyraz});
 }
 

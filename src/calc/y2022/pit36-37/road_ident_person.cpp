@@ -92,7 +92,11 @@ void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCalculate() {
     // The required marks are states, which the check pass cannot write: set here.
     auto* d = GetDaneIdentyfikacyjne(kdMal);
     if (!r || !d) return;
-    const bool dozwolone = r->WypelnianiePolMalzonkaDozwolone();
+    // Identification data are asked for only where they are checked (not on the forms page), as the
+    // taxpayer's are.
+    auto* z = GetContextClass<TZestawFormularzy>();
+    const bool dozwolone =
+        r->WypelnianiePolMalzonkaDozwolone() && (!z || z->GetKomunikatyDanychIdentyfikacyjnychAktywne());
     TFormNode* const wymagane[] = {d->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, d->PierwszeImie,
                                    d->Nazwisko, d->DataUrodzenia};
     for (TFormNode* n : wymagane)

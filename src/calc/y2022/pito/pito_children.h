@@ -19,10 +19,10 @@ class TPITO;
 // boxes.
 inline const QString& PITO_NazwaMiesiaca(int pMiesiac) {
     static const QString kNazwy[12] = {
-        QStringLiteral("Miesiac 1"),  QStringLiteral("Miesiac 2"),  QStringLiteral("Miesiac 3"),
-        QStringLiteral("Miesiac 4"),  QStringLiteral("Miesiac 5"),  QStringLiteral("Miesiac 6"),
-        QStringLiteral("Miesiac 7"),  QStringLiteral("Miesiac 8"),  QStringLiteral("Miesiac 9"),
-        QStringLiteral("Miesiac 10"), QStringLiteral("Miesiac 11"), QStringLiteral("Miesiac 12")};
+        QStringLiteral("Miesiąc 1"),  QStringLiteral("Miesiąc 2"),  QStringLiteral("Miesiąc 3"),
+        QStringLiteral("Miesiąc 4"),  QStringLiteral("Miesiąc 5"),  QStringLiteral("Miesiąc 6"),
+        QStringLiteral("Miesiąc 7"),  QStringLiteral("Miesiąc 8"),  QStringLiteral("Miesiąc 9"),
+        QStringLiteral("Miesiąc 10"), QStringLiteral("Miesiąc 11"), QStringLiteral("Miesiąc 12")};
     return kNazwy[pMiesiac - 1];
 }
 

@@ -207,7 +207,7 @@ TEST_F(IncomeSources, AdvanceMessageNamesTheAdvanceByReturnKind) {
             pit36 ? QStringLiteral("należnej zaliczki") : QStringLiteral("zaliczki pobranej przez płatnika");
         EXPECT_EQ(
             Tekst(sp->PIT36PIT37_ZalSP),
-            QStringLiteral("Podano przychód, a nie podano kwoty %1 Jeśli %1 nie było, wpisz 0.").arg(w));
+            QStringLiteral("Podano przychód, a nie podano kwoty %1. Jeśli %1 nie było, wpisz 0.").arg(w));
         EXPECT_EQ(Tekst(e->PIT36PIT37_PrzychEmer),
                   QStringLiteral(
                       "Podano kwotę %1, a nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00.")

@@ -601,7 +601,7 @@ TEST_F(InfoRows, RightsAdvanceMissingBesideRevenueAsksForTheAdvanceUntilZeroIsTy
     p->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa->SetValue(Zl(1000));
     PrzeliczPrzelacznikUstawien(r, true);
     EXPECT_TRUE(Ma(p->PIT36PIT37_ZalPrawa,
-                   "nie podano kwoty należnej zaliczki Jeśli należnej zaliczki nie było, wpisz 0."))
+                   "nie podano kwoty należnej zaliczki. Jeśli należnej zaliczki nie było, wpisz 0."))
         << Teksty(p->PIT36PIT37_ZalPrawa).join(QLatin1Char('|')).toStdString();
     p->PIT36PIT37_ZalPrawa->SetValue(Currency());
     PrzeliczPrzelacznikUstawien(r, true);

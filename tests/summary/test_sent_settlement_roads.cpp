@@ -1,0 +1,233 @@
+// A filed PIT-37 (reference number, stored receipt, receipt annex) changed on each road a person takes: the
+// question about the filed forms comes first, and its answer decides where the change goes and what the
+// e-filing data become; undo gives back all the change took.
+
+#include "summary_comparison_fixture.h"
+#include "summary_fixture.h"
+
+#include "summary/summary_comparison.h"
+#include "summary/summary_page.h"
+#include "summary/summary_purpose.h"
+#include "ui/controls/ucomponents.h"
+#include "ui/main/dialog_0006646.h"
+#include "ui/main/zakonczenie_table.h"
+
+#include "kit/window_kit.h"
+#include "platform/eformzublib/eform_gateway.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+
+using uMainForm::TMainForm;
+
+namespace test_sent_settlement_roads {
+using namespace uPodsumowanieBaseFrame_2022;
+using kit::Click;
+using kit::OnNextModal;
+
+enum class TAnswer { Copy, KeepData, DeleteData, Cancel };
+
+struct SentRoads : SummaryTest {
+    static void SetUpTestSuite() {
+        SummaryTest::SetUpTestSuite();
+        summary_comparison_fixture::RegisterYear();
+    }
+    static TRozliczenie* R(TMainForm* W) { return W->RozliczenieCore()->Rozliczenie(); }
+    static TPITFormul* Return(TMainForm* W) { return R(W)->FormulByClassFirst<uRozliczenie::TPIT37>(0); }
+    static int Receipts(TMainForm* W) { return int(R(W)->FormulListByClass<uRozliczenie::TUPO>().size()); }
+
+    // The PIT-37 filed as the closing page leaves it: reference, the gateway's 200 and the receipt annex.
+    TMainForm* OpenFiled(TDataTransfer_RodzajRozliczenia Kind = rrPodatnika) {
+        TMainForm* w = NewWindow();
+        OpenNew(w, Kind);
+        TPITFormul* f = AddForm(w, TRyco_2022::PIT37);
+        if (Kind == rrMalzonkowOsobno) AddForm(w, TRyco_2022::PIT37, kogo_malzonka);
+        f->SeteDekNrRef(QStringLiteral("ref1"));
+        f->SetUPOData(eformzublib::AppendResultEntry(
+            QString(), QStringLiteral("idRef=ref1,StatusNo=200,StatusTx=Sesja zakończona")));
+        TZakonczenieTable::UPOCollectionOf(f)->AddExternal(f->Kogo());
+        R(w)->Calculate();
+        R(w)->SaveUndoRedoState(false, QString());
+        return w;
+    }
+    static void Answer(TAnswer A, bool& Asked) {
+        OnNextModal([A, &Asked](QWidget* M) {
+            auto* d = dynamic_cast<TDialog0006646*>(M);
+            if (!d) {
+                M->close();
+                return;
+            }
+            Asked = true;
+            if (A == TAnswer::Cancel) {
+                Click(d->CancelButton());
+                return;
+            }
+            Click(A == TAnswer::Copy ? d->EditCopy() : d->EditCurrent());
+            Click(A == TAnswer::DeleteData ? d->DeleteYes() : d->DeleteNo());
+            Click(d->EditButton());
+        });
+    }
+};
+
+TPodsumowanieFrame_2022* Page(TMainForm* W) {
+    return dynamic_cast<TPodsumowanieFrame_2022*>(W->PodsumowanieFrame());
+}
+
+bool Computed(TPodsumowanieRowContainer* Block) {
+    if (!Block || Block->PodsumowanieConverterThread()) return false;
+    for (TPodsumowanieRow* r : Block->PodsumowanieRowList())
+        if (r->IsLoading()) return false;
+    return true;
+}
+
+void ClickBox(QAbstractButton* Box) {
+    QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(6, Box->height() / 2));
+}
+
+struct TRoad {
+    const char* Name;
+    TDataTransfer_RodzajRozliczenia Kind;
+    // Takes the road; false when it could not be reached.
+    bool (*Take)(TMainForm* W);
+    // The change the road makes, seen in a window's settlement.
+    bool (*Made)(TMainForm* W);
+};
+
+bool SummaryKindBox(TMainForm* W) {
+    SummaryTest::ShowPodsumowanie(W);
+    TPodsumowanieFrame_2022* page = Page(W);
+    TPodsumowanieRowContainer* block = page ? page->PodsumowanieRowContainer() : nullptr;
+    if (!block) return false;
+    ClickByPlace(block->ToggleCollapsed());
+    if (!QTest::qWaitFor([&] { return block->IsRowsExpanded() && Computed(block); }, 30000)) return false;
+    TPodsumowanieRow* joint = block->RowOfKind(rrMalzonkowRazem);
+    if (!joint || !joint->isEnabled()) return false;
+    ClickBox(joint->CheckBox());
+    QTest::qWait(50);
+    return true;
+}
+
+bool MenuKind(TMainForm* W) {
+    uComponents::TMenuItem* m = W->MenuItem(QStringLiteral("miRozliczenieMalzonkowRazem"));
+    if (!m) return false;
+    m->trigger();
+    return true;
+}
+
+bool Joint(TMainForm* W) {
+    return W->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia() == rrMalzonkowRazem;
+}
+
+bool SummaryKorektaBox(TMainForm* W) {
+    SummaryTest::ShowPodsumowanie(W);
+    TPodsumowanieFrame_2022* page = Page(W);
+    if (!page) return false;
+    for (QObject* o : page->PodsumowanieFrames())
+        if (auto* s = dynamic_cast<TPodsumowanieCelZlozeniaFrame_2022*>(o))
+            for (TPodsumowanieCelZlozeniaInternalFrame_2022* row : s->CelZlozeniaFrameList())
+                if (dynamic_cast<uRozliczenie::TPIT37*>(row->PITFormul())) {
+                    ClickBox(row->Korekta());
+                    return true;
+                }
+    return false;
+}
+
+bool Korekta(TMainForm* W) {
+    TPITFormul* f = W->RozliczenieCore()->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT37>(0);
+    return f && f->GetIsKorekta();
+}
+
+bool Split(TMainForm* W) {
+    W->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
+    return true;
+}
+
+bool Single(TMainForm* W) {
+    return W->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia() == rrPodatnika;
+}
+
+// The spouse's own settlement on the clipboard, as "Kopiuj rozliczenie" leaves it.
+bool Join(TMainForm* W) {
+    TRozliczenieCore* core = W->RozliczenieCore();
+    auto spouse = std::make_unique<TRozliczenie_2022>(core, rrPodatnika);
+    spouse->FormulCollections()
+        .GetCollectionBySymbol(cFormulSymbols()[size_t(TRyco_2022::PIT38)].Symbol)
+        ->AddExternal(kogo_podatnika);
+    QGuiApplication::clipboard()->setText(spouse->GetXML());
+    W->MenuItem(QStringLiteral("miDolaczRozliczenieMalzonka"))->trigger();
+    return true;
+}
+
+bool Separate(TMainForm* W) {
+    return W->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia() == rrMalzonkowOsobno;
+}
+
+const TRoad cRoads[] = {
+    {"summary kind box", rrPodatnika, SummaryKindBox, Joint},
+    {"menu kind", rrPodatnika, MenuKind, Joint},
+    {"summary purpose box", rrPodatnika, SummaryKorektaBox, Korekta},
+    {"split", rrMalzonkowOsobno, Split, Single},
+    {"join", rrPodatnika, Join, Separate},
+};
+
+TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
+    for (const TRoad& road : cRoads)
+        for (TAnswer a : {TAnswer::Cancel, TAnswer::Copy, TAnswer::KeepData, TAnswer::DeleteData}) {
+            SCOPED_TRACE(std::string(road.Name) + " answer " + std::to_string(int(a)));
+            TMainForm* w = OpenFiled(road.Kind);
+            const QString before = R(w)->GetXML();
+            const size_t windows = Core->MainFormList().size();
+            bool asked = false;
+            Answer(a, asked);
+            ASSERT_TRUE(road.Take(w));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+            QTest::qWait(50);
+            if (a == TAnswer::Cancel || a == TAnswer::Copy) {
+                // The filed original stays as it was filed.
+                EXPECT_FALSE(road.Made(w));
+                EXPECT_EQ(R(w)->GetXML(), before);
+                if (a == TAnswer::Cancel) {
+                    EXPECT_EQ(Core->MainFormList().size(), windows);
+                    continue;
+                }
+                // The copy comes next; a split opens one more window from the copy.
+                ASSERT_GE(Core->MainFormList().size(), windows + 1);
+                auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList()[windows]);
+                ASSERT_TRUE(copy && copy->FIsDialog0006646_Copy);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return road.Made(copy); }, 5000));
+                if (road.Made == Korekta) {
+                    // The correction in the copy is a document to send; the first filing's receipt stays.
+                    EXPECT_TRUE(Return(copy)->GeteDekNrRef().isEmpty());
+                    EXPECT_TRUE(Return(copy)->UPOData().isEmpty());
+                    EXPECT_GE(Receipts(copy), 1);
+                }
+                continue;
+            }
+            ASSERT_TRUE(road.Made(w));
+            ASSERT_TRUE(Return(w));
+            if (a == TAnswer::DeleteData) {
+                EXPECT_TRUE(Return(w)->GeteDekNrRef().isEmpty());
+                EXPECT_TRUE(Return(w)->UPOData().isEmpty());
+            } else if (road.Made == Korekta) {
+                EXPECT_TRUE(Return(w)->GeteDekNrRef().isEmpty());
+                EXPECT_TRUE(Return(w)->UPOData().isEmpty());
+                EXPECT_GE(Receipts(w), 1);
+            } else {
+                // Kept as the person chose: the reference, the stored results and the receipt annex.
+                EXPECT_EQ(Return(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+                EXPECT_FALSE(Return(w)->UPOData().isEmpty());
+                EXPECT_EQ(Receipts(w), 1);
+            }
+            // Undo gives back the filed return, its e-filing data and its receipt.
+            w->MenuItem(QStringLiteral("miCofnij"))->trigger();
+            QTest::qWait(20);
+            EXPECT_FALSE(road.Made(w));
+            ASSERT_TRUE(Return(w));
+            EXPECT_EQ(Return(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+            EXPECT_FALSE(Return(w)->UPOData().isEmpty());
+            EXPECT_EQ(Receipts(w), 1);
+        }
+}
+
+} // namespace test_sent_settlement_roads
