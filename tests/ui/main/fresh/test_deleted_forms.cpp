@@ -3,6 +3,9 @@
 #include "fresh_check.h"
 
 #include "ui/formview/forms_tree_item.h"
+#include "ui/formview/sub_field_panel.h"
+
+#include "calc/framework/settlement_structure.h"
 
 using namespace window_steps;
 using namespace fresh_check;
@@ -24,6 +27,29 @@ struct DeletedForms : FreshWindowTest {
         }
         r()->Calculate();
         core()->UpdateControls();
+    }
+    // Clicks into a box whose sub-boxes are edited on its panel, then into a sub-box of the panel, and types
+    // the text into it, as a person does.
+    void TypeOnPanel(const QString& Owner, const QString& Sub, const QString& Text) {
+        TFormulControl* owner = Control(Owner);
+        ASSERT_TRUE(owner);
+        if (TStronaFormularza* page = owner->StronaFormularza()) page->SetScrollToPage();
+        ASSERT_SOON_LONG(EditorOf(owner)->isVisible());
+        owner->ScrollIntoView();
+        QTest::mouseClick(EditorOf(owner), Qt::LeftButton, {}, QPoint(5, EditorOf(owner)->height() / 2));
+        ASSERT_SOON_LONG(owner->SubFieldPanel() && owner->SubFieldPanel()->isVisible());
+        TFormulControl* sub = nullptr;
+        for (TFormulControl* c : owner->SubFieldList())
+            if (c->GetUserSymbol() == Sub) sub = c;
+        ASSERT_TRUE(sub) << Sub.toStdString();
+        ASSERT_SOON_LONG(EditorOf(sub)->isVisible());
+        QTest::mouseClick(EditorOf(sub), Qt::LeftButton, {}, QPoint(5, EditorOf(sub)->height() / 2));
+        ASSERT_SOON_LONG(EditorOf(sub)->hasFocus());
+        QTest::keyClick(EditorOf(sub), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(EditorOf(sub), Qt::Key_Backspace);
+        QTest::keyClicks(EditorOf(sub), Text);
+        QTest::keyClick(EditorOf(sub), Qt::Key_Return);
+        QTest::qWait(10);
     }
     // Deletes a form by the delete button of its row, confirming the question when one comes.
     void DeleteThroughRow(TPITFormul* F) {
@@ -83,6 +109,109 @@ TEST_F(DeletedForms, TheReturnLosesADeletedFormsAmountsAtOnceAndSavesWhatItShows
         FreeWindows();
         TCore::Finalize();
     }
+}
+
+// Two PIT/O, the first empty, an amount typed into a relief of the second (whose totals are typed, their
+// sub-boxes not in place): the first deleted through its row, the amount stays with the annex that held it,
+// now the first, in the sub-box its total is made of there, and the return counts it.
+TEST_F(DeletedForms, AnEarlierPITODeletedLeavesTheAmountTypedOnTheNextOne) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+    TPITFormul* ret = r()->AllPITFormulList().front();
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)")));
+    ASSERT_SOON_LONG(Shown() && Shown() != ret);
+    ASSERT_NO_FATAL_FAILURE(FillPIT11("85000", "7000"));
+    ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/O")));
+    TPITFormul* first = Shown();
+    ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/O kolejny"), {},
+                                               QStringLiteral("PIT/O")));
+    TPITFormul* second = Shown();
+    ASSERT_NE(first, second);
+    const QStringList without = FormBoxes(ret);
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("31")), QStringLiteral("1000")));
+    ASSERT_EQ(Value(second, QStringLiteral("31")).toStdString(), "1000");
+    ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(first));
+    ASSERT_TRUE(r()->HoldsFormul(second));
+    EXPECT_EQ(Value(second, QStringLiteral("4")).toStdString(), "1") << "the annex's number";
+    EXPECT_EQ(Value(second, QStringLiteral("31b")).toStdString(), "1000");
+    EXPECT_EQ(Value(second, QStringLiteral("31")).toStdString(), "760") << "the relief within its limit";
+    EXPECT_NE(FormBoxes(ret), without) << "the return without the relief";
+    EXPECT_EQ(Difference(core()).toStdString(), "");
+}
+
+// Every annex kind a return holds in numbered copies, from the settlement's structure: two copies, amounts
+// typed into the second where the person can type them, the first deleted through its row: every amount
+// stays on the second copy, in its box or, where the first copy's box is made of its sub-boxes, in its one
+// amount sub-box.
+TEST_F(DeletedForms, EveryNumberedAnnexKeepsTheAmountsTypedOnItWhenAnEarlierCopyIsDeleted) {
+    int kinds = 0, typedBoxes = 0;
+    QStringList lost;
+    for (TRyco_2022 kind : {PIT37, PIT36, PIT36L, PIT28, PIT38, PIT39}) {
+        ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, kind));
+        TPITFormul* ret = r()->AllPITFormulList().front();
+        QStringList symbols;
+        for (int i = 0; i < ret->FormulCollections().Count(); ++i)
+            if (TXMLFormul* e = ret->FormulCollections().Items(i)->GetXMLFormul(); e && e->FMaxCount != 1)
+                symbols << e->FType;
+        for (const QString& symbol : symbols) {
+            TPITFormul* first = ret->AddSubFormul(symbol, kogo_podatnika);
+            TPITFormul* second = first ? ret->AddSubFormul(symbol, kogo_podatnika) : nullptr;
+            w->FormulTreeUpdate();
+            if (!second || second == first) {
+                if (first) ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(first));
+                continue;
+            }
+            ++kinds;
+            const QString where = cFormulSymbols()[size_t(kind)].Symbol + u' ' + second->FormulName().Caption;
+            // Each amount box the view lets a person type into: not a total of sub-boxes in place, not a
+            // sub-box of a box whose sub-boxes are not shown.
+            IDataTransferForm* form = second->DataTransferForm();
+            int n = 0;
+            for (int i = 0; i < form->ItemCount(); ++i) {
+                TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                if (!item || (int(item->DataType()) & 0x7F) != dtt_Currency || !item->GetEnabled() ||
+                    item->IsResultField() || !item->GetIsEmpty())
+                    continue;
+                TIntfPtr<IDataTransferItem> parent = item->GetParentItem();
+                if (parent ? !second->SubFieldsIsVisible(parent->GetAnalytic())
+                           : item->SubfieldCount() > 0 && second->SubFieldsIsVisible(item->GetAnalytic()))
+                    continue;
+                SetItemValueFromText(item.Get(), QString::number(100 + n++));
+            }
+            r()->Calculate();
+            core()->UpdateControls();
+            std::vector<std::pair<QString, QString>> typed; // analytic, value
+            for (int i = 0; i < form->ItemCount(); ++i)
+                if (TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                    item && item->GetValueState() == vs_user && !item->GetIsEmpty() &&
+                    (int(item->DataType()) & 0x7F) == dtt_Currency)
+                    typed.emplace_back(item->GetAnalytic(), GetItemValueText(item.Get()));
+            ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(first)) << where.toStdString();
+            ASSERT_TRUE(r()->HoldsFormul(second)) << where.toStdString();
+            for (const auto& [analytic, value] : typed) {
+                // The child relief of the first PIT/O is always the one its children's sections give.
+                if (analytic.endsWith(QLatin1String("PITO_UlgaNaDzieci.Kwota"))) continue;
+                ++typedBoxes;
+                TIntfPtr<IDataTransferItem> item = second->DataTransferForm()->FindItemByAnalytic(analytic);
+                bool kept = item && GetItemValueText(item.Get()) == value;
+                for (int k = 0; item && !kept && k < item->SubfieldCount(); ++k)
+                    if (TIntfPtr<IDataTransferItem> sub = item->GetSubField(k);
+                        sub && sub.Get() != item.Get())
+                        kept = GetItemValueText(sub.Get()) == value;
+                if (!kept)
+                    lost << where + QStringLiteral(" poz. ") + (item ? item->GetUserSymbol() : analytic) +
+                                QStringLiteral(": ") + value + QStringLiteral(" -> ") +
+                                (item ? GetItemValueText(item.Get()) : QString()) +
+                                (item && !item->GetEnabled() ? QStringLiteral(" (off)") : QString()) +
+                                (item && item->GetCalcLockByUser() ? QStringLiteral(" (lock)") : QString());
+            }
+            ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(second));
+        }
+        FreeWindows();
+        TCore::Finalize();
+    }
+    EXPECT_GE(kinds, 8);
+    EXPECT_GT(typedBoxes, 200);
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << "\n" << lost.mid(0, 60).join(u'\n').toStdString();
 }
 
 } // namespace test_deleted_forms
