@@ -214,4 +214,32 @@ TEST_F(DeletedForms, EveryNumberedAnnexKeepsTheAmountsTypedOnItWhenAnEarlierCopy
     EXPECT_TRUE(lost.isEmpty()) << lost.size() << "\n" << lost.mid(0, 60).join(u'\n').toStdString();
 }
 
+// A joint PIT-37 with a PIT-11 of each person; a second PIT-11 of the spouse with one employment ticked
+// deleted through its row: the marks it gave the spouse's cost boxes go with it, as its amounts do.
+TEST_F(DeletedForms, ADeletedPIT11TakesTheCostMarksItGaveTheReturn) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowRazem, PIT37));
+    TPITFormul* ret = r()->AllPITFormulList().front();
+    TFormulCollection* pit11 =
+        r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol);
+    ASSERT_TRUE(pit11);
+    TPITFormul* his = pit11->AddExternal(kogo_podatnika);
+    TPITFormul* hers = pit11->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(his && hers);
+    ASSERT_NO_FATAL_FAILURE(Set(his, {{"29a", "85000"}, {"33", "7000"}}));
+    ASSERT_NO_FATAL_FAILURE(Set(hers, {{"29a", "40000"}, {"33", "3000"}}));
+    w->FormulTreeUpdate();
+    const QStringList without = FormBoxes(ret);
+    ASSERT_EQ(Value(ret, QStringLiteral("88b")).toStdString(), "");
+    TPITFormul* second = pit11->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(second);
+    ASSERT_NO_FATAL_FAILURE(Set(second, {{"28_1", "1"}, {"29a", "10000"}, {"33", "500"}}));
+    w->FormulTreeUpdate();
+    ASSERT_FALSE(Value(ret, QStringLiteral("88b")).isEmpty()) << "the return takes the mark";
+    ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(second));
+    EXPECT_EQ(Value(ret, QStringLiteral("88b")).toStdString(), "");
+    EXPECT_EQ(Value(ret, QStringLiteral("88c")).toStdString(), "");
+    EXPECT_EQ(FormBoxes(ret).join(u'\n').toStdString(), without.join(u'\n').toStdString());
+    EXPECT_EQ(Difference(core()).toStdString(), "");
+}
+
 } // namespace test_deleted_forms
