@@ -868,10 +868,11 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
             }
             continue;
         }
-        // The later copies are numbered again: what they hold typed stays with them.
+        // The later copies of an annex are numbered again: what they hold typed stays with them.
         std::vector<std::pair<TPITFormul*, TPITFormul::TTypedBoxes>> typed;
-        for (const auto& f : FFormulCollection)
-            if (f.get() != Formul) typed.emplace_back(f.get(), f->TypedAmounts());
+        if (FOwnerFormul)
+            for (const auto& f : FFormulCollection)
+                if (f.get() != Formul) typed.emplace_back(f.get(), f->TypedAmounts());
         std::unique_ptr<TPITFormul> owned = std::move(FFormulCollection[size_t(i)]);
         FFormulCollection.erase(FFormulCollection.begin() + i);
         const TKogoDanePIT kogo = owned->Kogo();

@@ -3,7 +3,6 @@
 #include "fresh_check.h"
 
 #include "ui/formview/forms_tree_item.h"
-#include "ui/formview/sub_field_panel.h"
 
 #include "calc/framework/settlement_structure.h"
 
@@ -27,29 +26,6 @@ struct DeletedForms : FreshWindowTest {
         }
         r()->Calculate();
         core()->UpdateControls();
-    }
-    // Clicks into a box whose sub-boxes are edited on its panel, then into a sub-box of the panel, and types
-    // the text into it, as a person does.
-    void TypeOnPanel(const QString& Owner, const QString& Sub, const QString& Text) {
-        TFormulControl* owner = Control(Owner);
-        ASSERT_TRUE(owner);
-        if (TStronaFormularza* page = owner->StronaFormularza()) page->SetScrollToPage();
-        ASSERT_SOON_LONG(EditorOf(owner)->isVisible());
-        owner->ScrollIntoView();
-        QTest::mouseClick(EditorOf(owner), Qt::LeftButton, {}, QPoint(5, EditorOf(owner)->height() / 2));
-        ASSERT_SOON_LONG(owner->SubFieldPanel() && owner->SubFieldPanel()->isVisible());
-        TFormulControl* sub = nullptr;
-        for (TFormulControl* c : owner->SubFieldList())
-            if (c->GetUserSymbol() == Sub) sub = c;
-        ASSERT_TRUE(sub) << Sub.toStdString();
-        ASSERT_SOON_LONG(EditorOf(sub)->isVisible());
-        QTest::mouseClick(EditorOf(sub), Qt::LeftButton, {}, QPoint(5, EditorOf(sub)->height() / 2));
-        ASSERT_SOON_LONG(EditorOf(sub)->hasFocus());
-        QTest::keyClick(EditorOf(sub), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(EditorOf(sub), Qt::Key_Backspace);
-        QTest::keyClicks(EditorOf(sub), Text);
-        QTest::keyClick(EditorOf(sub), Qt::Key_Return);
-        QTest::qWait(10);
     }
     // Deletes a form by the delete button of its row, confirming the question when one comes.
     void DeleteThroughRow(TPITFormul* F) {
