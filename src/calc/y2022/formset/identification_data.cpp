@@ -81,18 +81,21 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckDataUrodzenia() {
 void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
     using namespace identification_data_cpp;
     const QString nr = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetValue();
-    if (!DataUrodzenia->GetEmpty() || DataUrodzenia->GetCalcLock() || DataUrodzenia->ShortLock()) return;
     if (!DopuszczaPESEL(NrIdent)) {
         // A form that takes a NIP only reads no date from its number; where it carries the person's PESEL, it
         // takes the date the person's data hold (typed, or read from that PESEL).
-        TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
-        if (!rec || !CheckPESEL(nr) || rec->NrIdent->GetValue() != nr || !NiePuste(rec->DataUrodzenia))
+        if (!CheckPESEL(nr) || !DataUrodzenia->GetEmpty() || DataUrodzenia->GetCalcLock() ||
+            DataUrodzenia->ShortLock())
             return;
+        TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
+        if (!rec || rec->NrIdent->GetValue() != nr || !NiePuste(rec->DataUrodzenia)) return;
         DataUrodzenia->SetDate(rec->DataUrodzenia->GetDate());
         DataUrodzenia->SetIsResultField(false);
         return;
     }
-    if (!NrIdent->IsPESEL() || !CheckPESEL(nr)) return;
+    if (!NrIdent->IsPESEL() || !DataUrodzenia->GetEmpty() || DataUrodzenia->GetCalcLock() ||
+        !CheckPESEL(nr) || DataUrodzenia->ShortLock())
+        return;
     // A valid checksum over an impossible date writes nothing.
     const QDate date = PESELToDate(nr);
     if (!date.isValid()) return;
