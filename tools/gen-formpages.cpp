@@ -833,7 +833,7 @@ QString SubCaption(IDataTransferItem* Sub, const std::vector<TRow>& Rows) {
 
 // One label, then an edit (amounts in the currency form) or a check box with the sub-box's caption; a
 // choice group gets its label only, its options follow as check boxes, the group's number before the first
-// of them when no label of the group stands above.
+// of them when no label of the group stands above (the options of a box that has nothing else, each).
 QByteArray ScreenOf(IDataTransferItem* Main, const QSet<QString>& OnPage, const std::vector<TRow>& Rows) {
     TScreenText t;
     t.Open(QStringLiteral("object FMXEditorScheme1: TFMXEditorScheme"));
@@ -884,7 +884,7 @@ QByteArray ScreenOf(IDataTransferItem* Main, const QSet<QString>& OnPage, const 
         double h = kLineH;
         if (type == dtt_Bool) {
             h = std::max(19.0, Lines(caption, 610) * kLineH);
-            if (!numbered.contains(symbol)) label(10, y, 56, kLineH, symbol + u'.');
+            if (options || !numbered.contains(symbol)) label(10, y, 56, kLineH, symbol + u'.');
             children << [=, &t, &tab] {
                 t.Open(QStringLiteral("object TFMXEditorCheckBox"));
                 t.Bounds(70, y, 630, h);
