@@ -818,9 +818,23 @@ int Lines(const QString& Text, double Width) {
     return std::max(1, int(std::ceil(Text.size() * kCharW / Width)));
 }
 
+// A sub-box's caption as the page prints one: the map's, else the model's (a choice's from its node), with
+// the boxes it names by their numbers; an identifier is never shown.
+QString SubCaption(IDataTransferItem* Sub, const std::vector<TRow>& Rows) {
+    for (const TRow& r : Rows)
+        if (!r.Caption.isEmpty() && r.Analytic == Sub->GetAnalytic()) return r.Caption;
+    QString c = ModelCaption(Sub);
+    if (c.isEmpty())
+        if (auto* t = dynamic_cast<TDataTransferItem*>(Sub); t && t->PFBox())
+            c = t->PFBox()->GetCaption().simplified();
+    if (LooksLikeIdentifier(c)) return {};
+    return NumbersForNodeNames(c, Rows);
+}
+
 // One label, then an edit (amounts in the currency form) or a check box with the sub-box's caption; a
-// choice group gets its label only, its options follow as check boxes.
-QByteArray ScreenOf(IDataTransferItem* Main, const QSet<QString>& OnPage) {
+// choice group gets its label only, its options follow as check boxes, the group's number before the first
+// of them when no label of the group stands above (the options of a box that has nothing else, each).
+QByteArray ScreenOf(IDataTransferItem* Main, const QSet<QString>& OnPage, const std::vector<TRow>& Rows) {
     TScreenText t;
     t.Open(QStringLiteral("object FMXEditorScheme1: TFMXEditorScheme"));
     QList<std::function<void()>> children;
@@ -860,15 +874,17 @@ QByteArray ScreenOf(IDataTransferItem* Main, const QSet<QString>& OnPage) {
             return option.match(symbolOf(A.Get())).captured(2).toInt() <
                    option.match(symbolOf(B.Get())).captured(2).toInt();
         });
+    QSet<QString> numbered; // the numbers a label already shows
     for (const TIntfPtr<IDataTransferItem>& sub : subs) {
         const int type = int(sub->DataType()) & 0x7F;
-        const QString symbol = options ? common : symbolOf(sub.Get());
-        const QString caption = sub->Caption().simplified();
+        // An option ("53b_1") stands under its choice's number ("53b").
+        const QString symbol = options ? common : symbolOf(sub.Get()).section(u'_', 0, 0);
+        const QString caption = type == dtt_Bool ? sub->Caption().simplified() : SubCaption(sub.Get(), Rows);
         const QString analytic = u'{' + sub->GetAnalytic() + u'}';
         double h = kLineH;
         if (type == dtt_Bool) {
             h = std::max(19.0, Lines(caption, 610) * kLineH);
-            label(10, y, 56, kLineH, symbol + u'.');
+            if (options || !numbered.contains(symbol)) label(10, y, 56, kLineH, symbol + u'.');
             children << [=, &t, &tab] {
                 t.Open(QStringLiteral("object TFMXEditorCheckBox"));
                 t.Bounds(70, y, 630, h);
@@ -898,6 +914,7 @@ QByteArray ScreenOf(IDataTransferItem* Main, const QSet<QString>& OnPage) {
                 t.Close();
             };
         }
+        numbered.insert(symbol);
         y += h + 8;
     }
     // Room for the tool buttons the scheme makes at its bottom right.
@@ -1296,7 +1313,7 @@ int main(int argc, char** argv) {
                 ++shown;
         if (shown == 0) continue;
         const QString name = FMXScreenResourceName(symbol, item->GetAnalytic());
-        SaveFile(outDir, name, ScreenOf(item.Get(), drawnSubs));
+        SaveFile(outDir, name, ScreenOf(item.Get(), drawnSubs, rows));
         list += name.toLatin1() + '\n';
     }
     SaveFile(outDir, symbol + QStringLiteral("_FMXLIST"), list);

@@ -869,6 +869,11 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
             }
             continue;
         }
+        // The later copies of an annex are numbered again: what they hold typed stays with them.
+        std::vector<std::pair<TPITFormul*, TPITFormul::TTypedBoxes>> typed;
+        if (FOwnerFormul)
+            for (const auto& f : FFormulCollection)
+                if (f.get() != Formul) typed.emplace_back(f.get(), f->TypedAmounts());
         std::unique_ptr<TPITFormul> owned = std::move(FFormulCollection[size_t(i)]);
         FFormulCollection.erase(FFormulCollection.begin() + i);
         const TKogoDanePIT kogo = owned->Kogo();
@@ -884,9 +889,54 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
         if (RemoveForm && form && FRozliczenie && FRozliczenie->CustomDataTransferSet() && !heldElsewhere())
             FRozliczenie->CustomDataTransferSet()->RemoveForm(form.Get(), false);
         if (FXMLFormul) SetStructureCount(kogo, GetCountKogoDanePIT(kogo));
+        for (const auto& [f, boxes] : typed)
+            f->KeepTypedAmounts(boxes);
         return true;
     }
     return false;
+}
+
+TPITFormul::TTypedBoxes TPITFormul::TypedAmounts() {
+    TTypedBoxes out;
+    IDataTransferForm* form = DataTransferForm();
+    for (int i = 0, n = form ? form->ItemCount() : 0; i < n; ++i) {
+        TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+        if (item && (int(item->DataType()) & 0x7F) == dtt_Currency && !item->GetIsEmpty() &&
+            item->GetValueState() == vs_user)
+            out.push_back({item->GetAnalytic(), GetItemValueText(item.Get()),
+                           item->SubfieldCount() > 0 && !SubFieldsIsVisible(item->GetAnalytic())});
+    }
+    return out;
+}
+
+void TPITFormul::KeepTypedAmounts(const TTypedBoxes& Boxes) {
+    IDataTransferForm* form = DataTransferForm();
+    if (!form) return;
+    for (const TTypedBox& box : Boxes) {
+        TIntfPtr<IDataTransferItem> item = form->FindItemByAnalytic(box.Analytic);
+        if (!item) continue;
+        // A total typed where its sub-boxes were not shown: with them in place, its one entry takes it.
+        if (box.SubFieldsHidden && SubFieldsIsVisible(box.Analytic)) {
+            TIntfPtr<IDataTransferItem> entry;
+            int entries = 0;
+            for (int s = 0; s < item->SubfieldCount(); ++s)
+                if (TIntfPtr<IDataTransferItem> sub = item->GetSubField(s);
+                    sub && sub.Get() != item.Get() && (int(sub->DataType()) & 0x7F) == dtt_Currency &&
+                    !sub->IsResultField()) {
+                    ++entries;
+                    entry = sub;
+                }
+            if (entries == 1 && entry->GetIsEmpty()) {
+                SetItemValueFromText(entry.Get(), box.Text);
+                continue;
+            }
+        }
+        // Else the amount stays where it was typed, over what the copy's new place calculates there, which
+        // then reports the difference.
+        if (GetItemValueText(item.Get()) == box.Text) continue;
+        SetItemValueFromText(item.Get(), box.Text);
+        item->SetCalcLockByUser(true);
+    }
 }
 
 void TFormulCollection::Clear() {

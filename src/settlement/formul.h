@@ -308,6 +308,17 @@ public:
     virtual QString GetCustomSlownik(const QString& Analytic) { return {}; }
     virtual bool FieldIsVisible(const QString& Analytic) { return true; }
     virtual bool SubFieldsIsVisible(const QString& Analytic) { return true; }
+    // The amounts the person typed into the copy, for KeepTypedAmounts once another copy of its kind is gone.
+    struct TTypedBox {
+        QString Analytic, Text;
+        bool SubFieldsHidden = false; // a box with sub-boxes, typed as a whole
+    };
+    using TTypedBoxes = std::vector<TTypedBox>;
+    TTypedBoxes TypedAmounts();
+    // The copy numbered again: each amount stays on it. A total typed whose sub-boxes come in place goes into
+    // its one amount sub-box the person types while that is empty; any other amount the copy's new place
+    // would calculate otherwise stays as typed, over the calculation.
+    void KeepTypedAmounts(const TTypedBoxes& Boxes);
     virtual bool VisibleBackgroundField(const QString& Analytic) { return true; }
     virtual TListType GetListType(const QString& Analytic) { return ltNull; }
     virtual void GetAdresRefFields(const QString& Analytic, QStringList& Fields) {}

@@ -18,6 +18,7 @@
 #include "ui/formview/user_font_size.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -57,6 +58,26 @@ bool Recorded(QWidget* W, float& FontSize) {
 
 QRect Scaled(float S, float X, float Y, float W, float H) {
     return QRectF(S * X, S * Y, S * W, S * H).toRect();
+}
+
+// A label scaled with the panel keeps its text whole: the font does not grow exactly as the geometry does, so
+// a line laid out at its text's width gets the width the text takes at the new size (within the panel), and
+// wrapped lines the height they take.
+void KeepTextWhole(uComponents::TLabel* L, float PanelWidth) {
+    const QString text = L->Text();
+    if (text.isEmpty()) return;
+    const QFontMetricsF m(L->font());
+    QRect g = L->geometry();
+    const double line = m.lineSpacing();
+    const int room = std::max(g.width(), int(PanelWidth) - g.x() - 4);
+    if (g.height() < 2 * line) {
+        const int width = int(std::ceil(m.horizontalAdvance(text))) + 2;
+        if (width > g.width()) g.setWidth(std::min(width, room));
+    }
+    const int height =
+        int(std::ceil(m.boundingRect(QRectF(0, 0, g.width(), 1e6), Qt::TextWordWrap, text).height()));
+    if (height > g.height()) g.setHeight(height);
+    L->setGeometry(g);
 }
 
 } // namespace sub_field_panel
@@ -198,9 +219,10 @@ void TSubFieldPanel::UpdatePanel() {
             uiplatform::AlignChildWidgets(b);
         } else {
             c->setGeometry(Scaled(s, r.X, r.Y, r.Width, r.Hight));
-            if (auto* l = dynamic_cast<uComponents::TLabel*>(c))
+            if (auto* l = dynamic_cast<uComponents::TLabel*>(c)) {
                 l->SetFontSize(s * r.FontSize);
-            else if (auto* html = dynamic_cast<TFMXEditorHTMLLabel*>(c))
+                KeepTextWhole(l, w);
+            } else if (auto* html = dynamic_cast<TFMXEditorHTMLLabel*>(c))
                 html->SetFontSize(s * r.FontSize);
         }
     }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -62,8 +63,8 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
     QHash<QString, QString> mapOf;
     for (const QString& line : QString::fromUtf8(pagesList.readAll()).split(u'\n', Qt::SkipEmptyParts))
         mapOf.insert(line.section(u'|', 0, 0), line.section(u'|', 2, 2));
-    int screens = 0, placeholders = 0, onPages = 0, rowsSeen = 0;
-    QStringList missing;
+    int screens = 0, placeholders = 0, onPages = 0, rowsSeen = 0, labels = 0;
+    QStringList missing, labelFaults, uncaptioned;
     for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList c = line.split(u'|');
         ASSERT_EQ(c.size(), 2) << line.toStdString();
@@ -148,6 +149,35 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
                 ++placeholders;
             }
             EXPECT_EQ(found, expected) << where;
+            // Every label reads as a printed caption, whole in its place: a text that names what the
+            // sub-box holds (a tick box's number alone, its caption beside it), no name of the model, and
+            // as many lines as its text takes at its width.
+            std::vector<QRect> ticks;
+            for (QWidget* w : scheme.Components())
+                if (dynamic_cast<TFMXEditorCheckBox*>(w)) ticks.push_back(w->geometry());
+            for (QWidget* w : scheme.Components()) {
+                auto* l = dynamic_cast<TFMXEditorLabel*>(w);
+                if (!l) continue;
+                ++labels;
+                const QString text = l->Text();
+                const QString quoted = QString::fromStdString(where) + QStringLiteral(": \"") + text + u'"';
+                static const QRegularExpression internal(QStringLiteral("\\b[A-Za-z0-9]+_[A-Za-z0-9_]*"));
+                static const QRegularExpression letter(QStringLiteral("[A-Za-zĄĆĘŁŃÓŚŹŻąćęłńóśźż]{2}"));
+                // A number alone names the tick box beside it, or a choice whose options follow.
+                const bool tickNumber = std::any_of(ticks.begin(), ticks.end(), [&](const QRect& t) {
+                    return (t.y() == l->geometry().y() && t.x() > l->geometry().x()) ||
+                           (t.y() > l->geometry().y() && t.y() <= l->geometry().bottom() + 12);
+                });
+                if (internal.match(text).hasMatch())
+                    labelFaults << quoted + QStringLiteral(" (nazwa wewnętrzna)");
+                else if (!tickNumber && !letter.match(text).hasMatch())
+                    uncaptioned << quoted;
+                const QFontMetricsF m(l->font());
+                const double needed =
+                    m.boundingRect(QRectF(0, 0, l->width(), 1e6), Qt::TextWordWrap, text).height();
+                if (needed > l->height() + 1)
+                    labelFaults << quoted + QStringLiteral(" (ucięty: %1 z %2)").arg(l->height()).arg(needed);
+            }
             for (const QString& a : found)
                 onScreen.insert(a);
             owners.insert(main->GetAnalytic());
@@ -186,6 +216,11 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
     EXPECT_GE(onPages, 40);
     EXPECT_TRUE(missing.isEmpty()) << missing.size()
                                    << " pól bez kontrolki: " << missing.join(u", ").toStdString();
+    EXPECT_GT(labels, 2000);
+    EXPECT_TRUE(labelFaults.isEmpty()) << labelFaults.size() << " podpisów podpól:\n"
+                                       << labelFaults.mid(0, 150).join(u'\n').toStdString();
+    // Sub-boxes neither the model nor the map gives a caption yet: their number alone; no more of them.
+    EXPECT_LE(uncaptioned.size(), 103) << uncaptioned.join(u'\n').toStdString();
 }
 
 } // namespace test_fmx_generated_screens

@@ -17,6 +17,7 @@
 #include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
 #include "ui/controls/message_box.h"
+#include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form.h"
 
 #include <QDir>
@@ -130,6 +131,15 @@ struct MainFormTest : ::testing::Test {
         TFormulCollection* c =
             r ? r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol) : nullptr;
         return c ? c->AddExternal(kogo_podatnika) : nullptr;
+    }
+    // The forms tree made again and a form's view made the active one of the window.
+    static void ShowFormView(uMainForm::TMainForm* W, TPITFormul* F) {
+        W->FormulTreeUpdate();
+        W->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+        ASSERT_TRUE(W->RozliczenieCore()->WidokStronFormularzyActiveByFormul(F) ||
+                    (W->ActivePageView() && W->ActivePageView()->GetFormul() == F));
+        ASSERT_SOON_LONG(W->ActivePageView() && W->ActivePageView()->GetFormul() == F);
     }
     // The taxpayer's annex of that kind under a form (a PIT/O under a PIT-37).
     static TPITFormul* AddAnnex(TPITFormul* Owner, TRyco_2022 Kind) {

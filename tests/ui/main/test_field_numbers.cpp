@@ -37,12 +37,7 @@ struct FieldNumbers : MainFormTest {
         ASSERT_TRUE(r);
         Annex = r->AddSubFormul(cFormulSymbols()[Kind].Symbol, kogo_podatnika);
         ASSERT_TRUE(Annex);
-        W->FormulTreeUpdate();
-        W->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(W));
-        ASSERT_TRUE(W->RozliczenieCore()->WidokStronFormularzyActiveByFormul(Annex) ||
-                    (W->ActivePageView() && W->ActivePageView()->GetFormul() == Annex));
-        ASSERT_SOON_LONG(W->ActivePageView() && W->ActivePageView()->GetFormul() == Annex);
+        ASSERT_NO_FATAL_FAILURE(ShowFormView(W, Annex));
     }
     // The number typed into the opened "Pole:" list and Enter, until the focused box has that number.
     static void ChooseFromPoleList(TMainForm* W, const QString& Number) {

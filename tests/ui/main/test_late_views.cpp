@@ -319,11 +319,7 @@ TEST_F(LateViewsTest, TheMonthsOfAChildsDeductionComeInTheirOrder) {
     ASSERT_TRUE(pit37);
     TPITFormul* pito = AddAnnex(pit37, PITO);
     ASSERT_TRUE(pito);
-    w->FormulTreeUpdate();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    ASSERT_TRUE(core()->WidokStronFormularzyActiveByFormul(pito));
-    ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pito);
+    ASSERT_NO_FATAL_FAILURE(ShowFormView(w, pito));
     ASSERT_SOON_LONG(w->ActivePageView()->ControlsBuilt());
     TFormulControl* box = nullptr;
     for (TFormulControl* c : w->ActivePageView()->MainFieldList())

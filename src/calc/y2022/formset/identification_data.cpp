@@ -2,7 +2,9 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
+#include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/kogo_data_bases.h"
+#include "calc/y2022/formset/person_record.h"
 
 namespace Ex2022::UPITClasses {
 
@@ -79,8 +81,20 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckDataUrodzenia() {
 void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
     using namespace identification_data_cpp;
     const QString nr = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->GetValue();
-    if (!DopuszczaPESEL(NrIdent) || !NrIdent->IsPESEL() || !DataUrodzenia->GetEmpty() ||
-        DataUrodzenia->GetCalcLock() || !CheckPESEL(nr) || DataUrodzenia->ShortLock())
+    if (!DopuszczaPESEL(NrIdent)) {
+        // A form that takes a NIP only reads no date from its number; where it carries the person's PESEL, it
+        // takes the date the person's data hold (typed, or read from that PESEL).
+        if (!CheckPESEL(nr) || !DataUrodzenia->GetEmpty() || DataUrodzenia->GetCalcLock() ||
+            DataUrodzenia->ShortLock())
+            return;
+        TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
+        if (!rec || rec->NrIdent->GetValue() != nr || !NiePuste(rec->DataUrodzenia)) return;
+        DataUrodzenia->SetDate(rec->DataUrodzenia->GetDate());
+        DataUrodzenia->SetIsResultField(false);
+        return;
+    }
+    if (!NrIdent->IsPESEL() || !DataUrodzenia->GetEmpty() || DataUrodzenia->GetCalcLock() ||
+        !CheckPESEL(nr) || DataUrodzenia->ShortLock())
         return;
     // A valid checksum over an impossible date writes nothing.
     const QDate date = PESELToDate(nr);

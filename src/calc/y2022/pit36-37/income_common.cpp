@@ -95,6 +95,17 @@ TPFKwotowe* DochodyPrzychodZwolniony(TFormNode* pPole, const QString& pKlasa) {
     return DochodyZnajdzKwote(z->DodatkoweInformacje->DodatkoweInformacjeOsoby(pPole->GetKogoPole()), pKlasa);
 }
 
+void DochodyOproznijWyborZPIT11(TPFEnum* pWybor) {
+    if (!pWybor || pWybor->GetEmpty() || pWybor->GetLastUpdateBy() != lubCalculations ||
+        pWybor->DeepShortLock())
+        return;
+    const bool wynik = pWybor->GetIsResultField();
+    pWybor->SetEmpty(true);
+    pWybor->SetIsResultField(wynik);
+    // Empty as it was before any PIT-11 gave it.
+    pWybor->SetLastUpdateBy(lubUndefined);
+}
+
 bool DochodyWybrane(TEnumItem* pOpcja) {
     return pOpcja && pOpcja->GetValue();
 }

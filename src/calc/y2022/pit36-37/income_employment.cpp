@@ -507,9 +507,10 @@ struct ZachowajWynik {
 
 void UstalIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11)) return;
+    if (!pPole) return;
+    if (!BramkaWyborowZPIT11(pPole, pit11) || !TPIT36PIT37_ppKosztySPIloscSP::IloscStosPracyPodana(pit11))
+        return DochodyOproznijWyborZPIT11(pPole);
     ZachowajWynik zachowaj(pPole);
-    if (!TPIT36PIT37_ppKosztySPIloscSP::IloscStosPracyPodana(pit11)) return;
     const bool blokada = pPole->DeepShortLock();
     if (TPIT36PIT37_ppKosztySPIloscSP::PIT11ZWielomaStosunkami(pit11)) {
         if (!(blokada && (DochodyWybrane(pPole->ZJednegoSP) || pPole->GetEmpty())))
@@ -558,12 +559,16 @@ void SprawdzIloscStosunkowPracy(TPIT36PIT37_ppKosztySPIloscSP* pPole) {
 
 void UstalInfoDojazd(TPIT36PIT37_ppKosztySPInfoDojazd* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11)) return;
+    if (!pPole) return;
+    if (!BramkaWyborowZPIT11(pPole, pit11)) return DochodyOproznijWyborZPIT11(pPole);
     ZachowajWynik zachowaj(pPole);
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf =
         pPole->GetContextClass<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf>();
     if (DochodyZewnetrzny(pPole) || (inf && DochodyZewnetrzny(inf->PIT36PIT37_ppKosztySPDodatekZaRozlake)))
         return;
+    if (!TPIT36PIT37_ppKosztySPInfoDojazd::PIT11ZDojazdem(pit11) &&
+        !TPIT36PIT37_ppKosztySPInfoDojazd::PIT11BezDojazdu(pit11))
+        return DochodyOproznijWyborZPIT11(pPole);
     if (TPIT36PIT37_ppKosztySPInfoDojazd::PIT11ZDojazdem(pit11)) {
         // With a separation allowance the raised commuting costs do not apply.
         if (TPIT36PIT37_ppKosztySPInfoDojazd::PIT11ZDodatkiem(pit11))
@@ -577,9 +582,11 @@ void UstalInfoDojazd(TPIT36PIT37_ppKosztySPInfoDojazd* pPole) {
 
 void UstalDodatekZaRozlake(TPIT36PIT37_ppKosztySPDodatekZaRozlake* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11)) return;
+    if (!pPole) return;
+    if (!BramkaWyborowZPIT11(pPole, pit11) ||
+        !TPIT36PIT37_ppKosztySPDodatekZaRozlake::DodatekPodanyWPIT11(pit11))
+        return DochodyOproznijWyborZPIT11(pPole);
     ZachowajWynik zachowaj(pPole);
-    if (!TPIT36PIT37_ppKosztySPDodatekZaRozlake::DodatekPodanyWPIT11(pit11)) return;
     TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* inf =
         pPole->GetContextClass<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf>();
     if (DochodyZewnetrzny(pPole) || (inf && DochodyZewnetrzny(inf->PIT36PIT37_ppKosztySPInfoDojazd))) return;

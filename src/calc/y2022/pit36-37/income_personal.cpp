@@ -338,9 +338,11 @@ namespace income_personal_cpp {
 
 void UstalIlosc(TDochodyIloscPodmArt13* pPole) {
     QList<TFormNode*> pit11;
-    if (!pPole || !BramkaWyborowZPIT11(pPole, pit11)) return;
+    if (!pPole) return;
+    if (!BramkaWyborowZPIT11(pPole, pit11) || !pPole->IloscPodanaWPIT11(pit11))
+        return DochodyOproznijWyborZPIT11(pPole);
     const bool wynik = pPole->GetIsResultField();
-    if (pPole->IloscPodanaWPIT11(pit11)) {
+    {
         const bool blokada = pPole->DeepShortLock();
         if (pPole->PIT11ZKilkomaPodmiotami(pit11)) {
             if (!(blokada && (DochodyWybrane(pPole->ZJednegoStosunkuPrawnego) || pPole->GetEmpty())))

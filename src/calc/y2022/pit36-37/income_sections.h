@@ -55,6 +55,9 @@ TPoleFormularza* DochodyPierwszyZGZOpcja(TPITSkala* pZeznanie, TKogoDane pKogo, 
                                          const QString& pKlasaOpcji);
 // Selects the option unless it is selected already.
 void DochodyWybierz(TEnumItem* pOpcja);
+// A choice the pre-selection from PIT-11 made goes once no PIT-11 gives it (the form deleted or its marks
+// cleared), as a deleted form's amounts go; a choice the person made stays.
+void DochodyOproznijWyborZPIT11(TPFEnum* pWybor);
 // The person's exempt revenue box of a class in the additional information of the return.
 TPFKwotowe* DochodyPrzychodZwolniony(TFormNode* pPole, const QString& pKlasa);
 // The pairs' check: the other person's entries are marked while spouse fields are not allowed.

@@ -4,6 +4,8 @@
 
 #include "ui/formview/forms_tree_item.h"
 
+#include "calc/framework/settlement_structure.h"
+
 using namespace window_steps;
 using namespace fresh_check;
 
@@ -83,6 +85,137 @@ TEST_F(DeletedForms, TheReturnLosesADeletedFormsAmountsAtOnceAndSavesWhatItShows
         FreeWindows();
         TCore::Finalize();
     }
+}
+
+// Two PIT/O, the first empty, an amount typed into a relief of the second (whose totals are typed, their
+// sub-boxes not in place): the first deleted through its row, the amount stays with the annex that held it,
+// now the first, in the sub-box its total is made of there, and the return counts it.
+TEST_F(DeletedForms, AnEarlierPITODeletedLeavesTheAmountTypedOnTheNextOne) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+    TPITFormul* ret = r()->AllPITFormulList().front();
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)")));
+    ASSERT_SOON_LONG(Shown() && Shown() != ret);
+    ASSERT_NO_FATAL_FAILURE(FillPIT11("85000", "7000"));
+    ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/O")));
+    TPITFormul* first = Shown();
+    ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/O kolejny"), {},
+                                               QStringLiteral("PIT/O")));
+    TPITFormul* second = Shown();
+    ASSERT_NE(first, second);
+    const QStringList without = FormBoxes(ret);
+    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("31")), QStringLiteral("1000")));
+    ASSERT_EQ(Value(second, QStringLiteral("31")).toStdString(), "1000");
+    ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(first));
+    ASSERT_TRUE(r()->HoldsFormul(second));
+    EXPECT_EQ(Value(second, QStringLiteral("4")).toStdString(), "1") << "the annex's number";
+    EXPECT_EQ(Value(second, QStringLiteral("31b")).toStdString(), "1000");
+    EXPECT_EQ(Value(second, QStringLiteral("31")).toStdString(), "760") << "the relief within its limit";
+    EXPECT_NE(FormBoxes(ret), without) << "the return without the relief";
+    EXPECT_EQ(Difference(core()).toStdString(), "");
+}
+
+// Every annex kind a return holds in numbered copies, from the settlement's structure: two copies, amounts
+// typed into the second where the person can type them, the first deleted through its row: every amount
+// stays on the second copy, in its box or, where the first copy's box is made of its sub-boxes, in its one
+// amount sub-box.
+TEST_F(DeletedForms, EveryNumberedAnnexKeepsTheAmountsTypedOnItWhenAnEarlierCopyIsDeleted) {
+    int kinds = 0, typedBoxes = 0;
+    QStringList lost;
+    for (TRyco_2022 kind : {PIT37, PIT36, PIT36L, PIT28, PIT38, PIT39}) {
+        ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, kind));
+        TPITFormul* ret = r()->AllPITFormulList().front();
+        QStringList symbols;
+        for (int i = 0; i < ret->FormulCollections().Count(); ++i)
+            if (TXMLFormul* e = ret->FormulCollections().Items(i)->GetXMLFormul(); e && e->FMaxCount != 1)
+                symbols << e->FType;
+        for (const QString& symbol : symbols) {
+            TPITFormul* first = ret->AddSubFormul(symbol, kogo_podatnika);
+            TPITFormul* second = first ? ret->AddSubFormul(symbol, kogo_podatnika) : nullptr;
+            w->FormulTreeUpdate();
+            if (!second || second == first) {
+                if (first) ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(first));
+                continue;
+            }
+            ++kinds;
+            const QString where = cFormulSymbols()[size_t(kind)].Symbol + u' ' + second->FormulName().Caption;
+            // Each amount box the view lets a person type into: not a total of sub-boxes in place, not a
+            // sub-box of a box whose sub-boxes are not shown.
+            IDataTransferForm* form = second->DataTransferForm();
+            int n = 0;
+            for (int i = 0; i < form->ItemCount(); ++i) {
+                TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                if (!item || (int(item->DataType()) & 0x7F) != dtt_Currency || !item->GetEnabled() ||
+                    item->IsResultField() || !item->GetIsEmpty())
+                    continue;
+                TIntfPtr<IDataTransferItem> parent = item->GetParentItem();
+                if (parent ? !second->SubFieldsIsVisible(parent->GetAnalytic())
+                           : item->SubfieldCount() > 0 && second->SubFieldsIsVisible(item->GetAnalytic()))
+                    continue;
+                SetItemValueFromText(item.Get(), QString::number(100 + n++));
+            }
+            r()->Calculate();
+            core()->UpdateControls();
+            std::vector<std::pair<QString, QString>> typed; // analytic, value
+            for (int i = 0; i < form->ItemCount(); ++i)
+                if (TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                    item && item->GetValueState() == vs_user && !item->GetIsEmpty() &&
+                    (int(item->DataType()) & 0x7F) == dtt_Currency)
+                    typed.emplace_back(item->GetAnalytic(), GetItemValueText(item.Get()));
+            ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(first)) << where.toStdString();
+            ASSERT_TRUE(r()->HoldsFormul(second)) << where.toStdString();
+            for (const auto& [analytic, value] : typed) {
+                // The child relief of the first PIT/O is always the one its children's sections give.
+                if (analytic.endsWith(QLatin1String("PITO_UlgaNaDzieci.Kwota"))) continue;
+                ++typedBoxes;
+                TIntfPtr<IDataTransferItem> item = second->DataTransferForm()->FindItemByAnalytic(analytic);
+                bool kept = item && GetItemValueText(item.Get()) == value;
+                for (int k = 0; item && !kept && k < item->SubfieldCount(); ++k)
+                    if (TIntfPtr<IDataTransferItem> sub = item->GetSubField(k);
+                        sub && sub.Get() != item.Get())
+                        kept = GetItemValueText(sub.Get()) == value;
+                if (!kept)
+                    lost << where + QStringLiteral(" poz. ") + (item ? item->GetUserSymbol() : analytic) +
+                                QStringLiteral(": ") + value + QStringLiteral(" -> ") +
+                                (item ? GetItemValueText(item.Get()) : QString()) +
+                                (item && !item->GetEnabled() ? QStringLiteral(" (off)") : QString()) +
+                                (item && item->GetCalcLockByUser() ? QStringLiteral(" (lock)") : QString());
+            }
+            ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(second));
+        }
+        FreeWindows();
+        TCore::Finalize();
+    }
+    EXPECT_GE(kinds, 8);
+    EXPECT_GT(typedBoxes, 200);
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << "\n" << lost.mid(0, 60).join(u'\n').toStdString();
+}
+
+// A joint PIT-37 with a PIT-11 of each person; a second PIT-11 of the spouse with one employment ticked
+// deleted through its row: the marks it gave the spouse's cost boxes go with it, as its amounts do.
+TEST_F(DeletedForms, ADeletedPIT11TakesTheCostMarksItGaveTheReturn) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowRazem, PIT37));
+    TPITFormul* ret = r()->AllPITFormulList().front();
+    TFormulCollection* pit11 =
+        r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol);
+    ASSERT_TRUE(pit11);
+    TPITFormul* his = pit11->AddExternal(kogo_podatnika);
+    TPITFormul* hers = pit11->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(his && hers);
+    ASSERT_NO_FATAL_FAILURE(Set(his, {{"29a", "85000"}, {"33", "7000"}}));
+    ASSERT_NO_FATAL_FAILURE(Set(hers, {{"29a", "40000"}, {"33", "3000"}}));
+    w->FormulTreeUpdate();
+    const QStringList without = FormBoxes(ret);
+    ASSERT_EQ(Value(ret, QStringLiteral("88b")).toStdString(), "");
+    TPITFormul* second = pit11->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(second);
+    ASSERT_NO_FATAL_FAILURE(Set(second, {{"28_1", "1"}, {"29a", "10000"}, {"33", "500"}}));
+    w->FormulTreeUpdate();
+    ASSERT_FALSE(Value(ret, QStringLiteral("88b")).isEmpty()) << "the return takes the mark";
+    ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(second));
+    EXPECT_EQ(Value(ret, QStringLiteral("88b")).toStdString(), "");
+    EXPECT_EQ(Value(ret, QStringLiteral("88c")).toStdString(), "");
+    EXPECT_EQ(FormBoxes(ret).join(u'\n').toStdString(), without.join(u'\n').toStdString());
+    EXPECT_EQ(Difference(core()).toStdString(), "");
 }
 
 } // namespace test_deleted_forms
