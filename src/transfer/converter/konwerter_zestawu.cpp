@@ -1132,8 +1132,9 @@ std::vector<TPoleFormularza*> PolaRachunku(TPITSkala* f) {
 
 void KopiujKonto(TPITSkala* pZ, TPITSkala* pNa) {
     const std::vector<TPoleFormularza*> z = PolaRachunku(pZ), na = PolaRachunku(pNa);
+    // A box that reads the same already is left as it is: an empty box set empty again would count as typed.
     for (size_t i = 0; i < z.size(); ++i)
-        if (z[i] && na[i]) Ustaw(na[i], z[i]);
+        if (z[i] && na[i] && !Rowne(na[i], z[i])) Ustaw(na[i], z[i]);
 }
 
 // The target's account is empty, or is the source's, box for box as text (the currency aside).
