@@ -534,8 +534,17 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
     TDataTransferForm_* w = Opakowanie(set, pStart.Osoba);
     ASSERT_TRUE(w) << pStart.Nazwa;
     const std::vector<QString> analityki = Analityki(w, pStart.Osoby);
-    const std::vector<QString> wylaczone = Analityki(w, pStart.Osoby, true);
-    std::set<QString> wlaczone; // of those, the boxes some typed box enabled
+    // The boxes that depend on another: switched off, or computed by the program (a choice or a tick can give
+    // either to the user).
+    std::vector<QString> zalezne = Analityki(w, pStart.Osoby, true);
+    std::set<QString> wynikowe;
+    for (const QString& a : analityki)
+        if (TPoleFormularza* q = PoleAnalityki(w, a);
+            q && !dynamic_cast<TEnumItem*>(q) && q->GetIsResultField()) {
+            zalezne.push_back(a);
+            wynikowe.insert(a);
+        }
+    std::set<QString> wlaczone; // of those, the boxes some typed box gave to the user
     pPol += int(analityki.size());
     const TStan stanStartu = Stan(set);
     std::map<int, TStan> bazaCelu;
@@ -563,13 +572,14 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
         const QVariant bylo = wybor->GetEmpty() ? QVariant() : wybor->GetAsVariant();
         Wpisz(p);
         Licz(set);
-        // The boxes the typed one enables, typed after it (one option of a choice), and those they enable.
+        // The boxes the typed one enables or gives to the user, typed after it (one option of a choice), and
+        // those they enable.
         std::set<TPoleFormularza*> wybory;
         for (bool nowe = true; nowe;) {
             nowe = false;
-            for (const QString& a : wylaczone) {
-                TPoleFormularza* q = PoleAnalityki(w, a);
-                if (!q || !DoWpisania(w, q)) continue;
+            for (const QString& a : zalezne) {
+                TPoleFormularza* q = a == analityka ? nullptr : PoleAnalityki(w, a);
+                if (!q || !DoWpisania(w, q) || (wynikowe.count(a) && q->GetIsResultField())) continue;
                 auto* o = dynamic_cast<TEnumItem*>(q);
                 if (!wybory.insert(o ? dynamic_cast<TPoleFormularza*>(q->Parent()) : q).second) continue;
                 Wpisz(q);
