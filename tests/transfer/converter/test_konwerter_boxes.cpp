@@ -2,7 +2,10 @@
 // the calculation that follows it) the value stands where it belongs and nowhere else. The starts: a joint
 // return made directly and one joined from two own returns of different kinds (split, returned to one
 // taxpayer, split and joined back), and own returns of spouses apart (to one taxpayer, to a single parent,
-// joined). The boxes come from the forms' field maps; a box that may not travel says why by a rule.
+// joined). The boxes come from the forms' field maps; a box another one enables or gives to the user (a box
+// the program computes until a choice says otherwise) is typed after that one. Annex boxes are typed one by
+// one with the calculation between, in a second copy too of each kind that numbers its copies. A box that may
+// not travel says why by a rule.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
