@@ -2,7 +2,10 @@
 // the calculation that follows it) the value stands where it belongs and nowhere else. The starts: a joint
 // return made directly and one joined from two own returns of different kinds (split, returned to one
 // taxpayer, split and joined back), and own returns of spouses apart (to one taxpayer, to a single parent,
-// joined). The boxes come from the forms' field maps; a box that may not travel says why by a rule.
+// joined). The boxes come from the forms' field maps; a box another one enables or gives to the user (a box
+// the program computes until a choice says otherwise) is typed after that one. Annex boxes are typed one by
+// one with the calculation between, in a second copy too of each kind that numbers its copies. A box that may
+// not travel says why by a rule.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
@@ -254,6 +257,8 @@ struct TSprawa {
     TMiejsce Miejsce;
     bool PIT36Celu; // the return that holds (or should hold) it is a PIT-36
     bool MaPole;    // the target's form shows a box there
+    bool WModelu;   // the target's model holds the value in the same place (by class and person)
+    bool Wylaczone; // the target model's box of that place is switched off
 };
 
 bool Klasa(const TSprawa& s, const char* k) {
@@ -337,9 +342,20 @@ const std::vector<TRegula>& Reguly() {
              return (s.Na == 3 || s.Na == 4) && s.Brak &&
                     KluczZawiera(s.Zrodlo, "PIT36PIT37_ppPrzyslugKwRoznicy.");
          }},
-        // The target's form has no box there (the joint PIT-37 shows no housing deductions of the spouse, a
-        // joint return one choice of the child refund's calculation).
-        {"formularz celu nie ma tego pola", [](const TSprawa& s) { return s.Brak && !s.MaPole; }},
+        // The target's form has no box there and its model holds the value in the same place: the joint
+        // PIT-37 shows no housing deductions of the spouse (interest, housing expenses, income after
+        // deductions), which stand in her part of its model.
+        {"formularz celu nie ma tego pola, wartość stoi w modelu",
+         [](const TSprawa& s) { return s.Brak && !s.MaPole && s.WModelu; }},
+        // Of the two choices of how the additional child refund is calculated only the return's own person's
+        // is the user's and read: on a joint return the spouse's box of the choice is switched off, the
+        // taxpayer's (from his own return) decides.
+        {"wybór obliczenia dodatkowego zwrotu na zwrocie wspólnym jest jeden, podatnika",
+         [](const TSprawa& s) {
+             return s.Na == 3 && s.Brak && !s.MaPole && s.Wylaczone &&
+                    KluczZawiera(s.Miejsce, "Malzonek.PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod."
+                                            "PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci.");
+         }},
         // The account of a split PIT-37 goes to the own return of the person who reports it.
         {"konto zwrotu PIT-37 idzie za tym, kto je zgłasza",
          [](const TSprawa& s) {
@@ -397,7 +413,9 @@ struct TStart {
 };
 
 // The boxes of a return the walk types, by analytic path.
-std::vector<QString> Analityki(TDataTransferForm_* pW, const std::function<bool(int)>& pOsoby) {
+// With pWylaczone: the boxes switched off, which another box enables.
+std::vector<QString> Analityki(TDataTransferForm_* pW, const std::function<bool(int)>& pOsoby,
+                               bool pWylaczone = false) {
     std::vector<QString> a;
     std::set<QString> byly;
     for (int i = 0; i < pW->ItemCount(); ++i) {
@@ -412,7 +430,9 @@ std::vector<QString> Analityki(TDataTransferForm_* pW, const std::function<bool(
                 if (auto* o = dynamic_cast<TPoleFormularza*>(opcje->GetChilds(j))) pola.push_back(o);
         }
         for (TPoleFormularza* pole : pola) {
-            if (!DoWpisania(pW, pole) || !pOsoby(OsobaKlucza(Klucz(item->GetAnalytic()), nullptr))) continue;
+            const bool wpisywalne =
+                pWylaczone ? !pole->GetEnabled() && !Wybor(pole) && Pozycja(pW, pole) : DoWpisania(pW, pole);
+            if (!wpisywalne || !pOsoby(OsobaKlucza(Klucz(item->GetAnalytic()), nullptr))) continue;
             // The option chosen from the start is no choice of the user's.
             if (auto* o = dynamic_cast<TEnumItem*>(pole); o && o->GetValue()) continue;
             TDataTransferItem* wlasny = pW->FindItemByPF(pole);
@@ -465,6 +485,48 @@ bool MaPole(const TIntfPtr<IDataTransferSet>& pSet, const TMiejsce& pMiejsce) {
     return false;
 }
 
+// The box of a return's item by its key.
+TPoleFormularza* PoleKlucza(TDataTransferForm_* pW, const QString& pKlucz) {
+    for (int i = 0; pW && i < pW->ItemCount(); ++i)
+        if (TDataTransferItem* item = pW->Item(i); item && Klucz(item->GetAnalytic()) == pKlucz)
+            return item->PFBox();
+    return nullptr;
+}
+
+// The box of the same place in another form: the same classes down from the form, a person's part of a pair
+// taken by its person rather than its position.
+TPoleFormularza* TenSamWModelu(TPoleFormularza* pZrodlo, TFormNode* pCel) {
+    struct TKrok {
+        QString Klasa;
+        int Nr;
+        TKogoDane Kogo;
+    };
+    std::vector<TKrok> droga;
+    for (TFormNode* n = pZrodlo; n && !dynamic_cast<TFormularz*>(n); n = n->Parent()) {
+        TFormNode* rodzic = n->Parent();
+        int nr = 0;
+        for (int i = 0; rodzic && rodzic->GetChilds(i) != n; ++i)
+            nr += rodzic->GetChilds(i)->ClassName() == n->ClassName();
+        auto* kogo = dynamic_cast<TFormulKogoData*>(n);
+        droga.push_back({n->ClassName(), nr, kogo ? kogo->KogoDane() : kdUndef});
+    }
+    TFormNode* n = pCel;
+    for (auto k = droga.rbegin(); n && k != droga.rend(); ++k) {
+        std::vector<TFormNode*> takie;
+        for (int i = 0; i < n->ChildCount(); ++i)
+            if (n->GetChilds(i)->ClassName() == k->Klasa) takie.push_back(n->GetChilds(i));
+        n = nullptr;
+        if (takie.size() > 1 && k->Kogo != kdUndef) {
+            for (TFormNode* t : takie)
+                if (auto* kogo = dynamic_cast<TFormulKogoData*>(t); kogo && kogo->KogoDane() == k->Kogo)
+                    n = t;
+        } else if (k->Nr < int(takie.size())) {
+            n = takie[size_t(k->Nr)];
+        }
+    }
+    return dynamic_cast<TPoleFormularza*>(n);
+}
+
 // Every box of the start's return typed alone: after each change of kind (read after the calculation that
 // follows it) the value stands where it belongs and nowhere else.
 void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
@@ -475,6 +537,17 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
     TDataTransferForm_* w = Opakowanie(set, pStart.Osoba);
     ASSERT_TRUE(w) << pStart.Nazwa;
     const std::vector<QString> analityki = Analityki(w, pStart.Osoby);
+    // The boxes that depend on another: switched off, or computed by the program (a choice or a tick can give
+    // either to the user).
+    std::vector<QString> zalezne = Analityki(w, pStart.Osoby, true);
+    std::set<QString> wynikowe;
+    for (const QString& a : analityki)
+        if (TPoleFormularza* q = PoleAnalityki(w, a);
+            q && !dynamic_cast<TEnumItem*>(q) && q->GetIsResultField()) {
+            zalezne.push_back(a);
+            wynikowe.insert(a);
+        }
+    std::set<QString> wlaczone; // of those, the boxes some typed box gave to the user
     pPol += int(analityki.size());
     const TStan stanStartu = Stan(set);
     std::map<int, TStan> bazaCelu;
@@ -502,6 +575,22 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
         const QVariant bylo = wybor->GetEmpty() ? QVariant() : wybor->GetAsVariant();
         Wpisz(p);
         Licz(set);
+        // The boxes the typed one enables or gives to the user, typed after it (one option of a choice), and
+        // those they enable.
+        std::set<TPoleFormularza*> wybory;
+        for (bool nowe = true; nowe;) {
+            nowe = false;
+            for (const QString& a : zalezne) {
+                TPoleFormularza* q = a == analityka ? nullptr : PoleAnalityki(w, a);
+                if (!q || !DoWpisania(w, q) || (wynikowe.count(a) && q->GetIsResultField())) continue;
+                auto* o = dynamic_cast<TEnumItem*>(q);
+                if (!wybory.insert(o ? dynamic_cast<TPoleFormularza*>(q->Parent()) : q).second) continue;
+                Wpisz(q);
+                Licz(set);
+                wlaczone.insert(a);
+                nowe = true;
+            }
+        }
         const TStan wpisane = Roznica(stanStartu, Stan(set));
         if (wpisane.empty()) {
             pBledy.push_back(nazwa + ": nie przyjmuje wpisu");
@@ -530,12 +619,21 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                 oczekiwane.insert(*gdzie);
                 auto it = jest.find(*gdzie);
                 const QString ma = it == jest.end() ? QString() : it->second;
-                if (ma != tekst)
+                if (ma != tekst) {
+                    const bool maPole = MaPole(cel, *gdzie);
+                    TPoleFormularza* wModelu =
+                        maPole
+                            ? nullptr
+                            : TenSamWModelu(
+                                  PoleKlucza(Opakowanie(set, miejsce.first ? kogo_malzonka : kogo_podatnika),
+                                             miejsce.second),
+                                  Zwrot(cel, gdzie->first ? kogo_malzonka : kogo_podatnika));
                     zglos({miejsce, p->ClassName(), z, naRodzaj, true, *gdzie, PIT36(cel, gdzie->first),
-                           MaPole(cel, *gdzie)},
+                           maPole, wModelu && Tekst(wModelu) == tekst, wModelu && !wModelu->GetEnabled()},
                           "po zmianie na " + std::to_string(na) + " " + std::to_string(gdzie->first) + ":" +
                               gdzie->second.toStdString() + " ma '" + ma.toStdString() + "' zamiast '" +
                               tekst.toStdString() + "'");
+                }
             }
             for (const auto& [miejsce, tekst] : jest)
                 if (!oczekiwane.count(miejsce))
@@ -546,7 +644,9 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                            false,
                            miejsce,
                            PIT36(cel, miejsce.first),
-                           true},
+                           true,
+                           false,
+                           false},
                           "po zmianie na " + std::to_string(na) + " także " + std::to_string(miejsce.first) +
                               ":" + miejsce.second.toStdString() + " = '" + tekst.toStdString() + "'");
         }
@@ -559,6 +659,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             wybor->SetEmpty(true);
         Licz(set);
     }
+    pPol += int(wlaczone.size());
 }
 
 // Annex boxes that do not travel as typed, each with its reason.
@@ -569,16 +670,22 @@ QString RegulaZalacznika(const QString& pAnalityka) {
     return {};
 }
 
-// Types every box of an annex one by one, the calculation running after each as it does for the user (a box
-// that another one enables is typed once that one is).
+// Types every box of an annex one by one, the calculation running after each as it does for the user; a box
+// that another one enables is typed once that one is.
 void WpiszZalacznik(const TIntfPtr<IDataTransferSet>& pSet, TDataTransferForm_* pZal, int pWariant) {
     std::vector<TPoleFormularza*> pola;
     for (int i = 0; i < pZal->Form()->ChildCount(); ++i)
         Pola(pZal->Form()->GetChilds(i), pola);
-    for (TPoleFormularza* p : pola) {
-        if (!DoWpisania(pZal, p)) continue;
-        Wpisz(p, pWariant);
-        Licz(pSet);
+    std::set<TPoleFormularza*> wpisane;
+    for (bool nowe = true; nowe;) {
+        nowe = false;
+        for (TPoleFormularza* p : pola) {
+            if (wpisane.count(p) || !DoWpisania(pZal, p)) continue;
+            Wpisz(p, pWariant);
+            Licz(pSet);
+            wpisane.insert(p);
+            nowe = true;
+        }
     }
 }
 

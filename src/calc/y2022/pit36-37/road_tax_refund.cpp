@@ -301,11 +301,14 @@ void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCalculate() {
     if (!inne || GetCalcLockByUser() || DeepShortLock()) return;
     TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* w = Wybor(inne);
     if (!w) return;
+    // Read before deciding, so that a choice the user makes on the other return reaches this one while it is
+    // still the user's: else that return would follow this one again at the next calculation.
+    const bool innyPusty = w->GetEmpty();
     // Without the user's choice on either return the taxpayer's leads: which was made first is not kept in
     // the file, so the settlement opened again would follow the other one.
     if (!w->GetCalcLockByUser() && !w->DeepShortLock() && r->GetKogoDane() != kdMal) return;
-    if (w->GetEmpty() || (!w->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->GetValue() &&
-                          !w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue()))
+    if (innyPusty || (!w->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->GetValue() &&
+                      !w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue()))
         SetEmpty(true);
     else if (w->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->GetValue())
         KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->SetValue(true);

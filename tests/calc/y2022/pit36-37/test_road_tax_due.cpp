@@ -653,6 +653,19 @@ protected:
         else
             s->SetEmpty(true);
     }
+    // Spouses apart, each with a PIT-37 and a PIT/O with the relief due and deducted: his made first.
+    void OsobnePIT37(TPITSkala*& pJego, TPITSkala*& pJej) {
+        FZestawy.push_back(TZestawFormularzy::Create(rroMalzonkowOsobno));
+        TZestawFormularzy* z = FZestawy.back();
+        pJego = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
+        pJej = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdMal));
+        ASSERT_NE(pJego, nullptr);
+        ASSERT_NE(pJej, nullptr);
+        for (TPITSkala* f : {pJego, pJej})
+            f->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
+        PITOUlga(pJego, 1000, 200);
+        PITOUlga(pJej, 900, 100);
+    }
     static std::optional<double> W(TPFKwotowe* b) {
         return b->GetEmpty() ? std::nullopt : std::optional<double>(b->GetValue().ToDouble());
     }
@@ -753,16 +766,9 @@ TEST_F(ChildReliefRefund, MissingSpousesContributionsHaveTheirAssistantText) {
 
 // Two separate returns: the taxpayer's refund first, the spouse's capped by what is left.
 TEST_F(ChildReliefRefund, SeparateReturnsGiveTheTaxpayersReturnPriority) {
-    FZestawy.push_back(TZestawFormularzy::Create(rroMalzonkowOsobno));
-    TZestawFormularzy* z = FZestawy.back();
-    auto* p = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdPod));
-    auto* m = dynamic_cast<TPITSkala*>(z->AddForm(QStringLiteral("TPITSkala"), kdMal));
-    ASSERT_NE(p, nullptr);
-    ASSERT_NE(m, nullptr);
-    for (TPITSkala* f : {p, m})
-        f->PITSkala_CzymJestem->JestemPIT37->SetValue(true);
-    PITOUlga(p, 1000, 200);
-    PITOUlga(m, 900, 100);
+    TPITSkala* p = nullptr;
+    TPITSkala* m = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OsobnePIT37(p, m));
     Skladki(p, kdPod, 500);
     Skladki(p, kdMal, 400);
     Skladki(m, kdPod, 400);
@@ -789,6 +795,30 @@ TEST_F(ChildReliefRefund, SeparateReturnsGiveTheTaxpayersReturnPriority) {
     SetAnalyticToFieldNumberHook(nullptr);
     EXPECT_TRUE(Zawiera(m->PIT36PIT37_PrzyslugKwRoznicy(),
                         QStringLiteral("suma kwot z poz. 428 PIT-36 i poz. 144 PIT-37 każdego z małżonków")));
+}
+
+// Spouses apart: the choice of how the refund is calculated that the user makes on the spouse's return goes
+// to the taxpayer's too, and stays on both through the calculations after it.
+TEST_F(ChildReliefRefund, SeparateReturnsKeepTheSpousesChoiceAndCopyItToTheTaxpayers) {
+    TPITSkala* p = nullptr;
+    TPITSkala* m = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OsobnePIT37(p, m));
+    Przelicz(p);
+    auto samodzielnie = [](TPITSkala* f) -> TEnumItem* {
+        TPFEnum* w = f->PitPodatnik(kdPod)->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci();
+        for (int i = 0; w && i < w->ChildCount(); ++i)
+            if (w->GetChilds(i)->ClassName() == u"TKwDodatkZwrotUlgaNaDzieciObliczSamodzielnie")
+                return dynamic_cast<TEnumItem*>(w->GetChilds(i));
+        return nullptr;
+    };
+    ASSERT_TRUE(samodzielnie(p) && samodzielnie(m));
+    samodzielnie(m)->SetValue(true);
+    Przelicz(p);
+    // Another box typed afterwards: a calculation without the choice just made.
+    Skladki(p, kdPod, 500);
+    Przelicz(p);
+    EXPECT_TRUE(samodzielnie(m)->GetValue());
+    EXPECT_TRUE(samodzielnie(p)->GetValue());
 }
 
 TEST_F(ChildReliefRefund, AmountToPayReducedByTheRefundOnPit36) {
