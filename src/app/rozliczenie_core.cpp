@@ -788,15 +788,24 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
     FDataBaseCurrentID = z->GetID();
     if (IsNew && !FMainForm->FOverrideSaveAsQuery) z->SetDescription(QString());
     bool exchange = Core && Core->SettingsModule() && Core->SettingsModule()->GetFilesExchangeFolderActive();
-    if (IsNew && !FMainForm->ShowDBSaveDialog(z, exchange)) {
-        const QString folder =
-            exchange && Core->SettingsModule() ? Core->SettingsModule()->GetFilesExchangeFolder() : QString();
+    QString replaced;
+    const auto exchangeFolder = [&] {
+        return exchange && Core->SettingsModule() ? Core->SettingsModule()->GetFilesExchangeFolder()
+                                                  : QString();
+    };
+    if (IsNew && !FMainForm->ShowDBSaveDialog(z, exchange, replaced)) {
+        const QString folder = exchangeFolder();
         z->Delete(FDataBaseCurrentID, false, folder);
         z->Delete(FDataBaseCurrentID, true, folder);
         FDataBaseCurrentID.clear();
         return;
     }
     writeData();
+    // The record whose name the user chose to take goes, with its exchange copy, once this one is written.
+    if (!replaced.isEmpty() && replaced != FDataBaseCurrentID) {
+        z->Delete(replaced, false, exchangeFolder());
+        z->Delete(replaced, true, exchangeFolder());
+    }
     FRozliczenie->ResetModified();
     FRozliczenie->SetOpis(z->GetDescription());
     // Taken before the temporary record goes, which moves the list off this one.
