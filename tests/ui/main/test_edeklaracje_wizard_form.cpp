@@ -170,6 +170,17 @@ struct EDeklaracjeWizard : ClosingTable {
     QString File;
     static inline QStringList Log;
     std::function<int(const QString&, const QString&, int)> Shell;
+    // The closing page shown, the form sent from its row and refused (409).
+    void RefusedFromItsRow(TPITFormul* Mine) {
+        ShowClosingPage();
+        Gateway->SendMode = eform_test::TGatewayMode::Refuse;
+        {
+            TWizardDriver first;
+            ClickIn(RowOf(Mine)->ActionButton());
+        }
+        ASSERT_TRUE(RowOf(Mine));
+        ASSERT_TRUE(RowOf(Mine)->StatusLabel()->text().startsWith(QStringLiteral("409")));
+    }
     void SetUp() override {
         ClosingTable::SetUp();
         // The system message box ("Dołączono UPO…") as the program shows it.
@@ -637,14 +648,7 @@ TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedO
 TEST_F(EDeklaracjeWizard, WhileTheReceiptIsAwaitedTheRowShowsThisSending) {
     using M = eform_test::TGatewayMode;
     TPITFormul* mine = SavedPit37();
-    ShowClosingPage();
-    Gateway->SendMode = M::Refuse;
-    {
-        TWizardDriver first;
-        ClickIn(RowOf(mine)->ActionButton());
-    }
-    ASSERT_TRUE(RowOf(mine));
-    ASSERT_TRUE(RowOf(mine)->StatusLabel()->text().startsWith(QStringLiteral("409")));
+    ASSERT_NO_FATAL_FAILURE(RefusedFromItsRow(mine));
     Gateway->SendMode = M::Normal;
     Gateway->ReceiptAfterPolls = 1000;
     Gateway->DelayMs = 20;
@@ -674,14 +678,7 @@ TEST_F(EDeklaracjeWizard, WhileTheGatewayIsSilentTheWindowAndTheRowSayWhatIsAwai
     using M = eform_test::TGatewayMode;
     TPITFormul* mine = SavedPit37();
     Setting("InactivityTimeoutMs", QStringLiteral("2500"));
-    ShowClosingPage();
-    Gateway->SendMode = M::Refuse;
-    {
-        TWizardDriver first;
-        ClickIn(RowOf(mine)->ActionButton());
-    }
-    ASSERT_TRUE(RowOf(mine));
-    ASSERT_TRUE(RowOf(mine)->StatusLabel()->text().startsWith(QStringLiteral("409")));
+    ASSERT_NO_FATAL_FAILURE(RefusedFromItsRow(mine));
     Gateway->SendMode = M::Silent;
     QString row, counting, stopped;
     bool pressed = false;

@@ -1090,6 +1090,13 @@ void FillOsoba(IDataTransferSet* Set, TKogoDanePIT Kogo, const TOsoba& O) {
     SetItemValueFromText(p->GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37().Get(), O.SkladkiNa37);
 }
 
+// A one-person file's taxpayer and a joint settlement's couple.
+const TOsoba cPiotr{"02070803628", "NOWAK", "PIOTR", "KIELCE", "", "25-001", "2612", false, false, true, ""};
+const TOsoba cJan{"44051401359", "KOWALSKI", "JAN", "RADOM", "LIPOWA", "26-600",
+                  "1471",        true,       true,  false,   "1234,56"};
+const TOsoba cAnna{"92071314764", "KOWALSKA", "ANNA", "RADOM", "DĘBOWA", "26-601",
+                   "1472",        false,      false,  false,   "789,10"};
+
 // The window lets go of the settlement it shows, as the program does (saved: no question), and shows a new
 // one of the kind with a PIT-37.
 TPITFormul* ShowNewWithPIT37(TMainForm* W, TDataTransfer_RodzajRozliczenia Kind) {
@@ -1239,15 +1246,9 @@ TEST_F(ImportFormTest, AOnePersonFileMergedIntoAJointSettlementLeavesTheSpouseAs
         w->FormulTreeUpdate();
         return core->Rozliczenie();
     };
-    const TOsoba piotr{"02070803628", "NOWAK", "PIOTR", "KIELCE", "", "25-001",
-                       "2612",        false,   false,   true,     ""};
-    const TOsoba jan{"44051401359", "KOWALSKI", "JAN", "RADOM", "LIPOWA", "26-600",
-                     "1471",        true,       true,  false,   "1234,56"};
-    const TOsoba anna{"92071314764", "KOWALSKA", "ANNA", "RADOM", "DĘBOWA", "26-601",
-                      "1472",        false,      false,  false,   "789,10"};
 
     TRozliczenie* source = shown(rrPodatnika);
-    FillOsoba(source->CustomDataTransferSet(), kogo_podatnika, piotr);
+    FillOsoba(source->CustomDataTransferSet(), kogo_podatnika, cPiotr);
     source->CustomDataTransferSet()->SetOPP_DefaultKRS(QStringLiteral("0000222222"));
     source->Calculate();
     QString error;
@@ -1256,8 +1257,8 @@ TEST_F(ImportFormTest, AOnePersonFileMergedIntoAJointSettlementLeavesTheSpouseAs
 
     TRozliczenie* own = shown(rrMalzonkowRazem);
     IDataTransferSet* set = own->CustomDataTransferSet();
-    FillOsoba(set, kogo_podatnika, jan);
-    FillOsoba(set, kogo_malzonka, anna);
+    FillOsoba(set, kogo_podatnika, cJan);
+    FillOsoba(set, kogo_malzonka, cAnna);
     set->SetOPP_DefaultKRS(QStringLiteral("0000111111"));
     own->Calculate();
     own->ResetModified();
@@ -1294,15 +1295,9 @@ TEST_F(ImportFormTest, AFileOfTheYearImportedFromTheMenuAsksFirstAndMergesIntoTh
     StartCore();
     TMainForm* w = NewWindow();
     TRozliczenieCore* core = w->RozliczenieCore();
-    const TOsoba piotr{"02070803628", "NOWAK", "PIOTR", "KIELCE", "", "25-001",
-                       "2612",        false,   false,   true,     ""};
-    const TOsoba jan{"44051401359", "KOWALSKI", "JAN", "RADOM", "LIPOWA", "26-600",
-                     "1471",        true,       true,  false,   "1234,56"};
-    const TOsoba anna{"92071314764", "KOWALSKA", "ANNA", "RADOM", "DĘBOWA", "26-601",
-                      "1472",        false,      false,  false,   "789,10"};
     ShowNewWithPIT37(w, rrPodatnika);
     TRozliczenie* source = core->Rozliczenie();
-    FillOsoba(source->CustomDataTransferSet(), kogo_podatnika, piotr);
+    FillOsoba(source->CustomDataTransferSet(), kogo_podatnika, cPiotr);
     source->Calculate();
     QString error;
     const QString file = Path(QStringLiteral("nowak") + cExt);
@@ -1312,8 +1307,8 @@ TEST_F(ImportFormTest, AFileOfTheYearImportedFromTheMenuAsksFirstAndMergesIntoTh
         ShowNewWithPIT37(w, rrMalzonkowRazem);
         w->FormulTreeUpdate();
         TRozliczenie* own = core->Rozliczenie();
-        FillOsoba(own->CustomDataTransferSet(), kogo_podatnika, jan);
-        FillOsoba(own->CustomDataTransferSet(), kogo_malzonka, anna);
+        FillOsoba(own->CustomDataTransferSet(), kogo_podatnika, cJan);
+        FillOsoba(own->CustomDataTransferSet(), kogo_malzonka, cAnna);
         own->Calculate();
         own->ResetModified();
         return own;
