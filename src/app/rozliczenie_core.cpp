@@ -856,9 +856,11 @@ void TRozliczenieCore::DataBaseSave(bool Temporary) {
     } else {
         z->SetEditMode(false);
         z->Open();
-        if (!Temporary && IsDataBaseLastImportedFile()) {
-            z->AddDocument(FDataBaseLastImportedFileName, 10, FDataBaseLastImportedYear, true);
-        } else {
+        // A file the list does not take as a document of its own (a settlement file of this program, not
+        // one of the earlier line) becomes a new record like any other, named in the dialog.
+        const bool added = !Temporary && IsDataBaseLastImportedFile() &&
+                           z->AddDocument(FDataBaseLastImportedFileName, 10, FDataBaseLastImportedYear, true);
+        if (!added) {
             if (FDataBaseSaveAsMode && z->HasCurrent()) FRozliczenie->SetOpis(z->GetDescription());
             z->Append(false);
             z->SetDescription(FRozliczenie->Opis());

@@ -1030,6 +1030,86 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
     EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("4321"));
 }
 
+// A settlement brought in from a file of this program is saved to the database as a record of its own, named
+// in the dialog (the file's name proposed): the list takes only earlier programs' files as documents.
+TEST_F(FileCommandsDataBaseTest, AnImportedSettlementOfThisProgramIsSavedUnderTheNameGivenInTheDialog) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("4321"));
+    QString error;
+    const QString file = Path(QStringLiteral("nowak") + cExt);
+    ASSERT_TRUE(WriteRozliczenieXMLFile(file, w->RozliczenieCore()->Rozliczenie()->GetXML(), false, error));
+    w->RozliczenieCore()->DataBaseSetLastImportedFile(file, 2022);
+    QString proposed, told;
+    WhenModal([&](QWidget* m) {
+        auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+        if (!d) {
+            m->close();
+            return;
+        }
+        proposed = d->NameBox()->text();
+        WhenModal([&told](QWidget* n) {
+            auto* box = dynamic_cast<TMessageBoxForm*>(n);
+            told = box ? box->LabelText()->text() : QStringLiteral("?");
+            n->close();
+        });
+        QTest::keyClick(d->NameBox(), Qt::Key_Return);
+    });
+    w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+    EXPECT_EQ(proposed, QStringLiteral("nowak"));
+    EXPECT_TRUE(
+        told.startsWith(QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"nowak\".")))
+        << qPrintable(told);
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(id));
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("4321"));
+}
+
+// A settlement saved to the database and closed: the next one of the window is saved as a record of its own,
+// named in the dialog, and the first record keeps its settlement.
+TEST_F(FileCommandsDataBaseTest, TheNextSettlementOfTheWindowIsSavedBesideTheRecordOfTheClosedOne) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    const auto saveAs = [w](const QString& Name) {
+        bool named = false;
+        WhenModal([&named, Name](QWidget* m) {
+            auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            named = true;
+            WhenModal([](QWidget* n) { n->close(); });
+            d->NameBox()->selectAll();
+            QTest::keyClicks(d->NameBox(), Name);
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+        });
+        w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+        return named;
+    };
+    Set(pit37, cBox52, QStringLiteral("1000"));
+    ASSERT_TRUE(saveAs(QStringLiteral("pierwsze")));
+    const QString first = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    TPITFormul* next = AddForm(w, PIT37);
+    ASSERT_TRUE(next);
+    Set(next, cBox52, QStringLiteral("2000"));
+    EXPECT_TRUE(saveAs(QStringLiteral("drugie")));
+    const QString second = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_NE(second, first);
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(first));
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("1000"));
+    EXPECT_EQ(w->CurrentFileName(), QStringLiteral("pierwsze"));
+}
+
 // A second settlement saved to the database under a name a record already holds (in any case, with blanks
 // around it) is asked about as a file dialog asks: "Anuluj" goes back to the name, "Zastąp" puts the new
 // record in the old one's place, its exchange copy with it; another name makes a second record.
