@@ -971,6 +971,34 @@ struct FileCommandsDataBaseTest : FileCommandsTest {
         CoreFactories().DataBase = saved;
     }
     std::function<std::shared_ptr<IDataBaseModule>(TCore&)> saved;
+    // "Zapisz do bazy i foldera wymiany" on W: Name typed into the save dialog (empty: the proposed one
+    // kept); Proposed gets the name the dialog offered, Told the message that follows. Whether the dialog
+    // came.
+    static bool SaveToDataBase(TMainForm* W, const QString& Name, QString* Proposed = nullptr,
+                               QString* Told = nullptr) {
+        bool named = false;
+        WhenModal([&](QWidget* m) {
+            auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            named = true;
+            if (Proposed) *Proposed = d->NameBox()->text();
+            WhenModal([Told](QWidget* n) {
+                auto* box = dynamic_cast<TMessageBoxForm*>(n);
+                if (Told) *Told = box ? box->LabelText()->text() : QStringLiteral("?");
+                n->close();
+            });
+            if (!Name.isEmpty()) {
+                d->NameBox()->selectAll();
+                QTest::keyClicks(d->NameBox(), Name);
+            }
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+        });
+        W->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+        return named;
+    }
 };
 
 TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoadsBackByItsIdentifier) {
@@ -1042,21 +1070,7 @@ TEST_F(FileCommandsDataBaseTest, AnImportedSettlementOfThisProgramIsSavedUnderTh
     ASSERT_TRUE(WriteRozliczenieXMLFile(file, w->RozliczenieCore()->Rozliczenie()->GetXML(), false, error));
     w->RozliczenieCore()->DataBaseSetLastImportedFile(file, 2022);
     QString proposed, told;
-    WhenModal([&](QWidget* m) {
-        auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
-        if (!d) {
-            m->close();
-            return;
-        }
-        proposed = d->NameBox()->text();
-        WhenModal([&told](QWidget* n) {
-            auto* box = dynamic_cast<TMessageBoxForm*>(n);
-            told = box ? box->LabelText()->text() : QStringLiteral("?");
-            n->close();
-        });
-        QTest::keyClick(d->NameBox(), Qt::Key_Return);
-    });
-    w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+    EXPECT_TRUE(SaveToDataBase(w, QString(), &proposed, &told));
     EXPECT_EQ(proposed, QStringLiteral("nowak"));
     EXPECT_TRUE(
         told.startsWith(QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"nowak\".")))
@@ -1074,25 +1088,8 @@ TEST_F(FileCommandsDataBaseTest, TheNextSettlementOfTheWindowIsSavedBesideTheRec
     StartCore();
     ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
     TMainForm* w = ShownWithPIT37();
-    const auto saveAs = [w](const QString& Name) {
-        bool named = false;
-        WhenModal([&named, Name](QWidget* m) {
-            auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
-            if (!d) {
-                m->close();
-                return;
-            }
-            named = true;
-            WhenModal([](QWidget* n) { n->close(); });
-            d->NameBox()->selectAll();
-            QTest::keyClicks(d->NameBox(), Name);
-            QTest::keyClick(d->NameBox(), Qt::Key_Return);
-        });
-        w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
-        return named;
-    };
     Set(pit37, cBox52, QStringLiteral("1000"));
-    ASSERT_TRUE(saveAs(QStringLiteral("pierwsze")));
+    ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("pierwsze")));
     const QString first = w->RozliczenieCore()->DataBaseCurrentRecordID();
     ASSERT_FALSE(first.isEmpty());
     ASSERT_TRUE(w->SetRozliczenieVisible(false));
@@ -1100,7 +1097,7 @@ TEST_F(FileCommandsDataBaseTest, TheNextSettlementOfTheWindowIsSavedBesideTheRec
     TPITFormul* next = AddForm(w, PIT37);
     ASSERT_TRUE(next);
     Set(next, cBox52, QStringLiteral("2000"));
-    EXPECT_TRUE(saveAs(QStringLiteral("drugie")));
+    EXPECT_TRUE(SaveToDataBase(w, QStringLiteral("drugie")));
     const QString second = w->RozliczenieCore()->DataBaseCurrentRecordID();
     EXPECT_FALSE(second.isEmpty());
     EXPECT_NE(second, first);
