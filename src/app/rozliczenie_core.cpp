@@ -801,15 +801,24 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
     FDataBaseCurrentID = z->GetID();
     if (IsNew && !FMainForm->FOverrideSaveAsQuery) z->SetDescription(QString());
     bool exchange = Core && Core->SettingsModule() && Core->SettingsModule()->GetFilesExchangeFolderActive();
-    if (IsNew && !FMainForm->ShowDBSaveDialog(z, exchange)) {
-        const QString folder =
-            exchange && Core->SettingsModule() ? Core->SettingsModule()->GetFilesExchangeFolder() : QString();
+    QString replaced;
+    const auto exchangeFolder = [&] {
+        return exchange && Core->SettingsModule() ? Core->SettingsModule()->GetFilesExchangeFolder()
+                                                  : QString();
+    };
+    if (IsNew && !FMainForm->ShowDBSaveDialog(z, exchange, replaced)) {
+        const QString folder = exchangeFolder();
         z->Delete(FDataBaseCurrentID, false, folder);
         z->Delete(FDataBaseCurrentID, true, folder);
         FDataBaseCurrentID.clear();
         return;
     }
     writeData();
+    // The record whose name the user chose to take goes, with its exchange copy, once this one is written.
+    if (!replaced.isEmpty() && replaced != FDataBaseCurrentID) {
+        z->Delete(replaced, false, exchangeFolder());
+        z->Delete(replaced, true, exchangeFolder());
+    }
     FRozliczenie->ResetModified();
     FRozliczenie->SetOpis(z->GetDescription());
     // Taken before the temporary record goes, which moves the list off this one.
@@ -860,9 +869,11 @@ void TRozliczenieCore::DataBaseSave(bool Temporary) {
     } else {
         z->SetEditMode(false);
         z->Open();
-        if (!Temporary && IsDataBaseLastImportedFile()) {
-            z->AddDocument(FDataBaseLastImportedFileName, 10, FDataBaseLastImportedYear, true);
-        } else {
+        // A file the list does not take as a document of its own (a settlement file of this program, not
+        // one of the earlier line) becomes a new record like any other, named in the dialog.
+        const bool added = !Temporary && IsDataBaseLastImportedFile() &&
+                           z->AddDocument(FDataBaseLastImportedFileName, 10, FDataBaseLastImportedYear, true);
+        if (!added) {
             if (FDataBaseSaveAsMode && z->HasCurrent()) FRozliczenie->SetOpis(z->GetDescription());
             z->Append(false);
             z->SetDescription(FRozliczenie->Opis());

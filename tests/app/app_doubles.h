@@ -96,7 +96,7 @@ public:
         ++Questions;
         return AgreeKindChange;
     }
-    bool ShowDBSaveDialog(IDocumentList*, bool&) override {
+    bool ShowDBSaveDialog(IDocumentList*, bool&, QString&) override {
         ++SaveDialogs;
         return AcceptSaveDialog;
     }

@@ -69,8 +69,11 @@ public:
     virtual QString GetSuggestName(TRozliczenie* Rozliczenie) { return QStringLiteral("Rozliczenie"); }
     virtual void UpdateHistoryFiles() {}
     virtual bool ChooseFolder(const QString& Caption, QString& Folder) { return false; }
-    // The save-under-a-name dialog on a new database record; false when cancelled.
-    virtual bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) { return true; }
+    // The save-under-a-name dialog on a new database record; false when cancelled. Replaces: the identifier
+    // of another record of the chosen name that the user chose to replace (empty: none).
+    virtual bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder, QString& Replaces) {
+        return true;
+    }
 
     // The correction dialog in its database-save mode, before a settlement in correction mode is written.
     virtual void ShowTworzKorekteForm(bool CheckModified) {}

@@ -65,6 +65,8 @@ QString AppendResultEntry(const QString& Result, const QString& Entry);
 QString EntryValue(const QString& Entry, const QString& Name);
 // An entry's pair telling that the attempt got no readable answer after the document went out.
 inline const QString cMayHaveArrivedPair = QStringLiteral("MayHaveArrived");
+// Beside it: an answer came but could not be read (without it: none came).
+inline const QString cAnsweredPair = QStringLiteral("Answered");
 // Said wherever such an attempt is shown or a new sending of its document is offered.
 QString MayHaveArrivedCaution();
 

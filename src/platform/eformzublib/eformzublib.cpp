@@ -95,6 +95,7 @@ QString Entry(const TGatewayAnswer& a, const QString& pRef, const QString& pXml)
     if (!a.Upo.isEmpty()) pairs << QStringLiteral("UPO=") + a.Upo;
     if (!pXml.isEmpty()) pairs << QStringLiteral("XML=") + pXml;
     if (!a.Ok && a.MayHaveArrived) pairs << cMayHaveArrivedPair + QStringLiteral("=1");
+    if (!a.Ok && a.MayHaveArrived && a.Answered) pairs << cAnsweredPair + QStringLiteral("=1");
     return JoinCommaList(pairs);
 }
 
@@ -371,11 +372,15 @@ private:
             plan.Send = true;
             // The last attempt may have filed it already: said before it goes again.
             const QStringList entries = ResultEntries(FResults.value(f.ID));
+            const QString last = entries.isEmpty() ? QString() : entries.last();
             pActions << name + QStringLiteral(": wysłanie") +
-                            (!entries.isEmpty() && EntryValue(entries.last(), cMayHaveArrivedPair) == u"1"
-                                 ? QStringLiteral(". Poprzednia wysyłka nie dostała odpowiedzi bramki. ") +
+                            (EntryValue(last, cMayHaveArrivedPair) != u"1" ? QString()
+                             : EntryValue(last, cAnsweredPair) == u"1"
+                                 ? QStringLiteral(
+                                       ". Bramka odpowiedziała na poprzednią wysyłkę nieczytelnie. ") +
                                        MayHaveArrivedCaution()
-                                 : QString());
+                                 : QStringLiteral(". Poprzednia wysyłka nie dostała odpowiedzi bramki. ") +
+                                       MayHaveArrivedCaution());
             pPlans << plan;
         }
     }

@@ -304,8 +304,18 @@ bool TFormulEdit::event(QEvent* Event) {
 }
 
 void TFormulEdit::keyPressEvent(QKeyEvent* Event) {
-    // The window hands every key to the sent-form filter before the box sees it.
+    // The window hands every key to the sent-form filter before the box sees it. Its question, once agreed
+    // to, redraws the box: the key lands on the selection the person typed over, not behind the text.
+    const int selStart = selectionStart();
+    const qsizetype selLength = selectedText().size();
+    const bool allSelected = selLength > 0 && selLength == text().size();
     if (!FilterKey(Event)) return;
+    if (selLength > 0 && !hasSelectedText()) {
+        if (allSelected)
+            selectAll();
+        else if (selStart + selLength <= text().size())
+            setSelection(selStart, int(selLength));
+    }
     TFormulControl* fc = FFormulControl;
     const QString before = text();
     const bool proposed = ProposalShown();

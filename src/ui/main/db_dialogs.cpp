@@ -402,8 +402,9 @@ void TDBRecordInfoFrame::resizeEvent(QResizeEvent* Event) {
 
 // ----- the save dialog -----
 
-TDBSaveDialogForm::TDBSaveDialogForm(QObject* AOwner, IRycoZubRecord* RycoZubRecord)
-    : TFormInternal(AOwner), FRecord(RycoZubRecord) {
+TDBSaveDialogForm::TDBSaveDialogForm(QObject* AOwner, IRycoZubRecord* RycoZubRecord,
+                                     const THolderOf& HolderOf)
+    : TFormInternal(AOwner), FRecord(RycoZubRecord), FHolderOf(HolderOf) {
     using namespace db_dialogs;
     if (FRecord) FRecord->_AddRef();
     setWindowTitle(QStringLiteral("Zapisz rozliczenie"));
@@ -511,6 +512,23 @@ void TDBSaveDialogForm::SaveClick() {
         FNameBox->setFocus();
         return;
     }
+    // A name another record holds is used only to replace that record, as a file dialog asks.
+    FReplaced = FHolderOf ? FHolderOf(FNameBox->text()) : QString();
+    if (!FReplaced.isEmpty()) {
+        const QString text = QStringLiteral("W bazie rozliczeń jest już rozliczenie o nazwie \"%1\".\r\n"
+                                            "Czy chcesz je zastąpić?")
+                                 .arg(FNameBox->text().trimmed());
+        if (TMessageBoxForm::Show(this, db_dialogs::AppCaption(), text, KitIcons().Warning,
+                                  {TMessageBoxButton::Create(QStringLiteral("Zastąp"), false, false, true),
+                                   TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, true, true)}) !=
+            QStringLiteral("Zastąp")) {
+            FReplaced.clear();
+            FTabs->setCurrentIndex(0);
+            FNameBox->setFocus();
+            FNameBox->selectAll();
+            return;
+        }
+    }
     FResult = true;
     accept();
 }
@@ -521,10 +539,12 @@ void TDBSaveDialogForm::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TDBSaveDialogForm::ShowFormModal(QObject* AOwner, IRycoZubRecord* RycoZubRecord,
-                                      bool& SaveToExchangeFolder) {
-    TDBSaveDialogForm dialog(AOwner, RycoZubRecord);
+                                      bool& SaveToExchangeFolder, const THolderOf& HolderOf,
+                                      QString* Replaced) {
+    TDBSaveDialogForm dialog(AOwner, RycoZubRecord, HolderOf);
     dialog.exec();
     if (!dialog.FResult) return false;
+    if (Replaced) *Replaced = dialog.FReplaced;
     SaveToExchangeFolder = !dialog.FExchangeFolderBox->isHidden() && dialog.FExchangeFolderBox->isChecked();
     if (RycoZubRecord) {
         RycoZubRecord->SetName(dialog.FNameBox->text());

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class IDaneOsobyF;
@@ -137,10 +138,14 @@ class TDBSaveDialogForm : public TFormInternal {
 public:
     // True when confirmed: the record then has the typed name (as typed) and description, and
     // SaveToExchangeFolder says whether a copy goes to the exchange folder (false while that box is hidden).
-    // A cancelled dialog touches neither.
-    static bool ShowFormModal(QObject* AOwner, IRycoZubRecord* RycoZubRecord, bool& SaveToExchangeFolder);
+    // A cancelled dialog touches neither. HolderOf, when given, answers the identifier of another record
+    // that already holds a name (empty: none); such a name is used only when the user chooses to replace
+    // that record, whose identifier then comes back in Replaced.
+    using THolderOf = std::function<QString(const QString& Name)>;
+    static bool ShowFormModal(QObject* AOwner, IRycoZubRecord* RycoZubRecord, bool& SaveToExchangeFolder,
+                              const THolderOf& HolderOf = {}, QString* Replaced = nullptr);
 
-    TDBSaveDialogForm(QObject* AOwner, IRycoZubRecord* RycoZubRecord);
+    TDBSaveDialogForm(QObject* AOwner, IRycoZubRecord* RycoZubRecord, const THolderOf& HolderOf = {});
     ~TDBSaveDialogForm() override;
 
     bool Result() const { return FResult; }
@@ -165,6 +170,8 @@ private:
     void TabChanged();
 
     IRycoZubRecord* FRecord;
+    THolderOf FHolderOf;
+    QString FReplaced;
     bool FResult = false;
     bool FNameError = false;
     QTabWidget* FTabs;

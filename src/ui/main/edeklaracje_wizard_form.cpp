@@ -218,7 +218,8 @@ TEDeklaracjeWizardForm::TEDeklaracjeWizardForm(QWidget* Owner) : TFormInternal(O
     connect(FStopButton, &QPushButton::clicked, this, [this] { Stop(); });
     connect(FResultCloseButton, &QPushButton::clicked, this, [this] { Answer(0); });
     ShowPage(pgProgress, QStringLiteral("Wysyłka do e-Deklaracji"));
-    FProgressLabel->setText(QStringLiteral("Przygotowanie wysyłki"));
+    FProgressText = QStringLiteral("Przygotowanie wysyłki");
+    FProgressLabel->setText(FProgressText);
 }
 
 TEDeklaracjeWizardForm::~TEDeklaracjeWizardForm() {
@@ -338,7 +339,8 @@ void TEDeklaracjeWizardForm::KwotaOkClick() {
 
 void TEDeklaracjeWizardForm::Progress(const QString& Text, int Done, int Total) {
     if (Page() != pgProgress) ShowPage(pgProgress, QStringLiteral("Wysyłka do e-Deklaracji"));
-    if (!Text.isEmpty() && !FCancelled) FProgressLabel->setText(Text);
+    if (!Text.isEmpty()) FProgressText = Text;
+    ShowProgressText();
     if (Total > 0) {
         FProgressBar->SetMax(float(Total));
         FProgressBar->SetValue(float(std::max(0, Done)));
@@ -350,7 +352,18 @@ void TEDeklaracjeWizardForm::Stop() {
     if (FCancelled) return;
     FCancelled = true;
     FStopButton->setEnabled(false);
-    FProgressLabel->setText(QStringLiteral("Przerywanie: czekam na odpowiedź bramki na wysłany dokument…"));
+    ShowProgressText();
+}
+
+// After "Przerwij" the wait goes on (a document sent is never given up): its countdown stays in view, under
+// it what the interruption waits for.
+void TEDeklaracjeWizardForm::ShowProgressText() {
+    if (!FCancelled) {
+        FProgressLabel->setText(FProgressText);
+        return;
+    }
+    FProgressLabel->setText((FProgressText.isEmpty() ? QString() : FProgressText + u'\n') +
+                            QStringLiteral("Przerywanie: czekam na odpowiedź bramki na wysłany dokument…"));
 }
 
 void TEDeklaracjeWizardForm::ShowStatuses(const QStringList& Statuses) {

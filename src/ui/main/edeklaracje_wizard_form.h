@@ -78,6 +78,7 @@ protected:
     void reject() override;
 
 private:
+    void ShowProgressText();
     void ShowPage(TPage Page, const QString& Heading);
     static void FillList(TListBoxInternal* List, const QStringList& Lines);
     int Wait();
@@ -97,4 +98,5 @@ private:
     int FAnswer = 0, FWaitCount = 0;
     int64_t FKwota = 0;
     bool FCancelled = false, FFinished = false;
+    QString FProgressText; // the library's last line, shown also after "Przerwij"
 };

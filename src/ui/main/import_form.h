@@ -105,6 +105,7 @@ public:
     QWidget* LoadingLayer() const { return FLockInterfaceLayout; }
     QPushButton* PostButton() const { return FPostButton; }
     QCheckBox* TworzAnalogicznyZestaw() const { return FcbTworzAnalogicznyZestaw; }
+    QCheckBox* PrzeniesDaneZBiezacegoRozliczenia() const { return FcbPrzeniesDaneZBiezacegoRozliczenia; }
     QCheckBox* ImportPodatnikSamotnie() const { return FcbImportPodatnikSamotnie; }
     QCheckBox* ImportWspolnyOsobnyZamienOsoby() const { return FcbImportWspolnyOsobnyZamienOsoby; }
     QRadioButton* RodzajRadio(int Kind) const { return FRodzajRadios[Kind - 1]; }

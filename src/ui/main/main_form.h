@@ -81,6 +81,9 @@ public:
     bool OpenRozliczenieFromXML(const QString& XML) override;
     bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) override;
     bool OpenRozliczenieFromClipboard() override;
+    // Whether the earlier-year import of the file runs through the import dialog (an exchange file, a file
+    // of the window's own year).
+    bool GoesToImportDialog(const QString& FileName, int Year);
     bool ShowImportFormModalOpen(const QString& FileName) override;
     bool ShowKwotaAutoryzacyjna(int64_t& KwotaRaw) override;
     void ImportOldSlowniki(int Year, const QString& Library) override;
@@ -252,7 +255,7 @@ public:
     // The PIT-WZ request kept in a settlement (its first PIT-OP-BIS form), decoded; empty without one.
     static QString StoredPITWZData(TRozliczenie* Rozliczenie);
     // The controller's database save: the name dialog on a new record, the folder chooser.
-    bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) override;
+    bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder, QString& Replaces) override;
     bool ChooseFolder(const QString& Caption, QString& Folder) override;
     bool Saving() const { return FSaving; }
     // Commands that work on the settlement document leave the assistant page first, as a tab change does;

@@ -159,7 +159,9 @@ void TMainForm::DoSetRozliczenieVisible(bool Value) {
         FFieldsList.clear();
         FComboFieldNumber->clear();
         if (TRozliczenie* r = core->Rozliczenie()) r->SetOnUndoRedoSave(nullptr);
-        core->FreeAndNilRozliczenie();
+        // The database record goes with the settlement: the next one shown here is saved as a record of its
+        // own, never over this one.
+        core->SetRozliczenie(nullptr);
         core->HiddenMessagesModule()->ClearThisSession();
         core->RefreshMessagePanel();
         UpdateHistoryFiles();

@@ -13,6 +13,8 @@
 #include "ui/main/main_form_windows.h"
 #include "ui/main/zakonczenie_table.h"
 
+#include <QTimer>
+
 namespace main_form_check_commands_cpp {
 
 // The weights that send the user back before printing and e-filing. The high ones (a calculated box typed
@@ -201,6 +203,8 @@ bool TMainForm::SendRozliczenieToEdek() {
         std::function<void()> Refresh;
         ~TRefreshClosingPage() { Refresh(); }
     } refresh{refreshClosingPage};
+    // Once the run is under way (its first wait turns the event loop) the rows of the forms it sends say so.
+    QTimer::singleShot(0, this, refreshClosingPage);
     return r->SendToEdek(
         intptr_t(winId()),
         [this, refreshClosingPage](TRozliczenie*) {

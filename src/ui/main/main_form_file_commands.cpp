@@ -213,13 +213,30 @@ bool TMainForm::ChooseFolder(const QString& Caption, QString& Folder) {
     return true;
 }
 
-bool TMainForm::ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder) {
+bool TMainForm::ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder, QString& Replaces) {
+    Replaces.clear();
     auto* road = dynamic_cast<TDataBaseModuleRoad*>(Record);
     IRycoZubZeznania* list = road && road->Module() ? road->Module()->RycoZubZeznania() : nullptr;
     TIntfPtr<IRycoZubRecord> record = list ? list->GetCurrentRecord() : TIntfPtr<IRycoZubRecord>();
     // Only the program's own database gives records a name can be asked for.
     if (!record) return true;
-    return TDBSaveDialogForm::ShowFormModal(this, record.Get(), ExchangeFolder);
+    IRycoZubDB* db = road->Module()->RycoZubDB();
+    const QString own = record->GetID();
+    // Another saved settlement (not a temporary copy, not in the trash) of the name, compared as a file
+    // system without case would; read from a list of its own, so that the record being named stays current.
+    const auto holderOf = [db, own](const QString& Name) {
+        TIntfPtr<IRycoZubZeznania> all = db ? db->GetZeznania() : TIntfPtr<IRycoZubZeznania>();
+        if (!all) return QString();
+        all->SetKindFilter(0);
+        if (!all->Open()) return QString();
+        for (all->First(); !all->Eof(); all->Next())
+            if (TIntfPtr<IRycoZubRecord> r = all->GetCurrentRecord();
+                r && r->GetID() != own &&
+                r->GetName().trimmed().compare(Name.trimmed(), Qt::CaseInsensitive) == 0)
+                return r->GetID();
+        return QString();
+    };
+    return TDBSaveDialogForm::ShowFormModal(this, record.Get(), ExchangeFolder, holderOf, &Replaces);
 }
 
 // ----- opening -----
@@ -283,6 +300,16 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
                 holder->BringToFront();
                 holder->activateWindow();
             }
+            return;
+        }
+    }
+    // A file the import dialog takes, brought in while a settlement is open: the person says first whether
+    // it goes into the open one (the dialog then offers to merge the current forms) or a new one replaces it.
+    if (import && FRozliczenieVisible && GoesToImportDialog(FileName, year)) {
+        const int answer = TNewOrModifyDialog::ShowDialog(this);
+        if (answer == 2) return;
+        if (answer == 1) {
+            ShowImportFormModalOpen(QFileInfo(FileName).absoluteFilePath());
             return;
         }
     }
@@ -435,6 +462,17 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
     } catch (const ERycoError& e) {
         ShowFileMessage(e.Message(), MB_ICONERROR);
     }
+}
+
+bool TMainForm::GoesToImportDialog(const QString& FileName, int Year) {
+    if (QFileInfo(FileName).suffix().compare(QLatin1String("RycoZub"), Qt::CaseInsensitive) == 0) return true;
+    if (IsOlderLineFile(FileName)) return false;
+    QString xml, error;
+    if (!QFileInfo(FileName).isFile() || !ReadRozliczenieXMLFile(RozliczenieCore(), FileName, xml, error))
+        return false;
+    ReleaseParsedRozliczenieXML(xml);
+    bool ok = false;
+    return GetRokRozliczeniaFromXML(xml).trimmed().toInt(&ok) == Year && ok;
 }
 
 bool TMainForm::ShowImportFormModalOpen(const QString& FileName) {

@@ -189,6 +189,11 @@ QString TZakonczenieTableRow::StatusShown(const QString& StatusNo, const QString
 void TZakonczenieTableRow::ReadEdekState() {
     if (!FFormul) return;
     const QString data = FFormul->UPOData();
+    TRozliczenie* sending = Rozliczenie();
+    if (!sending || !sending->SendingToEdek() || !FFormul->SendFormul())
+        FSendingFrom.reset();
+    else if (!FSendingFrom)
+        FSendingFrom = data;
     if (data.isEmpty()) return;
     TRozliczenie* r = Rozliczenie();
     ICalcModuleNG* module = r && r->RozliczenieCore() ? r->RozliczenieCore()->ActiveCalcModule() : nullptr;
@@ -204,6 +209,14 @@ void TZakonczenieTableRow::ReadEdekState() {
     // "Wyślij" is offered again: the person is told first that the last one may have been filed.
     if (eformzublib::EntryValue(current, eformzublib::cMayHaveArrivedPair) == u"1")
         FStatusTx += u' ' + eformzublib::MayHaveArrivedCaution();
+    // While the form goes again nothing of this run is known yet: the last attempt's answer is not its state.
+    // A receipt still awaited and a filed form keep theirs.
+    const int no = FStatusNo.trimmed().toInt();
+    if (FSendingFrom && *FSendingFrom == data && !(no >= 200 && no <= 299) && !(no >= 301 && no <= 399)) {
+        FIdRef.clear();
+        FStatusNo.clear();
+        FStatusTx = QStringLiteral("Trwa wysyłka do e-Deklaracji");
+    }
 }
 
 void TZakonczenieTableRow::ChooseAction() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -94,6 +95,8 @@ private:
     TPITFormul* FFormul = nullptr;
     TFormulCollection* FUPOCollection = nullptr;
     QString FIdRef, FStatusNo, FStatusTx;
+    // The form's e-filing text when the sending under way began (unset while none is under way).
+    std::optional<QString> FSendingFrom;
     TZakonczenieButtonAction FButtonAction = TZakonczenieButtonAction::Send;
     QGridLayout* FGrid;
     QLabel* FNameLabel = nullptr;

@@ -170,6 +170,17 @@ struct EDeklaracjeWizard : ClosingTable {
     QString File;
     static inline QStringList Log;
     std::function<int(const QString&, const QString&, int)> Shell;
+    // The closing page shown, the form sent from its row and refused (409).
+    void RefusedFromItsRow(TPITFormul* Mine) {
+        ShowClosingPage();
+        Gateway->SendMode = eform_test::TGatewayMode::Refuse;
+        {
+            TWizardDriver first;
+            ClickIn(RowOf(Mine)->ActionButton());
+        }
+        ASSERT_TRUE(RowOf(Mine));
+        ASSERT_TRUE(RowOf(Mine)->StatusLabel()->text().startsWith(QStringLiteral("409")));
+    }
     void SetUp() override {
         ClosingTable::SetUp();
         // The system message box ("Dołączono UPO…") as the program shows it.
@@ -637,14 +648,7 @@ TEST_F(EDeklaracjeWizard, TheClosingRowKeepsTheLatestAttemptAndTheAmountIsAskedO
 TEST_F(EDeklaracjeWizard, WhileTheReceiptIsAwaitedTheRowShowsThisSending) {
     using M = eform_test::TGatewayMode;
     TPITFormul* mine = SavedPit37();
-    ShowClosingPage();
-    Gateway->SendMode = M::Refuse;
-    {
-        TWizardDriver first;
-        ClickIn(RowOf(mine)->ActionButton());
-    }
-    ASSERT_TRUE(RowOf(mine));
-    ASSERT_TRUE(RowOf(mine)->StatusLabel()->text().startsWith(QStringLiteral("409")));
+    ASSERT_NO_FATAL_FAILURE(RefusedFromItsRow(mine));
     Gateway->SendMode = M::Normal;
     Gateway->ReceiptAfterPolls = 1000;
     Gateway->DelayMs = 20;
@@ -665,6 +669,76 @@ TEST_F(EDeklaracjeWizard, WhileTheReceiptIsAwaitedTheRowShowsThisSending) {
     EXPECT_EQ(shown, QStringLiteral("301 - dokument w trakcie przetwarzania")) << Joined(second.Results);
     ASSERT_TRUE(RowOf(mine));
     EXPECT_EQ(RowOf(mine)->ActionButton()->Text(), QStringLiteral("Sprawdź status"));
+}
+
+// A form sent again after a refusal, the gateway silent: its row says the sending is under way (not the
+// refusal before); "Przerwij" keeps the countdown and says what the interruption waits for; the next plan
+// tells an answer that could not be read from none at all.
+TEST_F(EDeklaracjeWizard, WhileTheGatewayIsSilentTheWindowAndTheRowSayWhatIsAwaited) {
+    using M = eform_test::TGatewayMode;
+    TPITFormul* mine = SavedPit37();
+    Setting("InactivityTimeoutMs", QStringLiteral("2500"));
+    ASSERT_NO_FATAL_FAILURE(RefusedFromItsRow(mine));
+    Gateway->SendMode = M::Silent;
+    QString row, counting, stopped;
+    bool pressed = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        TEDeklaracjeWizardForm* w = TEDeklaracjeWizardForm::Current();
+        if (!w || w->Page() != TEDeklaracjeWizardForm::pgProgress) return;
+        const QString text = w->ProgressLabel()->text();
+        if (!text.contains(QStringLiteral("Czekam na odpowiedź bramki e-Deklaracji: jeszcze najwyżej")))
+            return;
+        if (!pressed) {
+            for (TZakonczenieTableRow* r : Table()->Rows())
+                if (r->Formul() == mine) row = r->StatusLabel()->text();
+            counting = text;
+            pressed = true;
+            QTest::mouseClick(w->StopButton(), Qt::LeftButton);
+        } else if (text != counting && stopped.isEmpty()) {
+            stopped = text; // the countdown's next second, after Przerwij
+        }
+    });
+    watch.start(5);
+    {
+        TWizardDriver second;
+        ClickIn(RowOf(mine)->ActionButton());
+        ASSERT_EQ(second.Results.size(), 1) << Joined(second.Seen);
+        EXPECT_TRUE(second.Results[0].contains(QStringLiteral("brak odpowiedzi bramki")))
+            << Joined(second.Results);
+    }
+    watch.stop();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(row, QStringLiteral("Trwa wysyłka do e-Deklaracji"));
+    EXPECT_TRUE(
+        stopped.startsWith(QStringLiteral("Wysyłanie: ")) &&
+        stopped.contains(QStringLiteral("Czekam na odpowiedź bramki e-Deklaracji: jeszcze najwyżej")) &&
+        stopped.endsWith(QStringLiteral("\nPrzerywanie: czekam na odpowiedź bramki na wysłany dokument…")))
+        << qPrintable(stopped);
+    // Once the run is over the row shows its outcome again.
+    ASSERT_TRUE(RowOf(mine));
+    EXPECT_TRUE(
+        RowOf(mine)->StatusLabel()->text().startsWith(QStringLiteral("Bramka e-Deklaracji nie odpowiada.")))
+        << qPrintable(RowOf(mine)->StatusLabel()->text());
+
+    // No answer, then an unreadable one: each next plan says which came.
+    for (const auto& [mode, line] :
+         {std::pair{M::Silent, QStringLiteral("Poprzednia wysyłka nie dostała odpowiedzi bramki.")},
+          std::pair{M::Garbage,
+                    QStringLiteral("Bramka odpowiedziała na poprzednią wysyłkę nieczytelnie.")}}) {
+        if (mode == M::Garbage) {
+            Gateway->SendMode = M::Garbage;
+            TWizardDriver unreadable;
+            W->Wyslij();
+        }
+        Gateway->SendMode = M::Normal;
+        TWizardDriver next;
+        next.PlanAnswer = QStringLiteral("Anuluj");
+        W->Wyslij();
+        ASSERT_FALSE(next.Plan.isEmpty());
+        EXPECT_TRUE(next.Plan[0].contains(QStringLiteral(": wysłanie. ") + line)) << Joined(next.Plan);
+        EXPECT_TRUE(next.Plan[0].contains(eformzublib::MayHaveArrivedCaution())) << Joined(next.Plan);
+    }
 }
 
 // Every list of findings the panel shows, in order, from the moment it is watched.

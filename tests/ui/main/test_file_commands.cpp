@@ -24,6 +24,7 @@
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/db_dialogs.h"
+#include "ui/main/dialog_0006646.h"
 #include "ui/main/main_form_windows.h"
 
 #include <QFileDialog>
@@ -890,6 +891,63 @@ TEST_F(FileCommandsTest, APITWZRequestIsStoredBesideTheStatementAndItsFileOpensT
     EXPECT_TRUE(w->RozliczenieVisible());
 }
 
+// A box of a sent return, its text all selected: the first key brings up the question, and after "Edytować
+// istniejące rozliczenie" that key takes the box's place as any key over a selection does.
+TEST_F(FileCommandsTest, TheFirstKeyAfterEditingASentReturnReplacesTheSelectedText) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("19"));
+    pit37->SeteDekNrRef(QStringLiteral("ref1"));
+    pit37->SetUPOData(QStringLiteral("upo"));
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+    ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit37));
+    const auto soon = [](const std::function<bool()>& Cond) { return QTest::qWaitFor(Cond, 10000); };
+    ASSERT_TRUE(soon([w] { return w->ActivePageView() != nullptr; }));
+    auto& pages = w->ActivePageView()->Formularze().front()->StronyFormularza();
+    ASSERT_TRUE(soon([&pages] { return !pages.empty() && !pages.front()->Bitmap().isNull(); }));
+    TFormulControl* box = nullptr;
+    for (TStronaFormularza* p : pages)
+        for (TFormulControl* c : p->ControlList())
+            if (c->DataTransferItem() && c->DataTransferItem() == Item(pit37, cBox52).Get()) box = c;
+    ASSERT_TRUE(box);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->RozliczenieCore()->FormulControlResetFocus();
+    pages[size_t(box->CIFRecord().PageNR)]->SetScrollToPage();
+    auto* editor = qobject_cast<QLineEdit*>(box->ControlInterface()->GetControl());
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(soon([editor] { return editor->isVisible(); }));
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(5, editor->height() / 2));
+    ASSERT_TRUE(soon([editor] { return editor->hasFocus(); }));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    const QString shown = editor->text();
+    ASSERT_EQ(editor->selectedText(), shown);
+    bool asked = false;
+    WhenModal([&asked](QWidget* m) {
+        auto* d = dynamic_cast<TDialog0006646*>(m);
+        if (!d) {
+            m->close();
+            return;
+        }
+        asked = true;
+        kit::Click(d->EditCurrent());
+        kit::Click(d->DeleteNo());
+        kit::Click(d->EditButton());
+    });
+    QTest::keyClicks(editor, QStringLiteral("1"));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(editor->text(), QStringLiteral("1")) << qPrintable(shown);
+    // The window the question came over is active again, as the platform makes it once the question goes.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(soon([editor] { return editor->hasFocus(); }));
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    EXPECT_EQ(editor->text(), QStringLiteral("15"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_TRUE(soon([w] { return Value(FirstPIT37(w), cBox52) == QStringLiteral("15"); }))
+        << qPrintable(Value(FirstPIT37(w), cBox52)) << " " << (FirstPIT37(w) == pit37);
+}
+
 // The embedded database of the window's controller, on a file of the test folder.
 struct FileCommandsDataBaseTest : FileCommandsTest {
     void SetUp() override {
@@ -901,6 +959,34 @@ struct FileCommandsDataBaseTest : FileCommandsTest {
         CoreFactories().DataBase = saved;
     }
     std::function<std::shared_ptr<IDataBaseModule>(TCore&)> saved;
+    // "Zapisz do bazy i foldera wymiany" on W: Name typed into the save dialog (empty: the proposed one
+    // kept); Proposed gets the name the dialog offered, Told the message that follows. Whether the dialog
+    // came.
+    static bool SaveToDataBase(TMainForm* W, const QString& Name, QString* Proposed = nullptr,
+                               QString* Told = nullptr) {
+        bool named = false;
+        WhenModal([&](QWidget* m) {
+            auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            named = true;
+            if (Proposed) *Proposed = d->NameBox()->text();
+            WhenModal([Told](QWidget* n) {
+                auto* box = dynamic_cast<TMessageBoxForm*>(n);
+                if (Told) *Told = box ? box->LabelText()->text() : QStringLiteral("?");
+                n->close();
+            });
+            if (!Name.isEmpty()) {
+                d->NameBox()->selectAll();
+                QTest::keyClicks(d->NameBox(), Name);
+            }
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+        });
+        W->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+        return named;
+    }
 };
 
 TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoadsBackByItsIdentifier) {
@@ -958,6 +1044,167 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
     ASSERT_TRUE(w->RozliczenieVisible());
     EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Kowalscy 2022"));
     EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("4321"));
+}
+
+// A settlement brought in from a file of this program is saved to the database as a record of its own, named
+// in the dialog (the file's name proposed): the list takes only earlier programs' files as documents.
+TEST_F(FileCommandsDataBaseTest, AnImportedSettlementOfThisProgramIsSavedUnderTheNameGivenInTheDialog) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("4321"));
+    QString error;
+    const QString file = Path(QStringLiteral("nowak") + cExt);
+    ASSERT_TRUE(WriteRozliczenieXMLFile(file, w->RozliczenieCore()->Rozliczenie()->GetXML(), false, error));
+    w->RozliczenieCore()->DataBaseSetLastImportedFile(file, 2022);
+    QString proposed, told;
+    EXPECT_TRUE(SaveToDataBase(w, QString(), &proposed, &told));
+    EXPECT_EQ(proposed, QStringLiteral("nowak"));
+    EXPECT_TRUE(
+        told.startsWith(QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"nowak\".")))
+        << qPrintable(told);
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(id));
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("4321"));
+}
+
+// A settlement saved to the database and closed: the next one of the window is saved as a record of its own,
+// named in the dialog, and the first record keeps its settlement.
+TEST_F(FileCommandsDataBaseTest, TheNextSettlementOfTheWindowIsSavedBesideTheRecordOfTheClosedOne) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("1000"));
+    ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("pierwsze")));
+    const QString first = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    TPITFormul* next = AddForm(w, PIT37);
+    ASSERT_TRUE(next);
+    Set(next, cBox52, QStringLiteral("2000"));
+    EXPECT_TRUE(SaveToDataBase(w, QStringLiteral("drugie")));
+    const QString second = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_NE(second, first);
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(first));
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("1000"));
+    EXPECT_EQ(w->CurrentFileName(), QStringLiteral("pierwsze"));
+}
+
+// A second settlement saved to the database under a name a record already holds (in any case, with blanks
+// around it) is asked about as a file dialog asks: "Anuluj" goes back to the name, "Zastąp" puts the new
+// record in the old one's place, its exchange copy with it; another name makes a second record.
+TEST_F(FileCommandsDataBaseTest, ASecondSettlementUnderANameTheDatabaseHoldsAsksBeforeReplacingIt) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    auto* road = dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule());
+    TDataBaseModule* module = road ? road->Module() : nullptr;
+    ASSERT_TRUE(module && module->RycoZubDB());
+    const auto names = [module] {
+        QStringList n;
+        TIntfPtr<IRycoZubZeznania> all = module->RycoZubDB()->GetZeznania();
+        all->SetKindFilter(0);
+        all->Open();
+        for (all->First(); !all->Eof(); all->Next())
+            n << all->GetCurrentRecord()->GetName().trimmed();
+        n.sort();
+        return n;
+    };
+    const QString folder = Path(QStringLiteral("wymiana"));
+    const auto copies = [&folder] {
+        return QDir(folder).entryList({QStringLiteral("*.RycoZub")}, QDir::Files, QDir::Name);
+    };
+    // Each name is typed in turn into the dialog, each question answered in turn; what the questions said.
+    const auto saveAs = [this](TMainForm* W, QStringList Typed, QStringList Answers) {
+        auto asked = std::make_shared<QStringList>();
+        auto typed = std::make_shared<QStringList>(std::move(Typed));
+        auto answers = std::make_shared<QStringList>(std::move(Answers));
+        // Each wait holds a copy of the answerer: what is left to type and answer is shared.
+        auto answer = std::make_shared<std::function<void(QWidget*)>>();
+        *answer = [asked, answer, typed, answers](QWidget* m) {
+            if (auto* d = dynamic_cast<TDBSaveDialogForm*>(m)) {
+                if (typed->isEmpty()) {
+                    d->reject();
+                    return;
+                }
+                WhenModal(*answer);
+                d->NameBox()->selectAll();
+                QTest::keyClicks(d->NameBox(), typed->takeFirst());
+                QTest::keyClick(d->NameBox(), Qt::Key_Return);
+            } else if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
+                const QString text = box->LabelText()->text();
+                if (text.startsWith(QStringLiteral("Rozliczenie zapisano"))) {
+                    kit::PressOrClose(box, QStringLiteral("Ok"));
+                    return;
+                }
+                *asked << text;
+                const QString pressed = answers->isEmpty() ? QString() : answers->takeFirst();
+                // Then the word that it was saved, or (not replaced) the dialog again, which the wait may
+                // see before the box has gone.
+                if (pressed == QStringLiteral("Zastąp"))
+                    WhenModalMatching(
+                        [](QWidget* n) {
+                            auto* b = dynamic_cast<TMessageBoxForm*>(n);
+                            return b &&
+                                   b->LabelText()->text().startsWith(QStringLiteral("Rozliczenie zapisano"));
+                        },
+                        *answer);
+                else
+                    WhenModal(*answer);
+                if (pressed.isEmpty() || !kit::Press(box, pressed)) box->close();
+            } else {
+                m->close();
+            }
+        };
+        WhenModal(*answer);
+        W->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+        return *asked;
+    };
+
+    TMainForm* first = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("1000"));
+    EXPECT_TRUE(saveAs(first, {QStringLiteral("scen1")}, {}).isEmpty());
+    const QString firstID = first->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(firstID.isEmpty());
+    ASSERT_EQ(copies().size(), 1);
+
+    // Declined, then named otherwise: two records, two copies.
+    TMainForm* second = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("2000"));
+    const QStringList asked =
+        saveAs(second, {QStringLiteral(" SCEN1 "), QStringLiteral("scen2")}, {QStringLiteral("Anuluj")});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QStringLiteral("W bazie rozliczeń jest już rozliczenie o nazwie \"SCEN1\".\r\n"
+                                       "Czy chcesz je zastąpić?"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("scen1"), QStringLiteral("scen2")}));
+    EXPECT_EQ(second->CurrentFileName(), QStringLiteral("scen2"));
+    EXPECT_EQ(copies().size(), 2);
+
+    // The first settlement saved again keeps its own name without a question.
+    Set(FirstPIT37(first), cBox52, QStringLiteral("1001"));
+    EXPECT_TRUE(saveAs(first, {}, {}).isEmpty());
+    EXPECT_EQ(first->RozliczenieCore()->DataBaseCurrentRecordID(), firstID);
+
+    // Replaced: one record of the name, the new one, and one copy of it.
+    TMainForm* third = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("3000"));
+    EXPECT_EQ(saveAs(third, {QStringLiteral("scen1")}, {QStringLiteral("Zastąp")}).size(), 1);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("scen1"), QStringLiteral("scen2")}));
+    const QString thirdID = third->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(thirdID.isEmpty());
+    EXPECT_NE(thirdID, firstID);
+    const QStringList left = copies();
+    ASSERT_EQ(left.size(), 2) << left.join(u'|').toStdString();
+    EXPECT_EQ(left.filter(QStringLiteral("scen1.")).size(), 1);
+    EXPECT_TRUE(left.filter(QStringLiteral("scen1.")).front().contains(thirdID))
+        << left.join(u'|').toStdString();
+    ASSERT_TRUE(third->SetRozliczenieVisible(false));
+    ASSERT_TRUE(third->RozliczenieCore()->DataBaseLoad(thirdID));
+    EXPECT_EQ(Value(FirstPIT37(third), cBox52), QStringLiteral("3000"));
 }
 
 // A settlement of a file saved "to the database and the exchange folder" while no exchange folder is chosen

@@ -22,6 +22,7 @@
 #include "ui/controls/path_tab_control.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/main/db_dialogs.h"
+#include "ui/main/formul_property_form.h"
 #include "ui/main/import_form.h"
 #include "ui/main/import_old_slowniki.h"
 #include "ui/main/import_preview.h"
@@ -1089,6 +1090,13 @@ void FillOsoba(IDataTransferSet* Set, TKogoDanePIT Kogo, const TOsoba& O) {
     SetItemValueFromText(p->GetKwSkladekZUSPITWejscZTegoOdliczNaPIT36PIT37().Get(), O.SkladkiNa37);
 }
 
+// A one-person file's taxpayer and a joint settlement's couple.
+const TOsoba cPiotr{"02070803628", "NOWAK", "PIOTR", "KIELCE", "", "25-001", "2612", false, false, true, ""};
+const TOsoba cJan{"44051401359", "KOWALSKI", "JAN", "RADOM", "LIPOWA", "26-600",
+                  "1471",        true,       true,  false,   "1234,56"};
+const TOsoba cAnna{"92071314764", "KOWALSKA", "ANNA", "RADOM", "DĘBOWA", "26-601",
+                   "1472",        false,      false,  false,   "789,10"};
+
 // The window lets go of the settlement it shows, as the program does (saved: no question), and shows a new
 // one of the kind with a PIT-37.
 TPITFormul* ShowNewWithPIT37(TMainForm* W, TDataTransfer_RodzajRozliczenia Kind) {
@@ -1238,15 +1246,9 @@ TEST_F(ImportFormTest, AOnePersonFileMergedIntoAJointSettlementLeavesTheSpouseAs
         w->FormulTreeUpdate();
         return core->Rozliczenie();
     };
-    const TOsoba piotr{"02070803628", "NOWAK", "PIOTR", "KIELCE", "", "25-001",
-                       "2612",        false,   false,   true,     ""};
-    const TOsoba jan{"44051401359", "KOWALSKI", "JAN", "RADOM", "LIPOWA", "26-600",
-                     "1471",        true,       true,  false,   "1234,56"};
-    const TOsoba anna{"92071314764", "KOWALSKA", "ANNA", "RADOM", "DĘBOWA", "26-601",
-                      "1472",        false,      false,  false,   "789,10"};
 
     TRozliczenie* source = shown(rrPodatnika);
-    FillOsoba(source->CustomDataTransferSet(), kogo_podatnika, piotr);
+    FillOsoba(source->CustomDataTransferSet(), kogo_podatnika, cPiotr);
     source->CustomDataTransferSet()->SetOPP_DefaultKRS(QStringLiteral("0000222222"));
     source->Calculate();
     QString error;
@@ -1255,8 +1257,8 @@ TEST_F(ImportFormTest, AOnePersonFileMergedIntoAJointSettlementLeavesTheSpouseAs
 
     TRozliczenie* own = shown(rrMalzonkowRazem);
     IDataTransferSet* set = own->CustomDataTransferSet();
-    FillOsoba(set, kogo_podatnika, jan);
-    FillOsoba(set, kogo_malzonka, anna);
+    FillOsoba(set, kogo_podatnika, cJan);
+    FillOsoba(set, kogo_malzonka, cAnna);
     set->SetOPP_DefaultKRS(QStringLiteral("0000111111"));
     own->Calculate();
     own->ResetModified();
@@ -1282,6 +1284,123 @@ TEST_F(ImportFormTest, AOnePersonFileMergedIntoAJointSettlementLeavesTheSpouseAs
     EXPECT_EQ(osoba(kogo_malzonka), "92071314764|KOWALSKA|ANNA|RADOM|DĘBOWA|26-601|1472");
     EXPECT_EQ(osoba(kogo_podatnika), "02070803628|NOWAK|PIOTR|KIELCE|LIPOWA|25-001|2612");
     EXPECT_EQ(r->CustomDataTransferSet()->GetOPP_DefaultKRS(), QStringLiteral("0000111111"));
+}
+
+// "Import → Z poprzednich lat" with a file of this year while a joint settlement is open: the question
+// "Nowe rozliczenie (zamknij bieżące)" / "Modyfikuj bieżące rozliczenie" comes first; modifying keeps the
+// open settlement, whose current forms make "Przenieś dane z bieżącego rozliczenia" available, and the merge
+// brings the one person's data in with the spouse left as she is. Declining the question changes nothing;
+// "Nowe rozliczenie" closes the open one before the dialog, which then offers no merge.
+TEST_F(ImportFormTest, AFileOfTheYearImportedFromTheMenuAsksFirstAndMergesIntoTheOpenJointSettlement) {
+    StartCore();
+    TMainForm* w = NewWindow();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    ShowNewWithPIT37(w, rrPodatnika);
+    TRozliczenie* source = core->Rozliczenie();
+    FillOsoba(source->CustomDataTransferSet(), kogo_podatnika, cPiotr);
+    source->Calculate();
+    QString error;
+    const QString file = Path(QStringLiteral("nowak") + cExt);
+    ASSERT_TRUE(WriteRozliczenieXMLFile(file, source->GetXML(), false, error)) << qPrintable(error);
+
+    const auto openJoint = [&] {
+        ShowNewWithPIT37(w, rrMalzonkowRazem);
+        w->FormulTreeUpdate();
+        TRozliczenie* own = core->Rozliczenie();
+        FillOsoba(own->CustomDataTransferSet(), kogo_podatnika, cJan);
+        FillOsoba(own->CustomDataTransferSet(), kogo_malzonka, cAnna);
+        own->Calculate();
+        own->ResetModified();
+        return own;
+    };
+    // The question answered with Index (0 new, 1 modify, 2 cancel); whether it came.
+    const auto answerQuestion = [](int Index, bool& Asked) {
+        WhenModalMatching([](QWidget* m) { return dynamic_cast<TNewOrModifyDialog*>(m) != nullptr; },
+                          [Index, &Asked](QWidget* m) {
+                              auto* d = dynamic_cast<TNewOrModifyDialog*>(m);
+                              Asked = true;
+                              if (Index == 2) {
+                                  QTest::mouseClick(d->CancelButton(), Qt::LeftButton);
+                                  return;
+                              }
+                              // "Nowe rozliczenie" comes checked.
+                              QCheckBox* box = Index == 0 ? d->NoweRozliczenie() : d->ModyfikujRozliczenie();
+                              if (!box->isChecked())
+                                  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+                              QTest::mouseClick(d->AcceptButton(), Qt::LeftButton);
+                          });
+    };
+    const auto osoba = [&](TKogoDanePIT Kogo) {
+        TIntfPtr<IPodatnik> p = core->Rozliczenie()->CustomDataTransferSet()->GetPodatnik(Kogo);
+        return QStringList{p->GetNrIdent()->GetAsString(),
+                           p->GetNazwisko()->GetAsString(),
+                           p->GetImie()->GetAsString(),
+                           p->GetUlica()->GetAsString(),
+                           GetItemValueText(p->GetWykazTenUrzad().Get()),
+                           GetItemValueText(p->GetBrakWspolnMajatkow().Get())}
+            .join(u'|')
+            .toStdString();
+    };
+
+    // Declined: the open settlement stays, and no import dialog opens (nothing would close it).
+    TRozliczenie* own = openJoint();
+    bool asked = false;
+    answerQuestion(2, asked);
+    ChooseInNextFileDialog(file);
+    w->MenuItem(QStringLiteral("miImportZPoprzednichLat"))->trigger();
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(w->RozliczenieVisible());
+    EXPECT_EQ(core->Rozliczenie(), own);
+
+    // Modified: the merge is offered and done.
+    asked = false;
+    bool mergeOffered = false;
+    answerQuestion(1, asked);
+    ChooseInNextFileDialog(file);
+    WhenImportForm([&mergeOffered](TImportForm* d) {
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+        mergeOffered =
+            d->TworzAnalogicznyZestaw()->isChecked() && d->PrzeniesDaneZBiezacegoRozliczenia()->isEnabled();
+        if (!d->PrzeniesDaneZBiezacegoRozliczenia()->isChecked())
+            ClickBox(d->PrzeniesDaneZBiezacegoRozliczenia());
+        QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+    });
+    const size_t windows = Core->MainFormList().size();
+    w->MenuItem(QStringLiteral("miImportZPoprzednichLat"))->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(mergeOffered);
+    ASSERT_EQ(Core->MainFormList().size(), windows + 1);
+    auto* merged = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(merged && merged->RozliczenieCore()->Rozliczenie());
+    core = merged->RozliczenieCore();
+    EXPECT_EQ(core->Rozliczenie()->RodzajRozliczenia(), rrMalzonkowRazem);
+    // A "Nie" is kept as an empty box: hers stay empty; his, left empty by the one-person file, keep the
+    // open settlement's "Tak" (the merge keeps what the import leaves blank).
+    EXPECT_EQ(osoba(kogo_malzonka), "92071314764|KOWALSKA|ANNA|DĘBOWA||");
+    EXPECT_EQ(osoba(kogo_podatnika), "02070803628|NOWAK|PIOTR|LIPOWA|-1|-1");
+    // The window the import started from keeps its settlement.
+    EXPECT_TRUE(w->RozliczenieVisible());
+    EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), own);
+
+    // A new settlement (in a window of its own): the open one closes first, and without current forms there
+    // is nothing to merge.
+    w = NewWindow();
+    core = w->RozliczenieCore();
+    own = openJoint();
+    asked = false;
+    bool mergeDisabled = false;
+    answerQuestion(0, asked);
+    ChooseInNextFileDialog(file);
+    WhenImportForm([&mergeDisabled](TImportForm* d) {
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+        mergeDisabled = !d->PrzeniesDaneZBiezacegoRozliczenia()->isEnabled() &&
+                        !d->PrzeniesDaneZBiezacegoRozliczenia()->isChecked();
+        d->close();
+    });
+    w->MenuItem(QStringLiteral("miImportZPoprzednichLat"))->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(mergeDisabled);
+    EXPECT_FALSE(w->RozliczenieVisible());
 }
 
 // As it opens and with its settings page up: the same controls, texts, places and focus order as written
