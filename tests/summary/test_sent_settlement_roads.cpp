@@ -163,15 +163,23 @@ bool AddMenuPit36Row(TMainForm* W) {
     return AddMenuReturnRow(W, QStringLiteral("PIT-36"));
 }
 
-// The return's own row in the tree: its change button turns the PIT-37 into a PIT-36.
-bool TreeChangeButton(TMainForm* W) {
+// A button of the return's row in the tree, shown while the pointer is on the row, clicked where it is.
+bool ClickRowButton(TMainForm* W, uFormulComponents::TRectangle* (TFormulTreeViewItem::*Button)() const) {
     if (!TreeReady(W)) return false;
     TFormulTreeViewItem* row = W->FormulTree()->GetTreeViewItemByFormul(SentRoads::Return(W));
     if (!row) return false;
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, row->height() / 2));
-    if (!QTest::qWaitFor([&] { return row->ChangeSkalaFormulButton()->isVisible(); }, 5000)) return false;
-    ClickByPlace(row->ChangeSkalaFormulButton()->Button());
+    // Two moves: a move to where the pointer already is reaches no one.
+    QTest::mouseMove(row, QPoint(29, row->height() / 2));
+    QTest::mouseMove(row, QPoint(30, row->height() / 2));
+    uFormulComponents::TRectangle* b = (row->*Button)();
+    if (!QTest::qWaitFor([&] { return b->isVisible(); }, 5000)) return false;
+    ClickByPlace(b->Button());
     return true;
+}
+
+// The return's own change button turns the PIT-37 into a PIT-36.
+bool TreeChangeButton(TMainForm* W) {
+    return ClickRowButton(W, &TFormulTreeViewItem::ChangeSkalaFormulButton);
 }
 
 bool Pit36(TMainForm* W) {
@@ -317,6 +325,37 @@ TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
             EXPECT_FALSE(Return(w)->UPOData().isEmpty());
             EXPECT_EQ(Receipts(w), 1);
         }
+}
+
+// An annex goes out with its return: adding one under a filed return changes what was filed, and asks.
+TEST_F(SentRoads, AnAnnexAddedUnderAFiledReturnAsks) {
+    for (TAnswer a : {TAnswer::Cancel, TAnswer::KeepData}) {
+        SCOPED_TRACE("answer " + std::to_string(int(a)));
+        TMainForm* w = OpenFiled();
+        const QString before = R(w)->GetXML();
+        bool asked = false;
+        Answer(a, asked);
+        TFormulMenu* m = w->FormulTree()->FormulMenu();
+        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::AddButton));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m->IsOpen(); }, 5000));
+        TFormulMenuItem* pito = nullptr;
+        for (TFormulMenuItem* i : m->FormulMenuItemList())
+            if (!i->IsSeparator() && i->Text().trimmed() == QLatin1String("PIT/O")) pito = i;
+        ASSERT_TRUE(pito);
+        ClickByPlace(pito);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        if (a == TAnswer::Cancel) {
+            EXPECT_FALSE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
+            EXPECT_EQ(R(w)->GetXML(), before);
+        } else {
+            // Edited as filed: the annex is there, the return keeps its reference and receipt.
+            EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
+            EXPECT_EQ(Return(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+            EXPECT_EQ(Receipts(w), 1);
+            EXPECT_FALSE(Return(w)->EditAfterSendTimeStamp().IsEmpty());
+        }
+    }
 }
 
 } // namespace test_sent_settlement_roads
