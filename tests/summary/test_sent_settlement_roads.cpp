@@ -164,9 +164,11 @@ bool AddMenuPit36Row(TMainForm* W) {
 }
 
 // A button of the return's row in the tree, shown while the pointer is on the row, clicked where it is.
-bool ClickRowButton(TMainForm* W, uFormulComponents::TRectangle* (TFormulTreeViewItem::*Button)() const) {
+bool ClickRowButton(TMainForm* W, uFormulComponents::TRectangle* (TFormulTreeViewItem::*Button)() const,
+                    TPITFormul* Formul = nullptr) {
     if (!TreeReady(W)) return false;
-    TFormulTreeViewItem* row = W->FormulTree()->GetTreeViewItemByFormul(SentRoads::Return(W));
+    TFormulTreeViewItem* row =
+        W->FormulTree()->GetTreeViewItemByFormul(Formul ? Formul : SentRoads::Return(W));
     if (!row) return false;
     // Two moves: a move to where the pointer already is reaches no one.
     QTest::mouseMove(row, QPoint(29, row->height() / 2));
@@ -356,6 +358,22 @@ TEST_F(SentRoads, AnAnnexAddedUnderAFiledReturnAsks) {
             EXPECT_FALSE(Return(w)->EditAfterSendTimeStamp().IsEmpty());
         }
     }
+}
+
+// Deleting a filed return's annex changes what was filed: the question comes before the deletion's own.
+TEST_F(SentRoads, AnAnnexDeletedUnderAFiledReturnAsks) {
+    TMainForm* w = OpenFiled();
+    TPITFormul* pito = AddAnnex(Return(w), TRyco_2022::PITO);
+    ASSERT_TRUE(pito);
+    R(w)->Calculate();
+    const QString before = R(w)->GetXML();
+    bool asked = false;
+    Answer(TAnswer::Cancel, asked);
+    ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::DeleteButton, pito));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+    QTest::qWait(50);
+    EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
+    EXPECT_EQ(R(w)->GetXML(), before);
 }
 
 } // namespace test_sent_settlement_roads
