@@ -137,6 +137,19 @@ bool TreeReady(TMainForm* W) {
            QTest::qWaitFor([&] { return !W->FormulTree()->TreeView()->IsTimersEnabled(); }, 5000);
 }
 
+// Once the menu is open, its row of the caption (the first one that can be chosen when none is given) is
+// clicked.
+bool ChooseRow(TFormulMenu* M, const QString& Caption = QString()) {
+    if (!QTest::qWaitFor([&] { return M->IsOpen(); }, 5000)) return false;
+    for (TFormulMenuItem* row : M->FormulMenuItemList())
+        if (!row->IsSeparator() &&
+            (Caption.isEmpty() ? row->isEnabled() : row->Text().trimmed() == Caption)) {
+            ClickByPlace(row);
+            return true;
+        }
+    return false;
+}
+
 // The add menu's row of the return the person has turns it into the other one.
 bool AddMenuReturnRow(TMainForm* W, const QString& Caption) {
     if (!TreeReady(W)) return false;
@@ -146,13 +159,7 @@ bool AddMenuReturnRow(TMainForm* W, const QString& Caption) {
     if (!QTest::qWaitFor([&] { return !m->IsOpen() && !m->JustClosed() && button->isVisible(); }, 5000))
         return false;
     ClickByPlace(button);
-    if (!QTest::qWaitFor([&] { return m->IsOpen(); }, 5000)) return false;
-    for (TFormulMenuItem* row : m->FormulMenuItemList())
-        if (!row->IsSeparator() && row->Text().trimmed() == Caption) {
-            ClickByPlace(row);
-            return true;
-        }
-    return false;
+    return ChooseRow(m, Caption);
 }
 
 bool AddMenuPit37Row(TMainForm* W) {
@@ -163,14 +170,16 @@ bool AddMenuPit36Row(TMainForm* W) {
     return AddMenuReturnRow(W, QStringLiteral("PIT-36"));
 }
 
-// A button of the return's row in the tree, shown while the pointer is on the row, clicked where it is.
+// A button of a form's row in the tree (the return's unless told), shown while the pointer is on the row,
+// clicked where it is.
 bool ClickRowButton(TMainForm* W, uFormulComponents::TRectangle* (TFormulTreeViewItem::*Button)() const,
                     TPITFormul* Formul = nullptr) {
     if (!TreeReady(W)) return false;
     TFormulTreeViewItem* row =
         W->FormulTree()->GetTreeViewItemByFormul(Formul ? Formul : SentRoads::Return(W));
     if (!row) return false;
-    // Two moves: a move to where the pointer already is reaches no one.
+    // Pointed at from off the row by two moves: a move to where the pointer already is reaches no one.
+    QTest::mouseMove(W->FormulTree()->AddFormulButton(), QPoint(2, 2));
     QTest::mouseMove(row, QPoint(29, row->height() / 2));
     QTest::mouseMove(row, QPoint(30, row->height() / 2));
     uFormulComponents::TRectangle* b = (row->*Button)();
@@ -339,12 +348,7 @@ TEST_F(SentRoads, AnAnnexAddedUnderAFiledReturnAsks) {
         Answer(a, asked);
         TFormulMenu* m = w->FormulTree()->FormulMenu();
         ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::AddButton));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m->IsOpen(); }, 5000));
-        TFormulMenuItem* pito = nullptr;
-        for (TFormulMenuItem* i : m->FormulMenuItemList())
-            if (!i->IsSeparator() && i->Text().trimmed() == QLatin1String("PIT/O")) pito = i;
-        ASSERT_TRUE(pito);
-        ClickByPlace(pito);
+        ASSERT_TRUE(ChooseRow(m, QStringLiteral("PIT/O")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
         QTest::qWait(50);
         if (a == TAnswer::Cancel) {
@@ -374,6 +378,42 @@ TEST_F(SentRoads, AnAnnexDeletedUnderAFiledReturnAsks) {
     QTest::qWait(50);
     EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
     EXPECT_EQ(R(w)->GetXML(), before);
+}
+
+// An annex moved from a filed return to the other spouse's changes both returns: the question comes first,
+// and the move goes on when the filed settlement is edited as it is.
+struct SentMove : SentRoads {
+    void Move(TAnswer A) {
+        TMainForm* w = OpenFiled(rrMalzonkowOsobno);
+        TPITFormul* pitd = AddAnnex(Return(w), TRyco_2022::PITD);
+        ASSERT_TRUE(pitd);
+        R(w)->Calculate();
+        const QString before = R(w)->GetXML();
+        bool asked = false;
+        Answer(A, asked);
+        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::ChangeSkalaFormulButton, pitd));
+        TFormulMenu* m = w->FormulTree()->GetTreeViewItemByFormul(pitd)->MovePITMenu();
+        ASSERT_TRUE(m);
+        ASSERT_TRUE(ChooseRow(m));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        if (A == TAnswer::Cancel) {
+            EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITD>());
+            EXPECT_EQ(R(w)->GetXML(), before);
+            return;
+        }
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !Return(w)->FormulByClassFirst<uRozliczenie::TPITD>(); }, 5000));
+        EXPECT_EQ(Return(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+    }
+};
+
+TEST_F(SentMove, CancelledLeavesTheAnnexWhereItWas) {
+    Move(TAnswer::Cancel);
+}
+
+TEST_F(SentMove, EditedAsFiledMovesTheAnnex) {
+    Move(TAnswer::KeepData);
 }
 
 } // namespace test_sent_settlement_roads
