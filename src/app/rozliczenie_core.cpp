@@ -1020,6 +1020,8 @@ bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPI
         if (owner) owner->MessageBox(message, ApplicationTitle(), cIconInfo, {QStringLiteral("Zamknij")});
         return false;
     }
+    // A move changes the return it leaves and the one it joins: filed forms are asked about first.
+    if (FMainForm->CanEditSentFormul(QString()) != 1) return false;
     FMainForm->LockInterface();
     bool result = false;
     try {

@@ -1,4 +1,4 @@
-// A filed PIT-37 (reference number, stored receipt, receipt annex) changed on each road a person takes: the
+// A filed return (reference number, stored receipt, receipt annex) changed on each road a person takes: the
 // question about the filed forms comes first, and its answer decides where the change goes and what the
 // e-filing data become; undo gives back all the change took.
 
@@ -9,6 +9,9 @@
 #include "summary/summary_page.h"
 #include "summary/summary_purpose.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/forms_tree.h"
+#include "ui/formview/forms_tree_item.h"
+#include "ui/formview/formul_menu.h"
 #include "ui/main/dialog_0006646.h"
 #include "ui/main/zakonczenie_table.h"
 
@@ -34,15 +37,25 @@ struct SentRoads : SummaryTest {
         summary_comparison_fixture::RegisterYear();
     }
     static TRozliczenie* R(TMainForm* W) { return W->RozliczenieCore()->Rozliczenie(); }
-    static TPITFormul* Return(TMainForm* W) { return R(W)->FormulByClassFirst<uRozliczenie::TPIT37>(0); }
+    // The taxpayer's return, a PIT-37 or what a change made of it.
+    static TPITFormul* Return(TMainForm* W) {
+        if (TPITFormul* f = R(W)->FormulByClassFirst<uRozliczenie::TPIT37>(0)) return f;
+        return R(W)->FormulByClassFirst<uRozliczenie::TPIT36>(0);
+    }
     static int Receipts(TMainForm* W) { return int(R(W)->FormulListByClass<uRozliczenie::TUPO>().size()); }
 
-    // The PIT-37 filed as the closing page leaves it: reference, the gateway's 200 and the receipt annex.
-    TMainForm* OpenFiled(TDataTransfer_RodzajRozliczenia Kind = rrPodatnika) {
+    // The return (a PIT-37 unless told) filed as the closing page leaves it: reference, the gateway's 200
+    // and the receipt annex. The spouses' settlements name the persons, so a swap of them shows.
+    TMainForm* OpenFiled(TDataTransfer_RodzajRozliczenia Kind = rrPodatnika,
+                         TRyco_2022 Form = TRyco_2022::PIT37) {
         TMainForm* w = NewWindow();
         OpenNew(w, Kind);
-        TPITFormul* f = AddForm(w, TRyco_2022::PIT37);
-        if (Kind == rrMalzonkowOsobno) AddForm(w, TRyco_2022::PIT37, kogo_malzonka);
+        TPITFormul* f = AddForm(w, Form);
+        if (Kind == rrMalzonkowOsobno) AddForm(w, Form, kogo_malzonka);
+        if (Kind != rrPodatnika) {
+            Podatnik(w, kogo_podatnika)->GetNazwisko()->SetAsString(QStringLiteral("KOWALSKI"));
+            Podatnik(w, kogo_malzonka)->GetNazwisko()->SetAsString(QStringLiteral("NOWAK"));
+        }
         f->SeteDekNrRef(QStringLiteral("ref1"));
         f->SetUPOData(eformzublib::AppendResultEntry(
             QString(), QStringLiteral("idRef=ref1,StatusNo=200,StatusTx=Sesja zakończona")));
@@ -88,6 +101,7 @@ void ClickBox(QAbstractButton* Box) {
 struct TRoad {
     const char* Name;
     TDataTransfer_RodzajRozliczenia Kind;
+    TRyco_2022 Form;
     // Takes the road; false when it could not be reached.
     bool (*Take)(TMainForm* W);
     // The change the road makes, seen in a window's settlement.
@@ -108,11 +122,85 @@ bool SummaryKindBox(TMainForm* W) {
     return true;
 }
 
-bool MenuKind(TMainForm* W) {
-    uComponents::TMenuItem* m = W->MenuItem(QStringLiteral("miRozliczenieMalzonkowRazem"));
+bool Menu(TMainForm* W, const QString& Name) {
+    uComponents::TMenuItem* m = W->MenuItem(Name);
     if (!m) return false;
     m->trigger();
     return true;
+}
+
+// The tree shows the settlement as it stands, its window active: a pointer's click goes where it points.
+bool TreeReady(TMainForm* W) {
+    W->FormulTree()->UpdateTree();
+    W->activateWindow();
+    return QTest::qWaitForWindowActive(W) &&
+           QTest::qWaitFor([&] { return !W->FormulTree()->TreeView()->IsTimersEnabled(); }, 5000);
+}
+
+// Once the menu is open, its row of the caption (the first one that can be chosen when none is given) is
+// clicked.
+bool ChooseRow(TFormulMenu* M, const QString& Caption = QString()) {
+    if (!QTest::qWaitFor([&] { return M->IsOpen(); }, 5000)) return false;
+    for (TFormulMenuItem* row : M->FormulMenuItemList())
+        if (!row->IsSeparator() &&
+            (Caption.isEmpty() ? row->isEnabled() : row->Text().trimmed() == Caption)) {
+            ClickByPlace(row);
+            return true;
+        }
+    return false;
+}
+
+// The add menu's row of the return the person has turns it into the other one.
+bool AddMenuReturnRow(TMainForm* W, const QString& Caption) {
+    if (!TreeReady(W)) return false;
+    TFormulTree* tree = W->FormulTree();
+    TFormulMenu* m = tree->FormulMenu();
+    QWidget* button = tree->AddFormulButton();
+    if (!QTest::qWaitFor([&] { return !m->IsOpen() && !m->JustClosed() && button->isVisible(); }, 5000))
+        return false;
+    ClickByPlace(button);
+    return ChooseRow(m, Caption);
+}
+
+bool AddMenuPit37Row(TMainForm* W) {
+    return AddMenuReturnRow(W, QStringLiteral("PIT-37"));
+}
+
+bool AddMenuPit36Row(TMainForm* W) {
+    return AddMenuReturnRow(W, QStringLiteral("PIT-36"));
+}
+
+// A button of a form's row in the tree (the return's unless told), shown while the pointer is on the row,
+// clicked where it is.
+bool ClickRowButton(TMainForm* W, uFormulComponents::TRectangle* (TFormulTreeViewItem::*Button)() const,
+                    TPITFormul* Formul = nullptr) {
+    if (!TreeReady(W)) return false;
+    TFormulTreeViewItem* row =
+        W->FormulTree()->GetTreeViewItemByFormul(Formul ? Formul : SentRoads::Return(W));
+    if (!row) return false;
+    // Pointed at from off the row by two moves: a move to where the pointer already is reaches no one.
+    QTest::mouseMove(W->FormulTree()->AddFormulButton(), QPoint(2, 2));
+    QTest::mouseMove(row, QPoint(29, row->height() / 2));
+    QTest::mouseMove(row, QPoint(30, row->height() / 2));
+    uFormulComponents::TRectangle* b = (row->*Button)();
+    if (!QTest::qWaitFor([&] { return b->isVisible(); }, 5000)) return false;
+    ClickByPlace(b->Button());
+    return true;
+}
+
+// The return's own change button turns the PIT-37 into a PIT-36.
+bool TreeChangeButton(TMainForm* W) {
+    return ClickRowButton(W, &TFormulTreeViewItem::ChangeSkalaFormulButton);
+}
+
+bool Pit36(TMainForm* W) {
+    return W->RozliczenieCore()->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT36>(0) &&
+           !W->RozliczenieCore()->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT37>(0);
+}
+
+bool Pit37(TMainForm* W) {
+    return W->RozliczenieCore()->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT37>(0) &&
+           !W->RozliczenieCore()->Rozliczenie()->FormulByClassFirst<uRozliczenie::TPIT36>(0);
 }
 
 bool Joint(TMainForm* W) {
@@ -138,9 +226,25 @@ bool Korekta(TMainForm* W) {
     return f && f->GetIsKorekta();
 }
 
+// The kind menu's row and the same one under "Zmień rozliczenie".
+bool MenuKind(TMainForm* W) {
+    return Menu(W, QStringLiteral("miRozliczenieMalzonkowRazem"));
+}
+
+bool ChangeMenuKind(TMainForm* W) {
+    return Menu(W, QStringLiteral("miRazem"));
+}
+
 bool Split(TMainForm* W) {
-    W->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
-    return true;
+    return Menu(W, QStringLiteral("miRozlaczRozliczenieMalzonkow"));
+}
+
+bool Swap(TMainForm* W) {
+    return Menu(W, QStringLiteral("miZmianaOsobNaRozliczeniu"));
+}
+
+bool Swapped(TMainForm* W) {
+    return SummaryTest::Podatnik(W, kogo_podatnika)->GetNazwisko()->GetAsString() == QLatin1String("NOWAK");
 }
 
 bool Single(TMainForm* W) {
@@ -155,8 +259,7 @@ bool Join(TMainForm* W) {
         .GetCollectionBySymbol(cFormulSymbols()[size_t(TRyco_2022::PIT38)].Symbol)
         ->AddExternal(kogo_podatnika);
     QGuiApplication::clipboard()->setText(spouse->GetXML());
-    W->MenuItem(QStringLiteral("miDolaczRozliczenieMalzonka"))->trigger();
-    return true;
+    return Menu(W, QStringLiteral("miDolaczRozliczenieMalzonka"));
 }
 
 bool Separate(TMainForm* W) {
@@ -164,18 +267,23 @@ bool Separate(TMainForm* W) {
 }
 
 const TRoad cRoads[] = {
-    {"summary kind box", rrPodatnika, SummaryKindBox, Joint},
-    {"menu kind", rrPodatnika, MenuKind, Joint},
-    {"summary purpose box", rrPodatnika, SummaryKorektaBox, Korekta},
-    {"split", rrMalzonkowOsobno, Split, Single},
-    {"join", rrPodatnika, Join, Separate},
+    {"summary kind box", rrPodatnika, TRyco_2022::PIT37, SummaryKindBox, Joint},
+    {"menu kind", rrPodatnika, TRyco_2022::PIT37, MenuKind, Joint},
+    {"change menu kind", rrPodatnika, TRyco_2022::PIT37, ChangeMenuKind, Joint},
+    {"add menu's PIT-37 row", rrPodatnika, TRyco_2022::PIT37, AddMenuPit37Row, Pit36},
+    {"add menu's PIT-36 row", rrPodatnika, TRyco_2022::PIT36, AddMenuPit36Row, Pit37},
+    {"tree row's change button", rrPodatnika, TRyco_2022::PIT37, TreeChangeButton, Pit36},
+    {"summary purpose box", rrPodatnika, TRyco_2022::PIT37, SummaryKorektaBox, Korekta},
+    {"split", rrMalzonkowOsobno, TRyco_2022::PIT37, Split, Single},
+    {"join", rrPodatnika, TRyco_2022::PIT37, Join, Separate},
+    {"swap of the persons", rrMalzonkowRazem, TRyco_2022::PIT37, Swap, Swapped},
 };
 
 TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
     for (const TRoad& road : cRoads)
         for (TAnswer a : {TAnswer::Cancel, TAnswer::Copy, TAnswer::KeepData, TAnswer::DeleteData}) {
             SCOPED_TRACE(std::string(road.Name) + " answer " + std::to_string(int(a)));
-            TMainForm* w = OpenFiled(road.Kind);
+            TMainForm* w = OpenFiled(road.Kind, road.Form);
             const QString before = R(w)->GetXML();
             const size_t windows = Core->MainFormList().size();
             bool asked = false;
@@ -228,6 +336,84 @@ TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
             EXPECT_FALSE(Return(w)->UPOData().isEmpty());
             EXPECT_EQ(Receipts(w), 1);
         }
+}
+
+// An annex goes out with its return: adding one under a filed return changes what was filed, and asks.
+TEST_F(SentRoads, AnAnnexAddedUnderAFiledReturnAsks) {
+    for (TAnswer a : {TAnswer::Cancel, TAnswer::KeepData}) {
+        SCOPED_TRACE("answer " + std::to_string(int(a)));
+        TMainForm* w = OpenFiled();
+        const QString before = R(w)->GetXML();
+        bool asked = false;
+        Answer(a, asked);
+        TFormulMenu* m = w->FormulTree()->FormulMenu();
+        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::AddButton));
+        ASSERT_TRUE(ChooseRow(m, QStringLiteral("PIT/O")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        if (a == TAnswer::Cancel) {
+            EXPECT_FALSE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
+            EXPECT_EQ(R(w)->GetXML(), before);
+        } else {
+            // Edited as filed: the annex is there, the return keeps its reference and receipt.
+            EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
+            EXPECT_EQ(Return(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+            EXPECT_EQ(Receipts(w), 1);
+            EXPECT_FALSE(Return(w)->EditAfterSendTimeStamp().IsEmpty());
+        }
+    }
+}
+
+// Deleting a filed return's annex changes what was filed: the question comes before the deletion's own.
+TEST_F(SentRoads, AnAnnexDeletedUnderAFiledReturnAsks) {
+    TMainForm* w = OpenFiled();
+    TPITFormul* pito = AddAnnex(Return(w), TRyco_2022::PITO);
+    ASSERT_TRUE(pito);
+    R(w)->Calculate();
+    const QString before = R(w)->GetXML();
+    bool asked = false;
+    Answer(TAnswer::Cancel, asked);
+    ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::DeleteButton, pito));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+    QTest::qWait(50);
+    EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
+    EXPECT_EQ(R(w)->GetXML(), before);
+}
+
+// An annex moved from a filed return to the other spouse's changes both returns: the question comes first,
+// and the move goes on when the filed settlement is edited as it is.
+struct SentMove : SentRoads {
+    void Move(TAnswer A) {
+        TMainForm* w = OpenFiled(rrMalzonkowOsobno);
+        TPITFormul* pitd = AddAnnex(Return(w), TRyco_2022::PITD);
+        ASSERT_TRUE(pitd);
+        R(w)->Calculate();
+        const QString before = R(w)->GetXML();
+        bool asked = false;
+        Answer(A, asked);
+        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::ChangeSkalaFormulButton, pitd));
+        TFormulMenu* m = w->FormulTree()->GetTreeViewItemByFormul(pitd)->MovePITMenu();
+        ASSERT_TRUE(m);
+        ASSERT_TRUE(ChooseRow(m));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        if (A == TAnswer::Cancel) {
+            EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITD>());
+            EXPECT_EQ(R(w)->GetXML(), before);
+            return;
+        }
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !Return(w)->FormulByClassFirst<uRozliczenie::TPITD>(); }, 5000));
+        EXPECT_EQ(Return(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+    }
+};
+
+TEST_F(SentMove, CancelledLeavesTheAnnexWhereItWas) {
+    Move(TAnswer::Cancel);
+}
+
+TEST_F(SentMove, EditedAsFiledMovesTheAnnex) {
+    Move(TAnswer::KeepData);
 }
 
 } // namespace test_sent_settlement_roads

@@ -25,12 +25,18 @@ bool NeverAsks(TPITFormul* Formul) {
            dynamic_cast<uRozliczenie::TUSPW2*>(Formul);
 }
 
+// An annex goes out with its return: it is asked about, and marked, as its return.
+TPITFormul* Filed(TPITFormul* Formul) {
+    TPITFormul* top = Formul ? Formul->GetLastOwnerFormul() : nullptr;
+    return top ? top : Formul;
+}
+
 // The user's confirmation, written into the window's settlement: no e-filing data any more, or the time of
 // the confirmed edit.
 void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) {
     TRozliczenie* r = RozliczenieOf(Window);
     if (!r) return;
-    TPITFormul* own = Formul ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    TPITFormul* own = Formul ? r->GetFormulByInternalID(Filed(Formul)->InternalID()) : nullptr;
     if (DeleteEdekData) {
         std::vector<TPITFormul*> forms;
         if (Formul) {
@@ -114,7 +120,11 @@ void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulContr
 
 bool SentFormulAsks(TRozliczenie* Rozliczenie, TPITFormul* Formul) {
     using namespace sent_form_guard;
-    if (Formul) return Formul->EditAfterSendTimeStamp().IsEmpty() && !NeverAsks(Formul) && IsSent(Formul);
+    if (Formul) {
+        if (NeverAsks(Formul)) return false;
+        TPITFormul* filed = Filed(Formul);
+        return filed->EditAfterSendTimeStamp().IsEmpty() && !NeverAsks(filed) && IsSent(filed);
+    }
     if (!Rozliczenie || !Rozliczenie->IsEditAfterSendTimeStampEmpty()) return false;
     for (TPITFormul* f : Rozliczenie->AllPITFormulList())
         if (IsSent(f)) return true;
@@ -127,7 +137,7 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
     NewWindow = nullptr;
     TRozliczenie* r = RozliczenieOf(Owner);
     if (!SentFormulAsks(r, Formul)) return 1;
-    const TDialog0006646Result answer = ShowDialog(Owner, Formul);
+    const TDialog0006646Result answer = ShowDialog(Owner, Filed(Formul));
     if (answer.Edit == r6646EditCurrent) {
         ApplyMarks(Owner, Formul, answer.DeleteEdekData);
         if (FormulControl) FormulControl->SetFocus();
