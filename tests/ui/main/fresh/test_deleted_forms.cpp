@@ -117,10 +117,10 @@ TEST_F(DeletedForms, AnEarlierPITODeletedLeavesTheAmountTypedOnTheNextOne) {
 // Every annex kind a return holds in numbered copies, from the settlement's structure: two copies, amounts
 // typed into the second where the person can type them, the first deleted through its row: every amount
 // stays on the second copy, in its box or, where the first copy's box is made of its sub-boxes, in its one
-// amount sub-box.
+// amount sub-box; an amount kept over the calculation is found as the file opened anew finds it.
 TEST_F(DeletedForms, EveryNumberedAnnexKeepsTheAmountsTypedOnItWhenAnEarlierCopyIsDeleted) {
     int kinds = 0, typedBoxes = 0;
-    QStringList lost;
+    QStringList lost, afresh;
     for (TRyco_2022 kind : {PIT37, PIT36, PIT36L, PIT28, PIT38, PIT39}) {
         ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, kind));
         TPITFormul* ret = r()->AllPITFormulList().front();
@@ -180,6 +180,7 @@ TEST_F(DeletedForms, EveryNumberedAnnexKeepsTheAmountsTypedOnItWhenAnEarlierCopy
                                 (item && !item->GetEnabled() ? QStringLiteral(" (off)") : QString()) +
                                 (item && item->GetCalcLockByUser() ? QStringLiteral(" (lock)") : QString());
             }
+            if (const QString d = Difference(core()); !d.isEmpty()) afresh << where + u'\n' + d;
             ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(second));
         }
         FreeWindows();
@@ -188,6 +189,7 @@ TEST_F(DeletedForms, EveryNumberedAnnexKeepsTheAmountsTypedOnItWhenAnEarlierCopy
     EXPECT_GE(kinds, 8);
     EXPECT_GT(typedBoxes, 200);
     EXPECT_TRUE(lost.isEmpty()) << lost.size() << "\n" << lost.mid(0, 60).join(u'\n').toStdString();
+    EXPECT_TRUE(afresh.isEmpty()) << afresh.join(u'\n').toStdString();
 }
 
 // A joint PIT-37 with a PIT-11 of each person; a second PIT-11 of the spouse with one employment ticked
