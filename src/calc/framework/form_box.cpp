@@ -232,9 +232,11 @@ void TPoleFormularza::SetEmpty(bool Value) {
     const bool ownSum = calc && SumatorInUpdate() && !StoreRuleHolds();
     if (!calc || (!ownSum && (heldShortly || GetCalcLockByUser() || GetCalcLock()))) {
         SetLastUpdateBy(lubExternal);
-        // Held only while just typed, the box is still the rule's result, as a value written to it makes it:
-        // opened anew, the rule empties it before the typed value is put back.
-        if (calc && heldShortly && !GetCalcLockByUser() && !GetCalcLock()) SetIsResultField(true);
+        // Held by the person, only while just typed or locked, the box is still the rule's result, as a value
+        // written to it makes it: opened anew, the rule empties it before the typed value is put back, or
+        // finds it held against it by the lock.
+        if (calc && (heldShortly || GetCalcLockByUser()) && !FStates.Contains(s_CalcLock))
+            SetIsResultField(true);
         if (s->LoadingData() && !calc) {
             FLoadedEmptyAssigned = true;
             FLoadedEmpty = Value;

@@ -117,10 +117,10 @@ TEST_F(DeletedForms, AnEarlierPITODeletedLeavesTheAmountTypedOnTheNextOne) {
 // Every annex kind a return holds in numbered copies, from the settlement's structure: two copies, amounts
 // typed into the second where the person can type them, the first deleted through its row: every amount
 // stays on the second copy, in its box or, where the first copy's box is made of its sub-boxes, in its one
-// amount sub-box.
+// amount sub-box; an amount kept over the calculation is found as the file opened anew finds it.
 TEST_F(DeletedForms, EveryNumberedAnnexKeepsTheAmountsTypedOnItWhenAnEarlierCopyIsDeleted) {
     int kinds = 0, typedBoxes = 0;
-    QStringList lost;
+    QStringList lost, afresh;
     for (TRyco_2022 kind : {PIT37, PIT36, PIT36L, PIT28, PIT38, PIT39}) {
         ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, kind));
         TPITFormul* ret = r()->AllPITFormulList().front();
@@ -180,6 +180,7 @@ TEST_F(DeletedForms, EveryNumberedAnnexKeepsTheAmountsTypedOnItWhenAnEarlierCopy
                                 (item && !item->GetEnabled() ? QStringLiteral(" (off)") : QString()) +
                                 (item && item->GetCalcLockByUser() ? QStringLiteral(" (lock)") : QString());
             }
+            if (const QString d = Difference(core()); !d.isEmpty()) afresh << where + u'\n' + d;
             ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(second));
         }
         FreeWindows();
@@ -188,34 +189,66 @@ TEST_F(DeletedForms, EveryNumberedAnnexKeepsTheAmountsTypedOnItWhenAnEarlierCopy
     EXPECT_GE(kinds, 8);
     EXPECT_GT(typedBoxes, 200);
     EXPECT_TRUE(lost.isEmpty()) << lost.size() << "\n" << lost.mid(0, 60).join(u'\n').toStdString();
+    EXPECT_TRUE(afresh.isEmpty()) << afresh.join(u'\n').toStdString();
 }
 
-// A joint PIT-37 with a PIT-11 of each person; a second PIT-11 of the spouse with one employment ticked
-// deleted through its row: the marks it gave the spouse's cost boxes go with it, as its amounts do.
+// A joint PIT-37 with a PIT-11 of each person; a second PIT-11 of the spouse with one employment ticked, or
+// with art. 13 pkt 7 or pkt 9 revenue of several legal relations, deleted through its row: the marks it gave
+// the spouse's cost boxes go with it, as its amounts do.
 TEST_F(DeletedForms, ADeletedPIT11TakesTheCostMarksItGaveTheReturn) {
-    ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowRazem, PIT37));
-    TPITFormul* ret = r()->AllPITFormulList().front();
-    TFormulCollection* pit11 =
-        r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol);
-    ASSERT_TRUE(pit11);
-    TPITFormul* his = pit11->AddExternal(kogo_podatnika);
-    TPITFormul* hers = pit11->AddExternal(kogo_malzonka);
-    ASSERT_TRUE(his && hers);
-    ASSERT_NO_FATAL_FAILURE(Set(his, {{"29a", "85000"}, {"33", "7000"}}));
-    ASSERT_NO_FATAL_FAILURE(Set(hers, {{"29a", "40000"}, {"33", "3000"}}));
-    w->FormulTreeUpdate();
-    const QStringList without = FormBoxes(ret);
-    ASSERT_EQ(Value(ret, QStringLiteral("88b")).toStdString(), "");
-    TPITFormul* second = pit11->AddExternal(kogo_malzonka);
-    ASSERT_TRUE(second);
-    ASSERT_NO_FATAL_FAILURE(Set(second, {{"28_1", "1"}, {"29a", "10000"}, {"33", "500"}}));
-    w->FormulTreeUpdate();
-    ASSERT_FALSE(Value(ret, QStringLiteral("88b")).isEmpty()) << "the return takes the mark";
-    ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(second));
-    EXPECT_EQ(Value(ret, QStringLiteral("88b")).toStdString(), "");
-    EXPECT_EQ(Value(ret, QStringLiteral("88c")).toStdString(), "");
-    EXPECT_EQ(FormBoxes(ret).join(u'\n').toStdString(), without.join(u'\n').toStdString());
-    EXPECT_EQ(Difference(core()).toStdString(), "");
+    struct Row {
+        const char* What;
+        std::initializer_list<std::pair<const char*, const char*>> Boxes;
+        std::initializer_list<const char*> Marks; // the return's boxes the form marks
+        // Whether the return's boxes come back in their states too: after art. 13 amounts the emptied
+        // amount boxes keep the state of typed ones (saved so, the file opened anew agrees).
+        bool States = true;
+    };
+    const Row rows[] = {
+        {"one employment", {{"28_1", "1"}, {"29a", "10000"}, {"33", "500"}}, {"88b", "88c"}},
+        {"art. 13 pkt 7",
+         {{"54a", "10000"}, {"55a_5", "1"}, {"55b", "2000"}, {"55e_2", "1"}},
+         {"98b"},
+         false},
+        {"art. 13 pkt 9",
+         {{"54a", "10000"}, {"55a_7", "1"}, {"55b", "2000"}, {"55e_2", "1"}},
+         {"98d"},
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowRazem, PIT37));
+        TPITFormul* ret = r()->AllPITFormulList().front();
+        TFormulCollection* pit11 =
+            r()->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(PIT11_29)].Symbol);
+        ASSERT_TRUE(pit11);
+        TPITFormul* his = pit11->AddExternal(kogo_podatnika);
+        TPITFormul* hers = pit11->AddExternal(kogo_malzonka);
+        ASSERT_TRUE(his && hers);
+        ASSERT_NO_FATAL_FAILURE(Set(his, {{"29a", "85000"}, {"33", "7000"}}));
+        ASSERT_NO_FATAL_FAILURE(Set(hers, {{"29a", "40000"}, {"33", "3000"}}));
+        w->FormulTreeUpdate();
+        const QStringList without = FormBoxes(ret);
+        for (const char* mark : row.Marks)
+            ASSERT_EQ(Value(ret, QLatin1String(mark)).toStdString(), "") << mark;
+        TPITFormul* second = pit11->AddExternal(kogo_malzonka);
+        ASSERT_TRUE(second);
+        ASSERT_NO_FATAL_FAILURE(Set(second, row.Boxes));
+        w->FormulTreeUpdate();
+        ASSERT_FALSE(Value(ret, QLatin1String(*row.Marks.begin())).isEmpty()) << "the return takes the mark";
+        ASSERT_NO_FATAL_FAILURE(DeleteThroughRow(second));
+        for (const char* mark : row.Marks)
+            EXPECT_EQ(Value(ret, QLatin1String(mark)).toStdString(), "") << mark;
+        const auto shown = [&](QStringList Boxes) {
+            if (!row.States)
+                Boxes.replaceInStrings(QRegularExpression(QStringLiteral(" \\[[0-9]")), QStringLiteral(" ["));
+            return Boxes.join(u'\n').toStdString();
+        };
+        EXPECT_EQ(shown(FormBoxes(ret)), shown(without));
+        EXPECT_EQ(Difference(core()).toStdString(), "");
+        FreeWindows();
+        TCore::Finalize();
+    }
 }
 
 } // namespace test_deleted_forms

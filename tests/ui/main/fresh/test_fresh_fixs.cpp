@@ -34,6 +34,37 @@ TEST_F(TypedAgainstTheRule, AnAmountItsRuleEmptiesIsFoundAgainstTheCalculationAt
     ExpectFresh("typed elsewhere");
 }
 
+// The same amount locked against the calculation by "Zablokuj przeliczanie pola", before it is typed or
+// after: the box is found different from the calculation, in the window as in the file opened anew, which
+// keeps the amount.
+TEST_F(TypedAgainstTheRule, AnAmountLockedAgainstTheRuleThatEmptiesItIsFoundAsTheFileOpenedAnewFindsIt) {
+    for (const bool lockFirst : {false, true}) {
+        SCOPED_TRACE(lockFirst ? "locked, then typed" : "typed, then locked");
+        ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-pit38-pit39.xml"));
+        ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-36L")));
+        ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-36L"), kogo_podatnika));
+        const auto lock = [&] {
+            ASSERT_NO_FATAL_FAILURE(FocusBox(Control(QStringLiteral("31"))));
+            ASSERT_NO_FATAL_FAILURE(Menu("miBlokadaObliczania"));
+            ASSERT_SOON_LONG(!w->GetLockInterface());
+        };
+        if (lockFirst) ASSERT_NO_FATAL_FAILURE(lock());
+        ASSERT_NO_FATAL_FAILURE(TypeThen("31", "12"));
+        if (!lockFirst) ASSERT_NO_FATAL_FAILURE(lock());
+        IDataTransferItem* item = Box(Shown(), QStringLiteral("31"));
+        ASSERT_TRUE(item && item->GetCalcLockByUser());
+        EXPECT_EQ(GetItemValueText(item).toStdString(), "12");
+        EXPECT_TRUE(FormBoxes(Shown())
+                        .filter(QStringLiteral("poz. 31 = "))
+                        .join(u'\n')
+                        .contains(QStringLiteral("W poz. 31 wartość jest niezgodna z obliczoną.")))
+            << FormBoxes(Shown()).filter(QStringLiteral("poz. 31 = ")).join(u'\n').toStdString();
+        ExpectFresh("locked");
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
 // A slip's pair of lines (the payer's, the office's): the first typed, then the second. The first goes
 // back to its calculated text, which leaves the second as typed, without a finding, as the file opened
 // anew has it.
