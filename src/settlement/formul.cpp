@@ -957,6 +957,9 @@ void TFormulCollection::LoadFromCalc() {
         }
     } restore{FRozliczenie, old};
     Clear();
+    // A list the kind's structure does not place under this owner is not read from a file either: the set
+    // may hold such annexes (a change of kind carries them), but the settlement does not.
+    if (!BoundForLoading()) return;
     const auto grow = [this](TKogoDanePIT kogo) {
         for (;;) {
             const int before = Count();

@@ -260,12 +260,11 @@ bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreat
     rozliczenie::TRestoreFlag inState(FInUndoRedoState, true);
     const QString text = FUndoRedoStates.Items(target)->XML();
     const auto kind = TDataTransfer_RodzajRozliczenia(GetRodzajRozliczeniaFromXML(text));
-    if (kind == FRodzajRozliczenia && !recreate) {
-        // A step that adds, moves or takes away forms frees form objects: whatever shows them lets go of
-        // them first.
-        if (OnNeedRecreate && rozliczenie::FormsOf(current) != rozliczenie::FormsOf(text))
-            OnNeedRecreate(this);
-    } else {
+    // A step that adds, moves or takes away forms is read into a set made anew, as the file is opened: read
+    // into the forms left by the step undone, a return an annex went back from kept what the calculation had
+    // found with it there.
+    const bool reshaped = rozliczenie::FormsOf(current) != rozliczenie::FormsOf(text);
+    if (kind != FRodzajRozliczenia || recreate || reshaped) {
         if (OnNeedRecreate) OnNeedRecreate(this);
         // The old set lives until the new one holds the forms.
         TIntfPtr<IDataTransferSet> keep(FCustomDataTransferSet.Get());

@@ -155,10 +155,12 @@ void UtrzymajUwage(TPFTekst* pTekst, TPFKwotowe* pRoznica, const QString& pUwaga
     t.replace(pUwaga, QString());
     t = t.trimmed();
     if (KwotaZGroszami(pRoznica)) t = t.isEmpty() ? pUwaga : t + QStringLiteral(" ") + pUwaga;
-    if (t.isEmpty())
-        pTekst->SetEmpty(true);
-    else if (pTekst->GetEmpty() || t != pTekst->GetValue()) // a text left as it is keeps whose it is
+    // A text left as it is, or a box left empty, keeps whose it is.
+    if (t.isEmpty()) {
+        if (!pTekst->GetEmpty()) pTekst->SetEmpty(true);
+    } else if (pTekst->GetEmpty() || t != pTekst->GetValue()) {
         pTekst->SetValue(t);
+    }
     pTekst->SetIsResultField(false);
 }
 

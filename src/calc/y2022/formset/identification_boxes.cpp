@@ -65,10 +65,16 @@ std::optional<bool> Synchronizacja(TPoleFormularza* pBox, bool pNumer,
     }
     if (MaKlase(form, QStringLiteral("TPITO"))) {
         TFormularz* main = FormaGlowna(form);
-        if (!GlownaZPITO(main) || !pWartosci) return std::nullopt;
+        if (!GlownaZPITO(main)) return std::nullopt;
+        auto* lists = dynamic_cast<IZalacznikiPITOPITD*>(main);
+        const QList<TFormNode*> pito = lists ? lists->ZalacznikiPITO() : QList<TFormNode*>();
+        if (!pWartosci) {
+            // The names and date of a later annex are its own, as typed there: its place tells it before its
+            // values are read, so a file read back gives them to no record either.
+            if (!pNumer && !pito.isEmpty() && pito.first() != form) return false;
+            return std::nullopt;
+        }
         if (pNumer) {
-            auto* lists = dynamic_cast<IZalacznikiPITOPITD*>(main);
-            const QList<TFormNode*> pito = lists ? lists->ZalacznikiPITO() : QList<TFormNode*>();
             auto* first = pito.isEmpty() ? nullptr : dynamic_cast<IZalacznikIdentyfikacja*>(pito.first());
             return !(!own && first && first->BezDanychMalzonka());
         }

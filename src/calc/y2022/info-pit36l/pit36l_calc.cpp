@@ -1390,10 +1390,12 @@ void Oblicz_PIT36L_InneInformacje(TPFTekst* p) {
             QStringLiteral("Kwotę w poz. ") + nr + QStringLiteral(" obliczono z zastosowaniem przypisu 5).");
         t = t.isEmpty() ? nota : t + QStringLiteral(" ") + nota;
     }
-    if (t.isEmpty())
-        p->SetEmpty(true);
-    else if (p->GetEmpty() || t != p->GetValue()) // a text left as it is keeps whose it is
+    // A text left as it is, or a box left empty, keeps whose it is.
+    if (t.isEmpty()) {
+        if (!p->GetEmpty()) p->SetEmpty(true);
+    } else if (p->GetEmpty() || t != p->GetValue()) {
         p->SetValue(t);
+    }
     p->SetIsResultField(false);
     p->SetValueNotEqualMessageEnabled(false);
 }

@@ -67,9 +67,10 @@ void TPITSkala_InneInformacje::DoCalculate() {
         const QString zdanie = ZdanieOPrzypisie11(numery);
         if (!zdanie.isEmpty()) t = Przytnij(t + QStringLiteral(" ") + zdanie);
     }
-    // A text left as it is keeps whose it is: written back it would be the calculation's, and the person's
-    // text just typed would read as the calculation's once the file is opened again.
-    if (!GetEmpty() && t == GetValue()) {
+    // A text left as it is (or a box left empty) keeps whose it is: written back it would be the
+    // calculation's, and the person's text just typed would read as the calculation's once the file is
+    // opened again.
+    if (GetEmpty() ? t.isEmpty() : t == GetValue()) {
         FAddErrorValueNotEqual = false;
         return;
     }

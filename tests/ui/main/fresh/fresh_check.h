@@ -113,14 +113,17 @@ private:
     QHash<QByteArray, TFresh> FFresh;
 };
 
-// The first difference between the window's settlement and the same opened anew, empty when none.
-inline QString Difference(TRozliczenieCore* Core, TFreshCache* Cache = nullptr) {
+// The first difference between the window's settlement and a text (its own unless told) opened anew,
+// empty when none.
+inline QString Difference(TRozliczenieCore* Core, TFreshCache* Cache = nullptr,
+                          const QString& From = QString()) {
     TRozliczenie* r = Core->Rozliczenie();
     if (!r) return {};
     const QString text = window_steps::Plain(r->GetXML());
+    const QString source = From.isEmpty() ? text : window_steps::Plain(From);
     const QStringList shown = Boxes(r);
     std::optional<TFresh> made;
-    const TFresh& fresh = Cache ? Cache->FromNothing(Core, text) : made.emplace(FromNothing(Core, text));
+    const TFresh& fresh = Cache ? Cache->FromNothing(Core, source) : made.emplace(FromNothing(Core, source));
     for (qsizetype i = 0; i < std::max(shown.size(), fresh.List.size()); ++i) {
         const QString a = i < shown.size() ? shown[i] : QStringLiteral("(none)");
         const QString b = i < fresh.List.size() ? fresh.List[i] : QStringLiteral("(none)");

@@ -1,21 +1,29 @@
 #pragma once
 // A person's commands in a main window, drawn at random from a seed: a form added through the forms tree's
-// add menu (a return's or an annex's, for either person), a form deleted through its row, a value typed into
-// a box of the form shown (amounts, identifiers, dates, texts, ticks and choices), the kind of settlement
-// changed and changed back, undo and redo, an annex moved by its row's move menu, the spouses split into two
-// windows and joined again. After every step the window's settlement must be what the same text gives
-// opened anew and calculated, and the view's controls must show their items' values.
+// add menu (a return's or an annex's, for either person, kinds not held yet now and then first), a form
+// deleted through its row, a value typed into a box of the form shown (amounts, identifiers, dates, texts,
+// ticks and choices; now and then into the return's own boxes, or a wrong value first and its correction
+// after it), the kind of settlement changed and changed back from the menu or chosen on the summary, undo
+// and redo, an annex moved by its row's move menu, the spouses split into two windows and joined again, the
+// settlement saved, closed and opened again, a one-person file imported into the current forms. After every
+// step the window's settlement must be what the same text gives opened anew and calculated (after a reopening
+// also what the file read gives), and the view's controls must show their items' values.
 
 #include "fresh_check.h"
 
+#include "settlement/settlement_xml.h"
+#include "summary/summary_comparison.h"
+#include "summary/summary_page.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_menu.h"
+#include "ui/main/import_form.h"
 
 #include <QClipboard>
 #include <QDirIterator>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 #include <random>
 
@@ -27,9 +35,26 @@ using fresh_check::TFreshCache;
 using uMainForm::TMainForm;
 using namespace window_steps;
 
-enum TCommand { cAdd, cDelete, cType, cKind, cUndo, cRedo, cMove, cSplitJoin, cCommands };
+enum TCommand {
+    cAdd,
+    cDelete,
+    cType,
+    cKind,
+    cUndo,
+    cRedo,
+    cMove,
+    cSplitJoin,
+    cReopen,
+    cImport,
+    cSummaryKind,
+    cCommands
+};
 // The letters that name the commands in RYCO_FRESH_COMMANDS, in the order above.
-inline constexpr char kCommandLetters[] = "adtkurms";
+inline constexpr char kCommandLetters[] = "adtkurmsfip";
+// The commands the suite draws. The import into the current forms and the kind ticked on the summary are
+// walked by hand only (RYCO_FRESH_COMMANDS=adtkurmsfip) until what they find is mended: an import that does
+// not end, a crash and differences that depend on the sequences walked before.
+inline constexpr char kSuiteCommands[] = "adtkurmsf";
 
 struct TStep {
     TCommand Command;
@@ -39,8 +64,9 @@ struct TStep {
 // The commands of one sequence, of those allowed; typing is the most common, as it is for a person.
 inline std::vector<TStep> Sequence(uint32_t Seed, int Steps, const std::vector<TCommand>& Allowed) {
     std::mt19937 g(Seed);
-    static const TCommand weights[] = {cAdd,  cAdd,  cAdd,  cDelete, cDelete, cType, cType, cType,
-                                       cType, cType, cType, cKind,   cUndo,   cRedo, cMove, cSplitJoin};
+    static const TCommand weights[] = {cAdd,  cAdd,       cAdd,    cDelete, cDelete,     cType, cType,
+                                       cType, cType,      cType,   cType,   cKind,       cUndo, cRedo,
+                                       cMove, cSplitJoin, cReopen, cImport, cSummaryKind};
     std::vector<TStep> out;
     while (int(out.size()) < Steps) {
         const TCommand c = weights[g() % std::size(weights)];
@@ -94,6 +120,9 @@ public:
         FAnswerer.setInterval(20);
         QObject::connect(&FAnswerer, &QTimer::timeout, [this] {
             if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible() && !FAnswering) {
+                if (qEnvironmentVariableIntValue("RYCO_FRESH_LOG") == 2)
+                    std::cerr << "   modal " << m->metaObject()->className() << " "
+                              << m->windowTitle().toStdString() << std::endl;
                 FAnswering = true;
                 Answer(m);
                 FAnswering = false;
@@ -163,6 +192,15 @@ public:
         case cSplitJoin:
             SplitJoin();
             break;
+        case cReopen:
+            Reopen();
+            break;
+        case cImport:
+            Import(g);
+            break;
+        case cSummaryKind:
+            SummaryKind(g);
+            break;
         case cCommands:
             break;
         }
@@ -210,6 +248,14 @@ private:
         (void)QTest::qWaitFor([M] { return !M->JustClosed(); }, kDone);
     }
     void Answer(QWidget* M) {
+        if (auto* d = dynamic_cast<TImportForm*>(M)) {
+            // Into the current forms, once the file is read.
+            if (d->Loading()) return;
+            Log << QStringLiteral("   import into the current forms");
+            if (d->TworzAnalogicznyZestaw()->isChecked()) kit::Click(d->TworzAnalogicznyZestaw());
+            kit::Click(d->PostButton());
+            return;
+        }
         if (auto* box = dynamic_cast<TMessageBoxForm*>(M)) {
             Log << QStringLiteral("   asked: ") + box->LabelText()->text().left(120);
             for (const char* b : {"Tak", "Ok", "OK", "Kontynuuj", "Dalej"})
@@ -265,7 +311,16 @@ private:
             ClickByPlace(where == 1 && spouse ? tree->AddFormulButtonMalzonek() : tree->AddFormulButton());
         }
         if (!WaitFor([&] { return m->IsOpen(); }, kMenuOpens)) return;
-        TFormulMenuItem* row = Pick(G, Choosable(m->FormulMenuItemList()));
+        std::vector<TFormulMenuItem*> rows = Choosable(m->FormulMenuItemList());
+        // Now and then a kind the settlement does not hold yet, so that every kind the menu offers (an annex
+        // offered only after another, as the PIT/BR after a PIT/B) is reached among the many rows.
+        if (G() % 2) {
+            std::vector<TFormulMenuItem*> unheld;
+            for (TFormulMenuItem* i : rows)
+                if (!Holds(i->Text().trimmed())) unheld.push_back(i);
+            if (!unheld.empty()) rows = unheld;
+        }
+        TFormulMenuItem* row = Pick(G, rows);
         if (!row) {
             tree->ClosePopupMenu();
             return;
@@ -319,6 +374,21 @@ private:
                 f && f->IsFormulField() && f->GetWidokStronFormularzy() == v && f->ControlInterface() &&
                 f->DataTransferItem() && EditorOf(f) && EditorOf(f)->isEnabled() && !f->SubField())
                 boxes.push_back(f);
+        // Now and then one of the return's own boxes: its office, purpose, organisation, account, attorney or
+        // other information, few among its many amounts.
+        if (G() % 4 == 0) {
+            static const char* const own[] = {"Urzad", "CelZlozenia", "OPP",           "Rach",
+                                              "Bank",  "Pelnomoc",    "InneInformacje"};
+            std::vector<TFormulControl*> ownBoxes;
+            for (TFormulControl* f : boxes)
+                if (f->PITFormul() && !f->PITFormul()->OwnerFormul())
+                    for (const char* o : own)
+                        if (f->DataTransferItem()->GetAnalytic().contains(QLatin1String(o))) {
+                            ownBoxes.push_back(f);
+                            break;
+                        }
+            if (!ownBoxes.empty()) boxes = ownBoxes;
+        }
         TFormulControl* box = Pick(G, boxes);
         if (!box) return;
         IDataTransferItem* item = box->DataTransferItem();
@@ -347,12 +417,39 @@ private:
         default:
             break;
         }
+        // Now and then a wrong value first (a mistyped identifier, an unreadable date, a 0) and its
+        // correction after it, in the same box.
+        if (const QString wrong = Mistyped(item); !wrong.isEmpty() && G() % 6 == 0) {
+            Log << QStringLiteral("type \"%1\" into poz. %2").arg(wrong, symbol);
+            TypeText(G, e, wrong);
+            Settle();
+            if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, kDone)) return;
+            box->SetFocus();
+            if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, kDone)) return;
+            e = EditorOf(box);
+        }
         const QString text = Typed(G, item);
         Log << QStringLiteral("type \"%1\" into poz. %2").arg(text, symbol);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, G() % 2 ? Qt::Key_Return : Qt::Key_Tab);
+        TypeText(G, e, text);
+    }
+    static void TypeText(std::mt19937& G, QWidget* E, const QString& Text) {
+        QTest::keyClick(E, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(E, Qt::Key_Backspace);
+        QTest::keyClicks(E, Text);
+        QTest::keyClick(E, G() % 2 ? Qt::Key_Return : Qt::Key_Tab);
+    }
+    // A wrong value of the box's kind a person corrects: an identifier of the wrong length, a date that is
+    // no day, a typed 0; nothing for a box of free text.
+    static QString Mistyped(IDataTransferItem* Item) {
+        if (Supports<IDataTransferCurr>(Item) || Supports<IDataTransferFloat>(Item))
+            return QStringLiteral("0");
+        if (Supports<IDataTransferDate>(Item)) return QStringLiteral("31-02-2022");
+        if (Supports<IDataTransferInt>(Item)) return QStringLiteral("0");
+        const QString a = Item->GetAnalytic();
+        if (a.contains(QStringLiteral("NumerID")) || a.contains(QStringLiteral("NIP")) ||
+            a.contains(QStringLiteral("PESEL")) || a.contains(QStringLiteral("NrIdent")))
+            return QStringLiteral("4405140145");
+        return {};
     }
     // What a person types into a box of that kind: mostly right, now and then wrong or nothing.
     static QString Typed(std::mt19937& G, IDataTransferItem* Item) {
@@ -441,12 +538,102 @@ private:
         w->MenuItem(QStringLiteral("miDolaczRozliczenieMalzonka"))->trigger();
     }
 
+    // Whether the settlement holds a form of the caption.
+    bool Holds(const QString& Caption) const {
+        for (TPITFormul* f : r()->AllPITFormulList())
+            if (f->FormulName().Caption == Caption) return true;
+        return false;
+    }
+    // Saved under a name, closed and opened again from its file: the settlement the window reads must be
+    // what the file gives opened anew.
+    void Reopen() {
+        if (!FFiles.isValid()) return;
+        const QString file = FFiles.filePath(QStringLiteral("walk"));
+        Log << QStringLiteral("save, close and open again");
+        w->SetCurrentFileName(file);
+        w->MenuItem(QStringLiteral("miZapisz"))->trigger();
+        Settle();
+        const QString written = w->AddExtToFileName(file);
+        if (!QFileInfo::exists(written)) {
+            Split = QStringLiteral("the settlement was not saved");
+            return;
+        }
+        w->MenuItem(QStringLiteral("miZamknijRozliczenie"))->trigger();
+        Settle();
+        if (w->RozliczenieVisible()) {
+            Split = QStringLiteral("the settlement did not close");
+            return;
+        }
+        w->OpenFile(written);
+        Settle();
+        if (!w->RozliczenieVisible() || !r()) {
+            Split = QStringLiteral("the saved settlement did not open again");
+            return;
+        }
+        QString text, error;
+        if (!ReadRozliczenieXMLFile(core(), written, text, error)) {
+            Split = QStringLiteral("the saved file does not read: ") + error;
+            return;
+        }
+        if (QString d = Difference(core(), &FFresh, text); !d.isEmpty())
+            Split = QStringLiteral("against the file read: ") + d;
+    }
+    // A committed one-person file imported into the current forms.
+    void Import(std::mt19937& G) {
+        QStringList ones;
+        for (const QString& f : StartFiles()) {
+            QFile in(f);
+            if (in.open(QIODevice::ReadOnly) && in.read(400).contains("RODZAJROZLICZENIA=\"1\"")) ones << f;
+        }
+        if (ones.isEmpty() || !FFiles.isValid()) return;
+        const QString from = ones[int(G() % ones.size())];
+        const QString file = w->AddExtToFileName(FFiles.filePath(QStringLiteral("import")));
+        QFile::remove(file);
+        if (!QFile::copy(from, file)) return;
+        Log << QStringLiteral("import ") + QFileInfo(from).fileName();
+        (void)w->ShowImportFormModalOpen(file);
+    }
+    // A kind ticked among those the summary compares, as the summary offers it.
+    void SummaryKind(std::mt19937& G) {
+        w->SetPodsumowanieVisible(true);
+        Settle();
+        auto* page = dynamic_cast<TPodsumowanieFrame_2022*>(w->PodsumowanieFrame());
+        TPodsumowanieRowContainer* block = page ? page->PodsumowanieRowContainer() : nullptr;
+        if (block) {
+            // The other kinds shown, as the comparison's caption opens them.
+            if (!block->IsRowsExpanded() && block->ToggleCollapsed()->isVisible()) {
+                kit::Click(block->ToggleCollapsed());
+                Settle();
+            }
+            const auto done = [block] {
+                if (block->PodsumowanieConverterThread()) return false;
+                for (TPodsumowanieRow* row : block->PodsumowanieRowList())
+                    if (row->IsLoading()) return false;
+                return true;
+            };
+            (void)WaitFor(done, kDone * 2);
+            std::vector<TPodsumowanieRow*> rows;
+            for (TPodsumowanieRow* row : block->PodsumowanieRowList())
+                if (row->isEnabled() && row->CheckBox() && row->CheckBox()->isEnabled() &&
+                    !row->CheckBox()->isChecked())
+                    rows.push_back(row);
+            if (TPodsumowanieRow* row = Pick(G, rows)) {
+                Log << QStringLiteral("on the summary, kind -> ") + row->CheckBox()->text();
+                QTest::mouseClick(row->CheckBox(), Qt::LeftButton, {},
+                                  QPoint(6, row->CheckBox()->height() / 2));
+                Settle();
+            }
+        }
+        if (w->RozliczenieVisible()) w->ShowFormsPage();
+    }
+
     QTimer FAnswerer;
     bool FAnswering = false;
     TFreshCache FFresh;
+    QTemporaryDir FFiles;
 
 public:
-    QString Split; // a difference seen between the split and the join
+    QString Split; // a difference seen within a step (between the split and the join, against a file read)
 };
 
 // One sequence from its start: the first step after which the windows differ from their settlements
@@ -458,7 +645,11 @@ inline QString Walk(int Start, const std::vector<TStep>& Steps, QStringList* Log
     if (::testing::Test::HasFatalFailure()) failure = QStringLiteral("the start did not open");
     if (failure.isEmpty()) failure = walker.Check();
     if (!failure.isEmpty()) failure = QStringLiteral("at the start: ") + failure;
+    // RYCO_FRESH_LOG=2: each step as it starts, for a sequence that does not end.
+    const bool live = qEnvironmentVariableIntValue("RYCO_FRESH_LOG") == 2;
     for (size_t i = 0; failure.isEmpty() && i < Steps.size(); ++i) {
+        if (live)
+            std::cerr << "step " << i + 1 << " (" << kCommandLetters[Steps[i].Command] << ")" << std::endl;
         walker.Step(Steps[i]);
         failure = walker.Split.isEmpty() ? walker.Check() : walker.Split;
         if (!failure.isEmpty()) failure = QStringLiteral("after step %1: ").arg(i + 1) + failure;

@@ -1,9 +1,12 @@
 // Seeded random sequences of a person's commands in the main window: after every step the window's
 // settlement is what its saved text gives opened anew and calculated. Sixteen cases, each a slice of the
 // seeds; RYCO_FRESH_SEED (the first seed), RYCO_FRESH_SEQUENCES (per case), RYCO_FRESH_STEPS (per sequence)
-// and RYCO_FRESH_COMMANDS (the letters of the commands drawn, "adtkurms" by default) set a run by hand;
-// RYCO_FRESH_SHRINK=2 reports each failure without shrinking it.
+// and RYCO_FRESH_COMMANDS (the letters of the commands drawn, kSuiteCommands by default) set a run by hand;
+// RYCO_FRESH_SHRINK=2 reports each failure without shrinking it, RYCO_FRESH_LOG prints what every sequence
+// did.
 #include "fresh_walk.h"
+
+#include "summary/summary_page.h"
 
 using namespace fresh_walk;
 
@@ -15,12 +18,13 @@ int FromEnvironment(const char* Name, int Default) {
     return ok && v > 0 ? v : Default;
 }
 
-// The commands of RYCO_FRESH_COMMANDS (letters of kCommandLetters), or every one.
+// The commands of RYCO_FRESH_COMMANDS (letters of kCommandLetters), or those the suite walks.
 std::vector<TCommand> Allowed() {
-    const QByteArray letters = qgetenv("RYCO_FRESH_COMMANDS");
+    QByteArray letters = qgetenv("RYCO_FRESH_COMMANDS");
+    if (letters.isEmpty()) letters = kSuiteCommands;
     std::vector<TCommand> out;
     for (int c = 0; c < cCommands; ++c)
-        if (letters.isEmpty() || letters.contains(kCommandLetters[c])) out.push_back(TCommand(c));
+        if (letters.contains(kCommandLetters[c])) out.push_back(TCommand(c));
     return out;
 }
 
@@ -28,6 +32,7 @@ struct FreshWalk : MainFormTest {
     static void SetUpTestSuite() {
         MainFormTest::SetUpTestSuite();
         RejestrujKonwerterZestawu();
+        RegisterPodsumowanieClasses(); // the summary's comparison of kinds
     }
     static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
     // The sequences of a slice of the seeds, each from the start its seed picks.
@@ -40,11 +45,18 @@ struct FreshWalk : MainFormTest {
         for (uint32_t seed = first; seed < first + uint32_t(perSlice); ++seed) {
             const int start = int(seed % 97);
             const std::vector<TStep> sequence = Sequence(seed, steps, allowed);
-            if (Walk(start, sequence).isEmpty()) continue;
+            QStringList walked;
+            const QString found = Walk(start, sequence, &walked);
+            if (qEnvironmentVariableIsSet("RYCO_FRESH_LOG"))
+                std::cerr << "seed " << seed << ":\n  " << walked.join(QStringLiteral("\n  ")).toStdString()
+                          << "\n";
+            if (found.isEmpty()) continue;
             const std::vector<TStep> shortest =
                 FromEnvironment("RYCO_FRESH_SHRINK", 1) == 1 ? Shrink(start, sequence) : sequence;
             QStringList log;
-            const QString failure = Walk(start, shortest, &log);
+            QString failure = Walk(start, shortest, &log);
+            // A sequence that does not fail again tells what it first found.
+            if (failure.isEmpty()) failure = QStringLiteral("(not again) ") + found;
             ADD_FAILURE()
                 << "seed " << seed << " (RYCO_FRESH_SEED=" << seed
                 << " RYCO_FRESH_SEQUENCES=1 --gtest_filter=Seeds/FreshWalkSlice.*/0), shortest sequence of "
