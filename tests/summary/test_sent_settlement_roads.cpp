@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 
 using uMainForm::TMainForm;
 
@@ -64,14 +65,16 @@ struct SentRoads : SummaryTest {
         R(w)->SaveUndoRedoState(false, QString());
         return w;
     }
-    static void Answer(TAnswer A, bool& Asked) {
-        OnNextModal([A, &Asked](QWidget* M) {
+    // Heading: where the question's heading goes, when asked for.
+    static void Answer(TAnswer A, bool& Asked, QString* Heading = nullptr) {
+        OnNextModal([A, &Asked, Heading](QWidget* M) {
             auto* d = dynamic_cast<TDialog0006646*>(M);
             if (!d) {
                 M->close();
                 return;
             }
             Asked = true;
+            if (Heading) *Heading = d->Heading()->text();
             if (A == TAnswer::Cancel) {
                 Click(d->CancelButton());
                 return;
@@ -364,20 +367,68 @@ TEST_F(SentRoads, AnAnnexAddedUnderAFiledReturnAsks) {
     }
 }
 
-// Deleting a filed return's annex changes what was filed: the question comes before the deletion's own.
-TEST_F(SentRoads, AnAnnexDeletedUnderAFiledReturnAsks) {
-    TMainForm* w = OpenFiled();
-    TPITFormul* pito = AddAnnex(Return(w), TRyco_2022::PITO);
-    ASSERT_TRUE(pito);
-    R(w)->Calculate();
-    const QString before = R(w)->GetXML();
-    bool asked = false;
-    Answer(TAnswer::Cancel, asked);
-    ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::DeleteButton, pito));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
-    QTest::qWait(50);
-    EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
-    EXPECT_EQ(R(w)->GetXML(), before);
+// Deleting a filed return's annex, or a payer's form that feeds it, changes what was filed: the question
+// comes before the deletion's own.
+TEST_F(SentRoads, AFormOfAFiledReturnDeletedAsks) {
+    for (bool annex : {true, false}) {
+        SCOPED_TRACE(annex ? "PIT/O" : "PIT-11");
+        TMainForm* w = OpenFiled();
+        TPITFormul* form = annex ? AddAnnex(Return(w), TRyco_2022::PITO) : AddForm(w, TRyco_2022::PIT11_29);
+        ASSERT_TRUE(form);
+        R(w)->Calculate();
+        const QString before = R(w)->GetXML();
+        const int held = int(R(w)->AllPITFormulList().size());
+        bool asked = false;
+        Answer(TAnswer::Cancel, asked);
+        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::DeleteButton, form));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        EXPECT_EQ(int(R(w)->AllPITFormulList().size()), held);
+        EXPECT_EQ(R(w)->GetXML(), before);
+    }
+}
+
+// A payer's information form gives its amounts to the person's return: adding one under a filed return
+// changes what was filed, and the question names that return.
+TEST_F(SentRoads, APayersFormOfAFiledReturnAsksAsItsReturn) {
+    const QString pit11 = QStringLiteral("PIT-11(29) (przychody z Polski)");
+    for (TAnswer a : {TAnswer::Cancel, TAnswer::Copy, TAnswer::KeepData}) {
+        SCOPED_TRACE("add, answer " + std::to_string(int(a)));
+        TMainForm* w = OpenFiled();
+        const QString before = R(w)->GetXML();
+        const size_t windows = Core->MainFormList().size();
+        QString heading;
+        bool asked = false;
+        Answer(a, asked, &heading);
+        ASSERT_TRUE(AddMenuReturnRow(w, pit11));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        EXPECT_EQ(heading, QStringLiteral("Formularz PIT-37 był już wysłany elektronicznie do urzędu."));
+        if (a == TAnswer::KeepData) {
+            // Edited as filed: the form is there, the return keeps its reference and receipt and is marked.
+            EXPECT_EQ(R(w)->FormulByClassCount<uRozliczenie::TPIT11>(0), 1);
+            EXPECT_EQ(Return(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+            EXPECT_EQ(Receipts(w), 1);
+            EXPECT_FALSE(Return(w)->EditAfterSendTimeStamp().IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(R(w)->FormulByClassCount<uRozliczenie::TPIT11>(0), 0);
+        EXPECT_EQ(R(w)->GetXML(), before);
+        EXPECT_EQ(Core->MainFormList().size(), windows + (a == TAnswer::Copy ? 1 : 0));
+    }
+}
+
+// Which filed return an information form changes: a PIT-8C the capital gains return too, a PIT-11 the scale
+// return only.
+TEST_F(SentRoads, APayersFormAsksAboutTheReturnsItFeeds) {
+    TMainForm* w = OpenFiled(rrPodatnika, TRyco_2022::PIT38);
+    TPITFormul* pit8c = AddForm(w, TRyco_2022::PIT8C_11);
+    TPITFormul* pit11 = AddForm(w, TRyco_2022::PIT11_29);
+    ASSERT_TRUE(pit8c && pit11);
+    EXPECT_TRUE(SentFormulAsks(R(w), pit8c));
+    EXPECT_FALSE(SentFormulAsks(R(w), pit11));
+    R(w)->FormulByClassFirst<uRozliczenie::TPIT38>(0)->EditAfterSendTimeStamp().SetTimeStamp();
+    EXPECT_FALSE(SentFormulAsks(R(w), pit8c));
 }
 
 // An annex moved from a filed return to the other spouse's changes both returns: the question comes first,

@@ -25,10 +25,31 @@ bool NeverAsks(TPITFormul* Formul) {
            dynamic_cast<uRozliczenie::TUSPW2*>(Formul);
 }
 
-// An annex goes out with its return: it is asked about, and marked, as its return.
+// The returns a payer's information form gives its amounts to: the person's scale return, and for a PIT-8C
+// also the capital gains return.
+bool Feeds(TPITFormul* Info, TPITFormul* Return) {
+    if (Return->GetLastOwnerFormul() || Return->IsFormularzWejsciowy() ||
+        !Return->GetIsKogoWspolny(Info->Kogo()))
+        return false;
+    if (dynamic_cast<uRozliczenie::TPIT37*>(Return) || dynamic_cast<uRozliczenie::TPIT36*>(Return))
+        return true;
+    return dynamic_cast<uRozliczenie::TPIT8C*>(Info) && dynamic_cast<uRozliczenie::TPIT38*>(Return);
+}
+
+// An annex goes out with its return, and an information form changes the return it feeds: either is asked
+// about, and marked, as that return (a filed one not confirmed yet before any other).
 TPITFormul* Filed(TPITFormul* Formul) {
-    TPITFormul* top = Formul ? Formul->GetLastOwnerFormul() : nullptr;
-    return top ? top : Formul;
+    if (!Formul) return nullptr;
+    if (TPITFormul* top = Formul->GetLastOwnerFormul()) return top;
+    TRozliczenie* r = Formul->Rozliczenie();
+    if (!r || !Formul->IsFormularzWejsciowy()) return Formul;
+    TPITFormul* sent = nullptr;
+    for (TPITFormul* f : r->AllPITFormulList()) {
+        if (f == Formul || !Feeds(Formul, f) || !IsSent(f)) continue;
+        if (f->EditAfterSendTimeStamp().IsEmpty()) return f;
+        if (!sent) sent = f;
+    }
+    return sent ? sent : Formul;
 }
 
 // The user's confirmation, written into the window's settlement: no e-filing data any more, or the time of

@@ -91,6 +91,27 @@ struct SentFormGuardTest : TPageViewFixture {
         return r;
     }
     TRozliczenie* OwnerRozliczenie() { return owner->RozliczenieCore()->Rozliczenie(); }
+    // The first free box of the editor type (and what Also asks) on the form's active view, scrolled to and
+    // shown; the window active, so that events reach it.
+    TFormulControl* ShownBox(TPITFormul* Formul, TControlType Type,
+                             const std::function<bool(TFormulControl*)>& Also) {
+        TWidokStronFormularzy* v = owner->View(Formul);
+        v->SetActive(true);
+        EXPECT_TRUE(WaitRendered(v));
+        owner->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(owner.get()));
+        for (TFormulControl* f : v->AllFieldList())
+            if (f->IsFormulField() && f->ControlInterface() &&
+                f->ControlInterface()->GetControlType() == Type && f->OnScreenEnabled() &&
+                !f->IsResultField() && Also(f)) {
+                Pages(v)[size_t(f->CIFRecord().PageNR)]->SetScrollToPage();
+                QWidget* w = EditorOf(f);
+                EXPECT_TRUE(QTest::qWaitFor([w] { return w->isVisible(); }, 5000));
+                return f;
+            }
+        ADD_FAILURE() << "no such box";
+        return nullptr;
+    }
     std::vector<std::unique_ptr<TGuardWindow>> copies;
     std::unique_ptr<TGuardWindow> owner;
     TPITFormul *pit37 = nullptr, *pit38 = nullptr;
@@ -159,22 +180,11 @@ TEST_F(SentFormGuardTest, CancellingChangesNothing) {
 }
 
 TEST_F(SentFormGuardTest, ClickingACheckBoxOfAFiledFormOpensACopyWithTheBoxToggled) {
-    TWidokStronFormularzy* v = owner->View(pit37);
-    v->SetActive(true);
-    ASSERT_TRUE(WaitRendered(v));
-    owner->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(owner.get()));
     // A free box: the kind-of-taxation boxes at the top follow the settlement kind.
-    TFormulControl* c = nullptr;
-    for (TFormulControl* f : v->AllFieldList())
-        if (!c && f->IsFormulField() && f->ControlInterface() &&
-            f->ControlInterface()->GetControlType() == ctFormulCheckBox && f->OnScreenEnabled() &&
-            !f->IsResultField() && !f->CIFRecord().Symbol.startsWith(u'6'))
-            c = f;
+    TFormulControl* c = ShownBox(pit37, ctFormulCheckBox,
+                                 [](TFormulControl* f) { return !f->CIFRecord().Symbol.startsWith(u'6'); });
     ASSERT_TRUE(c);
-    Pages(v)[size_t(c->CIFRecord().PageNR)]->SetScrollToPage();
     QWidget* w = EditorOf(c);
-    ASSERT_SOON(w->isVisible());
     const bool before = c->DataTransferItem()->GetAsBool();
     Answer = {r6646EditCopy, true};
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
@@ -203,6 +213,37 @@ TEST_F(SentFormGuardTest, ClickingACheckBoxOfAFiledFormOpensACopyWithTheBoxToggl
     ASSERT_TRUE(copied38);
     EXPECT_EQ(copied38->GeteDekNrRef(), QStringLiteral("ref-38"));
     owner->grab().save(OutDir() + QStringLiteral("/sent_form_guard_owner.png"));
+}
+
+// A payer's form gives its amounts to the filed return: a key typed into one of its boxes asks about the
+// return; cancelled, the box stays as it was; edited as filed, the return is marked and the key goes in.
+TEST_F(SentFormGuardTest, TypingIntoAPayersFormAsksAboutTheReturnItFeeds) {
+    TPITFormul* pit11 = owner->Formul(TRyco_2022::PIT11_29);
+    ASSERT_TRUE(pit11);
+    TFormulControl* c = ShownBox(pit11, ctFormulEdit, [](TFormulControl* f) {
+        return f->DataTransferItem() && f->DataTransferItem()->DataType() == dtt_Currency;
+    });
+    ASSERT_TRUE(c);
+    QWidget* w = EditorOf(c);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    ASSERT_SOON(w->hasFocus());
+    const QString before = c->DataTransferItem()->GetAsString();
+    QTest::keyClick(w, Qt::Key_5);
+    ASSERT_EQ(Asked, 1);
+    EXPECT_EQ(AskedFor, pit37);
+    c->CommitValue();
+    EXPECT_EQ(c->DataTransferItem()->GetAsString(), before);
+    EXPECT_TRUE(pit37->EditAfterSendTimeStamp().IsEmpty());
+
+    Answer = {r6646EditCurrent, false};
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    ASSERT_SOON(w->hasFocus());
+    QTest::keyClick(w, Qt::Key_5);
+    EXPECT_EQ(Asked, 2);
+    EXPECT_FALSE(pit37->EditAfterSendTimeStamp().IsEmpty());
+    EXPECT_TRUE(pit38->EditAfterSendTimeStamp().IsEmpty());
+    EXPECT_EQ(pit37->GeteDekNrRef(), QStringLiteral("ref-37"));
+    EXPECT_TRUE(pit11->EditAfterSendTimeStamp().IsEmpty());
 }
 
 TEST_F(SentFormGuardTest, ACopyDropsTheAddedFormOrRunsTheConversion) {
