@@ -244,8 +244,13 @@ void TPFEnum::SetEmpty(bool Value) {
     if (Value && FStates.Contains(s_IsEmpty)) {
         FGlobalSettings->CheckStateChanged();
         FValue = 0;
-        for (TEnumItem* item : FEnumItems)
+        // A calculation that empties the choice takes the person's ticks with it: kept, they would tick
+        // the option again when the file is opened.
+        const bool calc = InCalculation();
+        for (TEnumItem* item : FEnumItems) {
             item->FValue = false;
+            if (calc && !item->LockClearImputValue()) item->ClearImputValue();
+        }
     }
     FireAfterChange();
 }

@@ -119,13 +119,23 @@ public:
     TWalker() {
         FAnswerer.setInterval(20);
         QObject::connect(&FAnswerer, &QTimer::timeout, [this] {
-            if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible() && !FAnswering) {
+            // Answered from the event loop, not within the timer: a timer does not run again within its own
+            // call, and a window an answer opens (the question whether to save the settlement an import
+            // replaces) is answered within the answer that opened it.
+            QWidget* m = QApplication::activeModalWidget();
+            if (m && m->isVisible() &&
+                std::find(FAnswering.begin(), FAnswering.end(), m) == FAnswering.end()) {
                 if (qEnvironmentVariableIntValue("RYCO_FRESH_LOG") == 2)
                     std::cerr << "   modal " << m->metaObject()->className() << " "
                               << m->windowTitle().toStdString() << std::endl;
-                FAnswering = true;
-                Answer(m);
-                FAnswering = false;
+                FAnswering.push_back(m);
+                QMetaObject::invokeMethod(
+                    &FAnswerer,
+                    [this, m = QPointer<QWidget>(m)] {
+                        if (m && m->isVisible()) Answer(m);
+                        FAnswering.erase(std::find(FAnswering.begin(), FAnswering.end(), m.get()));
+                    },
+                    Qt::QueuedConnection);
             }
         });
         FAnswerer.start();
@@ -258,7 +268,7 @@ private:
         }
         if (auto* box = dynamic_cast<TMessageBoxForm*>(M)) {
             Log << QStringLiteral("   asked: ") + box->LabelText()->text().left(120);
-            for (const char* b : {"Tak", "Ok", "OK", "Kontynuuj", "Dalej"})
+            for (const char* b : {"Tak", "Ok", "OK", "Kontynuuj", "Dalej", "Nie zapisuj"})
                 if (kit::Press(box, QLatin1String(b))) return;
             box->close();
             return;
@@ -628,7 +638,7 @@ private:
     }
 
     QTimer FAnswerer;
-    bool FAnswering = false;
+    std::vector<QWidget*> FAnswering; // the windows being answered, the latest last
     TFreshCache FFresh;
     QTemporaryDir FFiles;
 
