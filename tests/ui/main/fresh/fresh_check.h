@@ -272,6 +272,24 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == (Caption.isEmpty() ? Annex : Caption) &&
                          !w->GetLockInterface());
     }
+    // Moves an annex to the return its row's move menu offers under that text, as a person clicks it; the
+    // caller waits for what the move leaves.
+    void ClickMoveMenuRow(const QString& Annex, std::optional<TKogoDanePIT> Kogo, const QString& Return) {
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = Row(Annex, Kogo);
+        ASSERT_TRUE(row) << Annex.toStdString();
+        kit::Click(row);
+        ASSERT_SOON_LONG(row->ChangeSkalaFormulButton()->isVisible() &&
+                         !w->FormulTree()->TreeView()->IsTimersEnabled());
+        QTest::qWait(20);
+        window_steps::ClickByPlace(row->ChangeSkalaFormulButton()->Button());
+        TFormulMenu* m = row->MovePITMenu();
+        ASSERT_SOON_LONG(m->IsOpen());
+        TFormulMenuItem* to = window_steps::MenuRow(m, Return);
+        ASSERT_TRUE(to) << Return.toStdString();
+        QTest::qWait(20);
+        window_steps::ClickByPlace(to);
+    }
 };
 
 // The same, with the settlement-kind converter the kind commands use.

@@ -19,20 +19,7 @@ struct MoveUndone : FreshWindowTest {
     }
     // Moves an annex to the return its move menu offers under that text.
     void MoveTo(const QString& Annex, const QString& Return) {
-        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Annex);
-        ASSERT_TRUE(row) << Annex.toStdString();
-        kit::Click(row);
-        ASSERT_SOON_LONG(row->ChangeSkalaFormulButton()->isVisible() &&
-                         !w->FormulTree()->TreeView()->IsTimersEnabled());
-        QTest::qWait(20);
-        ClickByPlace(row->ChangeSkalaFormulButton()->Button());
-        TFormulMenu* m = row->MovePITMenu();
-        ASSERT_SOON_LONG(m->IsOpen());
-        TFormulMenuItem* to = MenuRow(m, Return);
-        ASSERT_TRUE(to) << Return.toStdString();
-        QTest::qWait(20);
-        ClickByPlace(to);
+        ASSERT_NO_FATAL_FAILURE(ClickMoveMenuRow(Annex, {}, Return));
         // The move rebuilds the annex's row, and the menu with it.
         ASSERT_SOON_LONG(!w->GetLockInterface() && OwnerOf(Annex) == Return) << Diagnose();
         ExpectFresh("moved");

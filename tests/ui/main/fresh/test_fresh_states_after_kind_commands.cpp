@@ -26,20 +26,7 @@ struct StatesAfterKindCommands : FreshConverterTest {
     }
     // Moves an annex to the other person's return its move menu offers.
     void MoveTo(const QString& Annex, TKogoDanePIT Kogo, const QString& Return) {
-        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
-        TFormulTreeViewItem* row = Row(Annex, Kogo);
-        ASSERT_TRUE(row) << Annex.toStdString();
-        kit::Click(row);
-        ASSERT_SOON_LONG(row->ChangeSkalaFormulButton()->isVisible() &&
-                         !w->FormulTree()->TreeView()->IsTimersEnabled());
-        QTest::qWait(20);
-        ClickByPlace(row->ChangeSkalaFormulButton()->Button());
-        TFormulMenu* m = row->MovePITMenu();
-        ASSERT_SOON_LONG(m->IsOpen());
-        TFormulMenuItem* to = MenuRow(m, Return);
-        ASSERT_TRUE(to) << Return.toStdString();
-        QTest::qWait(20);
-        ClickByPlace(to);
+        ASSERT_NO_FATAL_FAILURE(ClickMoveMenuRow(Annex, Kogo, Return));
         // The move rebuilds the annex's row, and the menu with it.
         const TKogoDanePIT other = Kogo == kogo_podatnika ? kogo_malzonka : kogo_podatnika;
         ASSERT_SOON_LONG(!w->GetLockInterface() && HoldsOf(Annex, other)) << Diagnose();
