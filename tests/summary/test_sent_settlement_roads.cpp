@@ -6,6 +6,7 @@
 #include "summary_fixture.h"
 
 #include "summary/summary_comparison.h"
+#include "summary/summary_controls.h"
 #include "summary/summary_page.h"
 #include "summary/summary_purpose.h"
 #include "ui/controls/ucomponents.h"

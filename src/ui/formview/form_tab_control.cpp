@@ -5,6 +5,7 @@
 
 #include "app/rozliczenie_core.h"
 #include "app/utils/utils.h"
+#include "settlement/formul.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>

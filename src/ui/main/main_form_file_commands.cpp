@@ -5,6 +5,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/main/db_dialogs.h"
+#include "ui/main/formul_property_form.h"
 #include "ui/main/import_form.h"
 #include "ui/main/import_old_slowniki.h"
 #include "ui/main/kwoty_autoryzacyjne_form.h"

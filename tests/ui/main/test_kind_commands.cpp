@@ -5,6 +5,7 @@
 #include "file_commands_fixture.h"
 #include "kind_commands_fixture.h"
 #include "kit/window_kit.h"
+#include "transfer/year/person_view.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/messages_panel.h"
 #include "ui/main/formul_to_print_form.h"

@@ -2,6 +2,7 @@
 
 #include "calc/framework/global_settings.h"
 #include "calc/framework/identifier_checks.h"
+#include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_boxes.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/place_boxes.h"
