@@ -1,6 +1,5 @@
 #include "summary/summary_purpose.h"
 
-#include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
@@ -160,13 +159,11 @@ bool TPodsumowanieCelZlozeniaInternalFrame_2022::CanPost(TCheckBox* Box) {
     if (SentFormulAsks(FPITFormul->Rozliczenie(), FPITFormul)) {
         auto* main = uMainForm::TMainForm::FindMainFormByOwner(this);
         if (!main) return false;
-        const int answer = main->CanEditSentFormul(QStringLiteral("M"), FPITFormul);
+        uMainForm::TMainForm* copy = nullptr;
+        const int answer = main->CanEditSentFormul(QStringLiteral("M"), FPITFormul, nullptr, copy);
         if (answer == 2) return false;
         if (answer == 0) {
             // The copy the question opened takes the click; this settlement stays as it was filed.
-            auto* copy = Core && !Core->MainFormList().empty()
-                             ? dynamic_cast<uMainForm::TMainForm*>(Core->MainFormList().back())
-                             : nullptr;
             TRozliczenie* r = copy && copy != main ? copy->RozliczenieCore()->Rozliczenie() : nullptr;
             TPITFormul* own = r ? r->GetFormulByInternalID(FPITFormul->InternalID()) : nullptr;
             IDataTransferForm* form = own ? own->DataTransferForm() : nullptr;

@@ -78,6 +78,9 @@ public:
     ::TMainFormBase* NoweOkno() override;
     int CanEditSentFormul(const QString& Mode, TPITFormul* Formul = nullptr,
                           IFormulControl* FormulControl = nullptr) override;
+    // The same, with the window the copy answer opened (null for the other answers).
+    int CanEditSentFormul(const QString& Mode, TPITFormul* Formul, IFormulControl* FormulControl,
+                          TMainForm*& Copy);
     bool OpenRozliczenieFromXML(const QString& XML) override;
     bool OpenRozliczenieFromXMLFile(const QString& FileName, bool DeleteAfter) override;
     bool OpenRozliczenieFromClipboard() override;

@@ -60,6 +60,15 @@ void TMainForm::ShowTworzKorekteForm(bool CheckModified) {
 
 int uMainForm::TMainForm::CanEditSentFormul(const QString& Mode, TPITFormul* Formul,
                                             IFormulControl* FormulControl) {
+    TMainForm* copy = nullptr;
+    return CanEditSentFormul(Mode, Formul, FormulControl, copy);
+}
+
+int uMainForm::TMainForm::CanEditSentFormul(const QString& Mode, TPITFormul* Formul,
+                                            IFormulControl* FormulControl, TMainForm*& Copy) {
     ::TMainFormBase* newWindow = nullptr;
-    return ::CanEditSentFormul(this, Formul, FormulControl, newWindow, Mode, &TDialog0006646::ShowDialog);
+    const int answer =
+        ::CanEditSentFormul(this, Formul, FormulControl, newWindow, Mode, &TDialog0006646::ShowDialog);
+    Copy = answer == 0 ? dynamic_cast<TMainForm*>(newWindow) : nullptr;
+    return answer;
 }
