@@ -245,12 +245,8 @@ void InstallDataBaseImportHooks(TDataBaseModule& Module) {
     h.ProcessMessages = [] { QCoreApplication::processEvents(); };
 }
 
-void InstallControlKitHandlers() {
+void InstallClipboardHandlers() {
     platform::TShellServices& s = platform::ShellServices();
-    s.MessageBox = ShowAppMessageBoxForm;
-    s.OpenUrl = [](const QUrl& Url) { return QDesktopServices::openUrl(Url); };
-    s.SetCursor = shell_handlers::SetCursor;
-    s.GetCursor = [] { return shell_handlers::gCursor; };
     s.SetClipboardText = [](const QString& Text) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
         QGuiApplication::clipboard()->setText(Text);
@@ -260,6 +256,15 @@ void InstallControlKitHandlers() {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
         return QGuiApplication::clipboard()->text();
     };
+}
+
+void InstallControlKitHandlers() {
+    platform::TShellServices& s = platform::ShellServices();
+    s.MessageBox = ShowAppMessageBoxForm;
+    s.OpenUrl = [](const QUrl& Url) { return QDesktopServices::openUrl(Url); };
+    s.SetCursor = shell_handlers::SetCursor;
+    s.GetCursor = [] { return shell_handlers::gCursor; };
+    InstallClipboardHandlers();
     s.IsKeyDown = shell_handlers::IsKeyDown;
     // The help-file module opens its pages in the program's browser windows.
     TCoreFactories& f = CoreFactories();

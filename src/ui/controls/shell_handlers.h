@@ -20,6 +20,8 @@ int ShowAppMessageBoxForm(const QString& Text, const QString& Caption, int Flags
 // Installs the handlers of platform::ShellServices() and, through the factory table, the browser-window
 // hooks of the help-file module. Called by the main routine after the factories are filled.
 void InstallControlKitHandlers();
+// The clipboard's text through Qt Gui (one of the handlers above; windows tested without the rest use it).
+void InstallClipboardHandlers();
 
 class TDataBaseModule;
 // The database module's import report, progress frame and message-loop hooks.

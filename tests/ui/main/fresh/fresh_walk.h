@@ -16,6 +16,7 @@
 #include "summary/summary_page.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "ui/controls/message_box.h"
+#include "ui/controls/shell_handlers.h"
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_menu.h"
 #include "ui/main/import_form.h"
@@ -649,6 +650,8 @@ public:
 // One sequence from its start: the first step after which the windows differ from their settlements
 // opened anew (with the log up to it), or empty.
 inline QString Walk(int Start, const std::vector<TStep>& Steps, QStringList* Log = nullptr) {
+    // Nothing copied by an earlier sequence is joined by this one.
+    QGuiApplication::clipboard()->clear();
     TWalker walker;
     walker.Open(Start);
     QString failure;
@@ -665,7 +668,9 @@ inline QString Walk(int Start, const std::vector<TStep>& Steps, QStringList* Log
         if (!failure.isEmpty()) failure = QStringLiteral("after step %1: ").arg(i + 1) + failure;
     }
     if (Log) *Log = walker.Log;
-    for (::TMainFormBase* b : Core->MainFormList())
+    // A copy: each window leaves the list as it is deleted.
+    const std::vector<::TMainFormBase*> windows = Core->MainFormList();
+    for (::TMainFormBase* b : windows)
         if (auto* m = dynamic_cast<TMainForm*>(b)) {
             if (TRozliczenie* r = m->RozliczenieCore()->Rozliczenie()) r->ResetModified();
             delete m;

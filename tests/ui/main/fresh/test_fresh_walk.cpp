@@ -38,6 +38,8 @@ struct FreshWalk : MainFormTest {
     // The sequences of a slice of the seeds, each from the start its seed picks.
     void RunSlice(int Slice) {
         StartCore();
+        InstallClipboardHandlers(); // the spouse's settlement is copied and joined back
+
         const int perSlice = FromEnvironment("RYCO_FRESH_SEQUENCES", 13);
         const int steps = FromEnvironment("RYCO_FRESH_STEPS", 20);
         const std::vector<TCommand> allowed = Allowed();
