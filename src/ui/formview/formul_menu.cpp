@@ -3,7 +3,9 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/text_hint_helper.h"
 
+#include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
+#include "settlement/rozliczenie.h"
 #include "transfer/year/year_forms.h"
 
 #include <QApplication>
@@ -464,13 +466,31 @@ void TFormulMenuItem::AddForm() {
                              !FPITFormulCollection->GetVisibleOnTreeView();
     if (forAsystent && !(main && main->GetCanAsystentVisible())) return;
     if (!FRozliczenie) return;
-    TPITFormul* added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);
+    // The form is a step of undo only once the question on a filed return lets it stay: a refused one
+    // would come back with the next undo.
+    TPITFormul* added = nullptr;
+    {
+        const bool saving = FRozliczenie->UndoRedoSaveEnabled();
+        FRozliczenie->SetUndoRedoSaveEnabled(false);
+        try {
+            added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);
+        } catch (...) {
+            FRozliczenie->SetUndoRedoSaveEnabled(saving);
+            throw;
+        }
+        FRozliczenie->SetUndoRedoSaveEnabled(saving);
+    }
     if (!added) return;
     added->SetIsNew(true);
     if (main && main->CanEditSentFormul(QStringLiteral("A"), added) != 1) {
+        // Refused, or carried to a copy: the return is calculated again without it, as the tree deletes
+        // a form, so nothing it gave stays behind.
         FPITFormulCollection->Delete(added);
+        FRozliczenie->Calculate();
+        if (TRozliczenieCore* core = main ? main->RozliczenieCore() : nullptr) core->UpdateControls();
         return;
     }
+    FRozliczenie->SaveUndoRedoState(false, QString());
     if (forAsystent) {
         main->SetAsystentVisible(true);
         if (main->AsystentVisible()) main->AsystentShowLastFormularz(kind, FKogo);

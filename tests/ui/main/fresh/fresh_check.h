@@ -253,10 +253,8 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface() &&
                          !w->FormulTree()->DeleteItemTimer()->isActive());
     }
-    // Adds an annex through the add button of its form's row, by the menu row's text; the annex is shown
-    // under its caption, the row's text unless told (a next annex's row names it "... kolejny").
-    void AddAnnexThroughRow(const QString& Form, const QString& Annex, std::optional<TKogoDanePIT> Kogo = {},
-                            const QString& Caption = QString()) {
+    // Opens the add menu of a form's row, as a person clicks the row and its add button.
+    void OpenAddMenuOfRow(const QString& Form, std::optional<TKogoDanePIT> Kogo = {}) {
         ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
         TFormulTreeViewItem* row = Row(Form, Kogo);
         ASSERT_TRUE(row) << Form.toStdString();
@@ -264,8 +262,14 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_SOON_LONG(row->AddButton()->isVisible() && !w->FormulTree()->TreeView()->IsTimersEnabled());
         QTest::qWait(20);
         window_steps::ClickByPlace(row->AddButton()->Button());
+        ASSERT_SOON_LONG(w->FormulTree()->FormulMenu()->IsOpen());
+    }
+    // Adds an annex through the add button of its form's row, by the menu row's text; the annex is shown
+    // under its caption, the row's text unless told (a next annex's row names it "... kolejny").
+    void AddAnnexThroughRow(const QString& Form, const QString& Annex, std::optional<TKogoDanePIT> Kogo = {},
+                            const QString& Caption = QString()) {
+        ASSERT_NO_FATAL_FAILURE(OpenAddMenuOfRow(Form, Kogo));
         TFormulMenu* m = w->FormulTree()->FormulMenu();
-        ASSERT_SOON_LONG(m->IsOpen());
         TFormulMenuItem* item = window_steps::MenuRow(m, Annex);
         ASSERT_TRUE(item) << Annex.toStdString();
         ASSERT_NO_FATAL_FAILURE(ChooseMenuRow(item));

@@ -279,7 +279,15 @@ private:
             box->accept();
             return;
         }
-        Log << QStringLiteral("   closed: ") + QLatin1String(M->metaObject()->className());
+        // Named by its class, or by its first words where it has no class of its own.
+        QString words;
+        for (QLabel* l : M->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().trimmed().isEmpty()) {
+                words = l->text().trimmed().left(80);
+                break;
+            }
+        Log << QStringLiteral("   closed: ") + QLatin1String(M->metaObject()->className()) +
+                   (words.isEmpty() ? QString() : QStringLiteral(" \"") + words + u'"');
         M->close();
     }
     std::vector<TFormulTreeViewItem*> FormRows() {
