@@ -173,12 +173,11 @@ void TORDZU_NumerID::DoCalculate() {
     TPFLogiczne* skrPESEL = s->ORDZU_SkresleniePESEL;
     const QString id = GetValue();
     const bool pusty = GetEmpty();
-    // Crossings-out follow the identifier.
+    // Crossings-out follow the identifier. Without one the PESEL's goes first and then, once it is gone, the
+    // NIP's, in the same pass: two passes would leave the window and the file opened anew apart.
     if (pusty) {
-        if (skrPESEL->GetValue())
-            skrPESEL->SetValue(false);
-        else
-            skrNIP->SetValue(false);
+        if (skrPESEL->GetValue()) skrPESEL->SetValue(false);
+        if (!skrPESEL->GetValue()) skrNIP->SetValue(false);
     } else if (IsNIPFormat(id)) {
         skrPESEL->SetValue(true);
         skrNIP->SetValue(false);
