@@ -37,7 +37,8 @@ TEST_F(RefusedAdd, AnAnnexRefusedOnAFiledReturnLeavesTheReturnAsOpenedAnew) {
         TFormulMenu* m = w->FormulTree()->FormulMenu();
         ASSERT_TRUE(MenuRow(m, QStringLiteral("PIT/D")));
         ClickByPlace(MenuRow(m, QStringLiteral("PIT/D")));
-        ASSERT_SOON_LONG(asked && !m->IsOpen() && !QApplication::activeModalWidget() && !w->GetLockInterface());
+        ASSERT_SOON_LONG(asked && !m->IsOpen() && !QApplication::activeModalWidget() &&
+                         !w->GetLockInterface());
         EXPECT_FALSE(Holds("PIT/D"));
         ExpectFresh("refused");
         // Nor does it come back through undo and redo.
