@@ -52,10 +52,8 @@ enum TCommand {
 };
 // The letters that name the commands in RYCO_FRESH_COMMANDS, in the order above.
 inline constexpr char kCommandLetters[] = "adtkurmsfip";
-// The commands the suite draws. The import into the current forms and the kind ticked on the summary are
-// walked by hand only (RYCO_FRESH_COMMANDS=adtkurmsfip) until what they find is mended: an import that does
-// not end, a crash and differences that depend on the sequences walked before.
-inline constexpr char kSuiteCommands[] = "adtkurmsf";
+// The commands the suite draws: every one.
+inline constexpr char kSuiteCommands[] = "adtkurmsfip";
 
 struct TStep {
     TCommand Command;
