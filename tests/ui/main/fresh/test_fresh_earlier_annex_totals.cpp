@@ -3,7 +3,7 @@
 // settlement holds nothing the same settlement opened anew would report.
 #include "fresh_check.h"
 
-namespace test_fresh_fixq {
+namespace test_fresh_earlier_annex_totals {
 
 using namespace window_steps;
 using namespace fresh_check;
@@ -58,4 +58,4 @@ TEST_F(EarlierAnnexTotals, ATotalTypedOnAnEarlierPITWZRGoesWithoutAFindingOnceRe
     ExpectFresh("typed elsewhere");
 }
 
-} // namespace test_fresh_fixq
+} // namespace test_fresh_earlier_annex_totals

@@ -5,7 +5,7 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixu {
+namespace test_fresh_findings_after_add_delete {
 
 struct FindingsAfterAShapeChange : FreshWindowTest {};
 
@@ -36,4 +36,4 @@ TEST_F(FindingsAfterAShapeChange, AnEarlierPITSEDeletedLeavesTheNextOnesNumberAs
     ExpectFresh("deleted");
 }
 
-} // namespace test_fresh_fixu
+} // namespace test_fresh_findings_after_add_delete

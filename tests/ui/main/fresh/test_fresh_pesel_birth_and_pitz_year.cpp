@@ -5,7 +5,7 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixt {
+namespace test_fresh_pesel_birth_and_pitz_year {
 
 struct BirthFromPESEL : FreshWindowTest {};
 
@@ -50,7 +50,7 @@ TEST_F(BirthFromPESEL, ADateOfBirthTakenFromThePESELOnANewFormIsReadBackAsSaved)
     ExpectFresh("PIT-CSR added");
 }
 
-} // namespace test_fresh_fixt
+} // namespace test_fresh_pesel_birth_and_pitz_year
 
 namespace test_fresh_fixt_bound {
 

@@ -2,7 +2,7 @@
 // the person's share of the amount holds it once, as the settlement opened anew does.
 #include "fresh_check.h"
 
-namespace test_fresh_fixn {
+namespace test_fresh_pito_split_share {
 
 using namespace window_steps;
 using namespace fresh_check;
@@ -26,4 +26,4 @@ TEST_F(SplitShares, APITOAddedToAReturnTakesTheShareOfThePersonsSplitOnce) {
     EXPECT_EQ(GetItemValueText(share.Get()).toStdString(), "2591");
 }
 
-} // namespace test_fresh_fixn
+} // namespace test_fresh_pito_split_share

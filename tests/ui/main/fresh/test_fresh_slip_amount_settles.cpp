@@ -5,7 +5,7 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixr {
+namespace test_fresh_slip_amount_settles {
 
 struct SlipsSettle : FreshConverterTest {
     const QString TwoPart = QStringLiteral("Przelew podatkowy (1x2 odc.)");
@@ -33,4 +33,4 @@ TEST_F(SlipsSettle, AnAmountTypedIntoASlipReadBackByAnUndoEndsTheCalculation) {
     }
 }
 
-} // namespace test_fresh_fixr
+} // namespace test_fresh_slip_amount_settles

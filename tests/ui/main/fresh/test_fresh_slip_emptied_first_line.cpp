@@ -5,7 +5,7 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixr2 {
+namespace test_fresh_slip_emptied_first_line {
 
 struct EmptiedFirstLine : FreshWindowTest {};
 
@@ -26,4 +26,4 @@ TEST_F(EmptiedFirstLine, LeavesTheSecondLineJustTypedWithoutAFinding) {
     }
 }
 
-} // namespace test_fresh_fixr2
+} // namespace test_fresh_slip_emptied_first_line

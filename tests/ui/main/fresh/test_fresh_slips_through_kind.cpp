@@ -8,7 +8,7 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixp {
+namespace test_fresh_slips_through_kind {
 
 struct SlipsThroughAKind : FreshConverterTest {
     const QString TwoPart = QStringLiteral("Przelew podatkowy (1x2 odc.)");
@@ -91,4 +91,4 @@ TEST_F(SlipsThroughAKind, AChangeOfKindAfterAnUndoLeavesNoSlipBehindForTheNextTo
     }
 }
 
-} // namespace test_fresh_fixp
+} // namespace test_fresh_slips_through_kind

@@ -7,7 +7,7 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixs2 {
+namespace test_fresh_states_after_kind_commands {
 
 struct StatesAfterKindCommands : FreshConverterTest {
     // Ticks or clears a check box of the form shown, as a person does with the space bar.
@@ -71,4 +71,4 @@ TEST_F(StatesAfterKindCommands, AnEditUndoneAfterASplitGoesBackToTheSettlementTh
     EXPECT_EQ(Boxes(r()).join(u'\n').toStdString(), split.join(u'\n').toStdString());
 }
 
-} // namespace test_fresh_fixs2
+} // namespace test_fresh_states_after_kind_commands

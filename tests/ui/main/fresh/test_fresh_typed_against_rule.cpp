@@ -5,7 +5,7 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixs {
+namespace test_fresh_typed_against_rule {
 
 struct TypedAgainstTheRule : FreshWindowTest {
     // Types into a box of the form shown and leaves it by the key, as a person does.
@@ -84,4 +84,4 @@ TEST_F(TypedAgainstTheRule, ASecondLineTypedAfterTheFirstHasNoFindingOfTheFirsts
     }
 }
 
-} // namespace test_fresh_fixs
+} // namespace test_fresh_typed_against_rule

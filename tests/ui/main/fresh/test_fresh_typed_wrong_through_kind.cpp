@@ -5,7 +5,7 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_fixm {
+namespace test_fresh_typed_wrong_through_kind {
 
 struct TypedWrongThroughAKind : FreshConverterTest {};
 
@@ -44,4 +44,4 @@ TEST_F(TypedWrongThroughAKind, ATextTypedWrongKeepsItsFindingThroughAChangeOfKin
     }
 }
 
-} // namespace test_fresh_fixm
+} // namespace test_fresh_typed_wrong_through_kind
