@@ -90,7 +90,13 @@ std::optional<bool> Synchronizacja(TPoleFormularza* pBox, bool pNumer,
         auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
         return !(!own && annex && annex->BezDanychMalzonka());
     }
-    if (MaKlase(form, QStringLiteral("TPITBR"))) return std::nullopt;
+    if (MaKlase(form, QStringLiteral("TPITBR"))) {
+        // The annex's block synchronises the names and date of the first annex only; once the values are
+        // read its place is the one the block finds.
+        if (pWartosci != TZWartosci::Wczytane) return std::nullopt;
+        auto* lista = dynamic_cast<TFormulDataList*>(form->Parent());
+        return !lista || lista->First() == form;
+    }
     return false;
 }
 
