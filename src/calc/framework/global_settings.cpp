@@ -14,6 +14,35 @@ QString TGlobalSettings::LimitPodatkowyAsText(int, int) {
     return QStringLiteral("<BRAK KWOTY LIMITU>");
 }
 
+void TGlobalSettings::SetLoadingData(bool v) {
+    if (!v && FLoadingData && !FAfterDataRead.empty()) {
+        // Done as the values were read: nothing they write is synchronised yet.
+        struct TRestore {
+            bool& Flag;
+            bool Value;
+            ~TRestore() { Flag = Value; }
+        } restore{FSynchronizationEnabled, FSynchronizationEnabled};
+        FSynchronizationEnabled = false;
+        // Work asked while doing the work waits its turn after it.
+        while (!FAfterDataRead.empty()) {
+            auto work = std::move(FAfterDataRead);
+            FAfterDataRead.clear();
+            for (auto& w : work)
+                w.second();
+        }
+    }
+    FLoadingData = v;
+}
+
+void TGlobalSettings::AfterDataRead(const TFormNode* pNode, std::function<void()> pWork) {
+    FAfterDataRead.emplace_back(pNode, std::move(pWork));
+}
+
+void TGlobalSettings::ForgetAfterDataRead(const TFormNode* pNode) {
+    if (FAfterDataRead.empty()) return;
+    std::erase_if(FAfterDataRead, [pNode](const auto& w) { return w.first == pNode; });
+}
+
 void TGlobalSettings::AddUpdatedObject(TFormNode* pObject) {
     // The mark answers membership, so the long set needs no index (it gets one only if a node leaves it
     // out of order).

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -114,7 +115,12 @@ public:
     bool Loading() const { return FLoading; }
     void SetLoading(bool v) { FLoading = v; }
     bool LoadingData() const { return FLoadingData; }
-    void SetLoadingData(bool v) { FLoadingData = v; }
+    // Ending the reading first does, still reading, what waited for every value of the data read.
+    void SetLoadingData(bool v);
+    // Work of a node that needs values the data being read may give after its own: done as the reading
+    // ends, in the order asked, unless the node goes first.
+    void AfterDataRead(const TFormNode* pNode, std::function<void()> pWork);
+    void ForgetAfterDataRead(const TFormNode* pNode);
     bool CalcEnabled() const { return FCalcEnabled; }
     void SetCalcEnabledFlag(bool v) { FCalcEnabled = v; }
     bool KonwersjaZestawu() const { return FKonwersjaZestawu; }
@@ -217,6 +223,7 @@ private:
     bool FCalculation = true;
     bool FLoading = false;
     bool FLoadingData = false;
+    std::vector<std::pair<const TFormNode*, std::function<void()>>> FAfterDataRead;
     bool FCalcEnabled = true;
     TNodeList FObiektyZKrotkimiBlokadami;
     bool FKonwersjaZestawu = false;

@@ -100,6 +100,7 @@ TFormNode::~TFormNode() {
     if (!wholeTree) {
         settings->UngegisterSynchro(this);
         settings->ForgetStructureReader(this);
+        settings->ForgetAfterDataRead(this);
         ReleaseLinks();
     }
     FreeChilds();

@@ -45,21 +45,26 @@ bool GlownaZPITO(TFormularz* pMain) {
                      MaKlase(pMain, QStringLiteral("TPIT36L")));
 }
 
+// What a box's synchronisation may be told from: while a file is read (its form's values may not all be
+// there), once they are all read (nothing calculated, no finding added), or in the calculation.
+enum class TZWartosci { Wczytywane, Wczytane, Obliczone };
+
 // Whether one of the four identification boxes takes part in synchronisation; pNumer tells the identifier
-// from the names and date. Nothing where the form leaves the box as it is, and, without pWartosci, where
-// the form's values decide: a file being read may not have given them yet.
+// from the names and date. Nothing where the form leaves the box as it is, and, while the values are read,
+// where they decide.
 std::optional<bool> Synchronizacja(TPoleFormularza* pBox, bool pNumer,
-                                   std::initializer_list<const char*> pDodatkowe, bool pWartosci) {
+                                   std::initializer_list<const char*> pDodatkowe, TZWartosci pWartosci) {
     TFormularz* form = pBox->GetContextForm();
     if (!form) return false;
     if (NaLiscieZawsze(form, pDodatkowe)) return true;
     const bool own = BlokWlasnejOsoby(pBox);
+    const bool wczytywane = pWartosci == TZWartosci::Wczytywane;
     if (JestPITSkala(form)) {
         if (!pNumer) return RozliczenieRazem(pBox) || own;
         if (own) return true;
         // The other person's identifier follows the return's joint taxation, which only a joint settlement
         // may choose.
-        if (!pWartosci) return RozliczenieRazem(pBox) ? std::nullopt : std::optional<bool>(false);
+        if (wczytywane) return RozliczenieRazem(pBox) ? std::nullopt : std::optional<bool>(false);
         auto* skala = dynamic_cast<IPITSkalaIdentyfikacja*>(form);
         return skala && skala->WypelnianiePolMalzonkaDozwolone();
     }
@@ -68,39 +73,44 @@ std::optional<bool> Synchronizacja(TPoleFormularza* pBox, bool pNumer,
         if (!GlownaZPITO(main)) return std::nullopt;
         auto* lists = dynamic_cast<IZalacznikiPITOPITD*>(main);
         const QList<TFormNode*> pito = lists ? lists->ZalacznikiPITO() : QList<TFormNode*>();
-        if (!pWartosci) {
-            // The names and date of a later annex are its own, as typed there: its place tells it before its
-            // values are read, so a file read back gives them to no record either.
-            if (!pNumer && !pito.isEmpty() && pito.first() != form) return false;
-            return std::nullopt;
-        }
-        if (pNumer) {
-            auto* first = pito.isEmpty() ? nullptr : dynamic_cast<IZalacznikIdentyfikacja*>(pito.first());
+        // The names and date of a later annex are its own, as typed there: its place tells it before its
+        // values are read, so a file read back gives them to no record either.
+        if (pWartosci != TZWartosci::Obliczone && !pNumer && !pito.isEmpty() && pito.first() != form)
+            return false;
+        if (wczytywane) return std::nullopt;
+        // The other person's data given up on the first annex are no one's.
+        auto* first = pito.isEmpty() ? nullptr : dynamic_cast<IZalacznikIdentyfikacja*>(pito.first());
+        if (pNumer || pWartosci == TZWartosci::Wczytane)
             return !(!own && first && first->BezDanychMalzonka());
-        }
         auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
         return annex && annex->CzyWykonacObliczenia(pBox);
     }
     if (MaKlase(form, QStringLiteral("TPITD"))) {
-        if (!pWartosci) return std::nullopt;
+        if (wczytywane) return std::nullopt;
         auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
         return !(!own && annex && annex->BezDanychMalzonka());
     }
-    if (MaKlase(form, QStringLiteral("TPITBR"))) return std::nullopt;
+    if (MaKlase(form, QStringLiteral("TPITBR"))) {
+        // The annex's block synchronises the names and date of the first annex only; once the values are
+        // read its place is the one the block finds.
+        if (pWartosci != TZWartosci::Wczytane) return std::nullopt;
+        auto* lista = dynamic_cast<TFormulDataList*>(form->Parent());
+        return !lista || lista->First() == form;
+    }
     return false;
 }
 
 // The forms beyond the always-shared ones whose box of each kind is synchronised.
-std::optional<bool> SynchronizacjaNumeru(TPoleFormularza* pBox, bool pWartosci) {
+std::optional<bool> SynchronizacjaNumeru(TPoleFormularza* pBox, TZWartosci pWartosci) {
     return Synchronizacja(pBox, true, {"TORDZU", "TPITBR"}, pWartosci);
 }
-std::optional<bool> SynchronizacjaImienia(TPoleFormularza* pBox, bool pWartosci) {
+std::optional<bool> SynchronizacjaImienia(TPoleFormularza* pBox, TZWartosci pWartosci) {
     return Synchronizacja(pBox, false, {"TNIP7", "TPIT11", "TPITOP"}, pWartosci);
 }
-std::optional<bool> SynchronizacjaNazwiska(TPoleFormularza* pBox, bool pWartosci) {
+std::optional<bool> SynchronizacjaNazwiska(TPoleFormularza* pBox, TZWartosci pWartosci) {
     return Synchronizacja(pBox, false, {"TNIP7", "TPITOP"}, pWartosci);
 }
-std::optional<bool> SynchronizacjaDaty(TPoleFormularza* pBox, bool pWartosci) {
+std::optional<bool> SynchronizacjaDaty(TPoleFormularza* pBox, TZWartosci pWartosci) {
     return Synchronizacja(pBox, false, {"TPITOP"}, pWartosci);
 }
 
@@ -109,8 +119,20 @@ void PrzelaczSynchronizacje(TPoleFormularza* pBox, std::optional<bool> pSynchron
 }
 
 // A value read from a file goes to the person's record only from a box that would carry a typed one there.
-bool DoRekorduPrzyWczytaniu(TPoleFormularza* pBox, std::optional<bool> pSynchronizacja) {
-    return pBox->GlobalSettings()->LoadingData() && pSynchronizacja.value_or(true);
+// Where the form's values decide, the box asks once they are all read: a tick read after the box (a PIT/D's
+// separation, a PIT/O's giving up of the spouse's data) may keep its value from the record.
+void DoRekorduPrzyWczytaniu(TPoleFormularza* pBox,
+                            std::optional<bool> (*pSynchronizacja)(TPoleFormularza*, TZWartosci),
+                            const QString& pTyp, const QVariant& pValue) {
+    TGlobalSettings* s = pBox->GlobalSettings();
+    if (!s->LoadingData()) return;
+    if (const std::optional<bool> teraz = pSynchronizacja(pBox, TZWartosci::Wczytywane)) {
+        if (*teraz) KopiujDoRekordu(pBox, pTyp, pValue);
+        return;
+    }
+    s->AfterDataRead(pBox, [pBox, pSynchronizacja, pTyp, pValue] {
+        if (pSynchronizacja(pBox, TZWartosci::Wczytane).value_or(true)) KopiujDoRekordu(pBox, pTyp, pValue);
+    });
 }
 
 bool Wczytywanie(TFormNode* pBox) {
@@ -163,40 +185,36 @@ QString TDataUrodzenia::GetContextData() {
 
 void TNumerIdentyfikacyjny::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (!v.isEmpty() && DoRekorduPrzyWczytaniu(this, SynchronizacjaNumeru(this, false)))
-        KopiujDoRekordu(this, kTypNrIdent, v);
+    if (!v.isEmpty()) DoRekorduPrzyWczytaniu(this, SynchronizacjaNumeru, kTypNrIdent, v);
 }
 void TPierwszeImie::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (!v.isEmpty() && DoRekorduPrzyWczytaniu(this, SynchronizacjaImienia(this, false)))
-        KopiujDoRekordu(this, kTypPierwszeImie, v);
+    if (!v.isEmpty()) DoRekorduPrzyWczytaniu(this, SynchronizacjaImienia, kTypPierwszeImie, v);
 }
 void TNazwisko::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (!v.isEmpty() && DoRekorduPrzyWczytaniu(this, SynchronizacjaNazwiska(this, false)))
-        KopiujDoRekordu(this, kTypNazwisko, v);
+    if (!v.isEmpty()) DoRekorduPrzyWczytaniu(this, SynchronizacjaNazwiska, kTypNazwisko, v);
 }
 void TDataUrodzenia::SetValue(double v) {
     TPFData::SetValue(v);
-    if (DoRekorduPrzyWczytaniu(this, SynchronizacjaDaty(this, false)))
-        KopiujDoRekordu(this, kTypDataUrodzenia, v);
+    DoRekorduPrzyWczytaniu(this, SynchronizacjaDaty, kTypDataUrodzenia, v);
 }
 
 void TNumerIdentyfikacyjny::DoCalculate() {
     TPFTekst240::DoCalculate();
-    PrzelaczSynchronizacje(this, SynchronizacjaNumeru(this, true));
+    PrzelaczSynchronizacje(this, SynchronizacjaNumeru(this, TZWartosci::Obliczone));
 }
 void TPierwszeImie::DoCalculate() {
     TPFTekst240::DoCalculate();
-    PrzelaczSynchronizacje(this, SynchronizacjaImienia(this, true));
+    PrzelaczSynchronizacje(this, SynchronizacjaImienia(this, TZWartosci::Obliczone));
 }
 void TNazwisko::DoCalculate() {
     TPFTekst240::DoCalculate();
-    PrzelaczSynchronizacje(this, SynchronizacjaNazwiska(this, true));
+    PrzelaczSynchronizacje(this, SynchronizacjaNazwiska(this, TZWartosci::Obliczone));
 }
 void TDataUrodzenia::DoCalculate() {
     TPFData::DoCalculate();
-    PrzelaczSynchronizacje(this, SynchronizacjaDaty(this, true));
+    PrzelaczSynchronizacje(this, SynchronizacjaDaty(this, TZWartosci::Obliczone));
 }
 
 // ---------------------------------------------------------------- address parts
