@@ -46,12 +46,14 @@ void TPITSkalaUrzadSkarbowy::DoCalculate() {
     SetSynchronization(false);
     auto* urzad = UoUrzadOsoby(zMal ? mal : pod);
     if (urzad) {
+        // Typed, the office goes to the person as the person's own value (written here by the rule, it would
+        // be the rule's, and no box would hold what the person typed), and comes back from there as the
+        // rule's result, as the file opened anew has it.
         if (ShortLock()) {
             urzad->SetValue(GetValue());
             urzad->SetIsResultField(false);
+            urzad->SetLastUpdateBy(lubExternal);
         }
-        // Typed, the office goes to the person and comes back from there as the rule's result, as the file
-        // opened anew has it.
         SetValue(urzad->GetValue());
     }
     SetIsResultField(false);
