@@ -947,6 +947,9 @@ void TCheckBox::leaveEvent(QEvent* Event) {
 TPodsumowanieScrollBox::TPodsumowanieScrollBox(QWidget* AOwner) : QScrollArea(AOwner) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // The sections shrink with the width and wrap their rows, so their height follows the width: a bar
+    // shown only when needed would narrow them until they fit without it, and widen them again, without end.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TPodsumowanieScrollBox::scrollContentsBy(int Dx, int Dy) {

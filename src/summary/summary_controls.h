@@ -359,7 +359,7 @@ private:
     bool FEnabledInternal = true;
 };
 
-// The scroll box of the summary page's sections.
+// The scroll box of the summary page's sections; its vertical bar always shows.
 class TPodsumowanieScrollBox : public QScrollArea {
 public:
     explicit TPodsumowanieScrollBox(QWidget* AOwner = nullptr);

@@ -21,6 +21,18 @@ TRozliczenie* SummaryTest::OpenNew(uMainForm::TMainForm* W, TDataTransfer_Rodzaj
     return core->Rozliczenie();
 }
 
+uMainForm::TMainForm* SummaryTest::NewWindowWithForms(TDataTransfer_RodzajRozliczenia Kind,
+                                                      const TForms& Forms) {
+    uMainForm::TMainForm* w = NewWindow();
+    OpenNew(w, Kind);
+    for (const auto& [kind, kogo] : Forms)
+        if (!AddForm(w, kind, kogo)) {
+            delete w;
+            return nullptr;
+        }
+    return w;
+}
+
 TPITFormul* SummaryTest::AddForm(uMainForm::TMainForm* W, TRyco_2022 Kind, TKogoDanePIT Kogo) {
     TRozliczenie* r = W->RozliczenieCore()->Rozliczenie();
     TFormulCollection* c =

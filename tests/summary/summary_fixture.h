@@ -11,6 +11,9 @@
 #include "transfer/year/year_forms.h"
 #include "ui/main/main_form.h"
 
+#include <utility>
+#include <vector>
+
 class THTMLLabel;
 
 struct SummaryTest : MainFormTest {
@@ -21,6 +24,10 @@ struct SummaryTest : MainFormTest {
     uMainForm::TMainForm* NewWindow();
     // A new settlement of the kind (1 taxpayer, 3 spouses jointly, 4 separately) in the window, shown.
     static TRozliczenie* OpenNew(uMainForm::TMainForm* W, TDataTransfer_RodzajRozliczenia Kind = rrPodatnika);
+    // The forms of a settlement, each with its person.
+    using TForms = std::vector<std::pair<TRyco_2022, TKogoDanePIT>>;
+    // A main window with a new settlement of the kind and the forms in it (none when one cannot be added).
+    uMainForm::TMainForm* NewWindowWithForms(TDataTransfer_RodzajRozliczenia Kind, const TForms& Forms);
     // A form of the kind added for the person to the window's settlement (none when it cannot be).
     static TPITFormul* AddForm(uMainForm::TMainForm* W, TRyco_2022 Kind, TKogoDanePIT Kogo = kogo_podatnika);
     // An annex of the kind added under the form (for the form's person).

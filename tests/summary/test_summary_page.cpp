@@ -309,10 +309,8 @@ TEST_F(SummaryTest, WhoNeedsAnAddressAndTheMessagesOfAnAddressNobodyNeeds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TMainForm* w = NewWindow();
-        OpenNew(w, c.Kind);
-        for (const auto& [kind, kogo] : c.Forms)
-            ASSERT_TRUE(AddForm(w, kind, kogo));
+        TMainForm* w = NewWindowWithForms(c.Kind, c.Forms);
+        ASSERT_TRUE(w);
         TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
         EXPECT_EQ(TPodsumowanieDaneIdentyfikacyjneFrame_2022::AdresWymagany(r, kogo_podatnika),
                   c.TaxpayerNeeds);
