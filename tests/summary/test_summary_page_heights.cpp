@@ -4,6 +4,7 @@
 // until the stack runs out).
 #include "summary_fixture.h"
 
+#include "summary/summary_controls.h"
 #include "summary/summary_page.h"
 
 #include <QScrollArea>
