@@ -253,6 +253,13 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_SOON_LONG(r()->AllPITFormulList().size() < before && !w->GetLockInterface() &&
                          !w->FormulTree()->DeleteItemTimer()->isActive());
     }
+    // Ticks or clears a check box of the form shown, as a person does with the space bar, and moves on.
+    void Toggle(TFormulControl* C) {
+        ASSERT_NO_FATAL_FAILURE(FocusBox(C));
+        QTest::keyClick(window_steps::EditorOf(C), Qt::Key_Space);
+        QTest::keyClick(window_steps::EditorOf(C), Qt::Key_Tab);
+        ASSERT_SOON_LONG(!w->GetLockInterface());
+    }
     // Opens the add menu of a form's row, as a person clicks the row and its add button.
     void OpenAddMenuOfRow(const QString& Form, std::optional<TKogoDanePIT> Kogo = {}) {
         ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());

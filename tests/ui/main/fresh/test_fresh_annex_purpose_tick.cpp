@@ -14,11 +14,7 @@ TEST_F(AnnexPurposeTick, TheAnnexsPurposeIsAsTheFileOpenedAnewHasIt) {
     ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-DZ")));
     ASSERT_SOON_LONG(Holds("PIT-DZ") && !w->GetLockInterface());
     ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-DZ"), QStringLiteral("PIT-DZ zał")));
-    TFormulControl* c = Control(QStringLiteral("7_1"));
-    ASSERT_NO_FATAL_FAILURE(FocusBox(c));
-    QTest::keyClick(EditorOf(c), Qt::Key_Space);
-    QTest::keyClick(EditorOf(c), Qt::Key_Tab);
-    ASSERT_SOON_LONG(!w->GetLockInterface());
+    ASSERT_NO_FATAL_FAILURE(Toggle(Control(QStringLiteral("7_1"))));
     ExpectFresh("ticked");
 }
 

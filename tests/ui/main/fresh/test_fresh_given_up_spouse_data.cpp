@@ -39,11 +39,7 @@ TEST_P(GivenUpSpouseData, TypedStaysTheAnnexsOwnAsReadBack) {
     const std::vector<IDataTransferItem*> tick =
         Items([](const QString& a) { return a.contains(QLatin1String(GetParam().Tick)); });
     ASSERT_EQ(tick.size(), 1u);
-    TFormulControl* c = Control(tick[0]->GetUserSymbol());
-    ASSERT_NO_FATAL_FAILURE(FocusBox(c));
-    QTest::keyClick(EditorOf(c), Qt::Key_Space);
-    QTest::keyClick(EditorOf(c), Qt::Key_Tab);
-    ASSERT_SOON_LONG(!w->GetLockInterface());
+    ASSERT_NO_FATAL_FAILURE(Toggle(Control(tick[0]->GetUserSymbol())));
     ASSERT_TRUE(Value(Shown(), tick[0]->GetUserSymbol()) != QString()) << "ticked";
     ExpectFresh("ticked");
     static const std::pair<const char*, const char*> kinds[] = {{".NumerID.Tekst", "44051401458"},

@@ -7,24 +7,16 @@ using namespace fresh_check;
 
 namespace test_fresh_ordzu_crossing {
 
-struct OrdZuCrossing : FreshWindowTest {
-    void Tick(const char* Symbol) {
-        TFormulControl* c = Control(QLatin1String(Symbol));
-        ASSERT_NO_FATAL_FAILURE(FocusBox(c));
-        QTest::keyClick(EditorOf(c), Qt::Key_Space);
-        QTest::keyClick(EditorOf(c), Qt::Key_Tab);
-        ASSERT_SOON_LONG(!w->GetLockInterface());
-    }
-};
+struct OrdZuCrossing : FreshWindowTest {};
 
 TEST_F(OrdZuCrossing, BothCrossingsOutWithoutAnIdentifierAreReportedAsOpenedAnew) {
     for (const auto& order : {std::pair{"skr.1/1", "skr.1/2"}, std::pair{"skr.1/2", "skr.1/1"}}) {
         SCOPED_TRACE(order.first);
         ASSERT_NO_FATAL_FAILURE(Open(rrOsobySamotnieWychowujacejDziecko, PIT37));
         ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("ORD-ZU")));
-        ASSERT_NO_FATAL_FAILURE(Tick(order.first));
+        ASSERT_NO_FATAL_FAILURE(Toggle(Control(QLatin1String(order.first))));
         ExpectFresh("one ticked");
-        ASSERT_NO_FATAL_FAILURE(Tick(order.second));
+        ASSERT_NO_FATAL_FAILURE(Toggle(Control(QLatin1String(order.second))));
         ExpectFresh("both ticked");
         // Another box typed releases the last tick.
         ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("13")), QStringLiteral("00-001")));

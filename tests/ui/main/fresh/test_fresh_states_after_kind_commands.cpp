@@ -10,14 +10,8 @@ using namespace fresh_check;
 namespace test_fresh_states_after_kind_commands {
 
 struct StatesAfterKindCommands : FreshConverterTest {
-    // Ticks or clears a check box of the form shown, as a person does with the space bar.
-    void Toggle(const char* Symbol) {
-        TFormulControl* c = Control(QLatin1String(Symbol));
-        ASSERT_NO_FATAL_FAILURE(FocusBox(c));
-        QTest::keyClick(EditorOf(c), Qt::Key_Space);
-        QTest::keyClick(EditorOf(c), Qt::Key_Tab);
-        ASSERT_SOON_LONG(!w->GetLockInterface());
-    }
+    using FreshConverterTest::Toggle;
+    void Toggle(const char* Symbol) { ASSERT_NO_FATAL_FAILURE(Toggle(Control(QLatin1String(Symbol)))); }
     // Whether the settlement holds an annex of the caption of the person.
     bool HoldsOf(const QString& Caption, TKogoDanePIT Kogo) const {
         for (TPITFormul* f : r()->AllPITFormulList())
