@@ -5,6 +5,7 @@
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_menu.h"
 #include "ui/formview/formview_helpers.h"
+#include "ui/formview/undo_switch.h"
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
@@ -47,29 +48,6 @@ public:
 private:
     QEvent::Type FType;
     std::function<void()> FAction;
-};
-
-// Restores the settlement's undo switch when a change of kind fails half-way.
-class TUndoSwitch {
-public:
-    explicit TUndoSwitch(TRozliczenie* R) : FR(R), FOld(R->UndoRedoSaveEnabled()) {
-        R->SetUndoRedoSaveEnabled(false);
-    }
-    ~TUndoSwitch() {
-        if (FR) FR->SetUndoRedoSaveEnabled(FOld);
-    }
-    // Switched on for the one state of the change.
-    void SaveState(bool Changed) {
-        FR->SetUndoRedoSaveEnabled(true);
-        if (Changed) FR->SaveUndoRedoState(true, QString());
-        FR = nullptr;
-    }
-    TUndoSwitch(const TUndoSwitch&) = delete;
-    TUndoSwitch& operator=(const TUndoSwitch&) = delete;
-
-private:
-    TRozliczenie* FR;
-    bool FOld;
 };
 
 bool PassesFilter(TFormulTreeType Filter, TKogoDanePIT Kogo) {
@@ -681,7 +659,7 @@ void TFormulTree::SkalaChangeTick() {
     if (!canChange) return;
     bool changed = false;
     {
-        forms_tree::TUndoSwitch undo(r);
+        TUndoSwitch undo(r);
         if (pit36) pit36->DeletePIT36SubFormuls();
         if (TPITFormul* added = r->AddFormul(other, form->Kogo())) {
             const bool old = r->LoadingFromCalc();
@@ -731,7 +709,7 @@ void TFormulTree::USPWChangeTick() {
     if (!canChange) return;
     bool changed = false;
     {
-        forms_tree::TUndoSwitch undo(r);
+        TUndoSwitch undo(r);
         // The old statement goes only once the new one is there.
         if (owner->AddSubFormul(cFormulSymbols()[size_t(one ? USPW2 : USPW1)].Symbol, form->Kogo())) {
             owner->DeleteSubFormul(form);

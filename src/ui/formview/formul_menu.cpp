@@ -2,10 +2,10 @@
 
 #include "ui/controls/icons_module.h"
 #include "ui/controls/text_hint_helper.h"
+#include "ui/formview/undo_switch.h"
 
 #include "app/rozliczenie_core.h"
 #include "settlement/formul.h"
-#include "settlement/rozliczenie.h"
 #include "transfer/year/year_forms.h"
 
 #include <QApplication>
@@ -470,15 +470,8 @@ void TFormulMenuItem::AddForm() {
     // would come back with the next undo.
     TPITFormul* added = nullptr;
     {
-        const bool saving = FRozliczenie->UndoRedoSaveEnabled();
-        FRozliczenie->SetUndoRedoSaveEnabled(false);
-        try {
-            added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);
-        } catch (...) {
-            FRozliczenie->SetUndoRedoSaveEnabled(saving);
-            throw;
-        }
-        FRozliczenie->SetUndoRedoSaveEnabled(saving);
+        const TUndoSwitch off(FRozliczenie);
+        added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);
     }
     if (!added) return;
     added->SetIsNew(true);
@@ -487,7 +480,7 @@ void TFormulMenuItem::AddForm() {
         // a form, so nothing it gave stays behind.
         FPITFormulCollection->Delete(added);
         FRozliczenie->Calculate();
-        if (TRozliczenieCore* core = main ? main->RozliczenieCore() : nullptr) core->UpdateControls();
+        if (TRozliczenieCore* core = main->RozliczenieCore()) core->UpdateControls();
         return;
     }
     FRozliczenie->SaveUndoRedoState(false, QString());
