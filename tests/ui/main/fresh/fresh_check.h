@@ -6,28 +6,43 @@
 #include "../window_steps.h"
 
 #include "app/rozliczenie_core.h"
+#include "calc/framework/form_box.h"
+#include "calc/framework/global_settings.h"
 #include "settlement/rozliczenie_2022.h"
 #include "transfer/converter/konwerter_zestawu.h"
+#include "transfer/data_transfer_item.h"
 #include "ui/formview/forms_tree_item.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <optional>
 
 namespace fresh_check {
 
-// One line per box of a form: its number, value, state and findings.
-inline QStringList FormBoxes(TPITFormul* F, const QString& Prefix = QString()) {
+// Whether a short lock holds the item's box right now: the box last typed, until the next is. A saved text
+// keeps no short lock (opening one removes them).
+inline bool ShortLocked(IDataTransferItem* Item) {
+    auto* item = dynamic_cast<TDataTransferItem*>(Item);
+    TPoleFormularza* box = item ? item->PFBox() : nullptr;
+    return box && box->ShortLock() && box->GlobalSettings()->HasShortLockField(box);
+}
+
+// One line per box of a form: its number, value, state and findings; the heads of the lines of boxes a short
+// lock holds go to Locked.
+inline QStringList FormBoxes(TPITFormul* F, const QString& Prefix = QString(),
+                             QStringList* Locked = nullptr) {
     QStringList out;
     IDataTransferForm* d = F ? F->DataTransferForm() : nullptr;
     for (int i = 0, n = d ? d->ItemCount() : 0; i < n; ++i) {
         TIntfPtr<IDataTransferItem> item = d->GetItem(i);
         if (!item) continue;
-        QString line = Prefix + QStringLiteral("poz. ") + item->GetUserSymbol() + QStringLiteral(" = ") +
-                       GetItemValueText(item.Get()) +
+        const QString head = Prefix + QStringLiteral("poz. ") + item->GetUserSymbol() + QStringLiteral(" = ");
+        if (Locked && ShortLocked(item.Get())) *Locked << head;
+        QString line = head + GetItemValueText(item.Get()) +
                        QStringLiteral(" [%1%2%3]")
                            .arg(int(item->GetValueState()))
                            .arg(item->GetEnabled() ? QString() : QStringLiteral(" off"))
@@ -46,20 +61,21 @@ inline QStringList FormBoxes(TPITFormul* F, const QString& Prefix = QString()) {
 
 // The boxes of the forms of collections and of their annexes, each form with its caption, person and place,
 // in the order the settlement saves them.
-inline void CollectionBoxes(TFormulCollections& C, const QString& Owner, QStringList& Out) {
+inline void CollectionBoxes(TFormulCollections& C, const QString& Owner, QStringList& Out,
+                            QStringList* Locked = nullptr) {
     for (int i = 0; i < C.Count(); ++i)
         for (int k = 0; k < C.Items(i)->Count(); ++k) {
             TPITFormul* f = C.Items(i)->Get(k);
             const QString place =
                 QStringLiteral("%1%2 %3 #%4 ").arg(Owner, f->FormulName().Caption).arg(int(f->Kogo())).arg(k);
-            Out << FormBoxes(f, place);
+            Out << FormBoxes(f, place, Locked);
             if (f->HasFormulCollections())
-                CollectionBoxes(f->FormulCollections(), place + QStringLiteral("> "), Out);
+                CollectionBoxes(f->FormulCollections(), place + QStringLiteral("> "), Out, Locked);
         }
 }
 
 // The findings of the set and the boxes of every form.
-inline QStringList Boxes(TRozliczenie* R) {
+inline QStringList Boxes(TRozliczenie* R, QStringList* Locked = nullptr) {
     QStringList out;
     if (IDataTransferSet* set = R->CustomDataTransferSet())
         for (int i = 0; i < set->ErrorCount(); ++i)
@@ -67,8 +83,20 @@ inline QStringList Boxes(TRozliczenie* R) {
                 out << QStringLiteral("set ! ") + e->GetText();
     // The set's findings come in the order its checks last ran.
     out.sort();
-    CollectionBoxes(R->FormulCollections(), QString(), out);
+    CollectionBoxes(R->FormulCollections(), QString(), out, Locked);
     return out;
+}
+
+// Whether a box line of the window differs from the fresh one only by the finding that a computed value the
+// person has just typed over is the spouse's data: while its short lock lives the value counts as typed,
+// which the settlement opened anew cannot know.
+inline bool OnlyTypedSpouseData(const QString& Shown, const QString& Fresh, const QStringList& Locked) {
+    static const QRegularExpression finding(
+        QStringLiteral(R"( ! Wpisano dane małżonka w poz\. \S+?\. [^!]*?(?= ! |$))"));
+    const QRegularExpressionMatch m = finding.match(Shown);
+    if (!m.hasMatch() || QString(Shown).remove(m.capturedStart(), m.capturedLength()) != Fresh) return false;
+    return std::any_of(Locked.begin(), Locked.end(),
+                       [&](const QString& Head) { return Shown.startsWith(Head); });
 }
 
 struct TFresh {
@@ -121,13 +149,15 @@ inline QString Difference(TRozliczenieCore* Core, TFreshCache* Cache = nullptr,
     if (!r) return {};
     const QString text = window_steps::Plain(r->GetXML());
     const QString source = From.isEmpty() ? text : window_steps::Plain(From);
-    const QStringList shown = Boxes(r);
+    QStringList locked;
+    const QStringList shown = Boxes(r, &locked);
     std::optional<TFresh> made;
     const TFresh& fresh = Cache ? Cache->FromNothing(Core, source) : made.emplace(FromNothing(Core, source));
     for (qsizetype i = 0; i < std::max(shown.size(), fresh.List.size()); ++i) {
         const QString a = i < shown.size() ? shown[i] : QStringLiteral("(none)");
         const QString b = i < fresh.List.size() ? fresh.List[i] : QStringLiteral("(none)");
-        if (a != b) return QStringLiteral("window: %1\nafresh: %2").arg(a, b);
+        if (a == b) continue;
+        if (!OnlyTypedSpouseData(a, b, locked)) return QStringLiteral("window: %1\nafresh: %2").arg(a, b);
     }
     if (text != fresh.Text) {
         qsizetype at = 0;

@@ -23,6 +23,8 @@
 
 #include <QClipboard>
 #include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
@@ -272,6 +274,18 @@ private:
             box->close();
             return;
         }
+        // A settlement the window has not named yet (an import into a new set of forms) is saved under the
+        // walk's name, as a person types one.
+        if (auto* d = qobject_cast<QFileDialog*>(M);
+            d && d->acceptMode() == QFileDialog::AcceptSave && !FSaveAs.isEmpty()) {
+            Log << QStringLiteral("   saved as the walk's file");
+            d->setOption(QFileDialog::DontConfirmOverwrite);
+            d->setDirectory(QFileInfo(FSaveAs).absolutePath());
+            if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(QFileInfo(FSaveAs).fileName());
+            static_cast<QDialog*>(d)->accept();
+            return;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(M)) {
             Log << QStringLiteral("   told: ") + box->text().left(120);
             box->accept();
@@ -447,6 +461,9 @@ private:
         }
         const QString text = Typed(G, item);
         Log << QStringLiteral("type \"%1\" into poz. %2").arg(text, symbol);
+        // What is typed, before it is: a calculation that never ends hangs in the typing.
+        if (qEnvironmentVariableIntValue("RYCO_FRESH_LOG") == 2)
+            std::cerr << "   " << qPrintable(Log.back()) << std::endl;
         TypeText(G, e, text);
     }
     static void TypeText(std::mt19937& G, QWidget* E, const QString& Text) {
@@ -568,9 +585,11 @@ private:
         const QString file = FFiles.filePath(QStringLiteral("walk"));
         Log << QStringLiteral("save, close and open again");
         w->SetCurrentFileName(file);
+        const QString written = w->AddExtToFileName(file);
+        FSaveAs = written;
         w->MenuItem(QStringLiteral("miZapisz"))->trigger();
         Settle();
-        const QString written = w->AddExtToFileName(file);
+        FSaveAs.clear();
         if (!QFileInfo::exists(written)) {
             Split = QStringLiteral("the settlement was not saved");
             return;
@@ -648,6 +667,7 @@ private:
     std::vector<QWidget*> FAnswering; // the windows being answered, the latest last
     TFreshCache FFresh;
     QTemporaryDir FFiles;
+    QString FSaveAs; // the name a save dialog is given
 
 public:
     QString Split; // a difference seen within a step (between the split and the join, against a file read)
