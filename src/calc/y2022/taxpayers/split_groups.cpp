@@ -538,7 +538,9 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::SprawdzZalacznikiPITO(bool pOblicz
     if (a && pObliczenia) {
         auto* wpis = NodeCast<TPoleFormularza>(PierwszyPotomekKlasy(
             a->OdliczeniaOdDochoduOsoby(p->GetKogoDane()), QStringLiteral("TPITO_pp1ZwrotSwiadczen")));
-        if (wpis && wpis->Sumator()) {
+        // Only annex no. 1, where its switch lets the box calculate, takes the share over: any other would be
+        // marked again after every calculation of the box, and the calculation would never end.
+        if (wpis && wpis->Sumator() && a->NumerZalacznika() == 1 && a->CzyWykonacObliczenia(wpis)) {
             const QVariant przejete =
                 wpis->Sumator()->SumCalculatedByDescription(QStringLiteral("Dane z PIT-40A/11A"));
             const Currency stare = przejete.isValid() ? przejete.value<Currency>() : Currency();
