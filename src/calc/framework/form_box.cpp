@@ -130,6 +130,7 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
     const bool calc = !s->StackEmpty(); // InCalculation, InCheckPass in place: this runs on every write
     if (!calc || s->Calculation()) {
         const bool changed = FStates.Contains(s_IsEmpty) || pDiffers;
+        bool retyped = false;
         auto store = [&] {
             pStore();
             if (!FLockClearImputValue && !ImputValueNull()) ClearImputValue();
@@ -156,6 +157,9 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
             // Every override of SetLastUpdateBy returns at once on an equal value, as the base does.
             if (FLastUpdateBy != lubCalculations) SetLastUpdateBy(lubCalculations);
         } else {
+            // The same value typed over a computed one (after letters the box refused) is still the person's
+            // entry: the box is calculated again, as the settlement opened anew calculates it.
+            retyped = !changed && !s->LoadingData() && FLastUpdateBy == lubCalculations;
             SetLastUpdateBy(lubExternal);
             if (s->LoadingData()) {
                 FLoadedVarAssigned = true;
@@ -163,7 +167,7 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
                 FLoadedEmpty = FStates.Contains(s_IsEmpty);
             }
         }
-        BeforeWrite(changed, 0);
+        BeforeWrite(changed || retyped, 0);
     }
     // Every initialisation mark is counted, so no count means no override answers yes either.
     if (s->AnyInitializing() && GetInitializing()) {
