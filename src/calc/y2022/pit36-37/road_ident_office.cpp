@@ -53,6 +53,10 @@ void TPITSkalaUrzadSkarbowy::DoCalculate() {
             urzad->SetValue(GetValue());
             urzad->SetIsResultField(false);
             urzad->SetLastUpdateBy(lubExternal);
+            // The person's other office boxes (a PIT-OP, a PIT-28) follow, as they follow an office typed
+            // into one of them: left behind, the one read last would give its office back to the person when
+            // the file is opened again.
+            GlobalSettings()->PerformChange(urzad);
         }
         SetValue(urzad->GetValue());
     }
