@@ -2,6 +2,7 @@
 // What the form-view benchmarks share: the offscreen application and a window with its controller on the
 // year's module and a settlement of one taxpayer.
 
+#include "base/child_of.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include "app/calc_module_ng.h"
@@ -29,7 +30,7 @@ public:
     }
     // The views go before the settlement they show.
     ~THarness() override {
-        qDeleteAll(findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(ChildrenOf<TWidokStronFormularzy>(this, QString(), Qt::FindDirectChildrenOnly));
         RozliczenieCore()->FreeAndNilRozliczenie();
     }
     // The settlement's PIT-37, added when it has none yet.

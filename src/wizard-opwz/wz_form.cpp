@@ -1,4 +1,5 @@
 #include "wizard-opwz/wz_form.h"
+#include "base/child_of.h"
 
 #include "app/calc_module_ng2022.h"
 #include "app/core.h"
@@ -92,7 +93,7 @@ int WzInt(const QString& Text) {
 // The fields of a kind in a window, held weakly.
 template <class T> std::vector<QPointer<T>> FieldsOf(QWidget* Window) {
     std::vector<QPointer<T>> l;
-    for (T* f : Window->findChildren<T*>())
+    for (T* f : ChildrenOf<T>(Window))
         l.emplace_back(f);
     return l;
 }

@@ -1,4 +1,5 @@
 #include "Reduvizuzereri/windows/prep_ui.h"
+#include "base/child_of.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -35,9 +36,8 @@ protected:
 };
 
 TErrorMark* markOf(const QWidget* Control) {
-    return Control
-               ? Control->findChild<TErrorMark*>(QStringLiteral("prepErrorMark"), Qt::FindDirectChildrenOnly)
-               : nullptr;
+    return Control ? ChildOf<TErrorMark>(Control, QStringLiteral("prepErrorMark"), Qt::FindDirectChildrenOnly)
+                   : nullptr;
 }
 } // namespace prep_ui_cpp
 

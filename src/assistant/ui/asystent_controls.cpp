@@ -1,4 +1,5 @@
 #include "assistant/ui/asystent_controls.h"
+#include "base/child_of.h"
 
 #include "assistant/ui/asystent.h"
 #include "assistant/ui/asystent_callouts.h"
@@ -224,7 +225,7 @@ void TAsystentControl::EnsureVisible() {
     auto* collection = item ? dynamic_cast<TAsystentCollection*>(item->Owner()) : nullptr;
     if (IAsystentCollectionFrame* frame = collection ? collection->AsystentBaseCollectionFrame() : nullptr)
         if (QWidget* w = frame->FrameWidget())
-            if (auto* e = w->findChild<TAsystentExpander*>()) e->SetIsExpanded(true);
+            if (auto* e = ChildOf<TAsystentExpander>(w)) e->SetIsExpanded(true);
     ScrollIntoView(Control());
 }
 

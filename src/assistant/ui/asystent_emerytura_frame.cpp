@@ -1,4 +1,5 @@
 #include "assistant/ui/asystent_emerytura_frame.h"
+#include "base/child_of.h"
 
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/icons_module.h"
@@ -49,7 +50,7 @@ constexpr int kLayout1Height = 59;
 
 // The foreign block's buttons stand in a 30-pixel row: their two lines take a smaller font.
 void Compact(QWidget* Rectangle) {
-    auto* b = Rectangle->findChild<TSpeedButton*>();
+    auto* b = ChildOf<TSpeedButton>(Rectangle);
     if (!b) return;
     QFont f = b->font();
     f.setPixelSize(11);

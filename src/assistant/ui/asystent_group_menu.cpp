@@ -1,4 +1,5 @@
 #include "assistant/ui/asystent_group_menu.h"
+#include "base/child_of.h"
 
 #include "assistant/ui/asystent_main_frame.h"
 #include "assistant/ui/asystent_tree.h"
@@ -273,7 +274,7 @@ void TCustomMenuFrame::AddInfoIcon(const QString& HintText) {
 
 void TCustomMenuFrame::SetMenuItems(const std::vector<TMenuItemInternal>& Items) {
     FMenuItems.clear();
-    const QList<TMenuRowButton*> found = findChildren<TMenuRowButton*>();
+    const QList<TMenuRowButton*> found = ChildrenOf<TMenuRowButton>(this);
     std::vector<TMenuRowButton*> buttons(found.begin(), found.end());
     // Screen order: the button's own place plus its block's.
     const auto y = [](const QWidget* b) { return b->y() + (b->parentWidget() ? b->parentWidget()->y() : 0); };

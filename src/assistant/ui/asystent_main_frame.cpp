@@ -1,4 +1,5 @@
 #include "assistant/ui/asystent_main_frame.h"
+#include "base/child_of.h"
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
@@ -894,7 +895,8 @@ void TAsystentMainFrame::SetMessagesVisible(bool Value) {
 void TAsystentMainFrame::FitFormulView() {
     // The form view scrolls its own pages: it fills the content's viewport instead of growing the content.
     const QSize viewport = FAsystentScrollBox->viewport()->size();
-    for (auto* v : FAsystentScrollContent->findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly)) {
+    for (auto* v :
+         ChildrenOf<TWidokStronFormularzy>(FAsystentScrollContent, QString(), Qt::FindDirectChildrenOnly)) {
         if (FAsystentScrollContent->layout()->indexOf(v) >= 0)
             FAsystentScrollContent->layout()->removeWidget(v);
         v->setMinimumHeight(0);

@@ -1,4 +1,5 @@
 #include "assistant/ui/asystent_zaliczki_skala_frame.h"
+#include "base/child_of.h"
 
 #include "assistant/engine/topics_business.h"
 #include "assistant/engine/topics_income_flat.h"
@@ -438,7 +439,7 @@ void TAsystentZaliczkiSkalaFrame::BuildForm() {
     look.EditAlign = Qt::AlignTop;
     uAsystentFormRows::TFormRowBuilder(section, look, MonthEditName).Build(rows::kRows);
     const auto own = [area](const char* Name) {
-        return area->findChild<uComponents::TLabel*>(QLatin1String(Name));
+        return ChildOf<uComponents::TLabel>(area, QLatin1String(Name));
     };
     FHTMLLabel2 = own("FHTMLLabel2");
     FHTMLLabel3 = own("FHTMLLabel3");

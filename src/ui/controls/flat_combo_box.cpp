@@ -1,4 +1,5 @@
 #include "ui/controls/flat_combo_box.h"
+#include "base/child_of.h"
 
 #include "ui/controls/icons_module.h"
 
@@ -77,7 +78,7 @@ void TFlatComboBox::CreateComboContent() {
             if (E->type() == QEvent::Resize) {
                 auto* content = static_cast<QWidget*>(W);
                 uiplatform::AlignChildWidgets(content);
-                if (auto* bg = content->findChild<TShapeWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (auto* bg = ChildOf<TShapeWidget>(content, QString(), Qt::FindDirectChildrenOnly))
                     uiplatform::AlignChildWidgets(bg);
             }
             return false;

@@ -1,4 +1,5 @@
 #include "ui/controls/path_tab_control.h"
+#include "base/child_of.h"
 
 #include "ui/controls/icons_module.h"
 
@@ -186,7 +187,7 @@ void TPathTabItem::ShowRodzajRozliczeniaMenu() {
         delete a;
     menu->clear();
     auto* source =
-        main ? main->findChild<uComponents::TMenuItem*>(QStringLiteral("miZmienRozliczenie")) : nullptr;
+        main ? ChildOf<uComponents::TMenuItem>(main, QStringLiteral("miZmienRozliczenie")) : nullptr;
     if (source)
         for (uComponents::TMenuItem* s : source->Items()) {
             auto* copy = new uComponents::TMenuItem(menu);

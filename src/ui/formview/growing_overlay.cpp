@@ -1,4 +1,5 @@
 #include "ui/formview/growing_overlay.h"
+#include "base/child_of.h"
 
 #include "ui/controls/icons_module.h"
 
@@ -178,8 +179,8 @@ void TOverlayPicture::resizeEvent(QResizeEvent* Event) {
     const int half = width() / 2;
     for (QObject* o : children())
         if (auto* b = dynamic_cast<uComponents::TSpeedButton*>(o)) {
-            const bool right = uiplatform::WidgetAlign(b->findChild<uComponents::TImage*>()) ==
-                               uiplatform::TWidgetAlign::Right;
+            const bool right =
+                uiplatform::WidgetAlign(ChildOf<uComponents::TImage>(b)) == uiplatform::TWidgetAlign::Right;
             b->setGeometry(right ? width() - half : 0, 0, half, height());
         }
 }

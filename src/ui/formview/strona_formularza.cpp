@@ -1,4 +1,5 @@
 #include "ui/formview/strona_formularza.h"
+#include "base/child_of.h"
 
 #include "transfer/year/year_forms.h"
 #include "ui/formview/pit11a40a_w1_frame.h"
@@ -671,7 +672,7 @@ void TStronaFormularza::ShowPopupMenu(QPoint GlobalPos) {
     else
         FPopupMenu->Clear();
     auto* main = dynamic_cast<QObject*>(FMainForm);
-    auto* dokument = main ? main->findChild<uComponents::TMenuItem*>(QStringLiteral("miDokument")) : nullptr;
+    auto* dokument = main ? ChildOf<uComponents::TMenuItem>(main, QStringLiteral("miDokument")) : nullptr;
     if (!dokument) return;
     for (uComponents::TMenuItem* item : dokument->Items())
         TPopupMenuControl::CopyMenuItem(FPopupMenu, item);

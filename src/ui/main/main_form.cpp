@@ -1,4 +1,5 @@
 #include "ui/main/main_form.h"
+#include "base/child_of.h"
 #include "ui/controls/focus_next_control.h"
 #include "ui/main/formul_property_form.h"
 
@@ -342,7 +343,7 @@ TMenuItem* TMainForm::AddMenu(TMenuItem* Parent, const QString& Name, const QStr
 }
 
 TMenuItem* TMainForm::MenuItem(const QString& Name) const {
-    return FMenuBar ? FMenuBar->findChild<TMenuItem*>(Name) : nullptr;
+    return FMenuBar ? ChildOf<TMenuItem>(FMenuBar, Name) : nullptr;
 }
 
 QWidget* TMainForm::TabItemAsystent() const {

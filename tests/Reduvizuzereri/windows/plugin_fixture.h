@@ -3,6 +3,7 @@
 // plug-in's windows found by their titles and driven with keys and the mouse.
 
 #include "../../ui/main/main_form_fixture.h"
+#include "base/child_of.h"
 
 #include "app/rycoprep_module.h"
 #include "kit/window_kit.h"
@@ -31,7 +32,7 @@ struct TPluginRoundTest : MainFormTest {
         return nullptr;
     }
     template <class T> static T* Child(QWidget* W, const QString& Text) {
-        for (T* c : W->findChildren<T*>())
+        for (T* c : ChildrenOf<T>(W))
             if (c->text() == Text) return c;
         return nullptr;
     }

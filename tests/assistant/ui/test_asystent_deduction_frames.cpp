@@ -3,6 +3,7 @@
 // block's refusal text; the IKZE switches and person word; the other deductions' kinds and links; the
 // rebind of every topic after a rebuilt engine.
 #include "asystent_topic_fixture.h"
+#include "base/child_of.h"
 
 #include "../deductions/deductions_fixture.h"
 
@@ -507,7 +508,7 @@ TEST_F(DeductionFramesTest, OtherDeductionsFromIncomeKindsNeedTheirReturnAndLink
         Q("<a href=\"{2257B69C-809F-451C-B215-29B9C3CE9647}\">art. 52ja ustawy</a>")));
     f->Label12()->Click();
     QString shown;
-    for (auto* b : W->findChildren<TFormulTooltipWebBrowserForm*>()) {
+    for (auto* b : ChildrenOf<TFormulTooltipWebBrowserForm>(W)) {
         QFile page(b->FOnShowURL.toLocalFile());
         page.open(QIODevice::ReadOnly);
         shown += QString::fromUtf8(page.readAll());

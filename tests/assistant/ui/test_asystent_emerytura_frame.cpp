@@ -2,6 +2,7 @@
 // each "Zaliczki" button offers together with the two shapes of the foreign block, and the road of a
 // domestic pension into the scale return and of a foreign one into its PIT/ZG.
 #include "asystent_topic_fixture.h"
+#include "base/child_of.h"
 
 #include "kit/window_kit.h"
 
@@ -244,7 +245,7 @@ TEST_F(EmeryturaTest, TheTextHelpButtonsShowTheirTexts) {
     EXPECT_EQ(b->toolTip(), Q("Pomoc merytoryczna"));
     QTest::mouseClick(b, Qt::LeftButton);
     TFormulTooltipWebBrowserForm* shown = nullptr;
-    ASSERT_SOON((shown = W->findChild<TFormulTooltipWebBrowserForm*>()) != nullptr);
+    ASSERT_SOON((shown = ChildOf<TFormulTooltipWebBrowserForm>(W)) != nullptr);
     QFile page(shown->FOnShowURL.toLocalFile());
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(Q("których nie wykazuje się na PIT/ZG")));

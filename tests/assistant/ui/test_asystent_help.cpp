@@ -1,4 +1,5 @@
 #include "../../ui/controls/ui_test_app.h"
+#include "base/child_of.h"
 
 #include "assistant/ui/asystent_controls_buttons.h"
 #include "assistant/ui/asystent_help.h"
@@ -69,14 +70,14 @@ protected:
         window->show();
     }
     void TearDown() override {
-        for (auto* b : window->findChildren<TFormulTooltipWebBrowserForm*>())
+        for (auto* b : ChildrenOf<TFormulTooltipWebBrowserForm>(window.get()))
             delete b;
         window.reset();
     }
     // The browser windows opened from the window: title and shown page (what follows the page's head).
     QStringList Shown() {
         QStringList r;
-        for (auto* b : window->findChildren<TFormulTooltipWebBrowserForm*>()) {
+        for (auto* b : ChildrenOf<TFormulTooltipWebBrowserForm>(window.get())) {
             QFile page(b->FOnShowURL.toLocalFile());
             page.open(QIODevice::ReadOnly);
             QString html = QString::fromUtf8(page.readAll());

@@ -1,4 +1,5 @@
 #include "../../ui/controls/ui_test_app.h"
+#include "base/child_of.h"
 
 #include "assistant/ui/asystent_menu.h"
 
@@ -59,7 +60,7 @@ TEST_F(AsystentMenuTest, RowsSeparatorsAndSize) {
     EXPECT_EQ(line->Separator()->Shape()->Stroke()->Color(), 0xFF808080u);
     ASSERT_TRUE(titled->Separator());
     EXPECT_EQ(titled->Separator()->y(), (25 - 17) / 2);
-    auto* caption = titled->Separator()->findChild<uComponents::TLabel*>();
+    auto* caption = ChildOf<uComponents::TLabel>(titled->Separator());
     ASSERT_TRUE(caption);
     EXPECT_EQ(caption->Text(), QStringLiteral("Inne"));
     EXPECT_EQ(caption->FontColor(), 0xFF808080u);

@@ -2,6 +2,7 @@
 // switch and the amounts it hides, the blocks the method shows, the advances' rows of both variants, the
 // road into the scale return and its PIT/ZG, and the help page of an archive that may not be installed.
 #include "asystent_topic_fixture.h"
+#include "base/child_of.h"
 
 #include "assistant/income/income_common.h"
 #include "assistant/ui/asystent_prawa_autorskie_frame.h"
@@ -234,7 +235,7 @@ struct PrawaAutorskieHelpTest : PrawaAutorskieTest {
         ASSERT_EQ(zip_close(z), 0);
     }
     QList<TFormulTooltipWebBrowserForm*> Browsers() const {
-        return W->findChildren<TFormulTooltipWebBrowserForm*>();
+        return ChildrenOf<TFormulTooltipWebBrowserForm>(W);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "base/child_of.h"
 #include "ui/controls/animated_float.h"
 #include "ui/controls/browser_windows.h"
 #include "ui_test_app.h"
@@ -132,10 +133,10 @@ TEST(BrowserWindows, TemporaryPagesGoWithTheLastWindow) {
     QWidget owner;
     const int before = BrowserWindowCount();
     ShowHTMLTextInBrowserForm(&owner, QStringLiteral("Pomoc"), QString());
-    EXPECT_EQ(owner.findChildren<TFormulTooltipWebBrowserForm*>().size(), 0);
+    EXPECT_EQ(ChildrenOf<TFormulTooltipWebBrowserForm>(&owner).size(), 0);
     ShowHTMLTextInBrowserForm(&owner, QStringLiteral("Pierwsza"), QStringLiteral("<p>jeden</p>"));
     ShowHTMLTextInBrowserForm(&owner, QStringLiteral("Druga"), QStringLiteral("<p>dwa</p>"));
-    const auto forms = owner.findChildren<TFormulTooltipWebBrowserForm*>();
+    const auto forms = ChildrenOf<TFormulTooltipWebBrowserForm>(&owner);
     ASSERT_EQ(forms.size(), 2);
     ASSERT_EQ(BrowserWindowCount(), before + 2);
     const QStringList files = TempHTMLFiles();
@@ -189,7 +190,7 @@ TEST(BrowserWindows, HelpModuleHooksOpenTheProgramsWindowsAndWebAddressesOnly) {
     THelpFileModule help;
     InstallBrowserWindowHooks(help);
     help.Hooks().ShowHtml(&owner, QStringLiteral("Podstawa prawna"), QStringLiteral("<p>Art. 27 ust. 1</p>"));
-    auto* form = owner.findChild<TFormulTooltipWebBrowserForm*>();
+    auto* form = ChildOf<TFormulTooltipWebBrowserForm>(&owner);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Podstawa prawna"));
     EXPECT_TRUE(form->WebBrowser()->toPlainText().contains(QStringLiteral("Art. 27")));

@@ -1,3 +1,4 @@
+#include "base/child_of.h"
 #include "ui/controls/fmx_html_label.h"
 #include "ui_test_app.h"
 
@@ -74,7 +75,7 @@ TEST(FMXEditorHTMLLabel, WordsAndAnchors) {
         l.SetText(QString::fromUtf8(c.Text));
         EXPECT_EQ(l.Text(), QString::fromUtf8(c.Text));
         ExpectWords(l, c.Words, c.Case);
-        EXPECT_EQ(l.findChildren<TFMXEditorLinkLabel*>().size(), qsizetype(c.Words.size()))
+        EXPECT_EQ(ChildrenOf<TFMXEditorLinkLabel>(&l).size(), qsizetype(c.Words.size()))
             << c.Case; // earlier ones freed
     }
 }

@@ -1,3 +1,4 @@
+#include "base/child_of.h"
 #include "ui/controls/fmx_html_label.h"
 #include "ui/controls/fmx_screens.h"
 #include "ui_test_app.h"
@@ -313,7 +314,8 @@ TEST(FMXScreens, SchemeToolButtons) {
     scheme.CreateControls();
     scheme.CreateControls();
     EXPECT_EQ(Of<uComponents::TSpeedButton>(scheme).size(), 3u);
-    EXPECT_EQ(scheme.findChildren<uComponents::TSpeedButton*>(Qt::FindDirectChildrenOnly).size(), 3);
+    EXPECT_EQ(ChildrenOf<uComponents::TSpeedButton>(&scheme, QString(), Qt::FindDirectChildrenOnly).size(),
+              3);
     EXPECT_EQ(scheme.NextButton()->pos(), QPoint(678, 416));
     EXPECT_EQ(scheme.InfoButton()->pos(), QPoint(648, 416));
     EXPECT_EQ(scheme.PrevButton()->pos(), QPoint(618, 416));

@@ -1,6 +1,7 @@
 // The control kit at work, scene by scene, driven by keys and the pointer; each scene leaves a picture
 // in <build>/test-output/controls/ for a person to look at.
 
+#include "base/child_of.h"
 #include "kit/window_kit.h"
 #include "ui/controls/browser_windows.h"
 #include "ui/controls/callouts.h"
@@ -185,7 +186,7 @@ TEST(GalleryWindows, BrowserShowsAProgramPageSendsWebLinksOutAndRefusesTheRest) 
     TRecordingOpener opener;
     QWidget owner;
     ShowHTMLTextInBrowserForm(&owner, QStringLiteral("Pomoc"), page);
-    TFormulTooltipWebBrowserForm* form = owner.findChild<TFormulTooltipWebBrowserForm*>();
+    TFormulTooltipWebBrowserForm* form = ChildOf<TFormulTooltipWebBrowserForm>(&owner);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     ASSERT_NE(form->WebBrowser(), nullptr);

@@ -1,5 +1,6 @@
 // The import report: its groups, ticking and keys; and the import of an earlier year's data folder through
 // the database module with the report, the progress frame and the second pass.
+#include "base/child_of.h"
 #include "kit/window_kit.h"
 #include "ui_test_app.h"
 
@@ -260,7 +261,7 @@ TEST_F(ImportRaportRoundTest, AConflictTickedInTheReportIsImportedInTheSecondPas
         ASSERT_TRUE(form);
         reported = true;
         // The progress frame dims the caller's window behind the report.
-        auto* frame = window.findChild<TWorkImportFrame*>();
+        auto* frame = ChildOf<TWorkImportFrame>(&window);
         dimmed = frame && frame->isVisible() && frame->geometry() == window.rect();
         if (frame) Picture(&window, QStringLiteral("import-progress"));
         Picture(form, QStringLiteral("import-report-round"));
@@ -281,7 +282,7 @@ TEST_F(ImportRaportRoundTest, AConflictTickedInTheReportIsImportedInTheSecondPas
     EXPECT_TRUE(failed[0].startsWith(u"pusty.RYCO2021NG|"_qs)) << failed[0].toStdString();
     EXPECT_EQ(messages.last(), u"Zaimportowano łącznie 1 dokumenty(-ów)."_qs);
     // The frame is gone once the import ends.
-    EXPECT_EQ(window.findChild<TWorkImportFrame*>(), nullptr);
+    EXPECT_EQ(ChildOf<TWorkImportFrame>(&window), nullptr);
 }
 
 } // namespace test_import_raport_form

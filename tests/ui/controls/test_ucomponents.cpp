@@ -1,3 +1,4 @@
+#include "base/child_of.h"
 #include "controls_host_fake.h"
 #include "ui/controls/icons_module.h"
 #include "ui/controls/text_hint_helper.h"
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -458,6 +460,26 @@ TEST(Interposers, HintHelperOpensTheKitsCalloutPopup) {
     hint.SetIsOpen(false);
     EXPECT_FALSE(hint.IsOpen());
     EXPECT_EQ(hint.HintPopup(), nullptr);
+}
+
+// Our widget classes declare no meta-object of their own: found by class, a speed button is the speed button,
+// not the first button of another class before it (what findChild hands back cast to it), nor a label.
+TEST(ChildrenByClass, FindOnlyObjectsOfTheClass) {
+    EnsureTestApp();
+    QWidget owner;
+    auto* plain = new QPushButton(&owner);
+    auto* label = new TLabel(&owner);
+    auto* inner = new QWidget(&owner);
+    auto* speed = new TSpeedButton(inner);
+    speed->setObjectName(QStringLiteral("speed"));
+    EXPECT_EQ(ChildOf<TSpeedButton>(&owner), speed);
+    EXPECT_EQ(ChildOf<TSpeedButton>(&owner, QStringLiteral("speed")), speed);
+    EXPECT_EQ(ChildOf<TSpeedButton>(&owner, QStringLiteral("other")), nullptr);
+    EXPECT_EQ(ChildOf<TSpeedButton>(&owner, QString(), Qt::FindDirectChildrenOnly), nullptr);
+    EXPECT_EQ(ChildOf<TLabel>(&owner), label);
+    EXPECT_EQ(ChildrenOf<TSpeedButton>(&owner), QList<TSpeedButton*>{speed});
+    EXPECT_EQ(ChildrenOf<QAbstractButton>(&owner).size(), 2);
+    EXPECT_EQ(ChildOf<QPushButton>(&owner), plain);
 }
 
 } // namespace test_ucomponents

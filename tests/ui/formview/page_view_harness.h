@@ -3,6 +3,7 @@
 // views of its forms, waits for their render threads, and the folder of the pictures.
 
 #include "../controls/ui_test_app.h"
+#include "base/child_of.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/formularz_pdf.h"
 #include "ui/formview/strona_formularza.h"
@@ -41,7 +42,7 @@ public:
     }
     // The views go before the settlement they show.
     ~THarness() override {
-        qDeleteAll(findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(ChildrenOf<TWidokStronFormularzy>(this, QString(), Qt::FindDirectChildrenOnly));
         RozliczenieCore()->FreeAndNilRozliczenie();
     }
     // The settlement's first form of the kind, added when it has none yet.

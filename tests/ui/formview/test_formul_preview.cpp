@@ -1,6 +1,7 @@
 // The form preview over a window: a PIT-37 of the year's module (thumbnail, then the sharp page), a PDF
 // form with help texts of a fixture module, the failures that free it at once, and the did-you-know
 // pictures from a fixture resource file.
+#include "base/child_of.h"
 #include "kit/window_kit.h"
 #include "page_view_harness.h"
 
@@ -302,7 +303,7 @@ TEST_F(FormulPreviewTest, AFormWithoutUsableLayoutRecordsFreesThePreviewAtOnceAn
         EXPECT_FALSE(preview);
         EXPECT_EQ(closed, 1);
         EXPECT_TRUE(said.contains(QString::fromUtf8(c.Message))) << said.toStdString();
-        EXPECT_TRUE(w.findChildren<TFormulPreview2*>().isEmpty());
+        EXPECT_TRUE(ChildrenOf<TFormulPreview2>(&w).isEmpty());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "../controls/ui_test_app.h"
+#include "base/child_of.h"
 #include "kit/window_kit.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/formview/forms_tree.h"
@@ -76,7 +77,7 @@ public:
         return c ? c->AddExternal(Kogo) : nullptr;
     }
     QList<TWidokStronFormularzy*> Views() const {
-        return findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly);
+        return ChildrenOf<TWidokStronFormularzy>(this, QString(), Qt::FindDirectChildrenOnly);
     }
     TWidokStronFormularzy* ViewOf(TPITFormul* F) const {
         for (TWidokStronFormularzy* v : Views())

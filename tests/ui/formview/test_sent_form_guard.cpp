@@ -1,6 +1,7 @@
 // The sent-form guard on a settlement with filed forms: when it asks, what each answer does to the settlement
 // or to the copy it opens.
 
+#include "base/child_of.h"
 #include "page_view_harness.h"
 
 #include "ui/formview/sent_form_guard.h"
@@ -79,7 +80,7 @@ struct SentFormGuardTest : TPageViewFixture {
         Answer = {};
     }
     void TearDown() override {
-        qDeleteAll(owner->findChildren<TWidokStronFormularzy*>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(ChildrenOf<TWidokStronFormularzy>(owner.get(), QString(), Qt::FindDirectChildrenOnly));
         copies.clear();
         owner.reset();
         TPageViewFixture::TearDown();

@@ -1,5 +1,6 @@
 // The main window's note entry on a real PIT-37: the focused box's notes, kept in the file and undone,
 // and the users' questions entry, off without a collection for the year.
+#include "base/child_of.h"
 #include "file_commands_fixture.h"
 
 #include "app/core.h"
@@ -98,7 +99,7 @@ TEST_F(FieldToolWindowsTest, HelpItemsWithoutTheirTextsSaySoInTheirWindow) {
         TMenuItem* m = w->MenuItem(QLatin1String(item));
         ASSERT_TRUE(m) << item;
         m->trigger();
-        auto* form = w->findChild<TFormulTooltipWebBrowserForm*>();
+        auto* form = ChildOf<TFormulTooltipWebBrowserForm>(w);
         ASSERT_TRUE(form || !opened.isEmpty()) << item; // a window, or the encyclopedia's page
         if (!form) continue;
         const QString text = form->WebBrowser()->toPlainText();

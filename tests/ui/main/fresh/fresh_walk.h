@@ -9,6 +9,7 @@
 // step the window's settlement must be what the same text gives opened anew and calculated (after a reopening
 // also what the file read gives), and the view's controls must show their items' values.
 
+#include "base/child_of.h"
 #include "fresh_check.h"
 
 #include "settlement/settlement_xml.h"
@@ -370,7 +371,7 @@ private:
             std::vector<TFormulMenuItem*> subs;
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top->isVisible())
-                    for (TFormulMenuItem* i : top->findChildren<TFormulMenuItem*>())
+                    for (TFormulMenuItem* i : ChildrenOf<TFormulMenuItem>(top))
                         if (i->isVisible() && !i->IsSeparator() && i->isEnabled() &&
                             std::find(m->FormulMenuItemList().begin(), m->FormulMenuItemList().end(), i) ==
                                 m->FormulMenuItemList().end())
