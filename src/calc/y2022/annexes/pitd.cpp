@@ -57,6 +57,12 @@ void CzescPoPIT28(TPFKwotowe* pWynik, TPFKwotowe* pOgolem, TPFKwotowe* pPIT28) {
 // other one takes the rest.
 void Podziel(Currency pOgolem, TPFKwotowe* pUdzial1, TPFKwotowe* pUdzial2) {
     if (!pUdzial1 || !pUdzial2 || (!NiePuste(pUdzial1) && !NiePuste(pUdzial2))) return;
+    // Typed by the person: an edit keeps one short lock only. Reading a settlement leaves one on every box
+    // whose saved value the first calculation would change, so that the saved value stays; such a share was
+    // not just typed, and the shares stay as they were saved.
+    const auto wpisany = [](TPFKwotowe* pUdzial) {
+        return pUdzial->ShortLock() && pUdzial->GlobalSettings()->ShortLockFieldCount() == 1;
+    };
     auto reszta = [pOgolem](TPFKwotowe* pWpisany, TPFKwotowe* pDrugi) {
         if (!NiePuste(pWpisany)) {
             pDrugi->SetEmpty(true);
@@ -65,9 +71,9 @@ void Podziel(Currency pOgolem, TPFKwotowe* pUdzial1, TPFKwotowe* pUdzial2) {
         const Currency r = DoGroszy(pOgolem - pWpisany->GetValue());
         pDrugi->SetValue(ZeroGdyUjemna(r));
     };
-    if (pUdzial1->ShortLock() && !pUdzial2->ShortLock() && !pUdzial2->GetCalcLock())
+    if (wpisany(pUdzial1) && !pUdzial2->ShortLock() && !pUdzial2->GetCalcLock())
         reszta(pUdzial1, pUdzial2);
-    else if (pUdzial2->ShortLock() && !pUdzial1->GetCalcLock())
+    else if (wpisany(pUdzial2) && !pUdzial1->GetCalcLock())
         reszta(pUdzial2, pUdzial1);
     pUdzial1->SetIsResultField(false);
     pUdzial2->SetIsResultField(false);
