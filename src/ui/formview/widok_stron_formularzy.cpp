@@ -100,8 +100,15 @@ TWidokStronFormularzy::TWidokStronFormularzy(QWidget* AOwner, TMainFormBase* Mai
 }
 
 TWidokStronFormularzy::~TWidokStronFormularzy() {
+    // A form an undo took out of the settlement may be gone before the view that showed it: only the forms
+    // the settlement still holds are told.
+    TRozliczenie* held = RozliczenieCore() ? RozliczenieCore()->Rozliczenie() : nullptr;
     for (uFormulComponents::TFormularz* f : FFormularze)
-        if (f->PITFormul()) f->PITFormul()->OnUpperCaseTextsChange().Remove(this);
+        if (TPITFormul* p = f->PITFormul();
+            p && held &&
+            std::find(held->AllPITFormulList().begin(), held->AllPITFormulList().end(), p) !=
+                held->AllPITFormulList().end())
+            p->OnUpperCaseTextsChange().Remove(this);
     StopRenderThread();
     TRozliczenieCore* core = RozliczenieCore();
     FOnDestroyList.BroadCast(this);
