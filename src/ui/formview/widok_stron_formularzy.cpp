@@ -103,12 +103,12 @@ TWidokStronFormularzy::~TWidokStronFormularzy() {
     // A form an undo took out of the settlement may be gone before the view that showed it: only the forms
     // the settlement still holds are told.
     TRozliczenie* held = RozliczenieCore() ? RozliczenieCore()->Rozliczenie() : nullptr;
+    const auto holds = [held](TPITFormul* F) {
+        return held && std::find(held->AllPITFormulList().begin(), held->AllPITFormulList().end(), F) !=
+                           held->AllPITFormulList().end();
+    };
     for (uFormulComponents::TFormularz* f : FFormularze)
-        if (TPITFormul* p = f->PITFormul();
-            p && held &&
-            std::find(held->AllPITFormulList().begin(), held->AllPITFormulList().end(), p) !=
-                held->AllPITFormulList().end())
-            p->OnUpperCaseTextsChange().Remove(this);
+        if (TPITFormul* p = f->PITFormul(); p && holds(p)) p->OnUpperCaseTextsChange().Remove(this);
     StopRenderThread();
     TRozliczenieCore* core = RozliczenieCore();
     FOnDestroyList.BroadCast(this);

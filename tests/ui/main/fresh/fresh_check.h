@@ -23,8 +23,8 @@
 
 namespace fresh_check {
 
-// Whether a short lock holds the item's box right now: the box last typed, until the next is. A saved text
-// keeps no short lock (opening one removes them).
+// Whether a short lock holds the item's box right now: the box last typed, until the next is. The saved text
+// keeps no edit's lock: the box just typed reads back like any other.
 inline bool ShortLocked(IDataTransferItem* Item) {
     auto* item = dynamic_cast<TDataTransferItem*>(Item);
     TPoleFormularza* box = item ? item->PFBox() : nullptr;
