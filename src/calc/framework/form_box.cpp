@@ -224,9 +224,12 @@ void TPoleFormularza::SetEmpty(bool Value) {
     // the user's there, with findings of a box typed.
     if (InCheckPass()) return;
     // The finding of a text that could not be read goes, and the text with it: an empty box already empty
-    // keeps its text otherwise, to be read back with the finding.
-    DropUnreadText();
-    ClearUnreadMarks();
+    // keeps its text otherwise, to be read back with the finding. An emptying the box holds off (just typed,
+    // locked) leaves both, as a held amount does: the person's entry stands, as opened anew it reads back.
+    if (!calc || FStates.Contains(s_IsEmpty) == Value || !HoldsComputedEmptying()) {
+        DropUnreadText();
+        ClearUnreadMarks();
+    }
     // A calculation that empties a box already empty holds nothing typed against it, short lock or not: the
     // box is the calculation's, as a box it writes an amount to is. Its raw state: a read here would make the
     // writing rule a reader of the box.

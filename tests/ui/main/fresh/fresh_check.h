@@ -9,6 +9,7 @@
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
 #include "settlement/rozliczenie_2022.h"
+#include "settlement/settlement_xml.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/data_transfer_item.h"
 #include "ui/formview/forms_tree_item.h"
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -245,6 +247,24 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_NO_FATAL_FAILURE(Menu(Name));
         ASSERT_SOON_LONG(!w->GetLockInterface());
         ExpectFresh(After);
+    }
+    QTemporaryDir FFiles;
+    // Saved under a name by the menu, closed by the menu and opened again from the file.
+    void SaveCloseOpen() {
+        const QString file = FFiles.filePath(QStringLiteral("joint"));
+        w->SetCurrentFileName(file);
+        ASSERT_NO_FATAL_FAILURE(Menu("miZapisz"));
+        const QString written = w->AddExtToFileName(file);
+        ASSERT_TRUE(QFileInfo::exists(written));
+        ASSERT_NO_FATAL_FAILURE(Menu("miZamknijRozliczenie"));
+        ASSERT_SOON_LONG(!w->RozliczenieVisible());
+        w->OpenFile(written);
+        ASSERT_SOON_LONG(w->RozliczenieVisible() && r() && !w->GetLockInterface());
+        QString text, error;
+        ASSERT_TRUE(ReadRozliczenieXMLFile(core(), written, text, error)) << error.toStdString();
+        ReleaseParsedRozliczenieXML(text);
+        EXPECT_EQ(Difference(core(), nullptr, text).toStdString(), "") << "against the file read";
+        ExpectFresh("opened again");
     }
     // Whether the settlement holds a form of the caption.
     bool Holds(const char* Caption) const {

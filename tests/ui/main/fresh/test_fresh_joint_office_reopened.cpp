@@ -3,10 +3,7 @@
 // the file gives opened anew, the office still the person's.
 #include "fresh_check.h"
 
-#include "settlement/settlement_xml.h"
 #include "transfer/year/person_view.h"
-
-#include <QTemporaryDir>
 
 using namespace window_steps;
 using namespace fresh_check;
@@ -14,8 +11,6 @@ using namespace fresh_check;
 namespace test_fresh_joint_office_reopened {
 
 struct JointOffice : FreshConverterTest {
-    QTemporaryDir Files;
-
     // A person's tax office as the settlement saves it in the person's block.
     IDataTransferItem* Office(TKogoDanePIT Kogo) const {
         TIntfPtr<IPodatnik> p = r()->CustomDataTransferSet()->GetPodatnik(Kogo);
@@ -26,23 +21,6 @@ struct JointOffice : FreshConverterTest {
         ASSERT_TRUE(office) << After;
         EXPECT_EQ(office->GetAsString().toStdString(), "KOWALSKI") << After;
         EXPECT_EQ(int(office->GetValueState()), int(vs_user)) << After;
-    }
-    // Saved under a name by the menu, closed by the menu and opened again from the file.
-    void SaveCloseOpen() {
-        const QString file = Files.filePath(QStringLiteral("joint"));
-        w->SetCurrentFileName(file);
-        ASSERT_NO_FATAL_FAILURE(Menu("miZapisz"));
-        const QString written = w->AddExtToFileName(file);
-        ASSERT_TRUE(QFileInfo::exists(written));
-        ASSERT_NO_FATAL_FAILURE(Menu("miZamknijRozliczenie"));
-        ASSERT_SOON_LONG(!w->RozliczenieVisible());
-        w->OpenFile(written);
-        ASSERT_SOON_LONG(w->RozliczenieVisible() && r() && !w->GetLockInterface());
-        QString text, error;
-        ASSERT_TRUE(ReadRozliczenieXMLFile(core(), written, text, error)) << error.toStdString();
-        ReleaseParsedRozliczenieXML(text);
-        EXPECT_EQ(Difference(core(), nullptr, text).toStdString(), "") << "against the file read";
-        ExpectFresh("opened again");
     }
 };
 
