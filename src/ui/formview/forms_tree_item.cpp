@@ -17,6 +17,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTransform>
 
 namespace forms_tree_item {
@@ -455,6 +456,9 @@ void TFormulTreeViewItem::DeleteDialogue() {
         giveBack();
         return;
     }
+    // Each question runs the window's events, and what they run (a change of kind put off until then) may
+    // rebuild the tree and take this row away: the deletion goes no further then.
+    const QPointer<TFormulTreeViewItem> self(this);
     QString text;
     if (!forms_tree_item::CanDelete(FFormulCollection, FPITFormul, text)) {
         int mains = 0;
@@ -477,10 +481,12 @@ void TFormulTreeViewItem::DeleteDialogue() {
                 return;
             }
         }
+        if (!self) return giveBack();
     }
+    const bool editable = !main || main->CanEditSentFormul(QStringLiteral("D"), FPITFormul) == 1;
+    if (!self) return giveBack();
     QString again;
-    if ((!main || main->CanEditSentFormul(QStringLiteral("D"), FPITFormul) == 1) &&
-        forms_tree_item::CanDelete(FFormulCollection, FPITFormul, again)) {
+    if (editable && forms_tree_item::CanDelete(FFormulCollection, FPITFormul, again)) {
         bool go = FPITFormul->IsNew();
         // The question names the form as its row does, with the person where two of the kind are held.
         QString which = TextOneLineFormat().trimmed();
@@ -493,6 +499,7 @@ void TFormulTreeViewItem::DeleteDialogue() {
                      {TMessageBoxButton::Create(QStringLiteral("Tak"), false, true, true),
                       TMessageBoxButton::Create(QStringLiteral("Nie"), false, false, true)}) ==
                  QLatin1String("Tak");
+        if (!self) return giveBack();
         if (go) {
             // The tree runs the deletion and releases the interface.
             FFormulTree->StartDeletion(this);

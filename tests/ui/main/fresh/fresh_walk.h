@@ -256,8 +256,8 @@ private:
     // A menu closed moments ago takes a click on its button for the press that closed it and stays shut:
     // its button is clicked once that has passed, as a person's next click comes, however fast the
     // machine got there. Polled, not woken by events: the lock passes with time alone.
-    static void Reopenable(TFormulMenu* M) {
-        (void)QTest::qWaitFor([M] { return !M->JustClosed(); }, kDone);
+    static void Reopenable(const QPointer<TFormulMenu>& M) {
+        (void)QTest::qWaitFor([&M] { return !M || !M->JustClosed(); }, kDone);
     }
     void Answer(QWidget* M) {
         if (auto* d = dynamic_cast<TImportForm*>(M)) {
@@ -536,15 +536,18 @@ private:
                 i->UpdateMovePITMenu();
                 if (!Choosable(i->MovePITMenu()->FormulMenuItemList()).empty()) movable.push_back(i);
             }
-        TFormulTreeViewItem* row = Pick(G, movable);
+        // The click's events may rebuild the tree (a change of kind put off until then): the row is asked
+        // only while it is there.
+        const QPointer<TFormulTreeViewItem> row = Pick(G, movable);
         if (!row) return;
         kit::Click(row);
         Settle();
-        if (!row->ChangeSkalaFormulButton()->isVisible()) return;
-        TFormulMenu* m = row->MovePITMenu();
+        if (!row || !row->ChangeSkalaFormulButton()->isVisible()) return;
+        const QPointer<TFormulMenu> m = row->MovePITMenu();
         Reopenable(m);
+        if (!row) return;
         ClickByPlace(row->ChangeSkalaFormulButton()->Button());
-        if (!WaitFor([&] { return m->IsOpen(); }, kMenuOpens)) return;
+        if (!WaitFor([&] { return !m || m->IsOpen(); }, kMenuOpens) || !row || !m) return;
         TFormulMenuItem* to = Pick(G, Choosable(m->FormulMenuItemList()));
         if (!to) return;
         Log << QStringLiteral("move ") + row->Text() + QStringLiteral(" to ") + to->Text();

@@ -114,6 +114,35 @@ TEST_F(DeletedForms, AnEarlierPITODeletedLeavesTheAmountTypedOnTheNextOne) {
     EXPECT_EQ(Difference(core()).toStdString(), "");
 }
 
+// The tree rebuilt while the delete question is open (the window's events run under it) takes the row the
+// question came from: answered yes, the deletion goes no further, nothing is deleted and the window takes
+// commands again.
+TEST_F(DeletedForms, ARowRebuiltAwayUnderItsDeleteQuestionDeletesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)")));
+    ASSERT_NO_FATAL_FAILURE(FillPIT11("85000", "7000"));
+    TPITFormul* slip = Shown();
+    TFormulTreeViewItem* row = w->FormulTree()->GetTreeViewItemByFormul(slip);
+    ASSERT_TRUE(row && !slip->IsNew());
+    bool asked = false;
+    WhenModal([&](QWidget* m) {
+        auto* box = dynamic_cast<TMessageBoxForm*>(m);
+        asked = box && box->LabelText()->text().startsWith(QStringLiteral("Usunąć wybrany formularz"));
+        w->FormulTree()->UpdateTree();
+        kit::PressOrClose(m, QStringLiteral("Tak"));
+    });
+    const size_t before = r()->AllPITFormulList().size();
+    ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+    kit::Click(row->DeleteButton()->Button());
+    ASSERT_SOON_LONG(asked && !w->GetLockInterface());
+    QTest::qWait(50);
+    EXPECT_FALSE(w->FormulTree()->DeleteItemTimer()->isActive());
+    EXPECT_EQ(r()->AllPITFormulList().size(), before);
+    EXPECT_TRUE(r()->HoldsFormul(slip));
+    EXPECT_TRUE(w->FormulTree()->GetTreeViewItemByFormul(slip)) << "the slip has a row of its own again";
+    EXPECT_EQ(Difference(core()).toStdString(), "");
+}
+
 // Every annex kind a return holds in numbered copies, from the settlement's structure: two copies, amounts
 // typed into the second where the person can type them, the first deleted through its row: every amount
 // stays on the second copy, in its box or, where the first copy's box is made of its sub-boxes, in its one
