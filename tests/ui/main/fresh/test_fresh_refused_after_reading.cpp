@@ -18,7 +18,8 @@ TEST_F(RefusedInEmptiedBox, LettersKeepTheirFindingAsOpenedAnewThroughSavingAndT
     ASSERT_SOON_LONG(!w->GetLockInterface());
     const QStringList findings = FormBoxes(Shown()).filter(QStringLiteral("poz. 100 = "));
     ASSERT_EQ(findings.size(), 1);
-    EXPECT_TRUE(findings[0].contains(QStringLiteral("Niepoprawny format danych."))) << findings[0].toStdString();
+    EXPECT_TRUE(findings[0].contains(QStringLiteral("Niepoprawny format danych.")))
+        << findings[0].toStdString();
     ExpectFresh("letters typed");
     ASSERT_NO_FATAL_FAILURE(SaveCloseOpen());
     ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QLatin1String("PIT-28"));
