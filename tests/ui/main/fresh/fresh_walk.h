@@ -330,10 +330,11 @@ private:
         const unsigned where = G() % (2 + (parents.empty() ? 0 : 2));
         TFormulMenu* m = tree->FormulMenu();
         if (where >= 2) {
-            TFormulTreeViewItem* row = Pick(G, parents);
+            // As in Move: the click's events may take the row away.
+            const QPointer<TFormulTreeViewItem> row = Pick(G, parents);
             kit::Click(row);
             Settle();
-            if (!row->AddButton()->isVisible()) return;
+            if (!row || !row->AddButton()->isVisible()) return;
             Log << QStringLiteral("add an annex of ") + row->Text();
             Reopenable(m);
             ClickByPlace(row->AddButton()->Button());
@@ -455,6 +456,9 @@ private:
             Log << QStringLiteral("type \"%1\" into poz. %2").arg(wrong, symbol);
             TypeText(G, e, wrong);
             Settle();
+            // The wrong value may have rebuilt the view and its controls.
+            const std::vector<IFormulControl*>& held = core()->ControlList();
+            if (std::find(held.begin(), held.end(), static_cast<IFormulControl*>(box)) == held.end()) return;
             if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, kDone)) return;
             box->SetFocus();
             if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, kDone)) return;
