@@ -13,7 +13,9 @@
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QPointer>
 #include <QRegularExpression>
+#include <QWindow>
 
 namespace window_steps {
 
@@ -22,8 +24,13 @@ inline QWidget* EditorOf(TFormulControl* C) {
 }
 
 inline void ClickByPlace(QWidget* W) {
-    QWidget* top = W->window();
-    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, W->mapTo(top, W->rect().center()));
+    const QPointer<QWidget> top = W->window();
+    const QPointer<QWindow> window = top->windowHandle();
+    const QPoint at = W->mapTo(top, W->rect().center());
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    // What the press set going may have closed its window (a menu row whose choice takes its menu away):
+    // the release then goes nowhere, as the pointer's does.
+    if (top && window) QTest::mouseRelease(window, Qt::LeftButton, {}, at);
 }
 
 inline TFormulMenuItem* MenuRow(const TFormulMenu* M, const QString& Text) {
