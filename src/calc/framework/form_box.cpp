@@ -367,6 +367,20 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
         SetToCalculate(true);
 }
 
+void TPoleFormularza::MirrorImputValue(const QString& v) {
+    TGlobalSettings* s = FGlobalSettings;
+    if (s->LoadingData() || InCalculation() || !s->SynchronizationEnabled() || !FSynchronization ||
+        SynchroTypes().size() != 38)
+        return;
+    std::vector<TFormNode*> partners;
+    s->GetSychroObjects(SynchroTypes(), partners);
+    for (TFormNode* n : partners)
+        if (auto* box = AsPoleFormularza(n); box && box != this && box->Synchronization() &&
+                                             box->GetContextData() == GetContextData() &&
+                                             !box->IsLockedForSynchro())
+            box->AssignImputValue(v);
+}
+
 void TPoleFormularza::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept) {
     auto* src = AsPoleFormularza(pSource);
     if (src && src != this && src->SynchroTypes() == SynchroTypes()) {

@@ -134,6 +134,8 @@ protected:
     // The choice this box is an option of (nullptr for other boxes).
     TPoleFormularza* ParentChoice() const;
     bool IsLockedForSynchro();
+    // The text typed into this box given to the boxes that follow it, as their synchronisation copies it.
+    void MirrorImputValue(const QString& v);
 
     // The box's marks read by every store live in the node's hot part (FLastUpdateBy, FIsResultField, ...).
     // The sum if one was made (Sumator() makes it).

@@ -216,6 +216,14 @@ void TPFLogiczne::SetEmpty(bool Value) {
     BeforeWrite(!same, 0);
 }
 
+// A tick's text is its mark alone: put in after the mark was written (the control's own, once the write had
+// cleared it), it reaches the boxes that follow this one, whose synchronisation copies it opened anew.
+void TPFLogiczne::SetImputValue(const QString& v) {
+    const bool changed = GetImputValue() != v;
+    TPoleFormularza::SetImputValue(v);
+    if (changed) MirrorImputValue(v);
+}
+
 void TPFLogiczne::ClearValue() {
     FValue = false;
 }

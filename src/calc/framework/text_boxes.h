@@ -54,6 +54,7 @@ public:
 // A tick box: unticked reads as empty.
 class TPFLogiczne : public TPoleFormularza {
 public:
+    void SetImputValue(const QString& v) override;
     TPFLogiczne(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
 
     virtual bool GetValue();
