@@ -54,8 +54,8 @@ public:
 // A tick box: unticked reads as empty.
 class TPFLogiczne : public TPoleFormularza {
 public:
-    void SetImputValue(const QString& v) override;
     TPFLogiczne(TFormNode* AParent, const QString& ACaption = QString(), bool AEnabled = true);
+    void SetImputValue(const QString& v) override;
 
     virtual bool GetValue();
     virtual void SetValue(bool v);

@@ -1,5 +1,5 @@
-// A tick on a joint PIT/O's box that its partner box follows, given and taken back: the partner holds what the
-// ticked box holds, in the window as in the settlement saved then and opened anew.
+// A tick on a joint PIT/O's box that its partner box follows, given and taken back: the partner holds what
+// the ticked box holds, in the window as in the settlement saved then and opened anew.
 #include "fresh_check.h"
 
 using namespace window_steps;

@@ -6,7 +6,7 @@
 using namespace window_steps;
 using namespace fresh_check;
 
-namespace test_fresh_refused_after_reading {
+namespace test_fresh_refused_in_emptied_box {
 
 struct RefusedInEmptiedBox : FreshConverterTest {};
 
@@ -28,4 +28,4 @@ TEST_F(RefusedInEmptiedBox, LettersKeepTheirFindingAsOpenedAnewThroughSavingAndT
     ExpectFresh("the next box typed");
 }
 
-} // namespace test_fresh_refused_after_reading
+} // namespace test_fresh_refused_in_emptied_box
