@@ -484,9 +484,15 @@ void TFormulControl::CommitValue() {
     }
     const QString analytic = item->GetAnalytic();
     const int type = DataTypeOf(item);
-    item->SetInputValue(type == dtt_Currency || type == dtt_Float ? NormalizeNumberText(text) : text);
     const QString stored =
         form->FormatText(analytic, form->FilterFieldText(analytic, text), FSubField ? 1 : 0, faRemove);
+    // Blanks over an empty box (a new line in a description) change no value: written, they would only
+    // take the box from its rule, which a calculation gives back only when the box is reckoned anew.
+    if (stored.trimmed().isEmpty() && FLastValue.trimmed().isEmpty() && item->GetIsEmpty()) {
+        UpdateControl();
+        return;
+    }
+    item->SetInputValue(type == dtt_Currency || type == dtt_Float ? NormalizeNumberText(text) : text);
     if (!SetItemValueFromText(item, stored)) return;
     form->SetIsNew(false);
     if (TFormulControl* owner = OwnerFormulControl())

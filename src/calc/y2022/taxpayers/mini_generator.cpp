@@ -393,11 +393,17 @@ void TMiniGenerator::InformacjaPITD(TZestawFormularzy* z, TFormNode* r, bool pPI
             UstawWynik(p.US, TekstTypu(forma, 3).trimmed());
         return;
     }
-    // No PIT/D anywhere: the spouse's identification from the other person's forms.
+    // No PIT/D anywhere: the spouse's identification from the other person's boxes. The other person's
+    // own forms go first: the order of forms of different kinds is not kept by the file, and a spouse
+    // block on this person's return may hold an older name than the spouse's own return.
     QString znalezione[3];
     bool jest[3] = {};
-    for (int i = 0; i < z->FormCount(); ++i) {
-        TFormularzKogoData* f = z->FormAt(i);
+    QList<TFormularzKogoData*> formy;
+    for (int i = 0; i < z->FormCount(); ++i)
+        if (z->FormAt(i)->GetKogoDane() != osoba) formy.append(z->FormAt(i));
+    for (int i = 0; i < z->FormCount(); ++i)
+        if (z->FormAt(i)->GetKogoDane() == osoba) formy.append(z->FormAt(i));
+    for (TFormularzKogoData* f : formy) {
         for (int rodzaj = 0; rodzaj < 3; ++rodzaj) {
             if (jest[rodzaj]) continue;
             std::function<void(TFormNode*)> szukaj = [&](TFormNode* n) {
