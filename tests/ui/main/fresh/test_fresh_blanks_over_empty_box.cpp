@@ -8,17 +8,7 @@ using namespace fresh_check;
 
 namespace test_fresh_blanks_over_empty_box {
 
-struct BlanksOverEmptyBox : FreshConverterTest {
-    // The control of a box of the active view by its number.
-    TFormulControl* Numbered(const QString& Number) {
-        for (IFormulControl* c : core()->ControlList())
-            if (auto* f = dynamic_cast<TFormulControl*>(c);
-                f && f->IsFormulField() && f->GetWidokStronFormularzy() == w->ActivePageView() &&
-                f->DataTransferItem() && f->DataTransferItem()->GetUserSymbol() == Number)
-                return f;
-        return nullptr;
-    }
-};
+struct BlanksOverEmptyBox : FreshConverterTest {};
 
 TEST_F(BlanksOverEmptyBox, ANewLineInAnEmptyDescriptionKeepsItTheCalculations) {
     ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("kind-spouses-jointly-pit36.xml"));
@@ -38,7 +28,7 @@ TEST_F(BlanksOverEmptyBox, ANewLineInAnEmptyDescriptionKeepsItTheCalculations) {
     ExpectFresh("APA-P added");
 
     ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-36"), kogo_podatnika));
-    TFormulControl* losses = Numbered(QStringLiteral("217"));
+    TFormulControl* losses = Control(QStringLiteral("217"));
     ASSERT_TRUE(losses);
     ASSERT_TRUE(losses->DataTransferItem()->GetIsEmpty());
     ASSERT_EQ(int(losses->DataTransferItem()->GetValueState()), int(vs_default));
@@ -46,7 +36,7 @@ TEST_F(BlanksOverEmptyBox, ANewLineInAnEmptyDescriptionKeepsItTheCalculations) {
     ASSERT_NO_FATAL_FAILURE(TypeInto(losses, QString()));
     ASSERT_NO_FATAL_FAILURE(SaveCloseOpen());
     ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-36"), kogo_podatnika));
-    losses = Numbered(QStringLiteral("217"));
+    losses = Control(QStringLiteral("217"));
     ASSERT_TRUE(losses);
     EXPECT_EQ(int(losses->DataTransferItem()->GetValueState()), int(vs_default));
 }

@@ -18,7 +18,8 @@ TEST_F(SpouseNameAfterChange, TheChangedReturnTakesTheSpousesOwnName) {
     ExpectFresh("ticked");
     ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-36L")));
     ExpectFresh("PIT-36L added");
-    // The PIT-37 becomes a PIT-36 and moves before the spouse's return.
+    // The PIT-37 becomes a PIT-36 in its place, first among the forms; the file keeps forms by kind, so
+    // opened anew the spouse's PIT-37 comes first.
     ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-37")));
     ASSERT_SOON_LONG(!w->GetLockInterface());
     TPITFormul* pit36 = nullptr;
