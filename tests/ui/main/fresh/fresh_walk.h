@@ -262,7 +262,7 @@ public:
         const TFiledForms now = Filed();
         QString failure;
         const auto same = [](const TFiledState& A, const TFiledState& B) {
-            return A.Record == B.Record && A.Boxes == B.Boxes && A.Receipts == B.Receipts;
+            return A.Record == B.Record && A.Boxes == B.Boxes;
         };
         const auto find = [&](const TFiledForms& In, const QString& Ref, auto&& Match) {
             auto [from, to] = In.equal_range(Ref);
@@ -327,8 +327,8 @@ private:
     struct TFiledState {
         QString Form;      // caption and person, for the report
         QString Record;    // the e-filing record: the gateway's states and the receipt
-        QStringList Boxes; // every box's value and state, without findings
-        int Receipts = 0;  // receipt annexes
+        QStringList Boxes; // every box's value and state, without findings (a receipt's printed annex is the
+                           // person's to delete, asked as any form is)
     };
     using TFiledForms = std::multimap<QString, TFiledState>; // by reference number
 
@@ -350,7 +350,6 @@ private:
                     if (const qsizetype at = line.indexOf(QStringLiteral(" ! ")); at >= 0) line.truncate(at);
                     s.Boxes << line;
                 }
-                if (TFormulCollection* upo = TZakonczenieTable::UPOCollectionOf(f)) s.Receipts = upo->Count();
                 out.emplace(ref, s);
             }
         }
@@ -360,8 +359,6 @@ private:
         auto [from, to] = Now.equal_range(Ref);
         if (from == to) return {};
         const TFiledState& is = from->second;
-        if (is.Receipts != Was.Receipts)
-            return QStringLiteral("receipt annexes %1 -> %2").arg(Was.Receipts).arg(is.Receipts);
         for (qsizetype i = 0; i < std::max(Was.Boxes.size(), is.Boxes.size()); ++i)
             if (Was.Boxes.value(i) != is.Boxes.value(i))
                 return Was.Boxes.value(i) + QStringLiteral(" -> ") + is.Boxes.value(i);
