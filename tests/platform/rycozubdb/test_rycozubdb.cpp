@@ -2,6 +2,7 @@
 #include "full_disk.h"
 #include "peak_memory.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
+#include "platform/rycozubdb/zub_documents.h"
 #include "platform/rycozubdb/zub_store.h"
 
 #include <QDir>
@@ -11,8 +12,10 @@
 #include <QThread>
 #include <arpa/inet.h>
 #include <csignal>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -34,12 +37,13 @@ TIntfPtr<IRycoZubRecord> Find(IRycoZubZeznania* z, const QString& id, bool withT
     return {};
 }
 
-QByteArray Load(IRycoZubRecord* r, bool* packed = nullptr, const QString& folder = QString()) {
+QByteArray Load(IRycoZubRecord* r, bool* packed = nullptr, const QString& folder = QString(),
+                bool deleteFile = false) {
     int size = 0;
     bool flag = false;
-    if (!r->LoadData(nullptr, size, flag, false, folder, false)) return "<error>";
+    if (!r->LoadData(nullptr, size, flag, false, folder, deleteFile)) return "<error>";
     QByteArray data(size, Qt::Uninitialized);
-    if (!r->LoadData(data.data(), size, flag, false, folder, false)) return "<error>";
+    if (!r->LoadData(data.data(), size, flag, false, folder, deleteFile)) return "<error>";
     if (packed) *packed = flag;
     return data;
 }
@@ -456,6 +460,122 @@ TEST_P(RycoZubDBTest, ExchangeFilesAndDocumentsOverTheSizeLimitAreRefusedAsTooLa
         expectBounded(PeakMemoryRiseOf([&] { EXPECT_EQ(Load(Find(z.Get(), big).Get()), "<error>"); }));
         EXPECT_EQ(z->GetLastError(), FileTooLargeText(name));
     }
+}
+
+// The copy a record's own save puts in the exchange folder is newer than the record by a few milliseconds:
+// opening the record, "delete after import" on, neither takes it nor deletes it (it is meant for the other
+// computer), while a newer file another computer wrote there is taken and then removed.
+TEST_P(RycoZubDBTest, TheRecordsOwnExchangeCopyIsKeptAndAnotherComputersNewerFileTaken) {
+    QTemporaryDir folder;
+    const QString id = NewDocument(z.Get(), QStringLiteral("Kowalski"), "<R>1</R>", true);
+    QString file, error;
+    ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, true, file, error)) << error.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path(), true), QByteArray("<R>1</R>"));
+    EXPECT_TRUE(QFile::exists(file));
+
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<R>2</R>");
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path(), true), QByteArray("<R>2</R>"));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// Whoever can write to the shared exchange folder may put a link there under a record's name (the IDs are
+// in the files' names): no road that reads the folder follows it, and the record's copy replaces the link
+// rather than writing through it to its target.
+TEST_P(RycoZubDBTest, NoRoadOfTheExchangeFolderFollowsALink) {
+    QTemporaryDir folder, outside;
+    const QString id = NewDocument(z.Get(), QStringLiteral("Kowalski"), "<R>1</R>", false);
+    QString file;
+    ASSERT_TRUE(z->CanSaveToExchangeFolder(folder.path(), id, file));
+    const QString secret = outside.filePath(QStringLiteral("cudzy.ryco"));
+    const QByteArray secretData(
+        "<?xml version=\"1.0\"?><ROZLICZENIE ROKROZLICZENIA=\"2022\">tajne</ROZLICZENIE>");
+    {
+        QFile s(secret);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(secretData);
+    }
+    ASSERT_TRUE(QFile::link(secret, file));
+    ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+    QFile(secret).setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime);
+
+    // Opening the record: the database's data, the link left alone.
+    EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path(), true), QByteArray("<R>1</R>"));
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    // The import, and the reader itself, refuse it by name.
+    QString added, skipped, errors, error;
+    EXPECT_FALSE(z->ImportExchangeFiles(folder.path(), true, true, added, skipped, errors));
+    EXPECT_TRUE(added.isEmpty());
+    const QString refused =
+        QStringLiteral("Plik \"%1\" jest dowiązaniem symbolicznym i nie zostanie odczytany.")
+            .arg(folder.filePath(QFileInfo(file).fileName()));
+    EXPECT_EQ(errors, refused);
+    QByteArray read;
+    EXPECT_FALSE(rycozubdb::zub_documents::ReadExchangeFile(file, read, error));
+    EXPECT_EQ(
+        error,
+        QStringLiteral("Plik \"%1\" jest dowiązaniem symbolicznym i nie zostanie odczytany.").arg(file));
+    EXPECT_TRUE(read.isEmpty());
+    // The record's copy takes the link's place; its target stays as it was.
+    ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, true, file, error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    QFile s(secret);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    EXPECT_EQ(s.readAll(), secretData);
+    // Nor does a FIFO in a file's place stop the reader.
+    const QString fifo = folder.filePath(QStringLiteral("potok.RycoZub"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(rycozubdb::zub_documents::ReadExchangeFile(fifo, read, error));
+}
+
+// A record over the limit is refused by the size the database gives for it, before its data are read: the
+// process's memory grows by far less than the record holds, stored plain or packed.
+TEST_P(RycoZubDBTest, ARecordOverTheLimitIsRefusedByItsSizeBeforeItsDataAreRead) {
+    for (const bool pack : {false, true}) {
+        SCOPED_TRACE(pack ? "packed" : "plain");
+        const QString name = pack ? QStringLiteral("Spakowany") : QStringLiteral("Zwykly");
+        z->Append(false);
+        TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
+        r->SetName(name);
+        r->SaveData("<R/>", 4, false);
+        ASSERT_TRUE(z->Post(false));
+        const QString id = r->GetID();
+        r.Reset();
+        {
+            // Four times the limit, written past the library (a packed one of that size would take longer to
+            // make than to store).
+            QSqlQuery q(db.Get() ? static_cast<rycozubdb::TZubDB*>(db.Get())->Db() : QSqlDatabase());
+            ASSERT_TRUE(
+                q.prepare(QStringLiteral("UPDATE rz_documents SET data = ?, packed = ? WHERE id = ?")));
+            q.addBindValue(QByteArray(4 * RozliczenieSizeLimit, 'A'));
+            q.addBindValue(int(pack));
+            q.addBindValue(id);
+            ASSERT_TRUE(q.exec());
+        }
+        TIntfPtr<IRycoZubRecord> found = Find(z.Get(), id);
+        const qint64 rise = PeakMemoryRiseOf([&] { EXPECT_EQ(Load(found.Get()), "<error>"); });
+        EXPECT_EQ(z->GetLastError(), FileTooLargeText(name));
+        ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
+        EXPECT_LT(rise, RozliczenieSizeLimit / 2) << (rise >> 20) << " MB";
+    }
+}
+
+// The exchange file of a record named "../x" begins with no dot (which would hide it in file dialogs).
+TEST(RycoZubDBExchange, AFileNameBeginsWithNoDot) {
+    EXPECT_EQ(rycozubdb::ExchangeFileName(QStringLiteral("../x"), QStringLiteral("{I}")),
+              QStringLiteral("_x.{I}.RycoZub"));
+    EXPECT_EQ(rycozubdb::ExchangeFileName(QStringLiteral(" .ukryty"), QStringLiteral("{I}")),
+              QStringLiteral("ukryty.{I}.RycoZub"));
+    EXPECT_EQ(rycozubdb::ExchangeFileName(QStringLiteral(".."), QStringLiteral("{I}")),
+              QStringLiteral("_.{I}.RycoZub"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RycoZubDBTest, ::testing::Values("sqlite", "mysql"),
