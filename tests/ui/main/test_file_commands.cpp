@@ -1095,6 +1095,49 @@ TEST_F(FileCommandsDataBaseTest, TheNextSettlementOfTheWindowIsSavedBesideTheRec
     EXPECT_EQ(w->CurrentFileName(), QStringLiteral("pierwsze"));
 }
 
+// A window of a file saved to the database under a name of the person's own: the next database save of the
+// window writes the same record under that name (no dialog), not the file's, so that the exchange folder
+// holds one copy of the record; the confirmation shows the copy's name whole.
+TEST_F(FileCommandsDataBaseTest, ASecondDatabaseSaveOfAFilesWindowKeepsTheRecordsNameAndItsOneCopy) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    const QString file = Path(QStringLiteral("korA") + cExt);
+    ChooseInNextFileDialog(file);
+    w->ZapiszJako(false, true);
+    ASSERT_EQ(w->CurrentFileName(), file);
+    ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("mojeA")));
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    const QString folder = Path(QStringLiteral("wymiana"));
+    const QString copy = QStringLiteral("mojeA.") + id + QStringLiteral(".RycoZub");
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files), QStringList{copy});
+
+    Set(pit37, cBox52, QStringLiteral("5"));
+    QString told;
+    bool dialog = false, whole = false;
+    WhenModal([&](QWidget* m) {
+        auto* box = dynamic_cast<TMessageBoxForm*>(m);
+        dialog = dynamic_cast<TDBSaveDialogForm*>(m) != nullptr;
+        if (box) {
+            told = box->LabelText()->text();
+            const QFontMetrics fm(box->LabelText()->font());
+            whole = fm.horizontalAdvance(copy) <= box->LabelText()->width();
+        }
+        m->close();
+    });
+    w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(told, QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"mojeA\".\n\nKopię "
+                                   "zapisano w folderze wymiany:\n") +
+                        QDir::toNativeSeparators(QDir(folder).filePath(copy)));
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(w->RozliczenieCore()->DataBaseCurrentRecordID(), id);
+    EXPECT_EQ(w->CurrentFileName(), file);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{copy});
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+}
+
 // A second settlement saved to the database under a name a record already holds (in any case, with blanks
 // around it) is asked about as a file dialog asks: "Anuluj" goes back to the name, "Zastąp" puts the new
 // record in the old one's place, its exchange copy with it; another name makes a second record.
