@@ -1138,6 +1138,44 @@ TEST_F(FileCommandsDataBaseTest, ASecondDatabaseSaveOfAFilesWindowKeepsTheRecord
     EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
 }
 
+// The exchange copy that cannot be written (a folder without the right to write) is told with its cause; the
+// record it copies is written and the settlement saved.
+TEST_F(FileCommandsDataBaseTest, AnExchangeCopyThatCannotBeWrittenSaysWhy) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    const QString folder = Path(QStringLiteral("wymiana"));
+    Set(pit37, cBox52, QStringLiteral("1"));
+    QString told;
+    {
+        TRefusedWritesScope refused(false, folder);
+        ASSERT_TRUE(refused.Holds());
+        WhenModal([&](QWidget* m) {
+            auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            WhenModal([&told](QWidget* n) {
+                auto* box = dynamic_cast<TMessageBoxForm*>(n);
+                told = box ? box->LabelText()->text() : QStringLiteral("?");
+                n->close();
+            });
+            d->NameBox()->selectAll();
+            QTest::keyClicks(d->NameBox(), QStringLiteral("zamkniety"));
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+        });
+        w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+    }
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Rozliczenie zapisano w bazie, ale nie udało się zapisać jego "
+                                               "kopii w folderze wymiany")))
+        << qPrintable(told);
+    EXPECT_TRUE(told.endsWith(QStringLiteral(" Brak prawa zapisu."))) << qPrintable(told);
+    EXPECT_FALSE(w->RozliczenieCore()->DataBaseCurrentRecordID().isEmpty());
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
 // A second settlement saved to the database under a name a record already holds (in any case, with blanks
 // around it) is asked about as a file dialog asks: "Anuluj" goes back to the name, "Zastąp" puts the new
 // record in the old one's place, its exchange copy with it; another name makes a second record.
