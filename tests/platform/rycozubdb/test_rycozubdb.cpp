@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <arpa/inet.h>
@@ -558,7 +559,10 @@ TEST_P(RycoZubDBTest, ARecordOverTheLimitIsRefusedByItsSizeBeforeItsDataAreRead)
             q.addBindValue(QByteArray(4 * RozliczenieSizeLimit, 'A'));
             q.addBindValue(int(pack));
             q.addBindValue(id);
-            ASSERT_TRUE(q.exec());
+            if (!q.exec() && !base->IsSQLite())
+                GTEST_SKIP() << "the server takes no record of that size: "
+                             << q.lastError().text().toStdString();
+            ASSERT_TRUE(q.lastError().type() == QSqlError::NoError) << q.lastError().text().toStdString();
         }
         TIntfPtr<IRycoZubRecord> found = Find(z.Get(), id);
         const qint64 rise = PeakMemoryRiseOf([&] { EXPECT_EQ(Load(found.Get()), "<error>"); });
