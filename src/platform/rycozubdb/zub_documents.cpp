@@ -767,7 +767,12 @@ bool TZubZeznania::ImportExchangeFiles(const QString& FolderOrFiles, bool, bool 
         QString error;
         int year = 0;
         const QFileInfo fi(path);
-        if (!fi.isFile() || fi.isSymLink()) {
+        // A link is never followed: it may lead anywhere the person can read.
+        if (fi.isSymLink()) {
+            errors << QStringLiteral("Plik jest dowiązaniem symbolicznym i nie został otwarty: ") + path;
+            continue;
+        }
+        if (!fi.isFile()) {
             errors << QStringLiteral("Nie znalazłem pliku: ") + path;
             continue;
         }

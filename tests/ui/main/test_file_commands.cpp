@@ -18,6 +18,7 @@
 #include "settlement/value_text.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/person_view.h"
+#include "ui/controls/shell_handlers.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
@@ -104,8 +105,9 @@ struct FileCommandsTest : MainFormTest {
 
 // The settlement comes first: a settings store that cannot be written (its disk full, its folder without the
 // right to write) stops neither the save nor the opening; the folder and the recent files are kept for the
-// session only.
+// session only, and the person is told so once, with the cause.
 TEST_F(FileCommandsTest, SaveAsAndOpenGoOnWhenTheSettingsCannotBeStored) {
+    platform::ShellServices().MessageBox = ShowAppMessageBoxForm;
     // The store larger than the full disk lets any file grow, so that each rewrite of it fails while a
     // settlement still fits.
     const QString settings = dir.filePath(QStringLiteral("settings"));
@@ -127,7 +129,15 @@ TEST_F(FileCommandsTest, SaveAsAndOpenGoOnWhenTheSettingsCannotBeStored) {
         const auto boxes = RecordBoxes();
         ChooseInNextFileDialog(file);
         w->ZapiszJako(false, true);
-        EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+        // Told at the first write refused; no store written since, the second refusal is not told again.
+        if (fullDisk)
+            EXPECT_EQ(boxTexts,
+                      QStringList{QStringLiteral("Nie zapamiętano ustawień programu.\r\n\r\nNie można "
+                                                 "zapisać magazynu ustawień \"%1\". Brak miejsca na dysku.")
+                                      .arg(store)});
+        else
+            EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+        boxTexts.clear();
         ASSERT_TRUE(QFileInfo::exists(file + cExt));
         EXPECT_TRUE(w->Saved());
         EXPECT_EQ(w->CurrentFileName(), file + cExt);
@@ -213,6 +223,29 @@ TEST_F(FileCommandsTest, ARefusedSaveAsSaysWhyAndKeepsTheWindowsName) {
         ASSERT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 1);
         EXPECT_EQ(Core->HistoryOpenFilesModule()->GetItem(0), first);
     }
+}
+
+// The folder of the window's file removed meanwhile: Ctrl+S says the folder is gone, and the settlement stays
+// unsaved.
+TEST_F(FileCommandsTest, ASaveWhoseFolderIsGoneSaysSo) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString folder = Path(QStringLiteral("pendrive"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("zeznanie") + cExt);
+    ChooseInNextFileDialog(file);
+    w->ZapiszJako(false, true);
+    ASSERT_EQ(w->CurrentFileName(), file);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("60000"));
+    boxTexts.clear();
+    const auto boxes = RecordBoxes();
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxTexts,
+              QStringList{QStringLiteral("Nie można utworzyć pliku \"%1\". Folder nie istnieje.").arg(file)});
+    EXPECT_FALSE(w->Saved());
+    EXPECT_TRUE(w->RozliczenieCore()->Rozliczenie()->Modified());
+    EXPECT_EQ(w->CurrentFileName(), file);
 }
 
 TEST_F(FileCommandsTest, TypedValuesSurviveTheSaveDialogAndTheReopeningFromTheRecentFiles) {
