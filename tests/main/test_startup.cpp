@@ -2,6 +2,7 @@
 
 #include "app/database_module.h"
 #include "app/db_module_road.h"
+#include "app/process_message_receiver.h"
 #include "app/process_messanger.h"
 #include "app/utils/utils.h"
 #include "main/main_setup.h"
@@ -93,6 +94,23 @@ struct StartupTest : MainFormTest {
         poll->start();
         return poll;
     }
+    // The database list, which starts the program for a record and hears what became of it.
+    std::unique_ptr<TRycoProcessMessanger> List() {
+        auto list = std::make_unique<TRycoProcessMessanger>(dir.filePath(QStringLiteral("run")), 4242);
+        // One test process: the program's reports come from its own receiver.
+        list->Transport()->SetPeerInfoOverride([](const platform::TPeerInfo& p) {
+            platform::TPeerInfo r = p;
+            if (Core && Core->RycoProcessMessageReceiver())
+                r.Pid = Core->RycoProcessMessageReceiver()->RycoProcessMessanger()->Handle();
+            return r;
+        });
+        list->OnOpenZestaw = [this](TRycoProcessMessanger*, THandleValue, THandleValue, const QString& ID,
+                                    TOpenZestawActionEnum A) {
+            reports << OpenZestawActionWord(A) + u':' + ID;
+        };
+        return list;
+    }
+    QStringList reports;
     // The argument with which the database list starts the program for a record.
     QString OpenZestawArgument(const QString& ID) {
         TRycoProcessMessanger requester(dir.filePath(QStringLiteral("lista")), 4242);
@@ -105,9 +123,18 @@ struct StartupTest : MainFormTest {
 TEST_F(StartupTest, ARecordOpenedFromTheCommandLineOpensInTheFirstWindow) {
     const QString id = RecordOfAnEarlierRun();
     ASSERT_FALSE(id.isEmpty());
-    TMainForm* w = Start({OpenZestawArgument(id)});
+    const auto list = List();
+    TMainForm* w = Start({list->OpenZestawCommandLine(id)});
     ASSERT_TRUE(w);
     ASSERT_SOON(w->RozliczenieVisible());
+    // The list hears of the window and of the record opened in it (besides the window's activations).
+    const auto told = [this] {
+        QStringList l = reports;
+        l.removeIf([](const QString& R) { return R.startsWith(QLatin1String("WINDOWSHOW:")); });
+        return l;
+    };
+    ASSERT_SOON(told().size() >= 2);
+    EXPECT_EQ(told(), (QStringList{u"WINDOWCREATED:"_qs + id, u"SETOPENED:"_qs + id}));
     EXPECT_EQ(Core->MainFormList().size(), 1u);
     EXPECT_EQ(Value(FirstPIT37(w), cNazwisko), QStringLiteral("KOWALSKI"));
     EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Kowalski"));
