@@ -721,7 +721,11 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
     try {
         QString data;
         bool packed = false;
-        if (!db->CurrentRecordLoadData(data, packed, true) || data.trimmed().isEmpty()) return false;
+        if (!db->CurrentRecordLoadData(data, packed, true)) return false;
+        if (data.trimmed().isEmpty()) {
+            ShowError(QStringLiteral("Dokument jest pusty."));
+            return false;
+        }
         // The file road's limit, on what the record holds and on what it unpacks to.
         const auto tooLarge = [&] {
             ShowError(FileTooLargeText(db->CurrentRecordCaption()));
@@ -770,6 +774,10 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
         else
             FDataBaseCurrentID = ID;
         result = true;
+    } catch (const ERycoError& e) {
+        // The record's own fault says what it is.
+        ShowError(e.Message());
+        result = false;
     } catch (...) {
         ShowError(QStringLiteral("Błąd podczas odczytu danych."));
         result = false;

@@ -205,7 +205,7 @@ TEST_F(ControllerTest, DataBaseRoadLoadsSavesAndReportsInPolish) {
     const std::pair<const char*, const char*> failures[] = {
         {"9", "Brak modułu obliczeń za 2019 rok."},
         {"10", "Błędny rok zapisanego rozliczenia."},
-        {"11", "Błąd podczas odczytu danych."},
+        {"11", "Nieprawidłowe dane. Nie zawierają rodzaju rozliczenia."}, // the record's fault named
     };
     for (const auto& [id, text] : failures) {
         window.Boxes.clear();

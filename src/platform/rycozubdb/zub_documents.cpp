@@ -821,6 +821,7 @@ bool TZubZeznania::ImportExchangeFiles(const QString& FolderOrFiles, bool, bool 
         QString error;
         int year = 0;
         const QFileInfo fi(path);
+        // A link is never followed: it may lead anywhere the person can read.
         if (fi.isSymLink()) {
             errors << LinkRefusedText(path);
             continue;

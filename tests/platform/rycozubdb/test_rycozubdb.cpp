@@ -328,6 +328,33 @@ TEST_P(RycoZubDBTest, ExchangeFolderSavesLoadsNewerFilesAndImportsOnlySettlement
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// A link in the exchange folder, or named for the import, is refused as a link (the file it points at is
+// there), and a file that is not there as missing.
+TEST_P(RycoZubDBTest, AnImportedLinkIsRefusedAsALinkAndAMissingFileAsMissing) {
+    QTemporaryDir folder, elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("Cel.RycoZub"));
+    QFile in(target);
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write("<?xml version=\"1.0\"?><ROZLICZENIE ROKROZLICZENIA=\"2022\"/>");
+    in.close();
+    const QString link = folder.filePath(QStringLiteral("Link.RycoZub"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString missing = folder.filePath(QStringLiteral("Brak.RycoZub"));
+    for (const QString& what : {folder.path(), u'"' + link + QStringLiteral("\",\"") + missing + u'"'}) {
+        SCOPED_TRACE(qPrintable(what));
+        QString added, skipped, errors;
+        EXPECT_FALSE(z->ImportExchangeFiles(what, true, false, added, skipped, errors));
+        EXPECT_TRUE(added.isEmpty()) << qPrintable(added);
+        EXPECT_TRUE(errors.contains(
+            QStringLiteral("Plik \"%1\" jest dowiązaniem symbolicznym i nie zostanie odczytany.").arg(link)))
+            << qPrintable(errors);
+        EXPECT_FALSE(errors.contains(QStringLiteral("Nie znalazłem pliku: ") + link)) << qPrintable(errors);
+        if (what != folder.path())
+            EXPECT_TRUE(errors.contains(QStringLiteral("Nie znalazłem pliku: ") + missing))
+                << qPrintable(errors);
+    }
+}
+
 TEST_P(RycoZubDBTest, AddDocumentVerdictsFollowTheSourceFile) {
     QTemporaryDir folder;
     const QString old = folder.filePath(QStringLiteral("stary.f3i"));
