@@ -9,11 +9,10 @@
 #include "ui/controls/icons_module.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
+#include "ui/main/edeklaracje_wizard_form.h"
 #include "ui/main/formul_to_print_form.h"
 #include "ui/main/main_form_windows.h"
 #include "ui/main/zakonczenie_table.h"
-
-#include <QTimer>
 
 namespace main_form_check_commands_cpp {
 
@@ -201,10 +200,13 @@ bool TMainForm::SendRozliczenieToEdek() {
     };
     struct TRefreshClosingPage {
         std::function<void()> Refresh;
-        ~TRefreshClosingPage() { Refresh(); }
+        ~TRefreshClosingPage() {
+            TEDeklaracjeWizardForm::SetOnSendingStage({});
+            Refresh();
+        }
     } refresh{refreshClosingPage};
-    // Once the run is under way (its first wait turns the event loop) the rows of the forms it sends say so.
-    QTimer::singleShot(0, this, refreshClosingPage);
+    // The rows of the forms this run sends say so while their documents go, not while the plan is asked.
+    TEDeklaracjeWizardForm::SetOnSendingStage(refreshClosingPage);
     return r->SendToEdek(
         intptr_t(winId()),
         [this, refreshClosingPage](TRozliczenie*) {
