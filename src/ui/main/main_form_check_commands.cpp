@@ -17,9 +17,11 @@
 namespace main_form_check_commands_cpp {
 
 // The weights that send the user back before printing and e-filing. The high ones (a calculated box typed
-// over, differing from its calculation) are the user's deliberate choice and do not stop the commands.
+// over, differing from its calculation) are the user's deliberate choice and do not stop the commands; an
+// information is no error (the panel counts it apart), so the question that errors occurred is not asked for
+// it.
 const QList<TDataTransferErrorWeight>& CheckWeights() {
-    static const QList<TDataTransferErrorWeight> w{err_Info, err_Low, err_Mid};
+    static const QList<TDataTransferErrorWeight> w{err_Low, err_Mid};
     return w;
 }
 
