@@ -1709,6 +1709,10 @@ QString TPITFormul::GetOsobaDescription() {
     TRozliczenie* r = Rozliczenie();
     const int kind = r ? int(r->RodzajRozliczenia()) : 0;
     if (kind != rrMalzonkowRazem && kind != rrMalzonkowOsobno) return {};
+    // An annex is its return's: named where the return is (a receipt is added as the taxpayer's under
+    // either spouse's return).
+    if (TPITFormul* owner = OwnerFormul())
+        if (QString o = owner->GetOsobaDescription(); !o.isEmpty()) return o;
     const TKogoDanePIT other = Kogo() == kogo_malzonka ? kogo_podatnika : kogo_malzonka;
     bool twin = false;
     for (TPITFormul* f : r->AllPITFormulList())
