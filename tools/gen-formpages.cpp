@@ -424,11 +424,11 @@ public:
     }
 
     // A strip the form view covers with its own label; the page carries the same label, which is what
-    // printing shows.
-    void Rectangle(const QString& Symbol, const QString& Label) {
+    // printing shows, unless the label says something only the view knows (then the printed strip is blank).
+    void Rectangle(const QString& Symbol, const QString& Label, bool Printed = true) {
         Flush();
         Pending(50);
-        Page().Cf += Text(kMargin + 5, FY + 29, kHeadSize, true, Label);
+        if (Printed) Page().Cf += Text(kMargin + 5, FY + 29, kHeadSize, true, Label);
         TCIFRecord r;
         r.PageNR = FPage;
         r.Symbol = Symbol;
@@ -1287,7 +1287,8 @@ int main(int argc, char** argv) {
             if (payerBlock && payerAtBox && r.Symbol == payerBox)
                 w.Rectangle(QStringLiteral("-2"), payerLabel);
             if (spouseStrip.contains(r.Symbol))
-                w.Rectangle(QStringLiteral("-1"), QStringLiteral("Nie wypełniam danych małżonka"));
+                // Said only while box 8a is ticked, which the view knows and the printed page does not.
+                w.Rectangle(QStringLiteral("-1"), QStringLiteral("Nie wypełniam danych małżonka"), false);
             if (t >= 0) {
                 drawn[size_t(t)] = true;
                 w.Grid(tables[size_t(t)].Columns, tables[size_t(t)].Rows);

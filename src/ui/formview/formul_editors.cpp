@@ -456,6 +456,12 @@ TFormulRectangle::TFormulRectangle(TFormulControl* FormulControl)
     Shape()->Stroke()->SetKind(uiplatform::TBrushKind::None);
 }
 
+void TFormulRectangle::UpdateLabel() {
+    if (!FPIT11Label) return;
+    const bool room = !FFormulControl || FFormulControl->CIFRecord().Height - 3 > 0;
+    FPIT11Label->setVisible(room && (!FLabelShownWhen || FLabelShownWhen()));
+}
+
 void TFormulRectangle::SetFillColor(uiplatform::TAlphaColor Value) {
     Shape()->Fill()->SetKind(uiplatform::TBrushKind::Solid);
     Shape()->Fill()->SetColor(Value);
@@ -482,7 +488,7 @@ void TFormulRectangle::SetControlScale(float Value) {
     SetFontPixelSize(f, (rec.Height - (pit40 ? 10 : 6)) * Value);
     f.setBold(true);
     FPIT11Label->setFont(f);
-    FPIT11Label->setVisible(true);
+    UpdateLabel();
     uiplatform::AlignChildWidgets(this);
 }
 

@@ -481,4 +481,39 @@ TEST_F(SubFieldsTest, APanelTallerThanItsRoomStandsUnderItsBox) {
     delete v;
 }
 
+// PIT/O's strip over the spouse's boxes says "Nie wypełniam danych małżonka" only while box 8a is ticked:
+// blank over the spouse's filled boxes, said once the tick is clicked in box 8's panel, blank again after.
+TEST_F(SubFieldsTest, ThePITOsSpouseStripSaysItOnlyWhileBox8aIsTicked) {
+    TFormulControl::SubFieldScreenSource() = {};
+    TPITFormul* pito = AnnexOf(window->PIT37(), TRyco_2022::PITO);
+    ASSERT_TRUE(pito);
+    TWidokStronFormularzy* v = ShownView(pito);
+    uComponents::TLabel* strip = nullptr;
+    for (TFormulRectangle* r : All<TFormulRectangle>(v->Content()))
+        if (r->PIT11Label() && r->PIT11Label()->Text() == QStringLiteral("Nie wypełniam danych małżonka"))
+            strip = r->PIT11Label();
+    ASSERT_TRUE(strip);
+    TFormulControl* c8 = ControlOf(v, QStringLiteral("8"));
+    ASSERT_TRUE(c8);
+    ClickInto(v, c8);
+    ASSERT_SOON(EditorOf(c8)->hasFocus() || (c8->SubFieldPanel() && c8->SubFieldPanel()->isVisible()));
+    TSubFieldPanel* panel = c8->SubFieldPanel();
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_FALSE(strip->isVisible());
+    TFormulControl* tick = SubFieldOf(c8, QStringLiteral("8a"));
+    ASSERT_TRUE(tick);
+    QWidget* box = EditorOf(tick);
+    for (bool ticked : {true, false}) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        ASSERT_SOON(tick->DataTransferItem()->GetAsBool() == ticked);
+        ASSERT_SOON(strip->isVisible() == ticked) << ticked;
+        if (ticked)
+            EXPECT_TRUE(
+                v->Content()
+                    ->grab(QRect(strip->mapTo(v->Content(), QPoint(0, 0)) - QPoint(20, 60), QSize(700, 160)))
+                    .save(QDir(OutDir()).filePath(QStringLiteral("pito_strip_ticked.png"))));
+    }
+    delete v;
+}
+
 } // namespace test_sub_fields
