@@ -1732,6 +1732,12 @@ QString TPITFormul::GetOsobaDescription() {
     return Kogo() == kogo_malzonka ? QStringLiteral("małżonek") : QStringLiteral("podatnik");
 }
 
+bool uRozliczenie::TPITO::SpouseDataLeftOut() {
+    auto tick = FindFormFieldByAnalytic(
+        DataTransferForm(), QStringLiteral("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny"));
+    return tick && tick->GetAsBool();
+}
+
 QString TPITFormul::GetCaptionWithOsoba() {
     const QString osoba = GetOsobaDescription();
     return osoba.isEmpty() ? FormulName().Caption

@@ -261,14 +261,8 @@ void TFormulControl::CreateEditorControl() {
                 AddRectangleLabel(r, QStringLiteral("Nie wypełniam danych małżonka"), false);
                 // Said over the spouse's boxes only when the person chose so (box 8a); else the strip is
                 // blank.
-                r->SetLabelShownWhen([form] {
-                    IDataTransferForm* d = form->DataTransferForm();
-                    auto tick =
-                        d ? FindFormFieldByAnalytic(
-                                d, QStringLiteral("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny"))
-                          : TIntfPtr<IDataTransferItem>();
-                    return tick && tick->GetAsBool();
-                });
+                r->SetLabelShownWhen(
+                    [form] { return static_cast<uRozliczenie::TPITO*>(form)->SpouseDataLeftOut(); });
             } else if ((pit11 || pit40 || pit8c) && rec.Symbol == QLatin1String("-2")) {
                 r->SetFillColor(0xFFFFFFFF);
                 QString text;
