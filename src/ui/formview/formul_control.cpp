@@ -259,6 +259,10 @@ void TFormulControl::CreateEditorControl() {
             if (dynamic_cast<uRozliczenie::TPITO*>(form) && rec.Symbol == QLatin1String("-1")) {
                 r->SetFillColor(0xFFFFFFFF);
                 AddRectangleLabel(r, QStringLiteral("Nie wypełniam danych małżonka"), false);
+                // Said over the spouse's boxes only when the person chose so (box 8a); else the strip is
+                // blank.
+                r->SetLabelShownWhen(
+                    [form] { return static_cast<uRozliczenie::TPITO*>(form)->SpouseDataLeftOut(); });
             } else if ((pit11 || pit40 || pit8c) && rec.Symbol == QLatin1String("-2")) {
                 r->SetFillColor(0xFFFFFFFF);
                 QString text;
@@ -548,6 +552,8 @@ bool TFormulControl::AskForPITR() {
 }
 
 void TFormulControl::UpdateControl() {
+    // A strip's label may follow a box of the form.
+    if (auto* strip = dynamic_cast<TFormulRectangle*>(FControlInterface.Get())) strip->UpdateLabel();
     if (!IsFormulField() || !FControlInterface) return;
     IDataTransferItem* item = FDataTransferItem.Get();
     if (!item) {
