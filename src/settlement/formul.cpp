@@ -697,9 +697,10 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
 }
 
 QString TPITFormul::GetUpperCaseText(const QString& Analytic, const QString& Text) {
+    // The e-filing reference stands as the gateway gave it, the receipt's own letters.
     if (FDataTransferForm) {
         auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), Analytic);
-        if (item && item->GetnrPola() == 600) return Text.toLower();
+        if (item && item->GetnrPola() == 600) return Text;
     }
     if (GetOverrideUpperCaseTexts(Analytic)) return Text.toUpper();
     if (!FUpperCaseTexts || GetIgnoreUpperCase(Analytic)) return Text;

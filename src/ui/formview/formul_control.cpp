@@ -108,6 +108,12 @@ bool SubBoxOpen(TPITFormul* Form, IDataTransferItem* Item) {
     return !parent || Form->SubFieldsIsVisible(parent->GetAnalytic());
 }
 
+// Box 600 keeps the reference the e-filing gave the form: only a sending writes it, and what stands there
+// makes the form a filed one, so a person does not type into it.
+bool FilingsBox(IDataTransferItem* Item) {
+    return Item && Item->GetnrPola() == 600;
+}
+
 // The box's check finds an error in its value (a hint or a note is no refusal).
 bool RefusedByItsBox(IDataTransferItem* Item) {
     for (int i = 0; Item && i < Item->ErrorCount(); ++i)
@@ -126,7 +132,7 @@ bool TFormulControl::EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, ID
     // Made enabled as its record says (a UPO box always), then updated from the form and the item.
     if (!RecordEnabled) return dynamic_cast<uRozliczenie::TUPO*>(Form) != nullptr;
     return Form && Item && Form->GetIsFieldEnabled(Item->GetAnalytic()) && Item->GetEnabled() &&
-           (!OnPage || formul_control::SubBoxOpen(Form, Item));
+           !formul_control::FilingsBox(Item) && (!OnPage || formul_control::SubBoxOpen(Form, Item));
 }
 
 // ----- creation and destruction -----
@@ -574,6 +580,7 @@ void TFormulControl::UpdateControl() {
     }
     if (FCIFRecord->Enabled)
         w->setEnabled(form->GetIsFieldEnabled(analytic) && item->GetEnabled() &&
+                      !formul_control::FilingsBox(item) &&
                       (FSubField || formul_control::SubBoxOpen(form, item)));
     const TControlType type = editor->GetControlType();
     auto* edit = dynamic_cast<TFormulEdit*>(w);

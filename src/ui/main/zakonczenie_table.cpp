@@ -403,7 +403,7 @@ void TZakonczenieTableRow::CheckStatus() {
             FFormul->SetUPOData(eformzublib::AppendResultEntry(FFormul->UPOData(), entry));
             if (no == 200 && FFormul->GeteDekNrRef() != FIdRef) FFormul->SeteDekNrRef(FIdRef);
             r->Calculate();
-            r->SaveUndoRedoState(false, QString());
+            r->RestartUndoRedo();
             core->UpdateControls();
             ReadEdekState();
             ChooseAction();
