@@ -128,6 +128,20 @@ private:
     QByteArray FPath;
 };
 
+// Takes the owner's write right from a file (0400) until the scope ends (0600 again).
+class TReadOnlyFileScope {
+public:
+    explicit TReadOnlyFileScope(const QString& File) : FPath(File.toLocal8Bit()) {
+        ::chmod(FPath.constData(), 0400);
+    }
+    ~TReadOnlyFileScope() { ::chmod(FPath.constData(), 0600); }
+    TReadOnlyFileScope(const TReadOnlyFileScope&) = delete;
+    TReadOnlyFileScope& operator=(const TReadOnlyFileScope&) = delete;
+
+private:
+    QByteArray FPath;
+};
+
 // Writes refused while the scope lives: as on a full disk (files grow to Limit), or, without FullDisk, in
 // Folder for want of the right to write.
 class TRefusedWritesScope {

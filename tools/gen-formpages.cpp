@@ -424,11 +424,11 @@ public:
     }
 
     // A strip the form view covers with its own label; the page carries the same label, which is what
-    // printing shows.
-    void Rectangle(const QString& Symbol, const QString& Label) {
+    // printing shows, unless the label says something only the view knows (then the printed strip is blank).
+    void Rectangle(const QString& Symbol, const QString& Label, bool Printed = true) {
         Flush();
         Pending(50);
-        Page().Cf += Text(kMargin + 5, FY + 29, kHeadSize, true, Label);
+        if (Printed) Page().Cf += Text(kMargin + 5, FY + 29, kHeadSize, true, Label);
         TCIFRecord r;
         r.PageNR = FPage;
         r.Symbol = Symbol;
@@ -813,9 +813,28 @@ private:
 
 constexpr double kScreenW = 713, kLineH = 17, kCharW = 7.2;
 
-// Lines of a wrapped label text of that width, by an average character width.
+// Lines of a wrapped label text of that width, by an average character width; each of its own lines wraps
+// apart, and a wrapped line leaves the end of its last word's room unused.
 int Lines(const QString& Text, double Width) {
-    return std::max(1, int(std::ceil(Text.size() * kCharW / Width)));
+    int lines = 0;
+    for (const QString& line : Text.split(u'\n')) {
+        const double chars = line.size() * kCharW;
+        lines += chars <= Width ? 1 : int(std::ceil(chars * 1.15 / Width));
+    }
+    return std::max(1, lines);
+}
+
+// A check box's caption keeps its own lines (an empty one between paragraphs), each line's blanks simplified.
+QString CaptionLines(const QString& Text) {
+    QStringList lines;
+    for (const QString& line :
+         QString(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
+        lines << line.simplified();
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+    return lines.join(u'\n');
 }
 
 // A sub-box's caption as the page prints one: the map's, else the model's (a choice's from its node), with
@@ -879,7 +898,7 @@ QByteArray ScreenOf(IDataTransferItem* Main, const QSet<QString>& OnPage, const 
         const int type = int(sub->DataType()) & 0x7F;
         // An option ("53b_1") stands under its choice's number ("53b").
         const QString symbol = options ? common : symbolOf(sub.Get()).section(u'_', 0, 0);
-        const QString caption = type == dtt_Bool ? sub->Caption().simplified() : SubCaption(sub.Get(), Rows);
+        const QString caption = type == dtt_Bool ? CaptionLines(sub->Caption()) : SubCaption(sub.Get(), Rows);
         const QString analytic = u'{' + sub->GetAnalytic() + u'}';
         double h = kLineH;
         if (type == dtt_Bool) {
@@ -1268,7 +1287,8 @@ int main(int argc, char** argv) {
             if (payerBlock && payerAtBox && r.Symbol == payerBox)
                 w.Rectangle(QStringLiteral("-2"), payerLabel);
             if (spouseStrip.contains(r.Symbol))
-                w.Rectangle(QStringLiteral("-1"), QStringLiteral("Nie wypełniam danych małżonka"));
+                // Said only while box 8a is ticked, which the view knows and the printed page does not.
+                w.Rectangle(QStringLiteral("-1"), QStringLiteral("Nie wypełniam danych małżonka"), false);
             if (t >= 0) {
                 drawn[size_t(t)] = true;
                 w.Grid(tables[size_t(t)].Columns, tables[size_t(t)].Rows);

@@ -444,7 +444,9 @@ bool TDataBaseModule::RenameCaption(QObject* Owner, const QString& ID, const QSt
         FOnRefreshDataSet.BroadCast(nullptr);
         return true;
     }
-    ShowMessage(Owner, dbmp_Error, QStringLiteral("Wystąpił błąd podczas zmiany nazwy."));
+    ShowMessage(Owner, dbmp_Error,
+                DataBaseFailureText(QStringLiteral("Wystąpił błąd podczas zmiany nazwy."),
+                                    CutPassword(FRycoZubZeznania->GetLastError())));
     return false;
 }
 

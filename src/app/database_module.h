@@ -175,13 +175,14 @@ public:
     static QString DaneOsobyToCaption(const QString& Context);
     static QString GetDaneOsobyValue(const QString& Context, const QString& Name);
     static QString SetDaneOsobyValue(const QString& Context, const QString& Name, const QString& Value);
+    // A text of the library with the connection's password masked.
+    QString CutPassword(const QString& Text) const;
 
 private:
     void ShowMessage(QObject* Owner, TDataBaseMessagePicture Picture, const QString& Text);
     TShowDataBaseErrorResult ShowDataBaseError(QObject* Owner, bool TryAgain, bool Settings,
                                                const QString& Text);
     QString ExchangeFolder() const;
-    QString CutPassword(const QString& Text) const;
     void Disconnect();
 
     TSettingsModule* FSettingsModule;

@@ -7,6 +7,16 @@
 #include <QString>
 
 class TMainFormBase;
+
+// A failed database write as the file road tells it: Head, then the cause in the same sentence ("… Brak
+// miejsca na dysku."), or the database's own text below it.
+inline QString DataBaseFailureText(const QString& Head, const QString& Error) {
+    const QString e = Error.trimmed();
+    if (e.isEmpty()) return Head;
+    if (e == QLatin1String("Brak miejsca na dysku.") || e == QLatin1String("Brak prawa zapisu."))
+        return Head + QLatin1Char(' ') + e;
+    return Head + QStringLiteral("\n\n") + e;
+}
 class TRozliczenie;
 
 // The document list of the database (one current document).
@@ -29,7 +39,8 @@ public:
     virtual void SetYear(int Value) = 0;
     virtual void Append(bool Temporary) = 0;
     virtual bool AddDocument(const QString& FileName, int Kind, int Year, bool Value) = 0;
-    virtual void Delete(const QString& ID, bool Value, const QString& ExchangeFolder) = 0;
+    // False when the record could not be removed (the module's LastError tells why).
+    virtual bool Delete(const QString& ID, bool Value, const QString& ExchangeFolder) = 0;
 };
 
 class IDataBaseModule {
@@ -46,7 +57,11 @@ public:
     virtual IDocumentList* Zeznania() = 0;
     virtual void CurrentRecordSaveData(const QString& XML) = 0;
     virtual void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) = 0;
-    virtual void Post(bool Temporary) = 0;
+    // Writes the current record whole or not at all; false when nothing was written.
+    virtual bool Post(bool Temporary) = 0;
+    // Why the last write of the record failed: "Brak miejsca na dysku.", "Brak prawa zapisu." or the
+    // database's own text.
+    virtual QString LastError() { return {}; }
     virtual void CurrentRecordSaveOsoba(TRozliczenie* Rozliczenie, bool Value) = 0;
     virtual bool CanSaveFiletoExchangeFolder(const QString& ID, QString& FileName) = 0;
     virtual bool SaveFiletoExchangeFolder(const QString& ID, bool Overwrite, const QString& FileName,

@@ -30,8 +30,13 @@ bool TDataBaseModuleRoad::CurrentRecordIsTemporary() {
     return r && r->IsTemporary();
 }
 
-void TDataBaseModuleRoad::Post(bool Temporary) {
-    if (List()) List()->Post(Temporary);
+bool TDataBaseModuleRoad::Post(bool Temporary) {
+    return List() && List()->Post(Temporary);
+}
+
+QString TDataBaseModuleRoad::LastError() {
+    return List() ? FModule->CutPassword(List()->GetLastError())
+                  : QStringLiteral("Brak połączenia z bazą danych.");
 }
 
 bool TDataBaseModuleRoad::SaveFiletoExchangeFolder(const QString& ID, bool Overwrite, const QString& FileName,
@@ -107,6 +112,6 @@ bool TDataBaseModuleRoad::AddDocument(const QString& FileName, int Kind, int Yea
     const uint8_t r = List()->AddDocument(FileName, Kind, Year, Value);
     return r == ir_OK_ToAppend || r == ir_OK_ToOwerwrite || r == ir_OwerwriteDate;
 }
-void TDataBaseModuleRoad::Delete(const QString& ID, bool Value, const QString& ExchangeFolder) {
-    if (List()) List()->Delete(ID, Value, ExchangeFolder);
+bool TDataBaseModuleRoad::Delete(const QString& ID, bool Value, const QString& ExchangeFolder) {
+    return List() && List()->Delete(ID, Value, ExchangeFolder);
 }

@@ -24,7 +24,8 @@ public:
     void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) override {
         FModule->CurrentRecordSavePITInfo(Rozliczenie);
     }
-    void Post(bool Temporary) override;
+    bool Post(bool Temporary) override;
+    QString LastError() override;
     void CurrentRecordSaveOsoba(TRozliczenie* Rozliczenie, bool Value) override {
         FModule->CurrentRecordSaveOsoba(Rozliczenie, Value);
     }
@@ -54,7 +55,7 @@ public:
     void SetYear(int Value) override;
     void Append(bool Temporary) override;
     bool AddDocument(const QString& FileName, int Kind, int Year, bool Value) override;
-    void Delete(const QString& ID, bool Value, const QString& ExchangeFolder) override;
+    bool Delete(const QString& ID, bool Value, const QString& ExchangeFolder) override;
 
 private:
     ::IRycoZubZeznania* List() const { return FModule->RycoZubZeznania(); }

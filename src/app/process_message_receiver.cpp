@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,7 +78,7 @@ QString TRycoProcessMessageReceiver::CommandLineRequest() {
 
 TRycoProcessMessageReceiver::TRycoProcessMessageReceiver(TCore* Core, const QString& Folder,
                                                          qint64 InstanceId)
-    : FCore(Core) {
+    : FCore(Core), FContext(std::make_unique<QObject>()) {
     FRycoProcessMessanger = std::make_unique<TRycoProcessMessanger>(
         Folder.isEmpty() ? TCore::RuntimeFolder() : Folder, InstanceId);
     FRycoProcessMessanger->SetSenderCheck([](const platform::TPeerInfo& Peer) {
@@ -104,6 +105,7 @@ TRycoProcessMessageReceiver::TRycoProcessMessageReceiver(TCore* Core, const QStr
                                       .trimmed()
                                       .toLongLong(&ok);
             if (ok) AddHandler(0, TRycoProcessMessanger::DropCredentials(id), sender);
+            FCommandLineRequestPending = true;
         }
     }
     if (FCore) {
@@ -203,6 +205,9 @@ void TRycoProcessMessageReceiver::OnAddMainForm(TMainFormBase* Form) {
             h->WindowsHandle = Form->WindowsHandle();
             Report(h, TOpenZestawActionEnum::oza_WindowCreated);
         }
+    // The window registers itself while it is being made: the request waits until it is whole and shown.
+    if (FCommandLineRequestPending)
+        QTimer::singleShot(0, FContext.get(), [this] { HandOverCommandLineRequest(); });
 }
 
 void TRycoProcessMessageReceiver::OnRemoveMainForm(TMainFormBase* Form) {
@@ -218,6 +223,12 @@ void TRycoProcessMessageReceiver::OnRemoveMainForm(TMainFormBase* Form) {
 void TRycoProcessMessageReceiver::OnDataBaseConnected() {
     if (!FDataBaseConnectedFirstTime) return;
     FDataBaseConnectedFirstTime = false;
+    // The program connects before its first window exists; the window's arrival hands the request over.
+    if (FCore && !FCore->MainFormList().empty()) HandOverCommandLineRequest();
+}
+
+void TRycoProcessMessageReceiver::HandOverCommandLineRequest() {
+    if (!std::exchange(FCommandLineRequestPending, false)) return;
     const QString request = CommandLineRequest();
     if (request.isEmpty()) return;
     FDoNotCreateNewWindow = true;
@@ -255,8 +266,6 @@ void TRycoProcessMessageReceiver::OnOpenZestaw(THandleValue MessageSender, THand
         }
     }
     const QString storedID = TRycoProcessMessanger::DropCredentials(ZestawID);
-    // 2.
-    AddHandler(0, storedID, MessageSender);
     // 3. a window without a shown settlement
     TMainFormBase* target = nullptr;
     for (TMainFormBase* w : FCore->MainFormList())
@@ -265,6 +274,9 @@ void TRycoProcessMessageReceiver::OnOpenZestaw(THandleValue MessageSender, THand
             break;
         }
     if (!target) FDoNotCreateNewWindow = false;
+    // 2. A request served by a window already there is that window's (the command line's handler got it
+    // when the window came): a handler without one would be given to the next window made.
+    AddHandler(FDoNotCreateNewWindow ? target->WindowsHandle() : 0, storedID, MessageSender);
     // 4. the person context of a new settlement, from the program's database or the office's
     const auto param = [&](const QString& Name) {
         QString v;

@@ -5,6 +5,7 @@
 
 #include "app/process_messanger.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -56,7 +57,8 @@ public:
     // The size above which a settlement file handed over is refused.
     static constexpr qint64 cMaxHandOverFile = 64 * 1024 * 1024;
 
-    // Called by the database module's first connection.
+    // Called by the database module's first connection: the command line's request goes to a window already
+    // there; without one it waits for the first window (the program connects before making it).
     void OnDataBaseConnected();
     // The command-line request, decoded (empty when none).
     static QString CommandLineRequest();
@@ -70,11 +72,15 @@ private:
     void OnRemoveMainForm(TMainFormBase* Form);
     void Report(TRycoProcessMessageReceiverHandler* H, TOpenZestawActionEnum Action);
     TMainFormBase* TargetWithoutSettlement();
+    // The command line's request, handed to the messanger as if received; once.
+    void HandOverCommandLineRequest();
 
     TCore* FCore;
     std::unique_ptr<TRycoProcessMessanger> FRycoProcessMessanger;
     std::vector<TRycoProcessMessageReceiverHandler*> FHandlerList; // owned
+    std::unique_ptr<QObject> FContext;                             // the timers of the receiver go with it
     bool FDataBaseConnectedFirstTime = true;
+    bool FCommandLineRequestPending = false;
     bool FDoNotCreateNewWindow = false;
     QString FTemporaryOsobaContext;
     bool FHideFirstWindow = false;

@@ -689,7 +689,12 @@ void TRozliczenieCore::DataBaseLoadCurrentRecordID() {
 void TRozliczenieCore::DataBaseDeleteTemporary() {
     if (FDataBaseTemporaryID.isEmpty()) return;
     if (IDataBaseModule* db = DataBaseModule())
-        if (IDocumentList* z = db->Zeznania()) z->Delete(FDataBaseTemporaryID, true, QString());
+        if (IDocumentList* z = db->Zeznania(); z && !z->Delete(FDataBaseTemporaryID, true, QString()))
+            FMainForm->MessageBox(
+                DataBaseFailureText(
+                    QStringLiteral("Nie można usunąć roboczej kopii rozliczenia z bazy rozliczeń."),
+                    db->LastError()),
+                QStringLiteral("Zapis do bazy i foldera wymiany"), cIconError, {QStringLiteral("Zamknij")});
     FDataBaseTemporaryID.clear();
 }
 
@@ -716,7 +721,11 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
     try {
         QString data;
         bool packed = false;
-        if (!db->CurrentRecordLoadData(data, packed, true) || data.trimmed().isEmpty()) return false;
+        if (!db->CurrentRecordLoadData(data, packed, true)) return false;
+        if (data.trimmed().isEmpty()) {
+            ShowError(QStringLiteral("Dokument jest pusty."));
+            return false;
+        }
         // The file road's limit, on what the record holds and on what it unpacks to.
         const auto tooLarge = [&] {
             ShowError(FileTooLargeText(db->CurrentRecordCaption()));
@@ -765,6 +774,10 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
         else
             FDataBaseCurrentID = ID;
         result = true;
+    } catch (const ERycoError& e) {
+        // The record's own fault says what it is.
+        ShowError(e.Message());
+        result = false;
     } catch (...) {
         ShowError(QStringLiteral("Błąd podczas odczytu danych."));
         result = false;
@@ -776,29 +789,39 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
     IDataBaseModule* db = DataBaseModule();
     IDocumentList* z = db->Zeznania();
     z->SetYear(FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0);
-    QString caption = FMainForm->CurrentFileName();
-    if (caption.isEmpty() && IsDataBaseLastImportedFile()) {
-        caption = QFileInfo(FDataBaseLastImportedFileName).completeBaseName();
-        caption.replace(QString::number(FDataBaseLastImportedYear),
-                        QString::number(FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0));
+    // A record saved before keeps the name it was given in the dialog (the window of a file keeps the file's
+    // name as its title): only a new or temporary record is named after the window.
+    if (IsNew || Temporary) {
+        QString caption = FMainForm->CurrentFileName();
+        if (caption.isEmpty() && IsDataBaseLastImportedFile()) {
+            caption = QFileInfo(FDataBaseLastImportedFileName).completeBaseName();
+            caption.replace(QString::number(FDataBaseLastImportedYear),
+                            QString::number(FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0));
+        }
+        if (caption.isEmpty()) caption = FMainForm->GetSuggestName(FRozliczenie.get());
+        // A settlement opened from a file is named after the file, not after its folders and extension.
+        if (const QFileInfo file(caption); file.isAbsolute() && file.isFile())
+            caption = file.completeBaseName();
+        z->SetCaption(caption);
     }
-    if (caption.isEmpty()) caption = FMainForm->GetSuggestName(FRozliczenie.get());
-    // A settlement opened from a file is named after the file, not after its folders and extension.
-    if (const QFileInfo file(caption); file.isAbsolute() && file.isFile()) caption = file.completeBaseName();
-    z->SetCaption(caption);
     if (FRozliczenie->KorektaMode()) FMainForm->ShowTworzKorekteForm(true);
+    // The data, the forms, the persons and the mark go in one write of the record, which holds all or none.
     const auto writeData = [&] {
         db->CurrentRecordSaveData(FRozliczenie->GetXML());
         db->CurrentRecordSavePITInfo(FRozliczenie.get());
-        db->Post(Temporary);
         db->CurrentRecordSaveOsoba(FRozliczenie.get(), true);
+        if (db->Post(Temporary)) return true;
+        FMainForm->MessageBox(
+            DataBaseFailureText(QStringLiteral("Nie można zapisać rozliczenia \"%1\" w bazie rozliczeń.")
+                                    .arg(z->GetCaption()),
+                                db->LastError()),
+            QStringLiteral("Zapis do bazy i foldera wymiany"), cIconError, {QStringLiteral("Zamknij")});
+        return false;
     };
-    writeData();
     if (Temporary) {
-        FDataBaseTemporaryID = z->GetID();
+        if (writeData()) FDataBaseTemporaryID = z->GetID();
         return;
     }
-    FDataBaseCurrentID = z->GetID();
     if (IsNew && !FMainForm->FOverrideSaveAsQuery) z->SetDescription(QString());
     bool exchange = Core && Core->SettingsModule() && Core->SettingsModule()->GetFilesExchangeFolderActive();
     QString replaced;
@@ -806,19 +829,13 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
         return exchange && Core->SettingsModule() ? Core->SettingsModule()->GetFilesExchangeFolder()
                                                   : QString();
     };
-    if (IsNew && !FMainForm->ShowDBSaveDialog(z, exchange, replaced)) {
-        const QString folder = exchangeFolder();
-        z->Delete(FDataBaseCurrentID, false, folder);
-        z->Delete(FDataBaseCurrentID, true, folder);
-        FDataBaseCurrentID.clear();
-        return;
-    }
-    writeData();
+    // A new record is written once it is named: a cancelled dialog, or a write that fails, leaves no record.
+    if (IsNew && !FMainForm->ShowDBSaveDialog(z, exchange, replaced)) return;
+    if (!writeData()) return;
+    FDataBaseCurrentID = z->GetID();
     // The record whose name the user chose to take goes, with its exchange copy, once this one is written.
-    if (!replaced.isEmpty() && replaced != FDataBaseCurrentID) {
-        z->Delete(replaced, false, exchangeFolder());
-        z->Delete(replaced, true, exchangeFolder());
-    }
+    if (!replaced.isEmpty() && replaced != FDataBaseCurrentID)
+        DataBaseDeleteRecord(replaced, exchangeFolder());
     FRozliczenie->ResetModified();
     FRozliczenie->SetOpis(z->GetDescription());
     // Taken before the temporary record goes, which moves the list off this one.
@@ -839,6 +856,18 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
             QStringLiteral("\n\nKopię zapisano w folderze wymiany:\n%1").arg(QDir::toNativeSeparators(copy));
     FMainForm->MessageBox(text, QStringLiteral("Zapis do bazy i foldera wymiany"), cIconInfo,
                           {QStringLiteral("Ok")});
+}
+
+bool TRozliczenieCore::DataBaseDeleteRecord(const QString& ID, const QString& ExchangeFolder) {
+    IDataBaseModule* db = DataBaseModule();
+    IDocumentList* z = db ? db->Zeznania() : nullptr;
+    if (!z) return false;
+    if (z->Delete(ID, false, ExchangeFolder) && z->Delete(ID, true, ExchangeFolder)) return true;
+    FMainForm->MessageBox(
+        DataBaseFailureText(QStringLiteral("Nie można usunąć rozliczenia z bazy rozliczeń."),
+                            db->LastError()),
+        QStringLiteral("Zapis do bazy i foldera wymiany"), cIconError, {QStringLiteral("Zamknij")});
+    return false;
 }
 
 void TRozliczenieCore::DataBaseSave(bool Temporary) {

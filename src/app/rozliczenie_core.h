@@ -212,6 +212,8 @@ private:
     static bool FormulHasFindingsOrNotes(TPITFormul* Formul);
     QString FormulCaption(TPITFormul* Formul) const;
     void WriteRecord(bool Temporary, bool IsNew);
+    // Takes the record out of the database (the trash, then for good), telling why when it cannot.
+    bool DataBaseDeleteRecord(const QString& ID, const QString& ExchangeFolder);
     int ShowError(const QString& Text);
 
     TMainFormBase* FMainForm;

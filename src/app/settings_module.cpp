@@ -4,6 +4,7 @@
 #include "app/utils/encryption.h"
 #include "app/utils/ini_files.h"
 #include "app/utils/string_list_core.h"
+#include "app/utils/utils.h"
 #include "base/exception.h"
 #include "platform/settings_store.h"
 
@@ -387,14 +388,21 @@ void TSettingsModule::SetFooter(const QString& Value) {
 }
 
 bool TSettingsModule::SaveBestEffort() {
+    QString cause;
     try {
         Save();
+        FSaveFailureTold = false;
         return true;
     } catch (const ERycoError& e) {
-        qCWarning(lcSettingsModule).noquote() << "Nie zapamiętano ustawień:" << e.Message();
+        cause = e.Message();
     } catch (const std::exception& e) {
-        qCWarning(lcSettingsModule).noquote() << "Nie zapamiętano ustawień:" << e.what();
+        cause = QString::fromUtf8(e.what());
     }
+    qCWarning(lcSettingsModule).noquote() << "Nie zapamiętano ustawień:" << cause;
+    // The person hears of it once while the store stays unwritable; the action it came with goes on.
+    if (!std::exchange(FSaveFailureTold, true))
+        ShowAppMessageBoxFromAnyThread(QStringLiteral("Nie zapamiętano ustawień programu.\r\n\r\n") + cause,
+                                       ApplicationTitle(), MB_ICONWARNING);
     return false;
 }
 

@@ -114,7 +114,8 @@ public:
 
     void Save();
     // For a setting remembered on the way of another action (a dialog's folder, the recent files): a store
-    // that cannot be written goes to the log and stops nothing. False when it was not written.
+    // that cannot be written stops nothing; it goes to the log, and the person is told once until a write
+    // succeeds again. False when it was not written.
     bool SaveBestEffort();
     void Cancel() { FTempSettingsRecord = FMainSettingsRecord; }
     static void Remove();
@@ -292,6 +293,7 @@ private:
     TNotifyEventList FOnFooterChange, FOnSave;
     std::unique_ptr<TOldPrintSettings> FOldPrintSettings;
     bool FNoSave = false;
+    bool FSaveFailureTold = false;
     QString FFooter;
     TSettingsFont FSettingsFont;
     bool FShowRozliczeniePopupInfoTemp = false;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +73,12 @@ bool TSafeFileWriter::Open(QFileDevice::Permissions Mode) {
     }
     if (existing.exists() && !existing.isWritable()) {
         Fail(EACCES, QStringLiteral("Existing file %1 is not writable").arg(FTarget));
+        return false;
+    }
+    // The temporary file's failure would say nothing of why: the folder is looked at first.
+    if (const QFileInfo folder(existing.absolutePath()); !folder.isDir()) {
+        Fail(folder.exists() ? ENOTDIR : ENOENT,
+             QStringLiteral("No such directory: %1").arg(existing.absolutePath()));
         return false;
     }
     FFile.setFileTemplate(FTarget + safe_file::TemporaryInfix + QStringLiteral("XXXXXX"));
@@ -147,10 +154,27 @@ QString TSafeFileWriter::ErrorText() const {
 }
 
 QString TSafeFileWriter::ReasonText() const {
-    if (FErrno == ENOSPC || FErrno == EFBIG || FErrno == EDQUOT)
+    return ReasonTextOf(FErrno);
+}
+
+QString TSafeFileWriter::ReasonTextOf(int Errno) {
+    if (Errno == ENOSPC || Errno == EFBIG || Errno == EDQUOT)
         return QStringLiteral(" Brak miejsca na dysku.");
-    if (FErrno == EACCES || FErrno == EPERM || FErrno == EROFS) return QStringLiteral(" Brak prawa zapisu.");
+    if (Errno == EACCES || Errno == EPERM || Errno == EROFS) return QStringLiteral(" Brak prawa zapisu.");
+    if (Errno == ENOENT || Errno == ENOTDIR) return QStringLiteral(" Folder nie istnieje.");
+    if (Errno == EISDIR) return QStringLiteral(" Pod tą nazwą jest folder.");
     return {};
+}
+
+QString FolderWriteReasonText(const QString& Folder) {
+    // A file without a name, gone when closed: nothing is left behind in the folder.
+    const int fd = ::open(QFile::encodeName(Folder).constData(), O_TMPFILE | O_WRONLY, 0600);
+    int err = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (::write(fd, "x", 1) != 1) err = errno;
+        ::close(fd);
+    }
+    return TSafeFileWriter::ReasonTextOf(err);
 }
 
 bool SafeWriteFile(const QString& FileName, const QByteArray& Data, QString* ErrorText,

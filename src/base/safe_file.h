@@ -29,8 +29,11 @@ public:
     const QString& FileName() const { return FFileName; }
     // "Nie można zapisać pliku "<name>"." with the reason.
     QString ErrorText() const;
-    // The reason as the messages end with it: " Brak miejsca na dysku.", " Brak prawa zapisu." or nothing.
+    // The reason as the messages end with it: " Brak miejsca na dysku.", " Brak prawa zapisu.", " Folder nie
+    // istnieje.", " Pod tą nazwą jest folder." or nothing.
     QString ReasonText() const;
+    // The same for an errno.
+    static QString ReasonTextOf(int Errno);
     // The system's reason of the first failure, and its errno (0 when unknown).
     const QString& Reason() const { return FReason; }
     int SystemError() const { return FErrno; }
@@ -51,6 +54,9 @@ private:
 // Writes Data whole or not at all; on failure ErrorText (when given) gets TSafeFileWriter::ErrorText.
 bool SafeWriteFile(const QString& FileName, const QByteArray& Data, QString* ErrorText = nullptr,
                    QFileDevice::Permissions Mode = {});
+
+// Why no file can be written in Folder, as ReasonText says it (empty when one can, or the reason is unknown).
+QString FolderWriteReasonText(const QString& Folder);
 
 // Owner-only access, for files of the user's settings and personal data.
 constexpr QFileDevice::Permissions OwnerOnlyFileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;

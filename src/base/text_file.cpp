@@ -55,7 +55,7 @@ void LoadTextFile(const QString& FileName, QByteArray& Data, qint64 Limit) {
     }
     // Older layout: marker, 32-bit little-endian length, zlib stream. The stored length only
     // checks the result; it never sizes anything.
-    if (all.size() < 8) throw ERycoError(QStringLiteral("Błąd w danych: uszkodzony strumień zlib."));
+    if (all.size() < 8) throw ETextFileDamaged(QStringLiteral("Błąd w danych: uszkodzony strumień zlib."));
     const quint32 stored = quint32(uchar(all[4])) | (quint32(uchar(all[5])) << 8) |
                            (quint32(uchar(all[6])) << 16) | (quint32(uchar(all[7])) << 24);
     switch (ZlibInflate(all.constData() + 8, all.size() - 8, out, Limit)) {
@@ -64,9 +64,9 @@ void LoadTextFile(const QString& FileName, QByteArray& Data, qint64 Limit) {
     case TZlibResult::TooLarge:
         throw tooLarge();
     case TZlibResult::Damaged:
-        throw ERycoError(QStringLiteral("Błąd w danych: uszkodzony strumień zlib."));
+        throw ETextFileDamaged(QStringLiteral("Błąd w danych: uszkodzony strumień zlib."));
     }
     if (quint64(out.size()) != stored)
-        throw ERycoError(QStringLiteral("Błąd w danych: niezgodna wielkość zapamiętana z odczytaną."));
+        throw ETextFileDamaged(QStringLiteral("Błąd w danych: niezgodna wielkość zapamiętana z odczytaną."));
     Data = out;
 }

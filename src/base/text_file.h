@@ -2,6 +2,7 @@
 // Text files, plain or in the compressed form: the marker "ziP" 0x01 followed by a zlib stream
 // (files of an older layout carry a 32-bit little-endian length between the two).
 
+#include "base/exception.h"
 #include "base/zlib_stream.h"
 
 #include <QByteArray>
@@ -16,3 +17,9 @@ bool SaveTextFileBytes(const QByteArray& Bytes, const QString& FileName, bool Co
 // file that cannot be opened, a damaged compressed stream, or content (plain or expanded) over Limit bytes,
 // found before more than that is read or expanded.
 void LoadTextFile(const QString& FileName, QByteArray& Data, qint64 Limit = ZlibDefaultLimit);
+// What LoadTextFile throws for a compressed file whose stream is damaged or cut short: a reader of a known
+// format may say so in its own words.
+class ETextFileDamaged : public ERycoError {
+public:
+    using ERycoError::ERycoError;
+};

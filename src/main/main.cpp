@@ -1,7 +1,6 @@
 // The main routine of Ryco2022Kvo.
 
 #include "app/core.h"
-#include "app/db_module_intf.h"
 #include "app/settings_module.h"
 #include "app/startup_recovery.h"
 #include "app/utils/dll_base_module.h"
@@ -59,10 +58,7 @@ int main(int argc, char** argv) {
             if (Core) Core->RemoveUserInstallation();
         } else if (ProcessStartupParams(ProgramStartupGateEnv())) {
             if (Core) {
-                // The database connects to the active item of its list (the SQLite file by default).
-                if (IDataBaseModule* db = Core->DataBaseModule()) db->Connect();
-                // The first main window; its start timer runs once it is shown.
-                if (::TMainFormBase* first = Core->CreateMainForm()) {
+                if (::TMainFormBase* first = OpenFirstWindow()) {
                     std::printf("%s\n", qPrintable(StartedLine()));
                     std::fflush(stdout);
                     (void)first;

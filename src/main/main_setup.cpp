@@ -192,6 +192,12 @@ void PrepareCoreFactories() {
     };
 }
 
+TMainFormBase* OpenFirstWindow() {
+    if (!Core) return nullptr;
+    if (IDataBaseModule* db = Core->DataBaseModule()) db->Connect();
+    return Core->CreateMainForm();
+}
+
 TStartupGateEnv ProgramStartupGateEnv() {
     TStartupGateEnv env = DefaultStartupGateEnv();
     env.ShowWarning = [](const QString& Title, const QString& Text) {

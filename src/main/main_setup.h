@@ -9,6 +9,11 @@
 
 // Registers the libraries and fills the factory table. DataBase: whether the database module is made.
 void PrepareCoreFactories();
+class TMainFormBase;
+// After the start-up gate let the program go on: the database connected to the active item of its list (the
+// SQLite file by default) and the first main window made (its start timer runs once it is shown); an open
+// request of the command line goes to that window. Null without a window.
+TMainFormBase* OpenFirstWindow();
 // The line printed when the first main window is up.
 QString StartedLine();
 // The start-up gate of the program: the defaults with the program's own warning box.

@@ -185,7 +185,7 @@ template <typename Change> void Modify(TRegistryRoot root, Change change) {
         st.Pending[int(root)].push_back(change);
         return;
     }
-    const QString cannotWrite = QStringLiteral("Nie można zapisać magazynu ustawień: %1").arg(f.FileName);
+    const QString cannotWrite = QStringLiteral("Nie można zapisać magazynu ustawień \"%1\".").arg(f.FileName);
     MakeOwnFolderOwnerOnly(QFileInfo(f.FileName).absolutePath());
     QLockFile lock(f.FileName + QStringLiteral(".lock"));
     if (!lock.tryLock(5000)) {
@@ -194,13 +194,14 @@ template <typename Change> void Modify(TRegistryRoot root, Change change) {
         if (lock.error() == QLockFile::LockFailedError)
             throw std::runtime_error(
                 QStringLiteral("Magazyn ustawień jest zablokowany: %1").arg(f.FileName).toStdString());
-        throw std::runtime_error(cannotWrite.toStdString());
+        throw std::runtime_error(
+            (cannotWrite + FolderWriteReasonText(QFileInfo(f.FileName).absolutePath())).toStdString());
     }
     f.LoadIfChanged();
     change(f);
     TSafeFileWriter out(f.FileName);
     if (!out.Open(OwnerOnlyFileMode) || !out.Write(f.Serialize()) || !out.Commit())
-        throw std::runtime_error(cannotWrite.toStdString());
+        throw std::runtime_error((cannotWrite + out.ReasonText()).toStdString());
     f.Dirty = false;
     QFileInfo info(f.FileName);
     f.Stamp = info.lastModified();

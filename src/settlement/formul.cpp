@@ -697,9 +697,10 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
 }
 
 QString TPITFormul::GetUpperCaseText(const QString& Analytic, const QString& Text) {
+    // The e-filing reference stands as the gateway gave it, the receipt's own letters.
     if (FDataTransferForm) {
         auto item = FindFormFieldByAnalytic(FDataTransferForm.Get(), Analytic);
-        if (item && item->GetnrPola() == 600) return Text.toLower();
+        if (item && item->GetnrPola() == 600) return Text;
     }
     if (GetOverrideUpperCaseTexts(Analytic)) return Text.toUpper();
     if (!FUpperCaseTexts || GetIgnoreUpperCase(Analytic)) return Text;
@@ -1709,6 +1710,10 @@ QString TPITFormul::GetOsobaDescription() {
     TRozliczenie* r = Rozliczenie();
     const int kind = r ? int(r->RodzajRozliczenia()) : 0;
     if (kind != rrMalzonkowRazem && kind != rrMalzonkowOsobno) return {};
+    // An annex is its return's: named where the return is (a receipt is added as the taxpayer's under
+    // either spouse's return).
+    if (TPITFormul* owner = OwnerFormul())
+        if (QString o = owner->GetOsobaDescription(); !o.isEmpty()) return o;
     const TKogoDanePIT other = Kogo() == kogo_malzonka ? kogo_podatnika : kogo_malzonka;
     bool twin = false;
     for (TPITFormul* f : r->AllPITFormulList())
@@ -1726,6 +1731,12 @@ QString TPITFormul::GetOsobaDescription() {
     }
     if (!name.isEmpty()) return name;
     return Kogo() == kogo_malzonka ? QStringLiteral("małżonek") : QStringLiteral("podatnik");
+}
+
+bool uRozliczenie::TPITO::SpouseDataLeftOut() {
+    auto tick = FindFormFieldByAnalytic(
+        DataTransferForm(), QStringLiteral("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny"));
+    return tick && tick->GetAsBool();
 }
 
 QString TPITFormul::GetCaptionWithOsoba() {

@@ -627,6 +627,8 @@ public:
 class TPITO : public TPITFormul {
 public:
     using TPITFormul::TPITFormul;
+    // Box 8a, "Nie wypełniam danych małżonka na PIT/O", ticked: the strip over the spouse's boxes says so.
+    bool SpouseDataLeftOut();
 };
 class TPITOCollection : public TFormulCollection {
 public:

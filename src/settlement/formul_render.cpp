@@ -204,6 +204,17 @@ void TPITFormul::RenderData(QPainter& P, const QSizeF& Page, int PageIndex, quin
             P.drawText(box, (rightPart ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
             continue;
         }
+        // PIT/O's strip over the spouse's boxes: its label printed as the view shows it, only while box 8a
+        // is ticked.
+        if (rec.Rectangle && rec.Symbol == QLatin1String("-1")) {
+            if (auto* pito = dynamic_cast<uRozliczenie::TPITO*>(this); pito && pito->SpouseDataLeftOut()) {
+                P.setPen(Qt::black);
+                P.setFont(PixelFont(family, true, false, 22 * S, device));
+                P.drawText(box.adjusted(5 * S, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                           QStringLiteral("Nie wypełniam danych małżonka"));
+            }
+            continue;
+        }
         if (!form || (!rec.Symbol.contains(u'_') && !IsBoxNumber(rec.Symbol))) continue;
         TIntfPtr<IDataTransferItem> item = form->FindItem(rec.Symbol);
         if (!item) continue;

@@ -249,6 +249,14 @@ void TRozliczenie::SaveUndoRedoState(bool Recreate, const QString& StateXML) {
     if (FOnUndoRedoSave) FOnUndoRedoSave(this);
 }
 
+void TRozliczenie::RestartUndoRedo() {
+    // The states before hold the returns as they were before the filing: going back to one gave a filed
+    // return without its reference and receipt, and the next save wrote that over the filed file.
+    FUndoRedoStates.Clear();
+    FUndoRedoIndex = -1;
+    SaveUndoRedoState(false, QString());
+}
+
 bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreate) {
     const int target = FUndoRedoIndex + Direction;
     if (Direction < 0 ? FUndoRedoIndex < 1 : target > FUndoRedoStates.Count() - 1) return false;

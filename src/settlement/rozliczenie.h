@@ -128,6 +128,8 @@ public:
 
     // Undo and redo.
     void SaveUndoRedoState(bool Recreate, const QString& StateXML);
+    // The settlement as it stands becomes the only state: an answer of a filing is no step to take back.
+    void RestartUndoRedo();
     virtual bool Undo(const TNotifyEvent& OnNeedRecreate) { return false; }
     virtual bool Redo(const TNotifyEvent& OnNeedRecreate) { return false; }
     bool CanUndo() const { return FUndoRedoIndex > 0; }

@@ -272,7 +272,9 @@ std::vector<TFiling> Filings(const std::vector<TPITFormul*>& Forms) {
 }
 
 // The kind change keeps a filed return's reference on the return it becomes: its stored results and receipt
-// go with it, as only the person's answer to the question about filed forms takes them away.
+// go with it, as only the person's answer to the question about filed forms takes them away. One filing
+// goes to one return: a return made from a copy of the filed one (the spouse's own, out of a joint return)
+// was never sent, and keeps no reference it was given by the copy.
 // Forms: a copy of the list, which a receipt added grows.
 void KeepFilings(std::vector<TFiling> Filed, const std::vector<TPITFormul*> Forms) {
     for (TPITFormul* f : Forms) {
@@ -280,7 +282,11 @@ void KeepFilings(std::vector<TFiling> Filed, const std::vector<TPITFormul*> Form
         if (ref.isEmpty()) continue;
         const auto it =
             std::find_if(Filed.begin(), Filed.end(), [&](const TFiling& F) { return F.Ref == ref; });
-        if (it == Filed.end()) continue;
+        if (it == Filed.end()) {
+            f->SeteDekNrRef(QString());
+            f->SetUPOData(QString());
+            continue;
+        }
         if (f->UPOData().isEmpty()) f->SetUPOData(it->Results);
         TFormulCollection* c = ReceiptsOf(f);
         if (c && c->Count() == 0)

@@ -41,6 +41,20 @@ struct TScopedWhole {
     }
 };
 
+// Once the sending is over, a settlement it changed (a reference, an answer, a receipt attached) starts its
+// undo history again there, also when the sending ended with an exception.
+struct TAnswersKept {
+    TRozliczenie_2022& R;
+    const QString Before;
+    explicit TAnswersKept(TRozliczenie_2022& r) : R(r), Before(r.GetXML()) {}
+    ~TAnswersKept() {
+        try {
+            if (R.GetXML() != Before) R.RestartUndoRedo();
+        } catch (...) {
+        }
+    }
+};
+
 } // namespace settlement_send_2022_cpp
 
 TSendToEdeklaracje_OnSaveData::TSendToEdeklaracje_OnSaveData(
@@ -122,6 +136,7 @@ bool TRozliczenie_2022::SendToEdek(intptr_t Handle, const TNotifyEvent& OnSendSa
     IRozliczenieCore* core = RozliczenieCore();
     const std::shared_ptr<void> libraries = core ? core->LoadSendToEdekLibraries() : nullptr;
     if (SendingToEdek()) return false;
+    settlement_send_2022_cpp::TAnswersKept kept(*this);
     settlement_send_2022_cpp::TScopedSending sending(*this);
     if (AllPITFormulList().empty()) return false;
     ICalcModuleNG* module = core ? core->ActiveCalcModule() : nullptr;

@@ -22,15 +22,24 @@ const char* const cXMLBufferStringPrefix = "XMLBufferStringPtr_";
 namespace settlement_xml {
 
 const QString kNotFound = QStringLiteral("Nie odnaleziono pliku.");
-const QString kBadStructure =
-    QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa.");
-const QString kBadCRC =
-    QStringLiteral("Błąd podczas odczytu danych.\r\nSuma kontrolna pliku nie zgadza się – plik "
-                   "mógł zostać uszkodzony lub zmodyfikowany ręcznie.");
+// The refusals of a file name it, as the size refusal does; a text handed over in memory has no name.
+QString BadStructureText(const QString& Name) {
+    return Name.isEmpty()
+               ? QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa.")
+               : QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku \"%1\" jest nieprawidłowa.")
+                     .arg(Name);
+}
+QString BadCRCText(const QString& Name) {
+    return QStringLiteral("Błąd podczas odczytu danych.\r\nSuma kontrolna pliku%1 nie zgadza się – plik "
+                          "mógł zostać uszkodzony lub zmodyfikowany ręcznie.")
+        .arg(Name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(Name));
+}
 const QString kAskCRC =
     QStringLiteral("Uwaga: suma kontrolna pliku nie zgadza się.\r\nPlik mógł zostać uszkodzony "
                    "lub modyfikowany ręcznie.\r\n\r\nCzy kontynuować?");
-const QString kBadEncoding = QStringLiteral("Nieobsługiwane kodowanie pliku.");
+QString BadEncodingText(const QString& Name) {
+    return QStringLiteral("Nieobsługiwane kodowanie pliku \"%1\".").arg(Name);
+}
 const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n");
 
 struct TBufferRegistry {
@@ -212,7 +221,7 @@ QString Decode1250Lines(const QByteArray& bytes) {
 }
 
 // Decodes the file's bytes (step 5 of the reading rules); false with a message on an unsupported encoding.
-bool DecodeFileBytes(QByteArray bytes, QString& text, QString& error) {
+bool DecodeFileBytes(QByteArray bytes, const QString& name, QString& text, QString& error) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     const QByteArray head = bytes.left(100).toUpper();
     if (head.contains("ENCODING")) {
@@ -230,7 +239,7 @@ bool DecodeFileBytes(QByteArray bytes, QString& text, QString& error) {
             text = QStringDecoder("windows-1250").decode(bytes);
             return true;
         }
-        error = kBadEncoding;
+        error = BadEncodingText(name);
         return false;
     }
     if (!IsValidUtf8(bytes, text) || text.isEmpty()) text = Decode1250Lines(bytes);
@@ -343,11 +352,15 @@ bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QS
         QByteArray bytes;
         try {
             LoadTextFile(FileName, bytes, RozliczenieSizeLimit);
+        } catch (const ETextFileDamaged&) {
+            // A packed file cut short or damaged is a file of no sound structure.
+            Error = BadStructureText(FileName);
+            return false;
         } catch (const ERycoError& e) {
             Error = e.Message();
             return false;
         }
-        if (!DecodeFileBytes(bytes, text, Error)) return false;
+        if (!DecodeFileBytes(bytes, FileName, text, Error)) return false;
     }
     // The checksum covers the text as stored, before line breaks are restored.
     const QString stored = text;
@@ -362,14 +375,14 @@ bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QS
     const TRootAttributes& parsed = RootAttributesOf(text);
     if (!parsed.WellFormed) {
         ReleaseParsedRozliczenieXML(text);
-        Error = kBadStructure;
+        Error = BadStructureText(fromBuffer ? QString() : FileName);
         return false;
     }
     const auto check = CheckCRCOf(stored, parsed.Root, parsed.Version);
     if (check == TRozliczenieCRCCheck::Missing || check == TRozliczenieCRCCheck::Mismatch) {
         if (!Owner || Owner->MessageBox(kAskCRC, true) != TMessageAnswer::Tak) {
             ReleaseParsedRozliczenieXML(text);
-            Error = kBadCRC;
+            Error = BadCRCText(fromBuffer ? QString() : FileName);
             return false;
         }
     }

@@ -183,6 +183,7 @@ public:
         QString ID, Caption, Description, Data;
         bool Temporary = false;
         int Year = 0;
+        bool Stored = true; // an appended record is in the list only once it is posted
     };
     std::vector<TRec> Recs;
     int Cur = -1;
@@ -212,7 +213,11 @@ public:
     IDocumentList* Zeznania() override { return this; }
     void CurrentRecordSaveData(const QString& XML) override { Recs.at(size_t(Cur)).Data = XML; }
     void CurrentRecordSavePITInfo(TRozliczenie*) override {}
-    void Post(bool Temporary) override { Recs.at(size_t(Cur)).Temporary = Temporary; }
+    bool Post(bool Temporary) override {
+        Recs.at(size_t(Cur)).Temporary = Temporary;
+        Recs.at(size_t(Cur)).Stored = true;
+        return true;
+    }
     void CurrentRecordSaveOsoba(TRozliczenie*, bool) override {}
     bool CanSaveFiletoExchangeFolder(const QString&, QString&) override { return true; }
     bool SaveFiletoExchangeFolder(const QString&, bool, const QString& FileName, QString&) override {
@@ -225,7 +230,13 @@ public:
 
     // document list
     void SetEditMode(bool) override {}
-    void Open() override { Cur = Recs.empty() ? -1 : 0; }
+    void Open() override {
+        std::erase_if(Recs, [](const TRec& r) { return !r.Stored; });
+        Cur = Recs.empty() ? -1 : 0;
+    }
+    size_t StoredCount() const {
+        return size_t(std::count_if(Recs.begin(), Recs.end(), [](const TRec& r) { return r.Stored; }));
+    }
     void SetKindFilter(int) override {}
     void SetIDFilter(const QString&, bool) override {}
     void ClearIDFilter() override {}
@@ -239,16 +250,17 @@ public:
     void SetDescription(const QString& Value) override { Recs.at(size_t(Cur)).Description = Value; }
     void SetYear(int Value) override { Recs.at(size_t(Cur)).Year = Value; }
     void Append(bool Temporary) override {
-        Recs.push_back({QString::number(NextID++), {}, {}, {}, Temporary, 0});
+        Recs.push_back({QString::number(NextID++), {}, {}, {}, Temporary, 0, false});
         Cur = int(Recs.size()) - 1;
     }
     bool AddDocument(const QString&, int, int, bool) override {
         Append(false);
         return true;
     }
-    void Delete(const QString& ID, bool, const QString&) override {
+    bool Delete(const QString& ID, bool, const QString&) override {
         Deleted << ID;
         std::erase_if(Recs, [&](const TRec& r) { return r.ID == ID; });
         Cur = -1;
+        return true;
     }
 };

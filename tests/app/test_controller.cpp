@@ -205,7 +205,7 @@ TEST_F(ControllerTest, DataBaseRoadLoadsSavesAndReportsInPolish) {
     const std::pair<const char*, const char*> failures[] = {
         {"9", "Brak modułu obliczeń za 2019 rok."},
         {"10", "Błędny rok zapisanego rozliczenia."},
-        {"11", "Błąd podczas odczytu danych."},
+        {"11", "Nieprawidłowe dane. Nie zawierają rodzaju rozliczenia."}, // the record's fault named
     };
     for (const auto& [id, text] : failures) {
         window.Boxes.clear();
@@ -235,15 +235,15 @@ TEST_F(ControllerTest, DataBaseRoadLoadsSavesAndReportsInPolish) {
     EXPECT_EQ(rec->Caption, u"Rozliczenie"_qs);
     EXPECT_EQ(rec->Data, rc->Rozliczenie()->GetXML());
 
-    // Saving again writes the same record; cancelling the dialog of a new one deletes it.
-    const size_t count = db.Recs.size();
+    // Saving again writes the same record; a new one whose dialog is cancelled is never written.
+    const size_t count = db.StoredCount();
     rc->DataBaseSave(false);
-    EXPECT_EQ(db.Recs.size(), count);
+    EXPECT_EQ(db.StoredCount(), count);
     EXPECT_EQ(window.SaveDialogs, 1);
     rc->DataBaseClearCurrentRecord();
     window.AcceptSaveDialog = false;
     rc->DataBaseSave(false);
-    EXPECT_EQ(db.Recs.size(), count);
+    EXPECT_EQ(db.StoredCount(), count);
     EXPECT_TRUE(rc->DataBaseCurrentRecordID().isEmpty());
 }
 

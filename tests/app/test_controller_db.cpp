@@ -5,6 +5,7 @@
 #include "app_doubles.h"
 #include "base/size_limit.h"
 #include "base/zlib_stream.h"
+#include "full_disk.h"
 #include "peak_memory.h"
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
@@ -61,6 +62,29 @@ protected:
             ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+    }
+    // Every record as the database holds it: its ID, name, time of change and data, written past the program.
+    QStringList Records() {
+        QStringList out;
+        {
+            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+            sql.setDatabaseName(Path("r.sdb"));
+            sql.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (sql.open()) {
+                QSqlQuery q(sql);
+                q.exec(QStringLiteral("SELECT id, name, modified, data FROM rz_documents ORDER BY id"));
+                while (q.next())
+                    out << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                       QString::fromLatin1(q.value(3).toByteArray().toHex())}
+                               .join(u'|');
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+        return out;
+    }
+    void Reconnect() {
+        road->Module()->SetConnected(false);
+        ASSERT_TRUE(road->Connect()) << road->Module()->LastErrorMessage().toStdString();
     }
     TTestWindow window;
     std::unique_ptr<TSettingsModule> settings;
@@ -175,4 +199,64 @@ TEST_F(ControllerDataBaseTest, ARecordWithinTheSizeLimitIsParsedOnceWithinABound
     EXPECT_EQ(window.Boxes, QStringList());
     ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
     EXPECT_LT(rise, 24 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
+}
+
+// A database that writes nothing, on a full disk or in a file the person may not write, is told with its
+// cause as the file road tells it; the settlement stays modified and unsaved, and a record saved before
+// keeps its data and time (a new one is not made).
+TEST_F(ControllerDataBaseTest, ADatabaseSaveThatWritesNothingIsToldWithItsCauseAndLosesNothing) {
+    NewSettlement(1);
+    window.SetCurrentFileName(QStringLiteral("Kowalski"));
+    rc->DataBaseSave(false);
+    const QString id = rc->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    for (const bool fullDisk : {true, false})
+        for (const bool existing : {true, false}) {
+            SCOPED_TRACE(std::string(fullDisk ? "full disk" : "read-only file") +
+                         (existing ? ", saved over the record" : ", a new record"));
+            if (existing) {
+                ASSERT_TRUE(rc->DataBaseLoad(id));
+            } else {
+                rc->DataBaseClearCurrentRecord();
+                window.SetCurrentFileName(QStringLiteral("Nowy"));
+            }
+            rc->Rozliczenie()->MarkUnsaved();
+            window.SetSaved(false);
+            const QStringList before = Records();
+            ASSERT_EQ(before.size(), 1);
+            window.Boxes.clear();
+            const QString file = Path("r.sdb");
+            {
+                std::optional<TFullDiskScope> full;
+                std::optional<TReadOnlyFileScope> readOnly;
+                if (fullDisk)
+                    full.emplace(0);
+                else {
+                    readOnly.emplace(file);
+                    TNoWriteRightScope noRight;
+                    ASSERT_TRUE(noRight.Holds());
+                    Reconnect();
+                }
+                ASSERT_TRUE(!full || full->Active());
+                rc->DataBaseSave(false);
+            }
+            const QString cause =
+                fullDisk ? QStringLiteral(" Brak miejsca na dysku.") : QStringLiteral(" Brak prawa zapisu.");
+            EXPECT_EQ(window.Boxes,
+                      QStringList{QStringLiteral("Nie można zapisać rozliczenia \"%1\" w bazie "
+                                                 "rozliczeń.")
+                                      .arg(existing ? QStringLiteral("Kowalski") : QStringLiteral("Nowy")) +
+                                  cause})
+                << window.Boxes.join(u'|').toStdString();
+            EXPECT_TRUE(rc->Rozliczenie()->Modified());
+            EXPECT_FALSE(window.Saved());
+            EXPECT_EQ(rc->DataBaseCurrentRecordID(), existing ? id : QString());
+            EXPECT_EQ(Records(), before);
+            if (!fullDisk) Reconnect();
+        }
+    // Written again once the database can be written.
+    window.Boxes.clear();
+    rc->DataBaseSave(false);
+    EXPECT_EQ(Records().size(), 2);
+    EXPECT_FALSE(rc->Rozliczenie()->Modified());
 }

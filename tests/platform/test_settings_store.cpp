@@ -97,7 +97,8 @@ TEST_F(SettingsStoreTest, FullDiskSaysItCouldNotWriteAndKeepsTheFile) {
             return QString::fromUtf8(e.what());
         }
     });
-    EXPECT_EQ(err, "Nie można zapisać magazynu ustawień: " + file);
+    EXPECT_EQ(err.toStdString(),
+              ("Nie można zapisać magazynu ustawień \"" + file + "\". Brak miejsca na dysku.").toStdString());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
     EXPECT_FALSE(QFile::exists(file + ".lock"));

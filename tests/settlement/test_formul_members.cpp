@@ -207,8 +207,9 @@ TEST_F(TMembersFixture, CorrectionSendNamesAndTheReferenceNumber) {
     EXPECT_EQ(pit37->GeteDekNrRef(), QStringLiteral("ab12CD"));
     EXPECT_EQ(pit37->GetFieldText(AnalyticOf(pit37, 600)), QStringLiteral("ab12CD"));
     pit37->SetUpperCaseTexts(true);
+    // The reference stands as the receipt gives it, whatever the form's upper-case switch.
     EXPECT_EQ(pit37->GetUpperCaseText(AnalyticOf(pit37, 600), QStringLiteral("AB12cd")),
-              QStringLiteral("ab12cd"));
+              QStringLiteral("AB12cd"));
     pit37->SeteDekNrRef(QString());
     EXPECT_TRUE(pit37->GeteDekNrRef().isEmpty());
 }

@@ -338,4 +338,32 @@ TEST_F(RenderFixture, AReceiptPageShowsTheReferenceNumber) {
     EXPECT_FALSE(symbols.contains(QStringLiteral("14"))); // a box of the PIT-OP the hidden form has not
 }
 
+// PIT/O's strip over the spouse's boxes is blank on the printed page until box 8a is ticked; then its label
+// stands in the strip, as the view shows it.
+TEST_F(RenderFixture, ThePITOsSpouseStripPrintsItsLabelOnlyWhileBox8aIsTicked) {
+    TFormulCollection* c = pit37->FormulCollections().GetCollectionBySymbol(QStringLiteral("PO_27"));
+    ASSERT_TRUE(c);
+    TPITFormul* pito = c->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(dynamic_cast<uRozliczenie::TPITO*>(pito));
+    const QStringList lines =
+        LoadResourceTextByCodec(QStringLiteral("PO_27_CIF"), "windows-1250").split(QStringLiteral("\r\n"));
+    TCIFRecord strip;
+    for (int i = 1; i < lines.size(); ++i)
+        if (TCIFRecord::GetSymbol(lines[i]) == u"-1") strip = TCIFRecord(lines[i]);
+    ASSERT_TRUE(strip.Rectangle);
+    auto tick = FindFormFieldByAnalytic(
+        pito->DataTransferForm(), QStringLiteral("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny"));
+    ASSERT_TRUE(tick);
+    for (bool ticked : {false, true}) {
+        tick->SetAsBool(ticked);
+        QImage img = WhitePage();
+        pito->RenderData(img, strip.PageNR, 0xFF00008B, false);
+        const int ink = InkIn(img, Box(strip, -1)).Count;
+        if (ticked)
+            EXPECT_GT(ink, 200);
+        else
+            EXPECT_EQ(ink, 0);
+    }
+}
+
 } // namespace test_formul_render

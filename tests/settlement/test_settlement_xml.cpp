@@ -152,9 +152,10 @@ TEST(SettlementXmlFile, OneChangedByteIsRefusedOrPutToTheUser) {
     WriteBytes(name, bytes);
 
     EXPECT_FALSE(ReadRozliczenieXMLFile(nullptr, name, xml, error));
-    EXPECT_EQ(error, QStringLiteral(
-                         "Błąd podczas odczytu danych.\r\nSuma kontrolna pliku nie zgadza się – plik mógł "
-                         "zostać uszkodzony lub zmodyfikowany ręcznie."));
+    EXPECT_EQ(error,
+              QStringLiteral("Błąd podczas odczytu danych.\r\nSuma kontrolna pliku \"%1\" nie zgadza się "
+                             "– plik mógł zostać uszkodzony lub zmodyfikowany ręcznie.")
+                  .arg(name));
     EXPECT_TRUE(xml.isEmpty());
 
     TFakeRozliczenieCore core;
@@ -181,15 +182,25 @@ TEST(SettlementXmlFile, ReadingErrors) {
     const QString name = dir.filePath(QStringLiteral("a.xml"));
     WriteBytes(name, "<ROZLICZENIE VERSION=\"0.1\"><A></ROZLICZENIE>");
     EXPECT_FALSE(ReadRozliczenieXMLFile(nullptr, name, xml, error));
+    EXPECT_EQ(error,
+              QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku \"%1\" jest nieprawidłowa.")
+                  .arg(name));
+    // A text handed over in memory has no file to name.
+    const int handed = RegisterXMLBufferString(QStringLiteral("<ROZLICZENIE><A>"));
+    EXPECT_FALSE(ReadRozliczenieXMLFile(nullptr, XMLBufferStringFileName(handed), xml, error));
+    UnregisterXMLBufferString(handed);
     EXPECT_EQ(error, QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku jest nieprawidłowa."));
 
     WriteBytes(name, "<?xml version=\"1.0\" encoding=\"koi8-x\"?>\r\n<ROZLICZENIE VERSION=\"0\"/>");
     EXPECT_FALSE(ReadRozliczenieXMLFile(nullptr, name, xml, error));
-    EXPECT_EQ(error, QStringLiteral("Nieobsługiwane kodowanie pliku."));
+    EXPECT_EQ(error, QStringLiteral("Nieobsługiwane kodowanie pliku \"%1\".").arg(name));
 
+    // A packed file damaged, or cut short, is one of no sound structure either.
     WriteBytes(name, QByteArray("ziP\x01garbage", 11));
     EXPECT_FALSE(ReadRozliczenieXMLFile(nullptr, name, xml, error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error,
+              QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku \"%1\" jest nieprawidłowa.")
+                  .arg(name));
 }
 
 TEST(SettlementXmlFile, EncodingIsDecided) {

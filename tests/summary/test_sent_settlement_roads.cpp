@@ -5,6 +5,14 @@
 #include "summary_comparison_fixture.h"
 #include "summary_fixture.h"
 
+#include "../ui/main/closing_table_fixture.h"
+#include "ui/formview/control_interface.h"
+#include "ui/formview/formul_control.h"
+#include "ui/formview/strona_formularza.h"
+#include "ui/formview/widok_stron_formularzy.h"
+
+#include <QRegularExpression>
+
 #include "summary/summary_comparison.h"
 #include "summary/summary_controls.h"
 #include "summary/summary_page.h"
@@ -466,6 +474,233 @@ TEST_F(SentMove, CancelledLeavesTheAnnexWhereItWas) {
 
 TEST_F(SentMove, EditedAsFiledMovesTheAnnex) {
     Move(TAnswer::KeepData);
+}
+
+// The returns filed for real, through the tests' gateway, in the same run of the program: each road changes
+// the filed settlement as the person chose ("Edytować istniejące", the e-filing data kept), and undo gives
+// back what stood before the change, the reference, the gateway's answer and the receipt with it.
+struct SentThroughGateway : SentRoads {
+    std::unique_ptr<closing_table_fixture::TTestGateway> Gateway;
+    eform_test::TRecordingWizard Wizard;
+    void SetUp() override {
+        SentRoads::SetUp();
+        RejestrujEFiling();
+        ForgetEFormZubLibKwoty();
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
+        Gateway = std::make_unique<closing_table_fixture::TTestGateway>(dir.path());
+        Gateway->Received = true;
+        SetEFormZubLibWizard(&Wizard);
+        // The amount is given, not read from last year's file.
+        Wizard.TryFile = false;
+        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard,
+                               [](QWidget*, const QString&) { return 1; });
+    }
+    void TearDown() override {
+        SetEFormZubLibWizard(nullptr);
+        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+        Gateway.reset();
+        SentRoads::TearDown();
+    }
+    static void FillSpouse(TPITFormul* F) {
+        using check_test_helpers::BoxOf;
+        IDataTransferForm* d = F->DataTransferForm();
+        for (const auto& [symbol, text] :
+             std::initializer_list<std::pair<const char*, QString>>{{"2", QStringLiteral("02070803628")},
+                                                                    {"24", QStringLiteral("Nowak")},
+                                                                    {"25", QStringLiteral("Anna")},
+                                                                    {"26", QStringLiteral("08-07-1902")}})
+            if (auto box = BoxOf(d, QLatin1String(symbol))) SetItemValueFromText(box.Get(), text);
+    }
+    // A settlement of the kind with its returns typed, saved and sent: every return has its reference and
+    // the gateway's answer with the receipt.
+    TMainForm* Sent(TDataTransfer_RodzajRozliczenia Kind, TRyco_2022 Form, TRyco_2022 Annex, int Files) {
+        TMainForm* w = NewWindow();
+        OpenNew(w, Kind);
+        TPITFormul* f = AddForm(w, Form);
+        // An annex goes out with its return.
+        if (int(Annex) >= 0) EXPECT_TRUE(AddAnnex(f, Annex));
+        check_test_helpers::FillReturn(f, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+        if (Kind == rrMalzonkowOsobno)
+            check_test_helpers::FillReturn(AddForm(w, Form, kogo_malzonka), QStringLiteral("02070803628"),
+                                           QStringLiteral("Nowak"));
+        if (Kind == rrMalzonkowRazem) FillSpouse(f);
+        R(w)->Calculate();
+        R(w)->SaveUndoRedoState(false, QString());
+        w->SetCurrentFileName(dir.filePath(QStringLiteral("zeznanie%1.Ryco2022Kvo").arg(Files)));
+        w->Zapisz();
+        EXPECT_TRUE(w->SendRozliczenieToEdek());
+        for (TPITFormul* r : R(w)->AllPITFormulList())
+            if (!r->OwnerFormul())
+                EXPECT_FALSE(r->GeteDekNrRef().isEmpty())
+                    << r->FormulName().Caption.toStdString() << " " << Joined(Wizard.Failures) << " "
+                    << Joined(Wizard.Statuses);
+        return w;
+    }
+    static std::string Joined(const QStringList& L) { return L.join(u'|').toStdString(); }
+};
+
+struct TSentRoad {
+    const char* Name;
+    TDataTransfer_RodzajRozliczenia Kind;
+    TRyco_2022 Form;
+    bool (*Take)(TMainForm* W);
+    bool (*Made)(TMainForm* W);
+    // A form added before the sending, which the road takes away.
+    TRyco_2022 Annex = TRyco_2022(-1);
+};
+
+IDataTransferItem* BoxNumbered(TPITFormul* F, const QString& Symbol) {
+    IDataTransferForm* form = F ? F->DataTransferForm() : nullptr;
+    for (int i = 0, n = form ? form->ItemCount() : 0; i < n; ++i)
+        if (TIntfPtr<IDataTransferItem> item = form->GetItem(i); item && item->GetUserSymbol() == Symbol)
+            return item.Get();
+    return nullptr;
+}
+
+// The settlement text without its checksum.
+QString Plain(const QString& XML) {
+    static const QRegularExpression crc(QStringLiteral(" CRC=\"[0-9A-F]*\""));
+    return QString(XML).remove(crc);
+}
+
+bool Retyped(TMainForm* W) {
+    return GetItemValueText(BoxNumbered(SentRoads::Return(W), QStringLiteral("13")))
+               .compare(QLatin1String("Adam"), Qt::CaseInsensitive) == 0;
+}
+
+// Box 13 (the first name) typed over as a person does: the return shown, the box focused, the keys, Enter.
+bool TypedBox(TMainForm* W) {
+    TPITFormul* f = SentRoads::Return(W);
+    W->SelectFormul(f->InternalID(), QString(), false);
+    TFormulControl* c = nullptr;
+    const auto found = [&] {
+        TWidokStronFormularzy* v = W->ActivePageView();
+        IDataTransferItem* item = BoxNumbered(f, QStringLiteral("13"));
+        c = v && v->GetFormul() == f && item ? v->FindControlByAnalytic(item->GetAnalytic()) : nullptr;
+        return c && c->ControlInterface();
+    };
+    if (!QTest::qWaitFor(found, 8000)) return false;
+    if (TStronaFormularza* page = c->StronaFormularza()) page->SetScrollToPage();
+    QWidget* editor = c->ControlInterface()->GetControl();
+    if (!QTest::qWaitFor([&] { return editor->isVisible(); }, 8000)) return false;
+    // The first key brings the question; once it is answered the box takes the typing.
+    for (int i = 0; i < 2 && !Retyped(W); ++i) {
+        W->activateWindow();
+        if (!QTest::qWaitForWindowActive(W)) return false;
+        c->SetFocus();
+        if (!QTest::qWaitFor([&] { return editor->hasFocus(); }, 8000)) return false;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, QStringLiteral("Adam"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+bool AnnexAdded(TMainForm* W) {
+    return ClickRowButton(W, &TFormulTreeViewItem::AddButton) &&
+           ChooseRow(W->FormulTree()->FormulMenu(), QStringLiteral("PIT/O"));
+}
+
+bool HasPITO(TMainForm* W) {
+    return SentRoads::Return(W)->FormulByClassFirst<uRozliczenie::TPITO>() != nullptr;
+}
+
+bool AnnexDeleted(TMainForm* W) {
+    TPITFormul* annex = SentRoads::Return(W)->FormulByClassFirst<uRozliczenie::TPITO>();
+    // The deletion's own question comes after the one about the filed return.
+    OnNextModal([](QWidget* M) {
+        auto* d = dynamic_cast<TDialog0006646*>(M);
+        if (!d) {
+            M->close();
+            return;
+        }
+        OnNextModal([](QWidget* N) { kit::PressOrClose(N, QStringLiteral("Tak")); });
+        Click(d->EditCurrent());
+        Click(d->DeleteNo());
+        Click(d->EditButton());
+    });
+    return annex && ClickRowButton(W, &TFormulTreeViewItem::DeleteButton, annex);
+}
+
+bool NoPITO(TMainForm* W) {
+    return !HasPITO(W);
+}
+
+bool SummarySeparateBox(TMainForm* W) {
+    SummaryTest::ShowPodsumowanie(W);
+    TPodsumowanieFrame_2022* page = Page(W);
+    TPodsumowanieRowContainer* block = page ? page->PodsumowanieRowContainer() : nullptr;
+    if (!block) return false;
+    ClickByPlace(block->ToggleCollapsed());
+    if (!QTest::qWaitFor([&] { return block->IsRowsExpanded() && Computed(block); }, 30000)) return false;
+    TPodsumowanieRow* separate = block->RowOfKind(rrMalzonkowOsobno);
+    if (!separate || !separate->isEnabled()) return false;
+    ClickBox(separate->CheckBox());
+    QTest::qWait(50);
+    return true;
+}
+
+bool NowakFirst(TMainForm* W) {
+    return SummaryTest::Podatnik(W, kogo_podatnika)
+               ->GetNazwisko()
+               ->GetAsString()
+               .compare(QLatin1String("NOWAK"), Qt::CaseInsensitive) == 0;
+}
+
+const TSentRoad cSentRoads[] = {
+    {"typed box", rrPodatnika, TRyco_2022::PIT37, TypedBox, Retyped},
+    {"annex added", rrPodatnika, TRyco_2022::PIT37, AnnexAdded, HasPITO},
+    {"annex deleted", rrPodatnika, TRyco_2022::PIT37, AnnexDeleted, NoPITO, TRyco_2022::PITO},
+    {"summary kind box", rrPodatnika, TRyco_2022::PIT37, SummaryKindBox, Joint},
+    {"summary kind box of a joint return", rrMalzonkowRazem, TRyco_2022::PIT37, SummarySeparateBox, Separate},
+    {"menu kind", rrPodatnika, TRyco_2022::PIT37, MenuKind, Joint},
+    {"change menu kind", rrPodatnika, TRyco_2022::PIT37, ChangeMenuKind, Joint},
+    {"add menu's PIT-37 row", rrPodatnika, TRyco_2022::PIT37, AddMenuPit37Row, Pit36},
+    {"tree row's change button", rrPodatnika, TRyco_2022::PIT37, TreeChangeButton, Pit36},
+    {"summary purpose box", rrPodatnika, TRyco_2022::PIT37, SummaryKorektaBox, Korekta},
+    {"split", rrMalzonkowOsobno, TRyco_2022::PIT37, Split, Single},
+    {"join", rrPodatnika, TRyco_2022::PIT37, Join, Separate},
+    {"swap of the persons", rrMalzonkowRazem, TRyco_2022::PIT37, Swap, NowakFirst},
+};
+
+TEST_F(SentThroughGateway, UndoAfterTheFirstChangeGivesBackTheSentSettlement) {
+    int files = 0;
+    for (const TSentRoad& road : cSentRoads) {
+        SCOPED_TRACE(road.Name);
+        TMainForm* w = Sent(road.Kind, road.Form, road.Annex, ++files);
+        ASSERT_FALSE(Return(w)->GeteDekNrRef().isEmpty()) << Joined(Wizard.Failures);
+        ASSERT_FALSE(R(w)->Modified());
+        const QString sent = Plain(R(w)->GetXML());
+        const QString ref = Return(w)->GeteDekNrRef();
+        const int receipts = Receipts(w);
+        bool asked = false;
+        if (road.Take != AnnexDeleted) Answer(TAnswer::KeepData, asked);
+        ASSERT_TRUE(road.Take(w));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return road.Made(w); }, 8000))
+            << "the road made no change "
+            << GetItemValueText(BoxNumbered(Return(w), QStringLiteral("13"))).toStdString() << " asked "
+            << asked;
+        QTest::qWait(50);
+        // A return holds a reference only with the filing it came from: the spouse's own return made of a
+        // filed joint one was never sent.
+        for (TPITFormul* f : R(w)->AllPITFormulList())
+            if (!f->OwnerFormul() && !f->GetIsKorekta())
+                EXPECT_EQ(f->GeteDekNrRef().isEmpty(), f->UPOData().isEmpty())
+                    << f->GetCaptionWithOsoba().toStdString() << " " << f->GeteDekNrRef().toStdString();
+        w->MenuItem(QStringLiteral("miCofnij"))->trigger();
+        QTest::qWait(50);
+        EXPECT_FALSE(road.Made(w));
+        ASSERT_TRUE(Return(w));
+        EXPECT_EQ(Return(w)->GeteDekNrRef(), ref);
+        EXPECT_FALSE(Return(w)->UPOData().isEmpty());
+        EXPECT_EQ(Receipts(w), receipts);
+        EXPECT_TRUE(Plain(R(w)->GetXML()) == sent) << "the settlement differs from the one sent";
+        // Nothing to save: the file holds what the sending left.
+        EXPECT_FALSE(R(w)->Modified());
+    }
 }
 
 } // namespace test_sent_settlement_roads

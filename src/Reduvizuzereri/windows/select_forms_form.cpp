@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryFile>
 #include <QTextBrowser>
 #include <QTimer>
@@ -25,6 +26,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 namespace RycoPrep {
 
@@ -108,7 +111,7 @@ TInfo_form* TInfo_form::Instance() {
 // ---- TTransferSelectForms_form
 
 TTransferSelectForms_form::TTransferSelectForms_form(QWidget* Parent) : QDialog(Parent) {
-    setWindowTitle(QStringLiteral("Wybór formularzy "));
+    setWindowTitle(QStringLiteral("Wybór formularzy"));
     setModal(false);
     resize(900, 640);
     auto* main = new QHBoxLayout(this);
@@ -209,6 +212,30 @@ void TTransferSelectForms_form::SetXMLDocWithOtherFormuls(const QString& Text) {
         FXMLDocWithOtherFormuls = std::make_unique<pugi::xml_document>();
         if (!FXMLDocWithOtherFormuls->load_string(Text.toUtf8().constData())) FXMLDocWithOtherFormuls.reset();
     }
+}
+
+void TTransferSelectForms_form::setVisible(bool Visible) {
+    if (Visible && !isVisible()) {
+        // The conversion's owner is a window never shown: the window the user is in is the anchor then.
+        QWidget* anchor = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!anchor || !anchor->isVisible()) anchor = QApplication::activeWindow();
+        if (anchor == this || (anchor && !anchor->isVisible())) anchor = nullptr;
+        QScreen* screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const QRect over = anchor ? anchor->frameGeometry() : area;
+        if (over.isValid()) {
+            QRect r(QPoint(), frameGeometry().size());
+            r.moveCenter(over.center());
+            if (area.isValid()) {
+                r.moveRight(std::min(r.right(), area.right()));
+                r.moveBottom(std::min(r.bottom(), area.bottom()));
+                r.moveLeft(std::max(r.left(), area.left()));
+                r.moveTop(std::max(r.top(), area.top()));
+            }
+            move(r.topLeft());
+        }
+    }
+    QDialog::setVisible(Visible);
 }
 
 void TTransferSelectForms_form::showEvent(QShowEvent* Event) {

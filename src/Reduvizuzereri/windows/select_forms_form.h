@@ -96,6 +96,8 @@ public:
     QPushButton* bInfoLin_mal;
     // The documents of the last fallback hand-over still waiting for a program (tests read it).
     int PendingHandOvers() const { return int(FPending.size()); }
+    // Each showing centres the window over the window it was asked from.
+    void setVisible(bool Visible) override;
 
 Q_SIGNALS:
     void HandOverFinished();

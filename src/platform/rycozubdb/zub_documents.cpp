@@ -8,10 +8,17 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcZubDocuments, "ryco.rycozubdb.documents")
 
 namespace rycozubdb {
 
@@ -31,6 +38,10 @@ QString LikePattern(const QString& Text) {
     return QLatin1Char('%') + out + QLatin1Char('%');
 }
 
+QString LinkRefusedText(const QString& Path) {
+    return QStringLiteral("Plik \"%1\" jest dowiązaniem symbolicznym i nie zostanie odczytany.").arg(Path);
+}
+
 bool ReadExchangeFile(const QString& Path, QByteArray& Data, QString& Error, bool* TooLarge) {
     Data.clear();
     if (TooLarge) *TooLarge = false;
@@ -40,9 +51,27 @@ bool ReadExchangeFile(const QString& Path, QByteArray& Data, QString& Error, boo
         if (TooLarge) *TooLarge = true;
         return false;
     };
-    QFile f(Path);
-    if (f.size() > RozliczenieSizeLimit) return tooLarge();
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Anyone who can write to the folder may put a link there: the file is opened only as itself, and a
+    // FIFO or device in its place does not block the open.
+    const int fd =
+        ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Error = errno == ELOOP ? LinkRefusedText(Path) : QStringLiteral("Nie można odczytać pliku: ") + Path;
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Error = QStringLiteral("Nie można odczytać pliku: ") + Path;
+        return false;
+    }
+    if (st.st_size > RozliczenieSizeLimit) {
+        ::close(fd);
+        return tooLarge();
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         Error = QStringLiteral("Nie można odczytać pliku: ") + Path;
         return false;
     }
@@ -72,12 +101,13 @@ bool IsSettlementXML(const QByteArray& Data, int& Year) {
 }
 
 bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& Error) {
-    // The exchange files hold the settlements' personal data, as the database does: owner-only.
-    if (!SafeWriteFile(Path, Data, nullptr, OwnerOnlyFileMode)) {
-        Error = QStringLiteral("Nie można zapisać pliku: ") + Path;
+    // A link put in the shared folder under the copy's name is replaced, not written through to its target.
+    if (QFileInfo(Path).isSymLink() && !QFile::remove(Path)) {
+        Error = QStringLiteral("Nie można zapisać pliku \"%1\".").arg(Path);
         return false;
     }
-    return true;
+    // The exchange files hold the settlements' personal data, as the database does: owner-only.
+    return SafeWriteFile(Path, Data, &Error, OwnerOnlyFileMode);
 }
 
 QString NormalizedID(const QString& Text) {
@@ -228,6 +258,23 @@ TIntfPtr<IRycoZubForm> TZubRecord::AddForm(const QString& Caption, const QString
 bool TZubRecord::EnsureData() {
     if (FDataLoaded) return true;
     QSqlQuery q(DbPtr()->Db());
+    // The size is asked first: a record over the limit is refused before its data are read.
+    const QString length =
+        DbPtr()->Driver() == sd_MSSQL ? QStringLiteral("DATALENGTH(data)") : QStringLiteral("LENGTH(data)");
+    if (!DbPtr()->Exec(q, QStringLiteral("SELECT %1, packed FROM rz_documents WHERE id = ?").arg(length),
+                       {FRow.ID}))
+        return false;
+    if (!q.next()) {
+        DbPtr()->SetError(QStringLiteral("Nie znaleziono dokumentu."));
+        return false;
+    }
+    const bool packed = q.value(1).toInt() != 0;
+    const qint64 size = q.value(0).toLongLong();
+    q.finish();
+    if (packed ? size > PackedSizeLimit() : size > RozliczenieSizeLimit) {
+        DbPtr()->SetError(FileTooLargeText(FRow.Name));
+        return false;
+    }
     if (!DbPtr()->Exec(q, QStringLiteral("SELECT data, packed FROM rz_documents WHERE id = ?"), {FRow.ID}))
         return false;
     if (!q.next()) {
@@ -259,16 +306,23 @@ bool TZubRecord::LoadData(char* Data, int& Size, bool& Flag, bool, const QString
         // A newer exchange file of this document replaces what the database holds.
         const QString path = QDir(ExchangeFolder).absoluteFilePath(ExchangeFileName(FRow.Name, FRow.ID));
         const QFileInfo fi(path);
-        if (fi.isFile() && fi.lastModified().toUTC() > TextTime(FRow.Modified)) {
+        if (fi.isSymLink()) {
+            // Whoever can write to the shared folder could point the record at any file of this person's.
+            qCWarning(lcZubDocuments).noquote() << zub_documents::LinkRefusedText(path);
+        } else if (fi.isFile() && fi.lastModified().toUTC() > TextTime(FRow.Modified)) {
             QByteArray bytes;
             QString error;
             int year = 0;
             bool tooLarge = false;
             if (zub_documents::ReadExchangeFile(path, bytes, error, &tooLarge) &&
                 zub_documents::IsSettlementXML(bytes, year)) {
-                FData = bytes;
-                FDataChanged = true;
-                if (DeleteFile) QFile::remove(path);
+                // The copy this record's own save wrote is always newer than the record: it is kept for the
+                // other computer, not taken as a new version and deleted.
+                if (bytes != FData) {
+                    FData = bytes;
+                    FDataChanged = true;
+                    if (DeleteFile) QFile::remove(path);
+                }
             } else if (tooLarge) {
                 // The newer version is refused, not passed over for the older one without a word.
                 DbPtr()->SetError(error);
@@ -767,7 +821,12 @@ bool TZubZeznania::ImportExchangeFiles(const QString& FolderOrFiles, bool, bool 
         QString error;
         int year = 0;
         const QFileInfo fi(path);
-        if (!fi.isFile() || fi.isSymLink()) {
+        // A link is never followed: it may lead anywhere the person can read.
+        if (fi.isSymLink()) {
+            errors << LinkRefusedText(path);
+            continue;
+        }
+        if (!fi.isFile()) {
             errors << QStringLiteral("Nie znalazłem pliku: ") + path;
             continue;
         }

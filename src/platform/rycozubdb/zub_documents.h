@@ -12,7 +12,10 @@ namespace rycozubdb {
 namespace zub_documents {
 // The file's bytes; false with the message in Error when it cannot be read or holds more than a settlement's
 // data may (then *TooLarge, when given, is set), found before more than that is read.
+// A link is refused (never followed), and so is anything but a regular file.
 bool ReadExchangeFile(const QString& Path, QByteArray& Data, QString& Error, bool* TooLarge = nullptr);
+// Why a link in the exchange folder is not read.
+QString LinkRefusedText(const QString& Path);
 // A settlement file: well-formed XML with a root element; its year when the root names one.
 bool IsSettlementXML(const QByteArray& Data, int& Year);
 } // namespace zub_documents

@@ -10,10 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QTemporaryFile>
 #include <QTimeZone>
 #include <QUuid>
+#include <algorithm>
+#include <cerrno>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <zlib.h>
 
@@ -74,10 +78,13 @@ QByteArray PackData(const QByteArray& Plain) {
     return out.toBase64();
 }
 
-QByteArray UnpackData(const QByteArray& Packed) {
+qint64 PackedSizeLimit() {
     // Base64 of the most a stream of the limit may take, and some room for line breaks.
-    if (Packed.size() > 4 * ((qint64(compressBound(uLong(RozliczenieSizeLimit))) + 2) / 3) + 4096)
-        throw EDataTooLarge();
+    return 4 * ((qint64(compressBound(uLong(RozliczenieSizeLimit))) + 2) / 3) + 4096;
+}
+
+QByteArray UnpackData(const QByteArray& Packed) {
+    if (Packed.size() > PackedSizeLimit()) throw EDataTooLarge();
     const auto decoded =
         QByteArray::fromBase64Encoding(Packed.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) throw std::runtime_error("damaged packed document");
@@ -116,8 +123,11 @@ QString ExchangeFileName(const QString& Name, const QString& ID) {
     if (n.startsWith(QLatin1Char('@'))) n.remove(0, 1);
     for (QChar& c : n)
         if (c < QChar(32) || QStringLiteral("\\/:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    // A leading dot would hide the file in the other computer's file dialogs ("../a" gives ".._a").
+    while (n.startsWith(QLatin1Char('.')) || n.startsWith(QLatin1Char(' ')))
+        n.remove(0, 1);
     n = n.trimmed();
-    if (n.isEmpty() || n == QLatin1String(".") || n == QLatin1String("..")) n = QStringLiteral("_");
+    if (n.isEmpty()) n = QStringLiteral("_");
     return n + QLatin1Char('.') + ID + QStringLiteral(".RycoZub");
 }
 
@@ -274,15 +284,73 @@ void TZubDB::SetError(const QString& Text) {
     FLastError = zub_store::MaskPassword(Text, FPassword);
 }
 
+void TZubDB::SetError(const QSqlError& Error) {
+    int systemError = 0;
+    QString code = Error.nativeErrorCode();
+    if (FDriver == sd_SQLite && FDb.isValid() && FDb.driver()) {
+        // The system's reason behind SQLite's "disk I/O error": what a full disk or a missing right gave. A
+        // failed commit comes without SQLite's code; the connection still holds it.
+        const QVariant handle = FDb.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            if (sqlite3* h = *static_cast<sqlite3* const*>(handle.constData())) {
+                systemError = sqlite3_system_errno(h);
+                if (code.trimmed().isEmpty()) code = QString::number(sqlite3_extended_errcode(h));
+            }
+    }
+    const QString cause = StoreFailureCause(FDriver, code, systemError);
+    if (!cause.isEmpty()) qCWarning(lcZubStore).noquote() << cause << Error.text();
+    SetError(cause.isEmpty() ? Error.text() : cause);
+}
+
+QString StoreFailureCause(TStoreDriver Driver, const QString& NativeCode, int SystemError) {
+    const QString space = QStringLiteral("Brak miejsca na dysku."),
+                  right = QStringLiteral("Brak prawa zapisu.");
+    const auto anyOf = [&NativeCode](std::initializer_list<int> Codes) {
+        for (const QString& c : NativeCode.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int n = c.trimmed().toInt(&ok);
+            if (ok && std::find(Codes.begin(), Codes.end(), n) != Codes.end()) return true;
+        }
+        return false;
+    };
+    switch (Driver) {
+    case sd_SQLite: {
+        bool ok = false;
+        const int primary = NativeCode.trimmed().toInt(&ok) & 0xff;
+        if (!ok) break;
+        if (primary == SQLITE_FULL) return space;
+        if (primary == SQLITE_READONLY || primary == SQLITE_PERM) return right;
+        if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) break;
+        if (SystemError == ENOSPC || SystemError == EFBIG || SystemError == EDQUOT) return space;
+        if (SystemError == EACCES || SystemError == EPERM || SystemError == EROFS) return right;
+        break;
+    }
+    case sd_MySQL:
+        // ER_DISK_FULL, ER_RECORD_FILE_FULL; ER_OPEN_AS_READONLY, ER_TABLEACCESS_DENIED_ERROR,
+        // ER_OPTION_PREVENTS_STATEMENT (a read-only server).
+        if (anyOf({1021, 1114})) return space;
+        if (anyOf({1036, 1142, 1290})) return right;
+        break;
+    case sd_MSSQL:
+        // A full filegroup or log; a read-only database, a refused permission.
+        if (anyOf({1105, 9002})) return space;
+        if (anyOf({3906, 229, 262})) return right;
+        break;
+    case sd_None:
+        break;
+    }
+    return {};
+}
+
 bool TZubDB::Exec(QSqlQuery& Query, const QString& Sql, const QVariantList& Params) {
     if (!Query.prepare(Sql)) {
-        SetError(Query.lastError().text());
+        SetError(Query.lastError());
         return false;
     }
     for (const QVariant& p : Params)
         Query.addBindValue(p);
     if (!Query.exec()) {
-        SetError(Query.lastError().text());
+        SetError(Query.lastError());
         return false;
     }
     return true;
@@ -291,7 +359,7 @@ bool TZubDB::Exec(QSqlQuery& Query, const QString& Sql, const QVariantList& Para
 bool TZubDB::Begin() {
     if (FBatch > 0) return true;
     if (!FDb.transaction()) {
-        SetError(FDb.lastError().text());
+        SetError(FDb.lastError());
         return false;
     }
     return true;
@@ -300,7 +368,7 @@ bool TZubDB::Begin() {
 bool TZubDB::Commit() {
     if (FBatch > 0) return true;
     if (!FDb.commit()) {
-        SetError(FDb.lastError().text());
+        SetError(FDb.lastError());
         FDb.rollback();
         return false;
     }
@@ -318,7 +386,7 @@ void TZubDB::BeginBatch() {
 void TZubDB::EndBatch() {
     if (FBatch > 0 && --FBatch == 0 && IsOpen())
         if (!FDb.commit()) {
-            SetError(FDb.lastError().text());
+            SetError(FDb.lastError());
             FDb.rollback();
         }
 }

@@ -9,6 +9,7 @@
 #include "base/size_limit.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -48,6 +49,8 @@ QByteArray PackData(const QByteArray& Plain);
 struct EDataTooLarge : std::runtime_error {
     EDataTooLarge() : std::runtime_error("packed document too large") {}
 };
+// The most a packed document of RozliczenieSizeLimit bytes may take as stored.
+qint64 PackedSizeLimit();
 // Throws EDataTooLarge before more than RozliczenieSizeLimit bytes are unpacked, std::runtime_error on
 // damaged data.
 QByteArray UnpackData(const QByteArray& Packed);
@@ -66,6 +69,10 @@ QString MSSQLOdbcConnectionString(const TConnectionPairs& Pairs, const QString& 
 // A refused SQL Server connection in Polish, the driver's own text after it.
 QString MSSQLConnectError(const TConnectionPairs& Pairs, const QString& NativeCode,
                           const QString& DriverText);
+
+// Why a statement that writes failed, in the words the file road uses ("Brak miejsca na dysku.", "Brak prawa
+// zapisu."); empty when the driver's code and the system's error name neither.
+QString StoreFailureCause(TStoreDriver Driver, const QString& NativeCode, int SystemError);
 
 // The database connection of one library instance.
 class TZubDB final : public TCounted<IRycoZubDB> {
@@ -92,6 +99,8 @@ public:
     // Runs a statement with its parameters; false with the error kept.
     bool Exec(QSqlQuery& Query, const QString& Sql, const QVariantList& Params = {});
     void SetError(const QString& Text);
+    // A failed statement: its cause when known (StoreFailureCause), else the driver's text.
+    void SetError(const QSqlError& Error);
     void ClearError() { FLastError.clear(); }
     bool Begin();
     bool Commit();

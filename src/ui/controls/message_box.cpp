@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 
 #include <cmath>
 
@@ -97,9 +99,17 @@ void TMessageBoxForm::ApplySize(int Width, int Height, bool EscEnabled) {
         FLabelMarginLeft = 5;
     }
     int w = width(), h = height();
-    if (FStateWidth == -1)
+    if (FStateWidth == -1) {
         w = labelH > ImageHeight ? 380 : DesignWidth;
-    else
+        // A word wrapping cannot break (a file's path) widens the box rather than being cut at its edge.
+        int widest = 0;
+        const QFontMetrics fm = FLabelText->fontMetrics();
+        for (const QString& word : FLabelText->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+        const QScreen* screen = this->screen();
+        const int most = screen ? screen->availableGeometry().width() - 40 : 1200;
+        w = std::max(w, std::min(most, widest + 2 * LayoutUpPadding + ImageWidth + FLabelMarginLeft + 4));
+    } else
         w = FStateWidth;
     labelH = LabelHeightAt(labelWidth(w));
     if (FStateHeight == -1 && labelH > ImageHeight)

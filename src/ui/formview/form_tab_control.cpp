@@ -87,13 +87,14 @@ void TFormulTabControlItem::RefreshCaption() {
         FBaseText = FFormulTreeViewItem->TextOneLineFormat();
         const QString rows = FFormulTreeViewItem->Text();
         const qsizetype br = rows.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        FTail = br >= 0 ? rows.mid(br).simplified() : QString();
+        FHead = (br >= 0 ? rows.left(br) : rows).simplified();
+        FPayer = br >= 0 ? rows.mid(br).simplified() : QString();
+        FPerson.clear();
         // The person goes at the end as the payer does: two spouses' returns of one kind are told apart.
         TPITFormul* f = FFormulTreeViewItem->PITFormul();
         if (const QString osoba = f ? f->GetOsobaDescription() : QString(); !osoba.isEmpty()) {
-            const QString whose = QStringLiteral("(") + osoba + u')';
-            FBaseText += u' ' + whose;
-            FTail = FTail.isEmpty() ? whose : FTail + u' ' + whose;
+            FPerson = QStringLiteral("(") + osoba + u')';
+            FBaseText += u' ' + FPerson;
         }
     }
     Text()->SetText(FBaseText);
@@ -102,14 +103,33 @@ void TFormulTabControlItem::RefreshCaption() {
 QString TFormulTabControlItem::FittedText(int Width) const {
     const QString whole = Text()->Text();
     const QFontMetrics m(Text()->font());
-    if (FTail.isEmpty() || !whole.endsWith(FTail) || m.horizontalAdvance(whole) <= Width)
+    if (m.horizontalAdvance(whole) <= Width || FHead.isEmpty() || !whole.startsWith(FHead))
         return TFlatTabControlItem::FittedText(Width);
-    // The form's name gives way first, the payer keeps its place at the end.
-    const QString head = whole.left(whole.size() - FTail.size()).trimmed();
-    const QString shortHead =
-        m.elidedText(head, Qt::ElideRight, Width - m.horizontalAdvance(QLatin1Char(' ') + FTail));
-    if (!shortHead.isEmpty()) return shortHead + QLatin1Char(' ') + FTail;
-    return m.elidedText(FTail, Qt::ElideRight, Width);
+    const auto joined = [](const QStringList& Parts) {
+        QStringList kept;
+        for (const QString& p : Parts)
+            if (!p.isEmpty()) kept << p;
+        return kept.join(u' ');
+    };
+    // The kind ("PIT-11(29)") stays whole; the rest of the form's name gives way first, then the payer, then
+    // the person: two payers' forms, and the spouses' returns, stay told apart as long as there is room.
+    const qsizetype space = FHead.indexOf(u' ');
+    QStringList parts{space < 0 ? FHead : FHead.left(space), space < 0 ? QString() : FHead.mid(space + 1),
+                      FPayer, FPerson};
+    for (int cut = 1; cut < int(parts.size()); ++cut) {
+        if (parts[cut].isEmpty()) continue;
+        QStringList others = parts;
+        others[cut] = QStringLiteral("x");
+        const int room = Width - m.horizontalAdvance(joined(others)) + m.horizontalAdvance(QLatin1Char('x'));
+        if (room > 0) {
+            QStringList shorter = parts;
+            shorter[cut] = m.elidedText(parts[cut], Qt::ElideRight, room);
+            if (shorter[cut].size() > 1 && m.horizontalAdvance(joined(shorter)) <= Width)
+                return joined(shorter);
+        }
+        parts[cut].clear();
+    }
+    return m.elidedText(parts[0], Qt::ElideRight, Width);
 }
 
 void TFormulTabControlItem::ItemClick() {

@@ -34,8 +34,9 @@ private:
     std::vector<TPITFormul*> FFormulList;
     TRozliczenieCore* FRozliczenieCore = nullptr;
     QString FBaseText;
-    // The row's second line (a PIT-11's payer), which tells two tabs of one form apart.
-    QString FTail;
+    // The row's first line (the form's kind), the rest (a PIT-11's payer) and the person in brackets: a cut
+    // caption keeps the kind and the person whole and cuts the payer between them.
+    QString FHead, FPayer, FPerson;
     TFormulTreeViewItem* FFormulTreeViewItem = nullptr;
 };
 

@@ -108,6 +108,12 @@ bool SubBoxOpen(TPITFormul* Form, IDataTransferItem* Item) {
     return !parent || Form->SubFieldsIsVisible(parent->GetAnalytic());
 }
 
+// Box 600 keeps the reference the e-filing gave the form: only a sending writes it, and what stands there
+// makes the form a filed one, so a person does not type into it.
+bool FilingsBox(IDataTransferItem* Item) {
+    return Item && Item->GetnrPola() == 600;
+}
+
 // The box's check finds an error in its value (a hint or a note is no refusal).
 bool RefusedByItsBox(IDataTransferItem* Item) {
     for (int i = 0; Item && i < Item->ErrorCount(); ++i)
@@ -126,7 +132,7 @@ bool TFormulControl::EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, ID
     // Made enabled as its record says (a UPO box always), then updated from the form and the item.
     if (!RecordEnabled) return dynamic_cast<uRozliczenie::TUPO*>(Form) != nullptr;
     return Form && Item && Form->GetIsFieldEnabled(Item->GetAnalytic()) && Item->GetEnabled() &&
-           (!OnPage || formul_control::SubBoxOpen(Form, Item));
+           !formul_control::FilingsBox(Item) && (!OnPage || formul_control::SubBoxOpen(Form, Item));
 }
 
 // ----- creation and destruction -----
@@ -259,6 +265,10 @@ void TFormulControl::CreateEditorControl() {
             if (dynamic_cast<uRozliczenie::TPITO*>(form) && rec.Symbol == QLatin1String("-1")) {
                 r->SetFillColor(0xFFFFFFFF);
                 AddRectangleLabel(r, QStringLiteral("Nie wypełniam danych małżonka"), false);
+                // Said over the spouse's boxes only when the person chose so (box 8a); else the strip is
+                // blank.
+                r->SetLabelShownWhen(
+                    [form] { return static_cast<uRozliczenie::TPITO*>(form)->SpouseDataLeftOut(); });
             } else if ((pit11 || pit40 || pit8c) && rec.Symbol == QLatin1String("-2")) {
                 r->SetFillColor(0xFFFFFFFF);
                 QString text;
@@ -548,6 +558,8 @@ bool TFormulControl::AskForPITR() {
 }
 
 void TFormulControl::UpdateControl() {
+    // A strip's label may follow a box of the form.
+    if (auto* strip = dynamic_cast<TFormulRectangle*>(FControlInterface.Get())) strip->UpdateLabel();
     if (!IsFormulField() || !FControlInterface) return;
     IDataTransferItem* item = FDataTransferItem.Get();
     if (!item) {
@@ -568,6 +580,7 @@ void TFormulControl::UpdateControl() {
     }
     if (FCIFRecord->Enabled)
         w->setEnabled(form->GetIsFieldEnabled(analytic) && item->GetEnabled() &&
+                      !formul_control::FilingsBox(item) &&
                       (FSubField || formul_control::SubBoxOpen(form, item)));
     const TControlType type = editor->GetControlType();
     auto* edit = dynamic_cast<TFormulEdit*>(w);

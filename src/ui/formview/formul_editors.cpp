@@ -23,6 +23,11 @@
 
 namespace formul_editors {
 
+// The square of a check box with its caption beside it: as high as a line of the caption and a little more.
+double CheckSquareSide(const QWidget& Box) {
+    return QFontMetricsF(Box.font()).height() + 5;
+}
+
 // Room the memo keeps around its text.
 constexpr int MemoMargin = 1;
 
@@ -304,9 +309,12 @@ void TFormulCheckBox::LayoutStyle() {
     const QRectF r(QPointF(0, 0), QSizeF(size()));
     FStyle->SetBounds(r);
     const bool plain = FStyleLookup.compare(QLatin1String("FormulCheckbox"), Qt::CaseInsensitive) == 0;
-    // The plain box is a square at the left with its caption beside it; the page's boxes are the box itself.
-    const double side = std::min(r.width(), r.height());
-    const QRectF box = plain ? QRectF(0, (r.height() - side) / 2, side, side) : r;
+    // The plain box is a square at the left with its caption beside it, a line high, at the first line of a
+    // caption of several; the page's boxes are the box itself.
+    const double line = std::max(1.0, formul_editors::CheckSquareSide(*this));
+    const double side = std::min({r.width(), r.height(), line});
+    const double top = r.height() > 1.5 * line ? 0 : (r.height() - side) / 2;
+    const QRectF box = plain ? QRectF(0, top, side, side) : r;
     for (uiplatform::TControl* c : FStyle->Controls())
         c->SetBounds(box);
 }
@@ -349,6 +357,7 @@ void TFormulCheckBox::SetControlScale(float Value) {
     QFont f = font();
     SetFontPixelSize(f, FOrgFontSize * Value);
     setFont(f);
+    LayoutStyle(); // the square follows the caption's new size
 }
 
 float TFormulCheckBox::GetWidth() {
@@ -424,9 +433,15 @@ void TFormulCheckBox::paintEvent(QPaintEvent* Event) {
         p.setPen(palette().color(QPalette::WindowText));
         p.setFont(font());
         const QRectF caption(box.right() + 4, 0, width() - box.right() - 4, height());
-        p.drawText(caption,
-                   Qt::AlignLeft | Qt::AlignVCenter | (FWordWrap ? Qt::TextWordWrap : Qt::TextSingleLine),
-                   text());
+        const int wrap = FWordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+        // A caption of several lines starts at the square's line; one taller than its box keeps its first
+        // line and runs out at the bottom only.
+        const bool middle = box.top() > 0 &&
+                            p.fontMetrics().boundingRect(caption.toRect(), wrap, text()).height() <= height();
+        const QRectF at =
+            middle ? caption
+                   : caption.adjusted(0, box.top() + (box.height() - p.fontMetrics().height()) / 2, 0, 0);
+        p.drawText(at, Qt::AlignLeft | (middle ? Qt::AlignVCenter : Qt::AlignTop) | wrap, text());
     }
 }
 
@@ -439,6 +454,12 @@ TFormulRectangle::TFormulRectangle(TFormulControl* FormulControl)
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     Shape()->SetSides(0);
     Shape()->Stroke()->SetKind(uiplatform::TBrushKind::None);
+}
+
+void TFormulRectangle::UpdateLabel() {
+    if (!FPIT11Label) return;
+    const bool room = !FFormulControl || FFormulControl->CIFRecord().Height - 3 > 0;
+    FPIT11Label->setVisible(room && (!FLabelShownWhen || FLabelShownWhen()));
 }
 
 void TFormulRectangle::SetFillColor(uiplatform::TAlphaColor Value) {
@@ -467,7 +488,7 @@ void TFormulRectangle::SetControlScale(float Value) {
     SetFontPixelSize(f, (rec.Height - (pit40 ? 10 : 6)) * Value);
     f.setBold(true);
     FPIT11Label->setFont(f);
-    FPIT11Label->setVisible(true);
+    UpdateLabel();
     uiplatform::AlignChildWidgets(this);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/controls/flat_progress.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
+#include <functional>
 
 class TPITFormul;
 namespace uFormulComponents {
@@ -124,9 +125,13 @@ public:
     void SetFillOpacity(float Value);
     uComponents::TLabel* PIT11Label() const { return FPIT11Label; }
     void SetPIT11Label(uComponents::TLabel* Value) { FPIT11Label = Value; }
+    // A label that says something of the form only while that holds (asked again by UpdateLabel).
+    void SetLabelShownWhen(std::function<bool()> Condition) { FLabelShownWhen = std::move(Condition); }
+    void UpdateLabel();
 
 private:
     uComponents::TLabel* FPIT11Label = nullptr;
+    std::function<bool()> FLabelShownWhen;
 };
 
 class TFormulLink : public TShapeWidget, public TFormulEditorBase {

@@ -167,7 +167,23 @@ void TSubFieldPanel::UpdatePanel() {
         place.Y = float(box->y());
     }
     const float boxX = place.X, boxY = place.Y;
-    const float s = editor->GetControlScale() * 1.6f;
+    QWidget* content = parentWidget();
+    const float pageScale = editor->GetControlScale();
+    float s = pageScale * 1.6f;
+    // A panel taller than the room under its box is drawn smaller, down to the page's own scale, to stand
+    // under it, or else over it: a panel put back inside the content would cover its own box.
+    if (content && FInternalHight > 0) {
+        const float below = float(content->height()) - (boxY + float(box->height()));
+        const float above = boxY;
+        if (s * FInternalHight > below && s * FInternalHight > above) {
+            if (below >= pageScale * FInternalHight)
+                s = below / FInternalHight;
+            else if (above >= pageScale * FInternalHight)
+                s = above / FInternalHight;
+            else
+                s = pageScale;
+        }
+    }
     FScale = s;
     // 2. The callout and the size.
     FCallout->SetCalloutWidth(FDefaultCalloutWidth * s);
@@ -184,7 +200,6 @@ void TSubFieldPanel::UpdatePanel() {
         w += x;
         x = 0;
     }
-    QWidget* content = parentWidget();
     if (view && !view->Formularze().empty() && !view->Formularze().front()->StronyFormularza().empty()) {
         const TStronaFormularza* first = view->Formularze().front()->StronyFormularza().front();
         float limit = float(first->width());

@@ -28,6 +28,11 @@ void SetEFormZubLibWizard(IEFormZubLibWizard* Wizard);
 namespace edeklaracje_wizard_form_cpp {
 
 QPointer<TEDeklaracjeWizardForm> gCurrent;
+std::function<void()> gOnSendingStage;
+
+void TellSendingStage() {
+    if (gOnSendingStage) gOnSendingStage();
+}
 
 QWidget* WindowOfHandle(intptr_t Handle) {
     QWidget* w = Handle ? QWidget::find(WId(Handle)) : nullptr;
@@ -126,6 +131,14 @@ IEFormZubLibWizard* TEDeklaracjeWizardForm::LibraryWizard() {
 
 TEDeklaracjeWizardForm* TEDeklaracjeWizardForm::Current() {
     return gCurrent;
+}
+
+bool TEDeklaracjeWizardForm::SendingUnderWay() {
+    return gCurrent && gCurrent->FSending;
+}
+
+void TEDeklaracjeWizardForm::SetOnSendingStage(std::function<void()> Listener) {
+    gOnSendingStage = std::move(Listener);
 }
 
 TEDeklaracjeWizardForm::TEDeklaracjeWizardForm(QWidget* Owner) : TFormInternal(Owner) {
@@ -346,6 +359,11 @@ void TEDeklaracjeWizardForm::Progress(const QString& Text, int Done, int Total) 
         FProgressBar->SetValue(float(std::max(0, Done)));
     }
     FStopButton->setEnabled(!FCancelled);
+    // The library counts the documents only once they go.
+    if (Total > 0 && !FSending) {
+        FSending = true;
+        TellSendingStage();
+    }
 }
 
 void TEDeklaracjeWizardForm::Stop() {
@@ -367,6 +385,10 @@ void TEDeklaracjeWizardForm::ShowProgressText() {
 }
 
 void TEDeklaracjeWizardForm::ShowStatuses(const QStringList& Statuses) {
+    if (FSending) {
+        FSending = false;
+        TellSendingStage();
+    }
     FillList(FResultList, Statuses.isEmpty() ? QStringList{QStringLiteral("Nic nie wysłano.")} : Statuses);
     ShowPage(pgResult, QStringLiteral("Wynik wysyłki"));
     FResultCloseButton->setFocus();

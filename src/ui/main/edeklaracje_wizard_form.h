@@ -31,6 +31,11 @@ public:
     static IEFormZubLibWizard* LibraryWizard();
     // The window of the run under way; none between runs.
     static TEDeklaracjeWizardForm* Current();
+    // From the first document on its way to the result: the plan and the amount are only questions.
+    static bool SendingUnderWay();
+    // Told when a run's documents start going and when its result shows (one listener, the sending
+    // window's; empty removes it).
+    static void SetOnSendingStage(std::function<void()> Listener);
 
     bool ConfirmPlan(const QStringList& Actions, const QStringList& Failures, bool AnyWork);
     // The amount page: typed, or read from last year's settlement file by FromFile (its button hidden
@@ -97,6 +102,6 @@ private:
     class QEventLoop* FLoop = nullptr;
     int FAnswer = 0, FWaitCount = 0;
     int64_t FKwota = 0;
-    bool FCancelled = false, FFinished = false;
+    bool FCancelled = false, FFinished = false, FSending = false;
     QString FProgressText; // the library's last line, shown also after "Przerwij"
 };

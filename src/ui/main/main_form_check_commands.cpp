@@ -9,18 +9,19 @@
 #include "ui/controls/icons_module.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
+#include "ui/main/edeklaracje_wizard_form.h"
 #include "ui/main/formul_to_print_form.h"
 #include "ui/main/main_form_windows.h"
 #include "ui/main/zakonczenie_table.h"
 
-#include <QTimer>
-
 namespace main_form_check_commands_cpp {
 
 // The weights that send the user back before printing and e-filing. The high ones (a calculated box typed
-// over, differing from its calculation) are the user's deliberate choice and do not stop the commands.
+// over, differing from its calculation) are the user's deliberate choice and do not stop the commands; an
+// information is no error (the panel counts it apart), so the question that errors occurred is not asked for
+// it.
 const QList<TDataTransferErrorWeight>& CheckWeights() {
-    static const QList<TDataTransferErrorWeight> w{err_Info, err_Low, err_Mid};
+    static const QList<TDataTransferErrorWeight> w{err_Low, err_Mid};
     return w;
 }
 
@@ -201,10 +202,13 @@ bool TMainForm::SendRozliczenieToEdek() {
     };
     struct TRefreshClosingPage {
         std::function<void()> Refresh;
-        ~TRefreshClosingPage() { Refresh(); }
+        ~TRefreshClosingPage() {
+            TEDeklaracjeWizardForm::SetOnSendingStage({});
+            Refresh();
+        }
     } refresh{refreshClosingPage};
-    // Once the run is under way (its first wait turns the event loop) the rows of the forms it sends say so.
-    QTimer::singleShot(0, this, refreshClosingPage);
+    // The rows of the forms this run sends say so while their documents go, not while the plan is asked.
+    TEDeklaracjeWizardForm::SetOnSendingStage(refreshClosingPage);
     return r->SendToEdek(
         intptr_t(winId()),
         [this, refreshClosingPage](TRozliczenie*) {

@@ -314,19 +314,23 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             return;
         }
     }
-    SetRozliczenieVisible(false);
-    if (FRozliczenieVisible) return;
+    // The file is read and checked before the shown settlement goes: a file refused leaves it as it was.
     if (!QFileInfo(FileName).isFile()) {
         ShowFileMessage(QStringLiteral("Nie odnaleziono pliku."), MB_ICONWARNING);
         return;
     }
+    // Hides the shown settlement (with the save question); false when it stays.
+    const auto hideShown = [this, core] {
+        SetRozliczenieVisible(false);
+        if (FRozliczenieVisible) return false;
+        if (core->Rozliczenie()) core->FreeAndNilRozliczenie();
+        return true;
+    };
     // An exchange file of the database goes through the import dialog; cancelled, the window stays empty.
     if (QFileInfo(FileName).suffix().compare(QLatin1String("RycoZub"), Qt::CaseInsensitive) == 0) {
-        if (core->Rozliczenie()) core->FreeAndNilRozliczenie();
-        ShowImportFormModalOpen(QFileInfo(FileName).absoluteFilePath());
+        if (hideShown()) ShowImportFormModalOpen(QFileInfo(FileName).absoluteFilePath());
         return;
     }
-    FLoadingFile = true;
     try {
         const QString ext = (u'.' + QFileInfo(FileName).suffix()).toUpper();
         const bool olderLine =
@@ -334,6 +338,8 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
                    : ext == (u'.' + TSettingsModule::GetYearOldRycoExeName(QString::number(year))).toUpper();
         TCalcModuleNG* module = core->ActiveCalcModuleNG();
         if (olderLine && module && module->ReadNGFile() && IsOlderLineFile(FileName)) {
+            if (!hideShown()) return;
+            FLoadingFile = true;
             QString message;
             TImportManager* manager = core->ImportManager();
             std::unique_ptr<TRozliczenie> r = manager ? manager->ImportOldRyco(FileName, message) : nullptr;
@@ -364,9 +370,7 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
         const int rok = rokText.trimmed().toInt(&rokOk);
         // A file of the window's own year brought in as an earlier one keeps its amounts through the dialog.
         if (import && rokOk && rok == year) {
-            FLoadingFile = false;
-            if (core->Rozliczenie()) core->FreeAndNilRozliczenie();
-            ShowImportFormModalOpen(QFileInfo(FileName).absoluteFilePath());
+            if (hideShown()) ShowImportFormModalOpen(QFileInfo(FileName).absoluteFilePath());
             return;
         }
         if (!import) {
@@ -392,6 +396,15 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
                             MB_ICONWARNING);
             return;
         }
+        // The settlement's kind, which its load requires, is looked at while the shown one is still there.
+        if (const int kind = GetRodzajRozliczeniaFromXML(xml);
+            !import && (kind < rrPodatnika || kind > rrMalzonkowOsobno)) {
+            ShowFileMessage(QStringLiteral("Nieprawidłowe dane. Nie zawierają rodzaju rozliczenia."),
+                            MB_ICONERROR);
+            return;
+        }
+        if (!hideShown()) return;
+        FLoadingFile = true;
 
         if (import) {
             TImportManager* manager = core->ImportManager();

@@ -14,6 +14,7 @@
 #include "ui/controls/icons_module.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/main/edeklaracje_wizard_form.h"
 #include "ui/main/main_form.h"
 
 #include <QApplication>
@@ -190,25 +191,32 @@ void TZakonczenieTableRow::ReadEdekState() {
     if (!FFormul) return;
     const QString data = FFormul->UPOData();
     TRozliczenie* sending = Rozliczenie();
-    if (!sending || !sending->SendingToEdek() || !FFormul->SendFormul())
+    // Only once its document goes: while the plan or the amount is asked nothing has left yet.
+    if (!sending || !sending->SendingToEdek() || !FFormul->SendFormul() ||
+        !TEDeklaracjeWizardForm::SendingUnderWay())
         FSendingFrom.reset();
     else if (!FSendingFrom)
         FSendingFrom = data;
-    if (data.isEmpty()) return;
-    TRozliczenie* r = Rozliczenie();
-    ICalcModuleNG* module = r && r->RozliczenieCore() ? r->RozliczenieCore()->ActiveCalcModule() : nullptr;
-    QString current = module ? module->ExtractCurrentUPO(data) : QString();
-    // The module answers only for a received document; a sending still waiting shows its last state.
-    if (current.isEmpty()) {
-        const QStringList entries = eformzublib::ResultEntries(data);
-        if (!entries.isEmpty()) current = entries.last();
+    FIdRef.clear();
+    FStatusNo.clear();
+    FStatusTx.clear();
+    if (!data.isEmpty()) {
+        TRozliczenie* r = Rozliczenie();
+        ICalcModuleNG* module =
+            r && r->RozliczenieCore() ? r->RozliczenieCore()->ActiveCalcModule() : nullptr;
+        QString current = module ? module->ExtractCurrentUPO(data) : QString();
+        // The module answers only for a received document; a sending still waiting shows its last state.
+        if (current.isEmpty()) {
+            const QStringList entries = eformzublib::ResultEntries(data);
+            if (!entries.isEmpty()) current = entries.last();
+        }
+        FIdRef = eformzublib::EntryValue(current, QStringLiteral("idRef"));
+        FStatusNo = eformzublib::EntryValue(current, QStringLiteral("statusNo"));
+        FStatusTx = eformzublib::EntryValue(current, QStringLiteral("statusTx"));
+        // "Wyślij" is offered again: the person is told first that the last one may have been filed.
+        if (eformzublib::EntryValue(current, eformzublib::cMayHaveArrivedPair) == u"1")
+            FStatusTx += u' ' + eformzublib::MayHaveArrivedCaution();
     }
-    FIdRef = eformzublib::EntryValue(current, QStringLiteral("idRef"));
-    FStatusNo = eformzublib::EntryValue(current, QStringLiteral("statusNo"));
-    FStatusTx = eformzublib::EntryValue(current, QStringLiteral("statusTx"));
-    // "Wyślij" is offered again: the person is told first that the last one may have been filed.
-    if (eformzublib::EntryValue(current, eformzublib::cMayHaveArrivedPair) == u"1")
-        FStatusTx += u' ' + eformzublib::MayHaveArrivedCaution();
     // While the form goes again nothing of this run is known yet: the last attempt's answer is not its state.
     // A receipt still awaited and a filed form keep theirs.
     const int no = FStatusNo.trimmed().toInt();
@@ -395,7 +403,7 @@ void TZakonczenieTableRow::CheckStatus() {
             FFormul->SetUPOData(eformzublib::AppendResultEntry(FFormul->UPOData(), entry));
             if (no == 200 && FFormul->GeteDekNrRef() != FIdRef) FFormul->SeteDekNrRef(FIdRef);
             r->Calculate();
-            r->SaveUndoRedoState(false, QString());
+            r->RestartUndoRedo();
             core->UpdateControls();
             ReadEdekState();
             ChooseAction();

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <functional>
@@ -66,6 +67,26 @@ TEST_F(TPluginRoundTest, ConversionOfAPit28HandsAPit36ToANewMainWindow) {
     EXPECT_FALSE(choice->isVisible()) << "the conversion's choice closes after creating";
     QTest::qWait(50);
     Shot(dynamic_cast<QWidget*>(got), QStringLiteral("receiving-window"));
+}
+
+// The conversion's choice opens over the window it was asked from, named without a trailing blank.
+TEST_F(TPluginRoundTest, TheConversionsChoiceOpensOverItsWindowWithItsName) {
+    StartCore();
+    auto* w = NewWindow();
+    ASSERT_TRUE(NewPit28OfEwaZielinska(w));
+    w->setGeometry(560, 300, 1000, 680);
+    ASSERT_SOON(w->geometry() == QRect(560, 300, 1000, 680));
+    w->MenuBarClickByItemID(w->MenuItem(QStringLiteral("miRycoPrepTransfer"))->ID());
+    QWidget* choice = nullptr;
+    ASSERT_SOON((choice = TopLevel(QStringLiteral("Wybór formularzy"))));
+    EXPECT_EQ(choice->windowTitle(), QStringLiteral("Wybór formularzy"));
+    const QRect area = choice->screen()->availableGeometry();
+    ASSERT_LE(choice->frameGeometry().width(), area.width());
+    EXPECT_TRUE(area.contains(choice->frameGeometry())) << choice->frameGeometry().x();
+    const QPoint off = choice->frameGeometry().center() - w->frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 4) << off.x() << "," << off.y();
+    Shot(choice, QStringLiteral("choice-placed"));
+    choice->close();
 }
 
 // A saved PIT-28 with its revenue in 27a: the conversion lists it, ticks "PIT-28 →36" and makes a PIT-36

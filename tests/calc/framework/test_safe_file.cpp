@@ -98,6 +98,34 @@ TEST(SafeFile, StreamedWriteAndModeOfNewFile) {
     EXPECT_EQ(PosixMode(dir.filePath(QStringLiteral("a"))), 0700);
 }
 
+// A file whose folder is gone (removed, or a file in its place), or a folder in the file's place, is refused
+// with that reason, by the writer and by the text files that create through it.
+TEST(SafeFile, AMissingFolderOrAFolderInThePlaceOfTheFileIsNamedAsTheReason) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("zwykly"));
+    ASSERT_TRUE(SafeWriteFile(plain, "x"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("folder"))));
+    const std::pair<QString, QString> cases[] = {
+        {dir.filePath(QStringLiteral("usuniety/plik.xml")), QStringLiteral(" Folder nie istnieje.")},
+        {QDir(plain).filePath(QStringLiteral("plik.xml")), QStringLiteral(" Folder nie istnieje.")},
+        {dir.filePath(QStringLiteral("folder")), QStringLiteral(" Pod tą nazwą jest folder.")},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(qPrintable(name));
+        QString e;
+        EXPECT_FALSE(SafeWriteFile(name, "x", &e));
+        EXPECT_EQ(e, QStringLiteral("Nie można zapisać pliku \"%1\".").arg(name) + reason);
+        try {
+            SaveTextFile(QStringLiteral("x"), name, true);
+            ADD_FAILURE() << "written";
+        } catch (const ERycoError& error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("Nie można utworzyć pliku \"%1\".").arg(name) + reason);
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("usuniety"))));
+    EXPECT_EQ(ReadAll(plain), "x");
+}
+
 // The program's own folders found open to others (made 0755 by an older version) are closed to them; the
 // folders above them, and a symlink in their place, are not the program's and keep their modes.
 TEST(SafeFile, TheProgramsOwnFolderFoundWiderIsMadeOwnerOnly) {

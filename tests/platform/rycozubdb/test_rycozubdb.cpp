@@ -2,17 +2,21 @@
 #include "full_disk.h"
 #include "peak_memory.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
+#include "platform/rycozubdb/zub_documents.h"
 #include "platform/rycozubdb/zub_store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 #include <arpa/inet.h>
 #include <csignal>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -34,12 +38,13 @@ TIntfPtr<IRycoZubRecord> Find(IRycoZubZeznania* z, const QString& id, bool withT
     return {};
 }
 
-QByteArray Load(IRycoZubRecord* r, bool* packed = nullptr, const QString& folder = QString()) {
+QByteArray Load(IRycoZubRecord* r, bool* packed = nullptr, const QString& folder = QString(),
+                bool deleteFile = false) {
     int size = 0;
     bool flag = false;
-    if (!r->LoadData(nullptr, size, flag, false, folder, false)) return "<error>";
+    if (!r->LoadData(nullptr, size, flag, false, folder, deleteFile)) return "<error>";
     QByteArray data(size, Qt::Uninitialized);
-    if (!r->LoadData(data.data(), size, flag, false, folder, false)) return "<error>";
+    if (!r->LoadData(data.data(), size, flag, false, folder, deleteFile)) return "<error>";
     if (packed) *packed = flag;
     return data;
 }
@@ -323,6 +328,33 @@ TEST_P(RycoZubDBTest, ExchangeFolderSavesLoadsNewerFilesAndImportsOnlySettlement
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// A link in the exchange folder, or named for the import, is refused as a link (the file it points at is
+// there), and a file that is not there as missing.
+TEST_P(RycoZubDBTest, AnImportedLinkIsRefusedAsALinkAndAMissingFileAsMissing) {
+    QTemporaryDir folder, elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("Cel.RycoZub"));
+    QFile in(target);
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write("<?xml version=\"1.0\"?><ROZLICZENIE ROKROZLICZENIA=\"2022\"/>");
+    in.close();
+    const QString link = folder.filePath(QStringLiteral("Link.RycoZub"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString missing = folder.filePath(QStringLiteral("Brak.RycoZub"));
+    for (const QString& what : {folder.path(), u'"' + link + QStringLiteral("\",\"") + missing + u'"'}) {
+        SCOPED_TRACE(qPrintable(what));
+        QString added, skipped, errors;
+        EXPECT_FALSE(z->ImportExchangeFiles(what, true, false, added, skipped, errors));
+        EXPECT_TRUE(added.isEmpty()) << qPrintable(added);
+        EXPECT_TRUE(errors.contains(
+            QStringLiteral("Plik \"%1\" jest dowiązaniem symbolicznym i nie zostanie odczytany.").arg(link)))
+            << qPrintable(errors);
+        EXPECT_FALSE(errors.contains(QStringLiteral("Nie znalazłem pliku: ") + link)) << qPrintable(errors);
+        if (what != folder.path())
+            EXPECT_TRUE(errors.contains(QStringLiteral("Nie znalazłem pliku: ") + missing))
+                << qPrintable(errors);
+    }
+}
+
 TEST_P(RycoZubDBTest, AddDocumentVerdictsFollowTheSourceFile) {
     QTemporaryDir folder;
     const QString old = folder.filePath(QStringLiteral("stary.f3i"));
@@ -456,6 +488,125 @@ TEST_P(RycoZubDBTest, ExchangeFilesAndDocumentsOverTheSizeLimitAreRefusedAsTooLa
         expectBounded(PeakMemoryRiseOf([&] { EXPECT_EQ(Load(Find(z.Get(), big).Get()), "<error>"); }));
         EXPECT_EQ(z->GetLastError(), FileTooLargeText(name));
     }
+}
+
+// The copy a record's own save puts in the exchange folder is newer than the record by a few milliseconds:
+// opening the record, "delete after import" on, neither takes it nor deletes it (it is meant for the other
+// computer), while a newer file another computer wrote there is taken and then removed.
+TEST_P(RycoZubDBTest, TheRecordsOwnExchangeCopyIsKeptAndAnotherComputersNewerFileTaken) {
+    QTemporaryDir folder;
+    const QString id = NewDocument(z.Get(), QStringLiteral("Kowalski"), "<R>1</R>", true);
+    QString file, error;
+    ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, true, file, error)) << error.toStdString();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path(), true), QByteArray("<R>1</R>"));
+    EXPECT_TRUE(QFile::exists(file));
+
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<R>2</R>");
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path(), true), QByteArray("<R>2</R>"));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// Whoever can write to the shared exchange folder may put a link there under a record's name (the IDs are
+// in the files' names): no road that reads the folder follows it, and the record's copy replaces the link
+// rather than writing through it to its target.
+TEST_P(RycoZubDBTest, NoRoadOfTheExchangeFolderFollowsALink) {
+    QTemporaryDir folder, outside;
+    const QString id = NewDocument(z.Get(), QStringLiteral("Kowalski"), "<R>1</R>", false);
+    QString file;
+    ASSERT_TRUE(z->CanSaveToExchangeFolder(folder.path(), id, file));
+    const QString secret = outside.filePath(QStringLiteral("cudzy.ryco"));
+    const QByteArray secretData(
+        "<?xml version=\"1.0\"?><ROZLICZENIE ROKROZLICZENIA=\"2022\">tajne</ROZLICZENIE>");
+    {
+        QFile s(secret);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(secretData);
+    }
+    ASSERT_TRUE(QFile::link(secret, file));
+    ::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+    QFile(secret).setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime);
+
+    // Opening the record: the database's data, the link left alone.
+    EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path(), true), QByteArray("<R>1</R>"));
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    // The import, and the reader itself, refuse it by name.
+    QString added, skipped, errors, error;
+    EXPECT_FALSE(z->ImportExchangeFiles(folder.path(), true, true, added, skipped, errors));
+    EXPECT_TRUE(added.isEmpty());
+    const QString refused =
+        QStringLiteral("Plik \"%1\" jest dowiązaniem symbolicznym i nie zostanie odczytany.")
+            .arg(folder.filePath(QFileInfo(file).fileName()));
+    EXPECT_EQ(errors, refused);
+    QByteArray read;
+    EXPECT_FALSE(rycozubdb::zub_documents::ReadExchangeFile(file, read, error));
+    EXPECT_EQ(
+        error,
+        QStringLiteral("Plik \"%1\" jest dowiązaniem symbolicznym i nie zostanie odczytany.").arg(file));
+    EXPECT_TRUE(read.isEmpty());
+    // The record's copy takes the link's place; its target stays as it was.
+    ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, true, file, error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    QFile s(secret);
+    ASSERT_TRUE(s.open(QIODevice::ReadOnly));
+    EXPECT_EQ(s.readAll(), secretData);
+    // Nor does a FIFO in a file's place stop the reader.
+    const QString fifo = folder.filePath(QStringLiteral("potok.RycoZub"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(rycozubdb::zub_documents::ReadExchangeFile(fifo, read, error));
+}
+
+// A record over the limit is refused by the size the database gives for it, before its data are read: the
+// process's memory grows by far less than the record holds, stored plain or packed.
+TEST_P(RycoZubDBTest, ARecordOverTheLimitIsRefusedByItsSizeBeforeItsDataAreRead) {
+    for (const bool pack : {false, true}) {
+        SCOPED_TRACE(pack ? "packed" : "plain");
+        const QString name = pack ? QStringLiteral("Spakowany") : QStringLiteral("Zwykly");
+        z->Append(false);
+        TIntfPtr<IRycoZubRecord> r = z->GetCurrentRecord();
+        r->SetName(name);
+        r->SaveData("<R/>", 4, false);
+        ASSERT_TRUE(z->Post(false));
+        const QString id = r->GetID();
+        r.Reset();
+        {
+            // Four times the limit, written past the library (a packed one of that size would take longer to
+            // make than to store).
+            QSqlQuery q(db.Get() ? static_cast<rycozubdb::TZubDB*>(db.Get())->Db() : QSqlDatabase());
+            ASSERT_TRUE(
+                q.prepare(QStringLiteral("UPDATE rz_documents SET data = ?, packed = ? WHERE id = ?")));
+            q.addBindValue(QByteArray(4 * RozliczenieSizeLimit, 'A'));
+            q.addBindValue(int(pack));
+            q.addBindValue(id);
+            if (!q.exec() && !base->IsSQLite())
+                GTEST_SKIP() << "the server takes no record of that size: "
+                             << q.lastError().text().toStdString();
+            ASSERT_TRUE(q.lastError().type() == QSqlError::NoError) << q.lastError().text().toStdString();
+        }
+        TIntfPtr<IRycoZubRecord> found = Find(z.Get(), id);
+        const qint64 rise = PeakMemoryRiseOf([&] { EXPECT_EQ(Load(found.Get()), "<error>"); });
+        EXPECT_EQ(z->GetLastError(), FileTooLargeText(name));
+        ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
+        EXPECT_LT(rise, RozliczenieSizeLimit / 2) << (rise >> 20) << " MB";
+    }
+}
+
+// The exchange file of a record named "../x" begins with no dot (which would hide it in file dialogs).
+TEST(RycoZubDBExchange, AFileNameBeginsWithNoDot) {
+    EXPECT_EQ(rycozubdb::ExchangeFileName(QStringLiteral("../x"), QStringLiteral("{I}")),
+              QStringLiteral("_x.{I}.RycoZub"));
+    EXPECT_EQ(rycozubdb::ExchangeFileName(QStringLiteral(" .ukryty"), QStringLiteral("{I}")),
+              QStringLiteral("ukryty.{I}.RycoZub"));
+    EXPECT_EQ(rycozubdb::ExchangeFileName(QStringLiteral(".."), QStringLiteral("{I}")),
+              QStringLiteral("_.{I}.RycoZub"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RycoZubDBTest, ::testing::Values("sqlite", "mysql"),

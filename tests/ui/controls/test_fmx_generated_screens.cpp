@@ -142,8 +142,10 @@ TEST(FMXGeneratedScreens, EveryMainBoxWithSubBoxesReadsIntoAScreenWhosePlacehold
                 if (edit) {
                     EXPECT_EQ(edit->EditType() == etCurrency, (int(item->DataType()) & 0x7F) == dtt_Currency);
                 }
+                // A tick's caption keeps its own lines, each with its blanks simplified.
                 if (box) {
-                    EXPECT_EQ(box->text(), item->Caption().simplified());
+                    EXPECT_EQ(box->text().simplified(), item->Caption().simplified());
+                    EXPECT_FALSE(box->text().contains(QLatin1String("  ")));
                 }
                 found << item->GetAnalytic();
                 ++placeholders;

@@ -228,7 +228,8 @@ TEST(FormPages, EveryFieldMapHasPagesWithOneRecordPerMainBoxInsideThePageOverlap
 }
 
 // A labelled strip's label stands on the page itself, so that a printed page, which draws the boxes' values
-// over the page and no strip, does not show an empty band where the screen shows the label; the payer's
+// over the page and no strip, does not show an empty band where the screen shows the label (PIT/O's spouse
+// strip, said only while box 8a is ticked, is printed by the form itself then); the payer's
 // strip stands right over the payer's description box its label numbers, the spouse strip over the spouse's
 // boxes.
 TEST(FormPages, ALabelledStripCarriesItsLabelOnThePrintedPageOverItsBoxes) {
@@ -259,7 +260,12 @@ TEST(FormPages, ALabelledStripCarriesItsLabelOnThePrintedPageOverItsBoxes) {
             for (int y = band.top(); y <= band.bottom(); ++y)
                 for (int x = band.left(); x <= band.right(); ++x)
                     dark += qGray(page->pixel(x, y)) < 100;
-            EXPECT_GT(dark, 200) << "strip " << r.Symbol.toStdString() << " on page " << r.PageNR + 1;
+            // PIT/O's spouse strip is blank on the page: its label says what only box 8a knows, so printing
+            // draws it only while the box is ticked.
+            if (form == QLatin1String("PO_27"))
+                EXPECT_EQ(dark, 0) << "strip " << r.Symbol.toStdString() << " on page " << r.PageNR + 1;
+            else
+                EXPECT_GT(dark, 200) << "strip " << r.Symbol.toStdString() << " on page " << r.PageNR + 1;
             // The first record below the strip on its page.
             QString next;
             float nextY = 0;

@@ -799,7 +799,8 @@ TEST_F(NavigationTest, TabsFollowTheTreeAndTheShownView) {
     w->FTree->UpdateTree();
     ASSERT_NO_FATAL_FAILURE(Settle());
     // The spouses' returns of one kind name their person.
-    EXPECT_EQ(TabCaptions(w->FTabs), (QStringList{"PIT-37 (podatnik)", "PIT/O", "PIT-37 (małżonek)"}));
+    EXPECT_EQ(TabCaptions(w->FTabs),
+              (QStringList{"PIT-37 (podatnik)", "PIT/O (podatnik)", "PIT-37 (małżonek)"}));
     EXPECT_EQ(tabCounts, 1); // one rebuild, one report
     EXPECT_EQ(w->FTabs->height(), 24);
 
@@ -841,7 +842,7 @@ TEST_F(NavigationTest, TabsFollowTheTreeAndTheShownView) {
     EXPECT_EQ(w->FTabs->MainHeader()->Items(), before);
     EXPECT_EQ(tab->FormulTreeViewItem(), w->FTree->GetTreeViewItemByFormul(spouses));
     EXPECT_EQ(tab->Text()->Text(), QStringLiteral("PIT-37 (małżonek)"));
-    EXPECT_EQ(SelectedTab(w->FTabs), QStringLiteral("PIT/O"));
+    EXPECT_EQ(SelectedTab(w->FTabs), QStringLiteral("PIT/O (podatnik)"));
 
     // A tab whose form has no view: the shown view stays, the clicked tab is selected until the next Update.
     delete w->ViewOf(spouses);
@@ -852,7 +853,7 @@ TEST_F(NavigationTest, TabsFollowTheTreeAndTheShownView) {
     EXPECT_EQ(shown(), pito);
     EXPECT_EQ(w->FTabs->MainHeader()->Selected(), TabOf(w->FTabs, spouses));
     w->FTabs->Update();
-    EXPECT_EQ(SelectedTab(w->FTabs), QStringLiteral("PIT/O"));
+    EXPECT_EQ(SelectedTab(w->FTabs), QStringLiteral("PIT/O (podatnik)"));
 }
 
 TEST_F(NavigationTest, OneWheelNotchScrollsTheTabsByAFifthOfTheirWidth) {

@@ -660,7 +660,7 @@ TEST_F(PageViewTest, AnInputFormKeepsItsControlsShownWhileItsPagesAreRendered) {
 }
 
 // The labelled strips of a page (the payer's description of an information form, the spouse's choice of an
-// annex) stand over the page once it is shown, on an input form and on a return's annex alike.
+// annex, ticked) stand over the page once it is shown, on an input form and on a return's annex alike.
 TEST_F(PageViewTest, ThePagesLabelledStripsAreShownWithTheirLabels) {
     TPITFormul* pit37 = window->PIT37();
     ASSERT_TRUE(pit37);
@@ -677,6 +677,11 @@ TEST_F(PageViewTest, ThePagesLabelledStripsAreShownWithTheirLabels) {
     for (const TCase& c : cases) {
         ASSERT_TRUE(c.Formul);
         SCOPED_TRACE(c.Label);
+        // The spouse's strip says so only while box 8a is ticked.
+        if (auto tick = FindFormFieldByAnalytic(
+                c.Formul->DataTransferForm(),
+                QStringLiteral("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny")))
+            tick->SetAsBool(true);
         TWidokStronFormularzy* v = window->View(c.Formul);
         v->SetActive(true);
         ASSERT_TRUE(WaitRendered(v));

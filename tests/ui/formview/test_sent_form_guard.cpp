@@ -271,6 +271,46 @@ TEST_F(SentFormGuardTest, ACopyDropsTheAddedFormOrRunsTheConversion) {
     EXPECT_THROW(Guard(nullptr, QStringLiteral("C=x;UpdateTabs=0;EditMode=0;")), ERycoError);
 }
 
+// Box 3 holds the reference the e-filing gave the return: what a person types there would make a return
+// never sent a filed one. The box shows the reference as the receipt has it, and takes no typing.
+TEST_F(SentFormGuardTest, TheReferenceBoxShowsTheReceiptsReferenceAndTakesNoTyping) {
+    for (const QString& ref : {QString(), QStringLiteral("REF1")}) {
+        SCOPED_TRACE(ref.toStdString());
+        pit37->SeteDekNrRef(ref);
+        pit37->SetUpperCaseTexts(true);
+        TFormulControl* box = ShownBox(pit37, ctFormulEdit, [](TFormulControl* f) {
+            return f->DataTransferItem() && f->DataTransferItem()->GetnrPola() == 1;
+        });
+        ASSERT_TRUE(box);
+        TFormulControl* reference = nullptr;
+        for (TFormulControl* f : owner->View(pit37)->AllFieldList())
+            if (f->IsFormulField() && f->DataTransferItem() && f->DataTransferItem()->GetnrPola() == 600)
+                reference = f;
+        ASSERT_TRUE(reference && reference->ControlInterface());
+        reference->UpdateControl();
+        QWidget* editor = EditorOf(reference);
+        EXPECT_FALSE(editor->isEnabled());
+        EXPECT_EQ(reference->ControlInterface()->GetText(), ref);
+        // Clicked and typed into as a person does: nothing is taken, nothing asked.
+        box->SetFocus();
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() / 2, editor->height() / 2));
+        reference->SetFocus();
+        QTest::qWait(20);
+        QTest::keyClicks(editor, QStringLiteral("X1"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        reference->CommitValue();
+        EXPECT_EQ(pit37->GeteDekNrRef(), ref);
+        EXPECT_FALSE(editor->hasFocus());
+        EXPECT_EQ(Asked, 0);
+        // What the screen and the printout show is the reference as it stands.
+        EXPECT_EQ(pit37->GetUpperCaseText(reference->DataTransferItem()->GetAnalytic(), ref), ref);
+    }
+    // The return stays unfiled: the next change of it asks nothing.
+    pit37->SeteDekNrRef(QString());
+    EXPECT_EQ(Guard(pit37, QStringLiteral("M")), 1);
+    EXPECT_EQ(Asked, 0);
+}
+
 } // namespace test_sent_form_guard
 
 } // namespace test_sent_form_guard

@@ -390,3 +390,130 @@ TEST_F(SubFieldsTest, ADamagedScreenGivesNoPanelAndIsLogged) {
 }
 
 } // namespace test_sub_fields
+
+namespace test_sub_fields {
+
+TPITFormul* AnnexOf(TPITFormul* Owner, TRyco_2022 Kind) {
+    TFormulCollections& own = Owner->FormulCollections();
+    for (int i = 0; i < own.Count(); ++i)
+        if (own.Items(i)->FormulName().Index == int(Kind)) return own.Items(i)->AddExternal(kogo_podatnika);
+    return nullptr;
+}
+
+// The panel of a box opened by a click, pictured with its surroundings.
+TSubFieldPanel* OpenPanel(TWidokStronFormularzy* V, const QString& Box, const QString& Picture) {
+    TFormulControl* c = ControlOf(V, Box);
+    EXPECT_TRUE(c) << Box.toStdString();
+    if (!c) return nullptr;
+    ClickInto(V, c);
+    if (!QTest::qWaitFor([&] { return c->SubFieldPanel() && c->SubFieldPanel()->isVisible(); }, 5000))
+        return nullptr;
+    TSubFieldPanel* panel = c->SubFieldPanel();
+    QTest::qWait(30);
+    const QRect around = QRect(panel->pos() - QPoint(10, 60), panel->size() + QSize(20, 80))
+                             .intersected(QRect(QPoint(0, 0), V->Content()->size()));
+    EXPECT_TRUE(V->Content()->grab(around).save(QDir(OutDir()).filePath(Picture)));
+    return panel;
+}
+
+// Box 304 of PIT-36 (the spouse's foreign income): the long caption of its second choice keeps its lines
+// and its full stops, wraps whole inside its box with its first line in view, its square a line high at
+// that line; every control stands inside the panel.
+TEST_F(SubFieldsTest, ALongChoiceCaptionFitsItsBoxAndThePanel) {
+    TFormulControl::SubFieldScreenSource() = {};
+    TPITFormul* pit36 = window->Formul(TRyco_2022::PIT36);
+    ASSERT_TRUE(pit36);
+    TWidokStronFormularzy* v = ShownView(pit36);
+    TSubFieldPanel* panel = OpenPanel(v, QStringLiteral("304"), QStringLiteral("sub_field_panel_304.png"));
+    ASSERT_TRUE(panel);
+    TFormulControl* c304 = ControlOf(v, QStringLiteral("304"));
+    TFormulControl* program = SubFieldOf(c304, QStringLiteral("304a_2"));
+    ASSERT_TRUE(program);
+    auto* box = dynamic_cast<TFormulCheckBox*>(EditorOf(program));
+    ASSERT_TRUE(box);
+    const QString caption = box->text();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Kwota dochodu będzie obliczona automatycznie na podstawie "
+                                                  "danych z dołączonego(-ych) załącznika(-ów) PIT/ZG.\n\nW "
+                                                  "przypadkach")))
+        << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QStringLiteral("przedziały czasowe uzyskiwania tych przychodów")));
+    EXPECT_FALSE(caption.contains(QStringLiteral("czasoweuzyskiwania")));
+    for (TFormulControl* sub : c304->SubFieldList()) {
+        auto* tick = dynamic_cast<TFormulCheckBox*>(EditorOf(sub));
+        if (!tick) continue;
+        const std::string name = sub->GetUserSymbol().toStdString();
+        const QFontMetrics m(tick->font());
+        const int line = m.height();
+        // The square: at most a line and a half high, at the top of a caption of several lines.
+        const QRect square =
+            tick->FindStyleResource(QStringLiteral("background1"))
+                ? dynamic_cast<uiplatform::TShape*>(tick->FindStyleResource(QStringLiteral("background1")))
+                      ->BoundsRect()
+                      .toRect()
+                : QRect();
+        ASSERT_TRUE(square.isValid()) << name;
+        EXPECT_LE(square.height(), line * 3 / 2 + 6) << name;
+        if (tick->height() > 2 * line) EXPECT_LE(square.top(), line / 2) << name;
+        // The wrapped caption fits the box beside the square.
+        const QRect text(square.right() + 4, 0, tick->width() - square.right() - 4, tick->height());
+        EXPECT_LE(m.boundingRect(text, Qt::TextWordWrap, tick->text()).height(), tick->height()) << name;
+        // Inside the panel.
+        const QRect in(tick->mapTo(panel, QPoint(0, 0)), tick->size());
+        EXPECT_TRUE(panel->rect().contains(in)) << name << " " << in.bottom() << " " << panel->height();
+    }
+    delete v;
+}
+
+// PIT/B box 7's panel, taller than the room above and below it at its usual size, is drawn smaller under
+// the box: it covers neither box 7 nor anything above it, and its tip stands over the box.
+TEST_F(SubFieldsTest, APanelTallerThanItsRoomStandsUnderItsBox) {
+    TFormulControl::SubFieldScreenSource() = {};
+    TPITFormul* pitb = AnnexOf(window->Formul(TRyco_2022::PIT36), TRyco_2022::PITB);
+    ASSERT_TRUE(pitb);
+    TWidokStronFormularzy* v = ShownView(pitb);
+    TSubFieldPanel* panel = OpenPanel(v, QStringLiteral("7"), QStringLiteral("sub_field_panel_pitb_7.png"));
+    ASSERT_TRUE(panel);
+    QWidget* box = EditorOf(ControlOf(v, QStringLiteral("7")));
+    const QRect boxRect(box->mapTo(v->Content(), QPoint(0, 0)), box->size());
+    EXPECT_GE(panel->y(), boxRect.bottom()) << panel->y() << " " << boxRect.bottom();
+    EXPECT_LE(panel->geometry().bottom(), v->Content()->height());
+    EXPECT_FALSE(panel->geometry().intersects(boxRect));
+    delete v;
+}
+
+// PIT/O's strip over the spouse's boxes says "Nie wypełniam danych małżonka" only while box 8a is ticked:
+// blank over the spouse's filled boxes, said once the tick is clicked in box 8's panel, blank again after.
+TEST_F(SubFieldsTest, ThePITOsSpouseStripSaysItOnlyWhileBox8aIsTicked) {
+    TFormulControl::SubFieldScreenSource() = {};
+    TPITFormul* pito = AnnexOf(window->PIT37(), TRyco_2022::PITO);
+    ASSERT_TRUE(pito);
+    TWidokStronFormularzy* v = ShownView(pito);
+    uComponents::TLabel* strip = nullptr;
+    for (TFormulRectangle* r : All<TFormulRectangle>(v->Content()))
+        if (r->PIT11Label() && r->PIT11Label()->Text() == QStringLiteral("Nie wypełniam danych małżonka"))
+            strip = r->PIT11Label();
+    ASSERT_TRUE(strip);
+    TFormulControl* c8 = ControlOf(v, QStringLiteral("8"));
+    ASSERT_TRUE(c8);
+    ClickInto(v, c8);
+    ASSERT_SOON(EditorOf(c8)->hasFocus() || (c8->SubFieldPanel() && c8->SubFieldPanel()->isVisible()));
+    TSubFieldPanel* panel = c8->SubFieldPanel();
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_FALSE(strip->isVisible());
+    TFormulControl* tick = SubFieldOf(c8, QStringLiteral("8a"));
+    ASSERT_TRUE(tick);
+    QWidget* box = EditorOf(tick);
+    for (bool ticked : {true, false}) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        ASSERT_SOON(tick->DataTransferItem()->GetAsBool() == ticked);
+        ASSERT_SOON(strip->isVisible() == ticked) << ticked;
+        if (ticked)
+            EXPECT_TRUE(
+                v->Content()
+                    ->grab(QRect(strip->mapTo(v->Content(), QPoint(0, 0)) - QPoint(20, 60), QSize(700, 160)))
+                    .save(QDir(OutDir()).filePath(QStringLiteral("pito_strip_ticked.png"))));
+    }
+    delete v;
+}
+
+} // namespace test_sub_fields

@@ -202,3 +202,42 @@ TEST_F(CheckCommands, SendingAModifiedSettlementAsksToSaveFirst) {
 } // namespace test_check_commands
 
 } // namespace test_check_commands
+
+namespace test_check_commands::test_check_commands {
+// Only an information on the settlement (a PIT/O deduction cut to the income), counted as such: "Sprawdź
+// błędy" finds no error, and printing and sending go on without the question of errors.
+TEST_F(CheckCommands, AnInformationAloneIsNoErrorForTheCheck) {
+    Open(1);
+    TPITFormul* f = Add(PIT37);
+    FillReturn(f, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    IDataTransferForm* d = f->DataTransferForm();
+    ASSERT_TRUE(SetItemValueFromText(BoxOf(d, QStringLiteral("52")).Get(), QStringLiteral("500")));
+    ASSERT_TRUE(SetItemValueFromText(BoxOf(d, QStringLiteral("56")).Get(), QStringLiteral("0")));
+    TPITFormul* pito =
+        f->FormulCollections().GetCollectionBySymbol(QStringLiteral("PO_27"))->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pito);
+    auto relief = pito->DataTransferForm()->FindItemByAnalytic(
+        QStringLiteral("PITO.Podatnik.PITO_UlgaInternetowa.PITO_pp1UlgaInternetowa.Kwota"));
+    ASSERT_TRUE(relief);
+    relief->SetAsString(QStringLiteral("760"));
+    W->FormulTreeUpdate();
+    MarkSaved();
+    ShowClosingPage();
+    auto texts = ExpectBoxes({QStringLiteral("Ok")});
+    Click(W, "btnCheckErrorsRozliczenie");
+    EXPECT_EQ(Joined(*texts), "Brak błędów.");
+    ASSERT_TRUE(pito->IsErrorMessage({err_Info}, false)) << "the deduction is cut to the income";
+    EXPECT_EQ(W->MessageLabel()->Text(), QStringLiteral("Błędy: 0, informacje: 1"));
+    const struct {
+        const char* Button;
+        QString Expected;
+    } commands[] = {{"btnPrintRozliczenie", cPrintDialog}, {"btnSendToEdekRozliczenie", cSendLater}};
+    for (const auto& c : commands) {
+        MarkSaved();
+        texts = ExpectBoxes({QStringLiteral("Zamknij")});
+        Click(W, c.Button);
+        EXPECT_EQ(Joined(*texts), c.Expected.toStdString()) << c.Button;
+    }
+    EXPECT_TRUE(W->CheckRozliczenieErrors(false, f));
+}
+} // namespace test_check_commands::test_check_commands

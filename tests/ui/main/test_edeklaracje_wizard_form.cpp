@@ -46,6 +46,7 @@ struct TWizardDriver {
     bool PlanSendVisible = false, PlanCloseVisible = false;
     QString PlanAnswer = QStringLiteral("Wyślij");
     std::function<void(W*)> OnProgress; // once per run, at the first progress page
+    std::function<void(W*)> OnPlan;     // at each plan, before it is answered
     bool TryFile = true;                // the first amount page's "Wczytaj z pliku…" is clicked first
     bool FileTried = false;
     QString KwotaHint;
@@ -110,6 +111,7 @@ struct TWizardDriver {
             PlanSendVisible = w->SendButton()->isVisible();
             PlanCloseVisible = w->CloseButton()->isVisible();
             Save(w, "plan");
+            if (OnPlan) OnPlan(w);
             Click(PlanAnswer == QStringLiteral("Wyślij") && PlanSendVisible ? w->SendButton()
                   : PlanCloseVisible                                        ? w->CloseButton()
                                                                             : w->CancelButton());
@@ -738,6 +740,44 @@ TEST_F(EDeklaracjeWizard, WhileTheGatewayIsSilentTheWindowAndTheRowSayWhatIsAwai
         ASSERT_FALSE(next.Plan.isEmpty());
         EXPECT_TRUE(next.Plan[0].contains(QStringLiteral(": wysłanie. ") + line)) << Joined(next.Plan);
         EXPECT_TRUE(next.Plan[0].contains(eformzublib::MayHaveArrivedCaution())) << Joined(next.Plan);
+    }
+}
+
+// The row of a form being sent says so from the moment its document goes, also at its first sending; while
+// the plan is asked it still shows what it had.
+TEST_F(EDeklaracjeWizard, TheRowSaysTheSendingIsUnderWayOnlyOnceItsDocumentGoes) {
+    using M = eform_test::TGatewayMode;
+    TPITFormul* mine = SavedPit37();
+    Setting("InactivityTimeoutMs", QStringLiteral("2500"));
+    ShowClosingPage();
+    Gateway->SendMode = M::Silent;
+    const auto status = [&] {
+        return RowOf(mine) ? RowOf(mine)->StatusLabel()->text() : QStringLiteral("?");
+    };
+    QStringList before{QString()};
+    for (int run = 0; run < 2; ++run) {
+        QString atPlan = QStringLiteral("?"), waiting;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            TEDeklaracjeWizardForm* w = TEDeklaracjeWizardForm::Current();
+            if (!waiting.isEmpty() || !w || w->Page() != TEDeklaracjeWizardForm::pgProgress ||
+                !w->ProgressLabel()->text().contains(QStringLiteral("Czekam na odpowiedź bramki")))
+                return;
+            waiting = status();
+            QTest::mouseClick(w->StopButton(), Qt::LeftButton);
+        });
+        watch.start(5);
+        TWizardDriver driver;
+        driver.TryFile = false;
+        driver.OnPlan = [&](TEDeklaracjeWizardForm*) { atPlan = status(); };
+        ClickIn(RowOf(mine)->ActionButton());
+        watch.stop();
+        EXPECT_EQ(atPlan, before.last()) << run << " " << Joined(driver.Seen);
+        EXPECT_EQ(waiting, QStringLiteral("Trwa wysyłka do e-Deklaracji"))
+            << run << " " << Joined(driver.Seen);
+        before << status();
+        EXPECT_TRUE(before.last().startsWith(QStringLiteral("Bramka e-Deklaracji nie odpowiada.")))
+            << qPrintable(before.last());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "settlement/value_text.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/person_view.h"
+#include "ui/controls/shell_handlers.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
@@ -104,8 +105,9 @@ struct FileCommandsTest : MainFormTest {
 
 // The settlement comes first: a settings store that cannot be written (its disk full, its folder without the
 // right to write) stops neither the save nor the opening; the folder and the recent files are kept for the
-// session only.
+// session only, and the person is told so once, with the cause.
 TEST_F(FileCommandsTest, SaveAsAndOpenGoOnWhenTheSettingsCannotBeStored) {
+    platform::ShellServices().MessageBox = ShowAppMessageBoxForm;
     // The store larger than the full disk lets any file grow, so that each rewrite of it fails while a
     // settlement still fits.
     const QString settings = dir.filePath(QStringLiteral("settings"));
@@ -127,7 +129,15 @@ TEST_F(FileCommandsTest, SaveAsAndOpenGoOnWhenTheSettingsCannotBeStored) {
         const auto boxes = RecordBoxes();
         ChooseInNextFileDialog(file);
         w->ZapiszJako(false, true);
-        EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+        // Told at the first write refused; no store written since, the second refusal is not told again.
+        if (fullDisk)
+            EXPECT_EQ(boxTexts,
+                      QStringList{QStringLiteral("Nie zapamiętano ustawień programu.\r\n\r\nNie można "
+                                                 "zapisać magazynu ustawień \"%1\". Brak miejsca na dysku.")
+                                      .arg(store)});
+        else
+            EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+        boxTexts.clear();
         ASSERT_TRUE(QFileInfo::exists(file + cExt));
         EXPECT_TRUE(w->Saved());
         EXPECT_EQ(w->CurrentFileName(), file + cExt);
@@ -215,6 +225,29 @@ TEST_F(FileCommandsTest, ARefusedSaveAsSaysWhyAndKeepsTheWindowsName) {
     }
 }
 
+// The folder of the window's file removed meanwhile: Ctrl+S says the folder is gone, and the settlement stays
+// unsaved.
+TEST_F(FileCommandsTest, ASaveWhoseFolderIsGoneSaysSo) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    const QString folder = Path(QStringLiteral("pendrive"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("zeznanie") + cExt);
+    ChooseInNextFileDialog(file);
+    w->ZapiszJako(false, true);
+    ASSERT_EQ(w->CurrentFileName(), file);
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("60000"));
+    boxTexts.clear();
+    const auto boxes = RecordBoxes();
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(boxTexts,
+              QStringList{QStringLiteral("Nie można utworzyć pliku \"%1\". Folder nie istnieje.").arg(file)});
+    EXPECT_FALSE(w->Saved());
+    EXPECT_TRUE(w->RozliczenieCore()->Rozliczenie()->Modified());
+    EXPECT_EQ(w->CurrentFileName(), file);
+}
+
 TEST_F(FileCommandsTest, TypedValuesSurviveTheSaveDialogAndTheReopeningFromTheRecentFiles) {
     StartCore();
     TMainForm* w = ShownWithPIT37();
@@ -263,50 +296,85 @@ TEST_F(FileCommandsTest, TypedValuesSurviveTheSaveDialogAndTheReopeningFromTheRe
     EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("70000"));
 }
 
-TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndLeaveTheWindowEmpty) {
+// A file that cannot be opened says why, naming a file it cannot read, and the settlement shown before stays
+// as it was, changes and all: the person is asked nothing about it and does not land on the start page.
+TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndKeepTheShownSettlement) {
     StartCore();
     TMainForm* w = ShownWithPIT37();
     const QString xml = w->RozliczenieCore()->Rozliczenie()->GetXML();
-    struct TCase {
-        QString Name, Year;
-        QString Text;
+    // A file as the program saves it (packed), cut in the middle.
+    const QString saved = Path(QStringLiteral("zapisany") + cExt);
+    ChooseInNextFileDialog(saved);
+    w->ZapiszJako(false, true);
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    const QByteArray packed = Bytes(saved);
+    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("60000"));
+    ASSERT_TRUE(w->RozliczenieCore()->Rozliczenie()->Modified());
+    const auto bad = [this](const QString& Name) {
+        return QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku \"%1\" jest nieprawidłowa.")
+            .arg(Path(Name));
     };
+    struct TCase {
+        QString Name;
+        QByteArray Bytes; // written as they stand; empty: the settlement of this year
+        QString Year;     // the settlement's year when written from it
+        QString Text;     // empty: the message names the file
+    };
+    // A settlement without its kind, its checksum right.
+    QString noKind, crc;
+    ASSERT_TRUE(StripRozliczenieCRC(xml, noKind, crc));
+    noKind.remove(QRegularExpression(QStringLiteral(" RODZAJROZLICZENIA=\"[^\"]*\"")));
+    QString error;
+    ASSERT_TRUE(WriteRozliczenieXMLFile(Path(QStringLiteral("bezrodzaju") + cExt), AddRozliczenieCRC(noKind),
+                                        false, error))
+        << qPrintable(error);
     const TCase cases[] = {
-        {QStringLiteral("r2019") + cExt, QStringLiteral("2019"),
+        {QStringLiteral("r2019") + cExt,
+         {},
+         QStringLiteral("2019"),
          QStringLiteral("Program Ryco 2022 Asystent może otwierać pliki tylko za 2022 rok.")},
-        {QStringLiteral("rabc") + cExt, QStringLiteral("abc"),
+        {QStringLiteral("rabc") + cExt,
+         {},
+         QStringLiteral("abc"),
          QStringLiteral("Błędny rok zapisanego rozliczenia.")},
-        {QStringLiteral("r2022.xml"), QStringLiteral("2022"),
+        {QStringLiteral("r2022.xml"),
+         {},
+         QStringLiteral("2022"),
          QStringLiteral("Program służy do otwierania plików z rozszerzeniem \".Ryco2022Kvo\".")},
-        {QStringLiteral("missing") + cExt, QString(), QStringLiteral("Nie odnaleziono pliku.")},
-        {QStringLiteral("broken") + cExt, QStringLiteral("-"), QString()},
+        {QStringLiteral("missing") + cExt, {}, QString(), QStringLiteral("Nie odnaleziono pliku.")},
+        {QStringLiteral("broken") + cExt, QByteArray("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\""),
+         QString(), bad(QStringLiteral("broken") + cExt)},
+        {QStringLiteral("obciety") + cExt, packed.left(packed.size() / 2), QString(), QString()},
+        {QStringLiteral("bezrodzaju") + cExt,
+         {},
+         QString(),
+         QStringLiteral("Nieprawidłowe dane. Nie zawierają rodzaju rozliczenia.")},
     };
     for (const TCase& c : cases) {
-        if (c.Year == QLatin1String("-")) {
+        SCOPED_TRACE(qPrintable(c.Name));
+        if (!c.Bytes.isEmpty()) {
             QFile f(Path(c.Name));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("<ROZLICZENIE VERSION=\"0.4\" ROKROZLICZENIA=\"2022\"");
+            f.write(c.Bytes);
         } else if (!c.Year.isEmpty()) {
-            QString error;
             ASSERT_TRUE(WriteRozliczenieXMLFile(Path(c.Name), WithYear(xml, c.Year), false, error))
                 << qPrintable(error);
-        }
-        // A shown settlement goes first, unchanged (no question).
-        if (!w->RozliczenieVisible()) {
-            ASSERT_TRUE(w->SetRozliczenieVisible(true));
         }
         boxTexts.clear();
         AnswerNextBox(QStringLiteral("Zamknij"));
         w->OpenFile(Path(c.Name));
-        ASSERT_EQ(boxTexts.size(), 1) << qPrintable(c.Name);
-        if (!c.Text.isEmpty()) {
-            EXPECT_EQ(boxTexts.front(), c.Text) << qPrintable(c.Name);
-        } else {
-            EXPECT_FALSE(boxTexts.front().isEmpty());
-        }
-        EXPECT_FALSE(w->RozliczenieVisible()) << qPrintable(c.Name);
-        EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()) << qPrintable(c.Name);
-        EXPECT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 0) << qPrintable(c.Name);
+        ASSERT_EQ(boxTexts.size(), 1) << qPrintable(boxTexts.join(u'|'));
+        if (!c.Text.isEmpty())
+            EXPECT_EQ(boxTexts.front(), c.Text);
+        else
+            EXPECT_TRUE(boxTexts.front().contains(u'"' + Path(c.Name) + u'"'))
+                << qPrintable(boxTexts.front());
+        ASSERT_TRUE(w->RozliczenieVisible());
+        ASSERT_TRUE(w->RozliczenieCore()->Rozliczenie());
+        EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("60000"));
+        EXPECT_TRUE(w->RozliczenieCore()->Rozliczenie()->Modified());
+        EXPECT_EQ(w->CurrentFileName(), saved);
+        EXPECT_EQ(Core->HistoryOpenFilesModule()->GetCount(), 1);
     }
 }
 
@@ -353,7 +421,9 @@ TEST_F(FileCommandsTest, AFileOverTheSizeLimitIsRefusedAsTooLargeBeforeItsParse)
                                   .arg(Path(QString::fromLatin1(name) + cExt))});
         ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
         EXPECT_LT(rise, 4 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
-        EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie());
+        // The settlement shown before stays.
+        EXPECT_TRUE(w->RozliczenieVisible());
+        EXPECT_TRUE(w->RozliczenieCore()->Rozliczenie());
     }
 }
 
@@ -1093,6 +1163,87 @@ TEST_F(FileCommandsDataBaseTest, TheNextSettlementOfTheWindowIsSavedBesideTheRec
     ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(first));
     EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("1000"));
     EXPECT_EQ(w->CurrentFileName(), QStringLiteral("pierwsze"));
+}
+
+// A window of a file saved to the database under a name of the person's own: the next database save of the
+// window writes the same record under that name (no dialog), not the file's, so that the exchange folder
+// holds one copy of the record; the confirmation shows the copy's name whole.
+TEST_F(FileCommandsDataBaseTest, ASecondDatabaseSaveOfAFilesWindowKeepsTheRecordsNameAndItsOneCopy) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    const QString file = Path(QStringLiteral("korA") + cExt);
+    ChooseInNextFileDialog(file);
+    w->ZapiszJako(false, true);
+    ASSERT_EQ(w->CurrentFileName(), file);
+    ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("mojeA")));
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    const QString folder = Path(QStringLiteral("wymiana"));
+    const QString copy = QStringLiteral("mojeA.") + id + QStringLiteral(".RycoZub");
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files), QStringList{copy});
+
+    Set(pit37, cBox52, QStringLiteral("5"));
+    QString told;
+    bool dialog = false, whole = false;
+    WhenModal([&](QWidget* m) {
+        auto* box = dynamic_cast<TMessageBoxForm*>(m);
+        dialog = dynamic_cast<TDBSaveDialogForm*>(m) != nullptr;
+        if (box) {
+            told = box->LabelText()->text();
+            const QFontMetrics fm(box->LabelText()->font());
+            whole = fm.horizontalAdvance(copy) <= box->LabelText()->width();
+        }
+        m->close();
+    });
+    w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(told, QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"mojeA\".\n\nKopię "
+                                   "zapisano w folderze wymiany:\n") +
+                        QDir::toNativeSeparators(QDir(folder).filePath(copy)));
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(w->RozliczenieCore()->DataBaseCurrentRecordID(), id);
+    EXPECT_EQ(w->CurrentFileName(), file);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{copy});
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+}
+
+// The exchange copy that cannot be written (a folder without the right to write) is told with its cause; the
+// record it copies is written and the settlement saved.
+TEST_F(FileCommandsDataBaseTest, AnExchangeCopyThatCannotBeWrittenSaysWhy) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    const QString folder = Path(QStringLiteral("wymiana"));
+    Set(pit37, cBox52, QStringLiteral("1"));
+    QString told;
+    {
+        TRefusedWritesScope refused(false, folder);
+        ASSERT_TRUE(refused.Holds());
+        WhenModal([&](QWidget* m) {
+            auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            WhenModal([&told](QWidget* n) {
+                auto* box = dynamic_cast<TMessageBoxForm*>(n);
+                told = box ? box->LabelText()->text() : QStringLiteral("?");
+                n->close();
+            });
+            d->NameBox()->selectAll();
+            QTest::keyClicks(d->NameBox(), QStringLiteral("zamkniety"));
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+        });
+        w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+    }
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Rozliczenie zapisano w bazie, ale nie udało się zapisać jego "
+                                               "kopii w folderze wymiany")))
+        << qPrintable(told);
+    EXPECT_TRUE(told.endsWith(QStringLiteral(" Brak prawa zapisu."))) << qPrintable(told);
+    EXPECT_FALSE(w->RozliczenieCore()->DataBaseCurrentRecordID().isEmpty());
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
 // A second settlement saved to the database under a name a record already holds (in any case, with blanks

@@ -5,6 +5,7 @@
 #include "window_steps.h"
 
 #include "ui/formview/form_tab_control.h"
+#include "ui/main/zakonczenie_table.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -33,7 +34,13 @@ struct FormTabsTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_NO_FATAL_FAILURE(FocusBox(box));
         QTest::keyClicks(EditorOf(box), Payer);
         QTest::keyClick(EditorOf(box), Qt::Key_Tab);
-        ASSERT_SOON_LONG(TabOf(Pit11) && TabOf(Pit11)->BaseText().endsWith(Payer));
+        ASSERT_SOON_LONG(TabOf(Pit11) && TabOf(Pit11)->BaseText().contains(Payer));
+    }
+    TPITFormul* AddFor(TRyco_2022 Kind, TKogoDanePIT Kogo) const {
+        TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+        TFormulCollection* c =
+            r->FormulCollections().GetCollectionBySymbol(cFormulSymbols()[size_t(Kind)].Symbol);
+        return c ? c->AddExternal(Kogo) : nullptr;
     }
     // The tooltip the tab gives when the pointer rests on its middle.
     static QString TooltipShown(TFlatTabControlItem* Tab) {
@@ -47,7 +54,7 @@ struct FormTabsTest : MainFormTest, window_steps::TWindowSteps {
     }
 };
 
-TEST_F(FormTabsTest, NarrowTabsCutTheirNamesKeepingThePayerAndTellTheWholeName) {
+TEST_F(FormTabsTest, NarrowTabsCutThePayerKeepingTheKindAndTellTheWholeName) {
     StartCore();
     w = NewWindow();
     w->resize(950, 780);
@@ -81,8 +88,11 @@ TEST_F(FormTabsTest, NarrowTabsCutTheirNamesKeepingThePayerAndTellTheWholeName) 
         EXPECT_EQ(TooltipShown(tab), whole);
     }
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_TRUE(shown[0].endsWith(payers[0])) << shown[0].toStdString();
-    EXPECT_TRUE(shown[1].endsWith(payers[1])) << shown[1].toStdString();
+    // The kind whole, the payer after it: the two tabs tell their forms and payers apart.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(shown[i].startsWith(QStringLiteral("PIT-11(29) ")) &&
+                    shown[i].contains(payers[i].left(4)))
+            << shown[i].toStdString();
 
     // Wide, every tab shows its whole name and needs no tooltip.
     w->resize(1600, 780);
@@ -95,6 +105,63 @@ TEST_F(FormTabsTest, NarrowTabsCutTheirNamesKeepingThePayerAndTellTheWholeName) 
     }
     QToolTip::hideText();
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
+// Spouses filing apart: each return's tab names its person, and so does each annex's, the receipt too (a
+// receipt is the taxpayer's form under either return); narrow, a payer's form keeps its kind and its person.
+TEST_F(FormTabsTest, TheSpousesAnnexesAndPayerFormsAreNamedWithTheirKindOnNarrowTabs) {
+    StartCore();
+    w = NewWindow();
+    w->resize(1600, 780);
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowOsobno));
+    w->SetRozliczenieVisible(true);
+    TRozliczenie* r = core->Rozliczenie();
+    IDataTransferSet* set = r->CustomDataTransferSet();
+    for (const auto& [kogo, imie, nazwisko] :
+         {std::tuple{kogo_podatnika, "JAN", "KOWALSKI"}, std::tuple{kogo_malzonka, "ANNA", "KOWALSKA"}}) {
+        set->GetPodatnik(kogo)->GetImie()->SetAsString(QLatin1String(imie));
+        set->GetPodatnik(kogo)->GetNazwisko()->SetAsString(QLatin1String(nazwisko));
+    }
+    TPITFormul* his = AddForm(w, PIT37);
+    TPITFormul* hers = AddFor(PIT37, kogo_malzonka);
+    ASSERT_TRUE(his && hers);
+    TFormulCollection* receipts = TZakonczenieTable::UPOCollectionOf(hers);
+    ASSERT_TRUE(receipts);
+    TPITFormul* upo = receipts->AddExternal(kogo_podatnika);
+    TPITFormul* pito = AddAnnex(hers, PITO);
+    ASSERT_TRUE(upo && pito);
+    w->FormulTreeUpdate();
+    r->Calculate();
+    w->FormulTreeUpdate();
+    for (TPITFormul* f : {hers, upo, pito}) {
+        TFormulTabControlItem* tab = TabOf(f);
+        ASSERT_TRUE(tab) << f->FormulName().Caption.toStdString();
+        EXPECT_TRUE(tab->BaseText().endsWith(QStringLiteral(" (ANNA KOWALSKA)")))
+            << tab->BaseText().toStdString();
+    }
+    ASSERT_TRUE(TabOf(his));
+    EXPECT_TRUE(TabOf(his)->BaseText().endsWith(QStringLiteral(" (JAN KOWALSKI)")));
+
+    // Narrow tabs: a payer's form shows its kind, its payer cut, and its person.
+    TPITFormul* pit11 = AddForm(w, PIT11_29);
+    ASSERT_TRUE(pit11);
+    ASSERT_TRUE(AddFor(PIT11_29, kogo_malzonka));
+    w->FormulTreeUpdate();
+    ASSERT_NO_FATAL_FAILURE(TypePayer(pit11, QStringLiteral("ALFA SP. Z O.O.")));
+    w->resize(1500, 780);
+    TFormulTabControlHeader* row = w->FormulTabControl()->MainHeader();
+    ASSERT_SOON_LONG(row->width() < 1500);
+    row->grab().save(OutDir() + QStringLiteral("/form_tabs_spouses_narrow.png"));
+    TFormulTabControlItem* tab = TabOf(pit11);
+    ASSERT_TRUE(tab);
+    const QString shown = tab->ShownText();
+    EXPECT_NE(shown, tab->BaseText());
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("PIT-11(29) ")) && shown.contains(QStringLiteral(" A")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(" (JAN KOWALSKI)"))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(tab->Text()->font()).horizontalAdvance(shown), tab->Text()->width());
+    r->ResetModified();
 }
 
 } // namespace test_form_tabs

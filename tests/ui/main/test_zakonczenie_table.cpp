@@ -258,9 +258,8 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
     EXPECT_EQ(row->StatusLabel()->text(), QStringLiteral("302 - dokument wstępnie przetworzony"));
     gateway.PollMode = eform_test::TGatewayMode::Normal;
 
-    // Received: the answer with its receipt is kept with the form as one more state.
+    // Received: the answer with its receipt is kept with the form; no undo takes it away.
     gateway.Received = true;
-    const bool couldUndo = R->CanUndo();
     texts = ExpectBoxes({QStringLiteral("Zamknij")});
     ClickIn(row->ActionButton());
     EXPECT_EQ(Joined(*texts),
@@ -273,8 +272,8 @@ TEST_F(ClosingTable, OneFormSentItsStatusCheckedAndItsReceiptAttached) {
         << eformzublib::ResultTextDecoded(mine->UPOData()).toStdString();
     EXPECT_EQ(mine->GeteDekNrRef(), QStringLiteral("REF1"));
     EXPECT_TRUE(R->Modified());
-    EXPECT_TRUE(R->CanUndo() || couldUndo);
-    EXPECT_EQ(R->UndoRedoIndex(), R->UndoRedoStates().Count() - 1);
+    EXPECT_FALSE(R->CanUndo());
+    EXPECT_FALSE(R->CanRedo());
 
     // The receipt attached as a UPO-A form shows the receipt's reference number.
     ExpectBoxes({});

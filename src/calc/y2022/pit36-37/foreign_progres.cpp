@@ -780,13 +780,10 @@ QString ZgOpisPrzezProgram(bool pProporcja) {
     const QString nl = QStringLiteral("\r\n");
     const QString metoda = pProporcja ? QStringLiteral("metodę proporcjonalną")
                                       : QStringLiteral("metodę wyłączenia z progresją");
-    // The progression text runs two words together as the form prints it.
-    const QString przedzialy = pProporcja ? QStringLiteral("przedziały czasowe uzyskiwania")
-                                          : QStringLiteral("przedziały czasoweuzyskiwania");
     const QString punkty = pProporcja ? QStringLiteral("7 i 9") : QStringLiteral("5, 7 i 9");
     return QStringLiteral(
                "Kwota dochodu będzie obliczona automatycznie na podstawie danych z dołączonego(-ych) "
-               "załącznika(-ów) PIT/ZG") +
+               "załącznika(-ów) PIT/ZG.") +
            nl + nl +
            QStringLiteral(
                "W przypadkach wymienionych poniżej należy wpisać samodzielnie obliczoną kwotę dochodu z "
@@ -795,12 +792,12 @@ QString ZgOpisPrzezProgram(bool pProporcja) {
            QStringLiteral(
                "- osiągnięto przychody i poniesiono koszty uzyskania przychodów z \"Należności ze stosunku: "
                "pracy ...\" w więcej niż jednym z państw, dla których stosuje się ") +
-           metoda + QStringLiteral(" a ") + przedzialy +
-           QStringLiteral(
-               " tych przychodów \"zazębiają się\" (chodzi o zasadność zastosowania podwyższonych limitów "
-               "kosztów uzyskania przychodów a dokonane wybory \"Z jednego stosunku pracy\" na "
-               "poszczególnych "
-               "PIT/ZG),") +
+           metoda +
+           QStringLiteral(" a przedziały czasowe uzyskiwania tych przychodów \"zazębiają się\" (chodzi o "
+                          "zasadność zastosowania podwyższonych limitów "
+                          "kosztów uzyskania przychodów a dokonane wybory \"Z jednego stosunku pracy\" na "
+                          "poszczególnych "
+                          "PIT/ZG),") +
            nl +
            QStringLiteral(
                "- osiągnięto przychody i poniesiono koszty uzyskania przychodów z \"Działalność wykonywana "

@@ -49,17 +49,17 @@ TEST_F(RecordsAndFocus, AnAnnexAddedThenUndoneIsGoneAndRedoneIsBack) {
     ExpectFresh("redone");
 }
 
-// A box of a return marked sent by its reference number, typed into: the question of the sent return closes
-// over the window, which is not active again when the refused key leaves the box; left, the box shows its
-// item's value as any box left does.
+// A box of a return marked sent by its reference number (as a sending leaves it: box 3 takes no typing),
+// typed into: the question of the sent return closes over the window, which is not active again when the
+// refused key leaves the box; left, the box shows its item's value as any box left does.
 TEST_F(RecordsAndFocus, AKeyRefusedForASentReturnLeavesTheBoxShowingItsValue) {
     ASSERT_NO_FATAL_FAILURE(OpenFile("family-statements.xml"));
     kit::Click(Row(QStringLiteral("PIT-37")));
     ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == QStringLiteral("PIT-37"));
-    ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("3. Nr dok")), QStringLiteral("1")));
+    Shown()->SeteDekNrRef(QStringLiteral("1"));
+    r()->Calculate();
+    core()->UpdateControls();
     ASSERT_FALSE(Shown()->GeteDekNrRef().isEmpty());
-    // Enter went on to the next box: Esc leaves it.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     ExpectFresh("sent");
     // Each question is cancelled, as a person closes it.
     int asked = 0;

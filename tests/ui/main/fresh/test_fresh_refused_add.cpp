@@ -16,7 +16,10 @@ TEST_F(RefusedAdd, AnAnnexRefusedOnAFiledReturnLeavesTheReturnAsOpenedAnew) {
         SCOPED_TRACE(copy ? "edited in a copy" : "cancelled");
         ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowRazem, PIT37));
         ASSERT_SOON_LONG(Shown() && !w->GetLockInterface());
-        ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("3. Nr dok")), QStringLiteral("00-001")));
+        // Filed: the reference a sending leaves in box 3.
+        Shown()->SeteDekNrRef(QStringLiteral("00-001"));
+        r()->Calculate();
+        core()->UpdateControls();
         ASSERT_SOON_LONG(!Shown()->GeteDekNrRef().isEmpty() && !w->GetLockInterface());
         ExpectFresh("filed");
         bool asked = false;
