@@ -274,7 +274,8 @@ public:
         const bool untouched = FFiledAnswer == TFiledAnswer::None || FFiledAnswer == TFiledAnswer::Cancel ||
                                FFiledAnswer == TFiledAnswer::CopyKeep ||
                                FFiledAnswer == TFiledAnswer::CopyDelete;
-        for (const auto& before : FFiledBefore) {
+        // A sending files anew (a status asked, a confirmed return sent again): nothing to hold it to.
+        for (const auto& before : FCommand == cSend ? TFiledForms() : FFiledBefore) {
             if (!failure.isEmpty()) break;
             const QString& ref = before.first;
             const TFiledState& was = before.second;
@@ -283,14 +284,15 @@ public:
                 if (!find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
                     failure = QStringLiteral("the %1 took away the filing of %2 (%3)")
                                   .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), ref, was.Form);
-            } else if (untouched) {
+            } else if (untouched && !was.Confirmed) {
                 if (!find(now, ref, [&](const TFiledState& S) { return same(S, was); }))
                     failure = find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; })
                                   ? QStringLiteral("the filed %1 (%2) changed without the question: %3")
                                         .arg(was.Form, ref, FirstChange(was, now, ref))
                                   : QStringLiteral("the filed %1 (%2) lost its filing without the question")
                                         .arg(was.Form, ref);
-            } else if (FFiledAnswer == TFiledAnswer::CurrentKeep && FCommand != cDelete) {
+            } else if ((FFiledAnswer == TFiledAnswer::CurrentKeep || untouched) && FCommand != cDelete) {
+                // Its edit confirmed, now or before: it changes, and keeps its filing.
                 if (!find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
                     failure = QStringLiteral("the filed %1 (%2) lost its filing, kept by the answer")
                                   .arg(was.Form, ref);
@@ -325,8 +327,9 @@ public:
 private:
     enum class TFiledAnswer { None, Cancel, CurrentKeep, CurrentDelete, CopyKeep, CopyDelete };
     struct TFiledState {
-        QString Form;      // caption and person, for the report
-        QString Record;    // the e-filing record: the gateway's states and the receipt
+        QString Form;           // caption and person, for the report
+        QString Record;         // the e-filing record: the gateway's states and the receipt
+        bool Confirmed = false; // its edit after the sending confirmed by an answer
         QStringList Boxes; // every box's value and state, without findings (a receipt's printed annex is the
                            // person's to delete, asked as any form is)
     };
@@ -346,6 +349,7 @@ private:
                 TFiledState s;
                 s.Form = f->FormulName().Caption + QStringLiteral(" %1").arg(int(f->Kogo()));
                 s.Record = f->UPOData();
+                s.Confirmed = !f->EditAfterSendTimeStamp().IsEmpty();
                 for (QString line : fresh_check::FormBoxes(f)) {
                     if (const qsizetype at = line.indexOf(QStringLiteral(" ! ")); at >= 0) line.truncate(at);
                     s.Boxes << line;
