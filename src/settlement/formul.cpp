@@ -1744,6 +1744,19 @@ void TPITFormul::SeteDekNrRef(const QString& Value) {
         SetItemValueFromText(item.Get(), Value);
 }
 
+bool TPITFormul::SetFiled(const QString& Ref) {
+    bool changed = false;
+    if (GeteDekNrRef() != Ref) {
+        SeteDekNrRef(Ref);
+        changed = true;
+    }
+    if (!FEditAfterSendTimeStamp.IsEmpty()) {
+        FEditAfterSendTimeStamp.SetEmpty();
+        changed = true;
+    }
+    return changed;
+}
+
 bool TPITFormul::GetIsKorekta() {
     const QString analytic = GetCelZlozeniaKorektaAnalytic();
     return !analytic.isEmpty() && GetFormFieldBool(FDataTransferForm.Get(), analytic);

@@ -457,6 +457,9 @@ public:
     // The e-filing reference number: the value text of box 600.
     QString GeteDekNrRef();
     void SeteDekNrRef(const QString& Value);
+    // The gateway took the form as it stands under the reference: an edit confirmed after an earlier filing
+    // is over, and the next change asks again. True when anything changed.
+    bool SetFiled(const QString& Ref);
     bool GetIsKorekta();
     void SetIsKorekta(bool Value);
     // The organisation-share message of the box at FirstAnalytic, else the requested amount of the

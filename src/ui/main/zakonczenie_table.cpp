@@ -393,7 +393,7 @@ void TZakonczenieTableRow::CheckStatus() {
         // A received document's receipt is kept with the form, as a sending keeps it.
         if (no >= 200 && no <= 299 && !eformzublib::EntryValue(entry, QStringLiteral("UPO")).isEmpty()) {
             FFormul->SetUPOData(eformzublib::AppendResultEntry(FFormul->UPOData(), entry));
-            if (no == 200 && FFormul->GeteDekNrRef() != FIdRef) FFormul->SeteDekNrRef(FIdRef);
+            if (no == 200) FFormul->SetFiled(FIdRef);
             r->Calculate();
             r->SaveUndoRedoState(false, QString());
             core->UpdateControls();
