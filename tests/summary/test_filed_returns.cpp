@@ -15,6 +15,7 @@
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/dialog_0006646.h"
+#include "ui/main/print_form.h"
 #include "ui/main/zakonczenie_table.h"
 
 #include "kit/window_kit.h"
@@ -30,7 +31,7 @@ using closing_table_fixture::TTestGateway;
 using kit::Click;
 using kit::OnNextModal;
 
-enum class TAnswer { Copy, KeepData, DeleteData, Cancel };
+enum class TAnswer { Copy, CopyDeleteData, KeepData, DeleteData, Cancel };
 
 struct FiledReturns : SummaryTest {
     std::unique_ptr<TTestGateway> Gateway;
@@ -119,8 +120,9 @@ struct FiledReturns : SummaryTest {
                 Click(d->CancelButton());
                 return;
             }
-            Click(A == TAnswer::Copy ? d->EditCopy() : d->EditCurrent());
-            Click(A == TAnswer::DeleteData ? d->DeleteYes() : d->DeleteNo());
+            const bool copy = A == TAnswer::Copy || A == TAnswer::CopyDeleteData;
+            Click(copy ? d->EditCopy() : d->EditCurrent());
+            Click(A == TAnswer::DeleteData || A == TAnswer::CopyDeleteData ? d->DeleteYes() : d->DeleteNo());
             Click(d->EditButton());
         });
     }
@@ -168,6 +170,50 @@ struct FiledReturns : SummaryTest {
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 5000));
         QTest::keyClick(editor, Key);
         QTest::qWait(10);
+    }
+    // The reference each receipt annex shows, in the annexes' order.
+    QStringList Shown() {
+        QStringList refs;
+        R()->Calculate();
+        if (TFormulCollection* c = Receipts())
+            for (int i = 0; i < c->Count(); ++i)
+                refs << Box(c->Get(i), QStringLiteral("2")).trimmed();
+        return refs;
+    }
+    static QString Box(TPITFormul* F, const QString& Symbol) {
+        auto item = BoxOf(F->DataTransferForm(), Symbol);
+        return item ? item->GetAsString() : QStringLiteral("(none)");
+    }
+    QCheckBox* ReceiptBox() {
+        if (!W->CoDalejVisible()) ShowClosingPage();
+        TZakonczenieTableRow* row = RowOf(Mine());
+        return row ? row->UPOCheckBox() : nullptr;
+    }
+    // "dołącz UPO" of the return's row clicked; the questions answered in turn.
+    void ClickReceiptBox(const QStringList& Answers = {}) {
+        QCheckBox* box = ReceiptBox();
+        ASSERT_TRUE(box && box->isEnabled());
+        auto texts = ExpectBoxes(Answers);
+        ClickIn(box);
+        QTest::qWait(20);
+        ++BoxGeneration();
+    }
+    // The print window's tabs of the receipts.
+    QStringList ReceiptTabs() {
+        QStringList tabs;
+        bool shown = false;
+        OnNextModal([&](QWidget* M) {
+            if (auto* p = dynamic_cast<TPrintForm*>(M)) {
+                shown = true;
+                for (int i = 0; i < p->TabControl()->count(); ++i)
+                    if (p->TabControl()->tabText(i).startsWith(QLatin1String("UPO")))
+                        tabs << p->TabControl()->tabText(i);
+            }
+            M->close();
+        });
+        TPrintForm::ShowPrintForm(W, R());
+        EXPECT_TRUE(shown);
+        return tabs;
     }
     // "Korekta" ticked on the summary, the filed return edited as it stands with its e-filing data.
     void CorrectOnTheSummary(TAnswer A) {
@@ -219,6 +265,104 @@ TEST_F(FiledReturns, ACorrectionFiledFromTheSummaryAsksBeforeItChanges) {
         EXPECT_EQ(Value(QStringLiteral("13")), QStringLiteral("Jan"));
         EXPECT_TRUE(R()->GetXML() == filed) << "the filed correction changed";
     }
+}
+
+// The summary's road: the first receipt stays as the first filing's, the correction gets one of its own when
+// it is filed, and each says whose it is; until then no page stands for a receipt the correction lacks.
+TEST_F(FiledReturns, TheSummarysCorrectionKeepsEachFilingsReceipt) {
+    ASSERT_NO_FATAL_FAILURE(OpenReturn());
+    ASSERT_NO_FATAL_FAILURE(Send(QStringLiteral("REF1")));
+    ASSERT_NO_FATAL_FAILURE(ClickReceiptBox());
+    ASSERT_EQ(Shown(), QStringList{QStringLiteral("REF1")});
+    ASSERT_NO_FATAL_FAILURE(CorrectOnTheSummary(TAnswer::KeepData));
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("REF1")});
+    EXPECT_FALSE(Mine()->CurrentReceipt());
+    QCheckBox* box = ReceiptBox();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(box->isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(Send(QStringLiteral("REF2"), true));
+    ASSERT_NO_FATAL_FAILURE(ClickReceiptBox());
+    EXPECT_EQ(Shown(), (QStringList{QStringLiteral("REF1"), QStringLiteral("REF2")}));
+    EXPECT_TRUE(ReceiptBox()->isChecked());
+    EXPECT_EQ(ReceiptTabs(), (QStringList{QStringLiteral("UPO do PIT-37 podatnika, nr ref. REF1"),
+                                          QStringLiteral("UPO do PIT-37 podatnika, nr ref. REF2")}));
+    // Opened anew, each receipt is still its own filing's.
+    W->Zapisz();
+    ASSERT_TRUE(W->SetRozliczenieVisible(false));
+    W->OpenFile(File);
+    ASSERT_TRUE(W->RozliczenieVisible());
+    EXPECT_EQ(Shown(), (QStringList{QStringLiteral("REF1"), QStringLiteral("REF2")}));
+    // Taken away from the row, the row's receipt goes; the first filing's stays.
+    ASSERT_NO_FATAL_FAILURE(ClickReceiptBox({QStringLiteral("Tak")}));
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("REF1")});
+    EXPECT_FALSE(ReceiptBox()->isChecked());
+}
+
+// Every road that takes a filed return's e-filing data away ("usuń dane e-deklaracji: Tak", in the settlement
+// or in a copy, from a typed box or the summary's correction): the receipt it had stays that filing's, and a
+// correction sent from there gets its own beside it.
+TEST_F(FiledReturns, TheDataTakenAwayLeavesTheReceiptWithItsFiling) {
+    const struct {
+        const char* Name;
+        TAnswer Answer;
+        bool Korekta;
+    } roads[] = {{"typed box, the settlement", TAnswer::DeleteData, false},
+                 {"typed box, a copy", TAnswer::CopyDeleteData, false},
+                 {"summary's correction, a copy", TAnswer::CopyDeleteData, true}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        ASSERT_NO_FATAL_FAILURE(OpenReturn());
+        ASSERT_NO_FATAL_FAILURE(Send(QStringLiteral("REF") + QString::number(Gateway->Sent.size() + 1)));
+        const QString first = Mine()->GeteDekNrRef();
+        ASSERT_NO_FATAL_FAILURE(ClickReceiptBox());
+        const size_t windows = Core->MainFormList().size();
+        if (road.Korekta) {
+            ASSERT_NO_FATAL_FAILURE(CorrectOnTheSummary(road.Answer));
+        } else {
+            bool asked = false;
+            Answer(road.Answer, asked);
+            ASSERT_NO_FATAL_FAILURE(TypeInto(QStringLiteral("13"), Qt::Key_A));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+            QTest::qWait(20);
+        }
+        if (road.Answer == TAnswer::CopyDeleteData) {
+            ASSERT_EQ(Core->MainFormList().size(), windows + 1);
+            W = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+            ASSERT_TRUE(W && W->FIsDialog0006646_Copy);
+            File = W->AddExtToFileName(dir.filePath(QStringLiteral("kopia%1").arg(windows)));
+            W->SetCurrentFileName(File);
+        }
+        ASSERT_TRUE(Mine()->GeteDekNrRef().isEmpty());
+        EXPECT_EQ(Mine()->GetIsKorekta(), road.Korekta);
+        EXPECT_EQ(Shown(), QStringList{first});
+        EXPECT_FALSE(Mine()->CurrentReceipt());
+        EXPECT_FALSE(ReceiptBox()->isEnabled());
+        if (!road.Korekta) continue;
+        const QString second = QStringLiteral("REF") + QString::number(Gateway->Sent.size() + 1);
+        ASSERT_NO_FATAL_FAILURE(Send(second, true));
+        ASSERT_NO_FATAL_FAILURE(ClickReceiptBox());
+        EXPECT_EQ(Shown(), (QStringList{first, second}));
+    }
+}
+
+// A return never sent has no receipt to attach: "dołącz UPO" adds no page, and the sending's receipt printing
+// attaches none to it.
+TEST_F(FiledReturns, AReturnNeverSentHasNoReceiptPage) {
+    ASSERT_NO_FATAL_FAILURE(OpenReturn());
+    QCheckBox* box = ReceiptBox();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->isEnabled());
+    ExpectBoxes({});
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QTest::qWait(20);
+    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_FALSE(ReceiptBox()->isChecked());
+    auto texts = ExpectBoxes({QString()});
+    W->SendUPOPrint();
+    ++BoxGeneration();
+    EXPECT_TRUE(Shown().isEmpty());
 }
 
 } // namespace test_filed_returns

@@ -844,8 +844,10 @@ class TDataTransferUPOA : public TYearWrapper<TDataTransferForm_, IDataTransferU
 public:
     using TYearWrapper::TYearWrapper;
     void Calculate() override;
-    // The data text last applied to the items.
+    // The data text last applied to the items; none yet applied while FApplied is false (the items may hold
+    // values read from a file).
     QString FUPOData;
+    bool FApplied = false;
 };
 
 // --- owners with annex lists of their own ---
