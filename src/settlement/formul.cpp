@@ -1801,14 +1801,21 @@ void TPITFormul::KeepReceipts() {
     TFormulCollection* c = Receipts();
     if (!c) return;
     const bool receipt = HasReceipt();
+    bool kept = false;
     for (int i = c->Count() - 1; i >= 0; --i) {
         TPITFormul* upo = c->Get(i);
         if (formul_cpp_receipts::OwnResults(upo)) continue;
-        if (auto item = receipt ? formul_cpp_receipts::Item(upo, "UPOA.UpoData") : nullptr)
+        if (auto item = receipt ? formul_cpp_receipts::Item(upo, "UPOA.UpoData") : nullptr) {
             item->SetAsString(UPOData());
-        else
+            kept = true;
+        } else {
             c->Delete(upo);
+        }
     }
+    // A receipt never attached is not lost with the results either.
+    if (receipt && !kept)
+        if (auto item = formul_cpp_receipts::Item(c->AddExternal(kogo_podatnika), "UPOA.UpoData"))
+            item->SetAsString(UPOData());
 }
 
 bool TPITFormul::GetIsKorekta() {

@@ -469,8 +469,8 @@ public:
     TPITFormul* CurrentReceipt();
     // Adds the current filing's receipt when there is one and no annex shows it yet; the annex or none.
     TPITFormul* AttachReceipt();
-    // Before the form's results are taken away: the annexes showing them keep them as their own, or go when
-    // they show no receipt.
+    // Before the form's results are taken away: the annexes showing them keep them as their own (one is added
+    // for a receipt never attached), or go when they show no receipt.
     void KeepReceipts();
     bool GetIsKorekta();
     void SetIsKorekta(bool Value);

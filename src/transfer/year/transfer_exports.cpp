@@ -190,7 +190,7 @@ void TDataTransferUPOA::Calculate() {
         else if (auto* owner = dynamic_cast<TDataTransferForm_*>(Parent()))
             data = owner->GetUPOData();
         data = transfer_exports_cpp::FromAnsi(transfer_exports_cpp::ToAnsi(data));
-        if (FApplied && data == FUPOData) return;
+        if (data == FUPOData) return;
         QStringList fields;
         const QString upo = ExtractCurrentUPOText(data);
         if (!upo.isEmpty()) {
@@ -208,10 +208,7 @@ void TDataTransferUPOA::Calculate() {
             if (!unbound || !unbound->SetResult(transfer_exports_cpp::ValueOf(fields, item->GetSymbol())))
                 all = false;
         }
-        if (all) {
-            FUPOData = data;
-            FApplied = true;
-        }
+        if (all) FUPOData = data;
     } catch (...) {
         // The refresh never fails: the items and the remembered data stay as they were.
     }

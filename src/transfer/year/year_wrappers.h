@@ -844,10 +844,8 @@ class TDataTransferUPOA : public TYearWrapper<TDataTransferForm_, IDataTransferU
 public:
     using TYearWrapper::TYearWrapper;
     void Calculate() override;
-    // The data text last applied to the items; none yet applied while FApplied is false (the items may hold
-    // values read from a file).
+    // The data text last applied to the items.
     QString FUPOData;
-    bool FApplied = false;
 };
 
 // --- owners with annex lists of their own ---
