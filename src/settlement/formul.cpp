@@ -1818,6 +1818,11 @@ void TPITFormul::KeepReceipts() {
             item->SetAsString(UPOData());
 }
 
+QString TPITFormul::ReceiptReference() {
+    auto item = formul_cpp_receipts::Item(this, "UPOA.IDDokumentu");
+    return item ? item->GetAsString().trimmed() : QString();
+}
+
 bool TPITFormul::GetIsKorekta() {
     const QString analytic = GetCelZlozeniaKorektaAnalytic();
     return !analytic.isEmpty() && GetFormFieldBool(FDataTransferForm.Get(), analytic);

@@ -472,6 +472,8 @@ public:
     // Before the form's results are taken away: the annexes showing them keep them as their own (one is added
     // for a receipt never attached), or go when they show no receipt.
     void KeepReceipts();
+    // Of a receipt annex: the reference of the filing it is the receipt of (empty when it shows none).
+    QString ReceiptReference();
     bool GetIsKorekta();
     void SetIsKorekta(bool Value);
     // The organisation-share message of the box at FirstAnalytic, else the requested amount of the

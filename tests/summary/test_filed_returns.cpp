@@ -15,6 +15,7 @@
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/dialog_0006646.h"
+#include "ui/main/formul_to_print_form.h"
 #include "ui/main/print_form.h"
 #include "ui/main/zakonczenie_table.h"
 
@@ -198,6 +199,23 @@ struct FiledReturns : SummaryTest {
         QTest::qWait(20);
         ++BoxGeneration();
     }
+    // The rows of the receipts in the choice of forms to print.
+    QStringList ReceiptRows() {
+        QStringList rows;
+        bool shown = false;
+        OnNextModal([&](QWidget* M) {
+            if (auto* d = dynamic_cast<TFormulToPrintForm*>(M)) {
+                shown = true;
+                for (QCheckBox* b : d->findChildren<QCheckBox*>())
+                    if (b->text().startsWith(QLatin1String("UPO"))) rows << b->text();
+            }
+            M->close();
+        });
+        TFormulToPrintForm::ShowFormModal(W, R());
+        EXPECT_TRUE(shown);
+        rows.sort();
+        return rows;
+    }
     // The print window's tabs of the receipts.
     QStringList ReceiptTabs() {
         QStringList tabs;
@@ -288,6 +306,10 @@ TEST_F(FiledReturns, TheSummarysCorrectionKeepsEachFilingsReceipt) {
     EXPECT_TRUE(ReceiptBox()->isChecked());
     EXPECT_EQ(ReceiptTabs(), (QStringList{QStringLiteral("UPO do PIT-37 podatnika, nr ref. REF1"),
                                           QStringLiteral("UPO do PIT-37 podatnika, nr ref. REF2")}));
+    const QStringList rows = ReceiptRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows[0].endsWith(QLatin1String(", nr ref. REF1"))) << rows[0].toStdString();
+    EXPECT_TRUE(rows[1].endsWith(QLatin1String(", nr ref. REF2"))) << rows[1].toStdString();
     // Opened anew, each receipt is still its own filing's.
     W->Zapisz();
     ASSERT_TRUE(W->SetRozliczenieVisible(false));

@@ -423,10 +423,8 @@ TPITTabItem2::TPITTabItem2(TPrintForm* PrintForm, TPITFormul* Formul)
             FCaption =
                 QStringLiteral("UPO do ") + owner->FormulName().Caption + u' ' + KogoToText(Formul->Kogo());
             // A correction keeps the receipt of the filing before it: each says which filing it is of.
-            IDataTransferForm* form = Formul->DataTransferForm();
-            if (auto ref = form ? form->FindItemByAnalytic(QStringLiteral("UPOA.IDDokumentu")) : nullptr;
-                ref && !ref->GetAsString().trimmed().isEmpty())
-                FCaption += QStringLiteral(", nr ref. ") + ref->GetAsString().trimmed();
+            if (const QString ref = Formul->ReceiptReference(); !ref.isEmpty())
+                FCaption += QStringLiteral(", nr ref. ") + ref;
         }
 
     auto* row = new QHBoxLayout(this);
