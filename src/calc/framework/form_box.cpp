@@ -388,6 +388,9 @@ void TPoleFormularza::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList
         if (!otherPerson && !(pExcept && pExcept->contains(this))) {
             SetAsVariant(src->GetAsVariant());
             SetIsResultField(false);
+            // Who wrote the value goes with it, as the synchronisation carries it: a date of birth taken from
+            // the PESEL stays the calculation's on every form and follows the PESEL there.
+            SetLastUpdateBy(src->GetLastUpdateBy());
         }
     }
     TFormNode::Propagate(pSource, pKogo, pExcept);
