@@ -628,9 +628,10 @@ QString FileText(const QString& Path) {
 TEST_F(ImportFormTest, TheTextImportArrivesFromAFileAndFromTheClipboard) {
     StartCore();
     const auto text = [](const QString& Name, int Amount) {
-        return QStringLiteral("[Rozliczenie]\r\nNazwa=tekst\r\n[FORM:pit-37,a]\r\n*DecSep=,\r\n*ThSep=.\r\n") +
-               cImie + QStringLiteral("=Jan\r\n") + cNazwisko + u'=' + Name + QStringLiteral("\r\n") + cBox52 +
-               QStringLiteral("=%1,00\r\n").arg(QLocale(QLocale::German).toString(Amount));
+        return QStringLiteral(
+                   "[Rozliczenie]\r\nNazwa=tekst\r\n[FORM:pit-37,a]\r\n*DecSep=,\r\n*ThSep=.\r\n") +
+               cImie + QStringLiteral("=Jan\r\n") + cNazwisko + u'=' + Name + QStringLiteral("\r\n") +
+               cBox52 + QStringLiteral("=%1,00\r\n").arg(QLocale(QLocale::German).toString(Amount));
     };
     const QString file = Path(QStringLiteral("pit37.txt"));
     {
