@@ -354,11 +354,15 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     if (!src || src->GetContextData() != GetContextData()) return;
     if (!IsLockedForSynchro()) {
         const bool wasResult = FIsResultField;
+        // A partner that already holds the value keeps who wrote it: the echo of a write comes from a source
+        // still marked as written from outside, and would make a date taken from the PESEL a typed one.
+        const TEnumLastUpdateBy before = FLastUpdateBy;
+        const bool echo = !GetEmpty() && !src->GetEmpty() && GetAsVariant() == src->GetAsVariant();
         SetAsVariant(src->GetAsVariant());
         AssignImputValue(src->GetImputValue());
         FAddErrorBadFormat = src->FAddErrorBadFormat;
         if (!wasResult) SetIsResultField(false);
-        SetLastUpdateBy(src->GetLastUpdateBy());
+        SetLastUpdateBy(echo ? before : src->GetLastUpdateBy());
     }
     FSynchronized = GetAsVariant() == src->GetAsVariant() || !IsLockedForSynchro();
     if (FSynchronized)

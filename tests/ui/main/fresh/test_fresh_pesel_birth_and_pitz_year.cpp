@@ -27,8 +27,8 @@ struct BirthFromPESEL : FreshWindowTest {
     }
 };
 
-// A date of birth taken from the PESEL follows the PESEL when it is corrected; a date typed over it stays,
-// with the finding that the two disagree.
+// A date of birth taken from the PESEL follows the PESEL when it is corrected, on the return and on a PIT-11
+// that took it; a date typed over it stays, with the finding that the two disagree.
 TEST_F(BirthFromPESEL, ADateTakenFromThePESELFollowsTheCorrectedPESELAndATypedOneStays) {
     const QString mismatch =
         QStringLiteral("(poz. 14) Data urodzenia i numer PESEL podany w poz. 1 są niezgodne.");
@@ -36,8 +36,14 @@ TEST_F(BirthFromPESEL, ADateTakenFromThePESELFollowsTheCorrectedPESELAndATypedOn
     TPITFormul* ret = Shown();
     ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QStringLiteral("90010112318")));
     EXPECT_EQ(Value(ret, QStringLiteral("14")).toStdString(), "01-01-1990");
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)")));
+    ASSERT_SOON_LONG(Shown() && Shown() != ret);
+    TPITFormul* pit11 = Shown();
+    EXPECT_EQ(Value(pit11, QStringLiteral("18")).toStdString(), "01-01-1990");
+    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-37"), kogo_podatnika));
     ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QStringLiteral("85010284321")));
     EXPECT_EQ(Value(ret, QStringLiteral("14")).toStdString(), "02-01-1985");
+    EXPECT_EQ(Value(pit11, QStringLiteral("18")).toStdString(), "02-01-1985");
     EXPECT_FALSE(Findings().contains(mismatch)) << Findings().join(u'|').toStdString();
     ExpectFresh("the PESEL corrected");
 
