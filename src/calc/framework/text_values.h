@@ -28,7 +28,8 @@ bool TryReadWholeNumberText(const QString& Text, int& Value);
 // A number as typed: either decimal separator, spaces, an expression.
 bool TryReadNumberText(const QString& Text, long double& Value);
 bool TryReadNumberText(const QString& Text, double& Value);
-// An amount as typed: a number with or without the currency, rounded as the box keeps it.
+// An amount as typed: a number with or without the currency, rounded as the box keeps it. No exponent, and no
+// "." before exactly three digits (a group of thousands in Polish use, never grosze).
 bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
                        Currency& Value);
 // The same without the box's rounding.

@@ -204,6 +204,51 @@ TEST_F(FieldControlTest, ACommitWritesOnlyAChangedTextWaitsUnderTheLockAndAsksTh
     delete v;
 }
 
+// An amount the box cannot take stays in sight as it was typed, with its finding, instead of the 0 it holds;
+// an exponent and a "." before exactly three digits (thousands in Polish use) are no amount, a "." before one
+// or two digits is the decimal point.
+TEST_F(FieldControlTest, AnAmountTheBoxRefusesStaysInSightAsTypedAndADotBeforeThreeDigitsIsNoDecimalPoint) {
+    TPITFormul* pit37 = window->PIT37();
+    TWidokStronFormularzy* v = ShownView(pit37);
+    TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
+    ASSERT_TRUE(c52);
+    IControlInterface* edit = c52->ControlInterface();
+    IDataTransferItem* item = c52->DataTransferItem();
+    const struct {
+        const char* Typed;
+        const char* Value; // nullptr: refused
+        const char* Shown;
+    } cases[] = {
+        {"85.000", nullptr, "85.000"},       {"1e6", nullptr, "1e6"},    {"1.234,56", nullptr, "1.234,56"},
+        {"1.234.567", nullptr, "1.234.567"}, {"12.50", "12,5", "12,50"}, {"85,5", "85,5", "85,50"},
+        {"1 234,5", "1234,5", "1 234,50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        ClickInto(v, c52);
+        edit->SelectAll();
+        QTest::keyClicks(EditorOf(c52), QLatin1String(c.Typed));
+        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+        ASSERT_FALSE(EditorOf(c52)->hasFocus());
+        EXPECT_EQ(edit->GetText(), QLatin1String(c.Shown));
+        int findings = 0;
+        for (int i = 0; i < item->ErrorCount(); ++i)
+            findings += int(item->GetError(i)->GetWeight()) >= 1;
+        if (c.Value) {
+            EXPECT_EQ(GetItemValueText(item), QLatin1String(c.Value));
+            EXPECT_EQ(findings, 0);
+        } else {
+            EXPECT_TRUE(item->GetAsCurr() == Currency());
+            EXPECT_GT(findings, 0);
+        }
+        // Back in the box, the typed text is there to be mended.
+        ClickInto(v, c52);
+        EXPECT_EQ(edit->GetText(), c.Value ? edit->GetText() : QString::fromLatin1(c.Typed));
+        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+    }
+    delete v;
+}
+
 // The text of the one message box the test answers by pressing a button.
 struct TQuestionSeen {
     QString Text;
