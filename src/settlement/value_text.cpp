@@ -105,14 +105,17 @@ QString GetItemFormattedText(IDataTransferItem* Item) {
             return typed;
         if (auto* c = dynamic_cast<IDataTransferCurr*>(Item)) {
             const QString format = c->GetOutputFormat();
-            const long double units = static_cast<long double>(Item->GetAsCurr().Raw) / Currency::Scale;
+            const Currency amount = Item->GetAsCurr();
+            const long double units = static_cast<long double>(amount.Raw) / Currency::Scale;
             const QString t =
                 DecimalSeparatorToComma(FormatFloat(CutFormatText(format), units, ProgramFormat()));
             Currency back;
             if (!TryReadStoredAmountText(t, ProgramFormat(), back)) return t;
             const int decimals = qBound(0, int(format.size()) - 2, 4);
             try {
-                return CurrToStrF(back, ffNumber, decimals, ProgramFormat());
+                // Written from the amount itself: the float text keeps 15 digits, and 14-digit amounts with
+                // grosze have more.
+                return CurrToStrF(amount, ffNumber, decimals, ProgramFormat());
             } catch (...) {
                 return t;
             }

@@ -114,6 +114,7 @@ bool TryReadAmountText(const QString& Text, Currency& Value) {
 }
 
 bool TryReadPlainAmountText(const QString& Text, Currency& Value) {
+    if (text_values_cpp::AmbiguousTypedAmount(Text)) return false;
     return TryStrToCurr(NormalizeNumberText(text_values_cpp::WithoutTrailingCurrency(Text)), Value,
                         text_values_cpp::ProgramFormat());
 }
@@ -136,7 +137,7 @@ bool TryReadPlainNumberText(const QString& Text, double& Value) {
 
 bool ReadTypedAmountText(const QString& Typed, const QString& OutputFormat, Currency& Value, QString& Text) {
     const TFormatSettings& fs = text_values_cpp::ProgramFormat();
-    if (TryStrToCurr(Typed, Value, fs)) return true;
+    if (!text_values_cpp::AmbiguousTypedAmount(Typed) && TryStrToCurr(Typed, Value, fs)) return true;
     Text = EvaluateNumberExpression(NormalizeNumberText(Typed));
     if (long double number = 0; TryStrToFloat(Text, number, fs)) Text = FormatFloat(OutputFormat, number, fs);
     return false;

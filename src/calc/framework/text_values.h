@@ -36,7 +36,8 @@ bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t
 bool TryReadAmountText(const QString& Text, Currency& Value);
 // An amount or a number without arithmetic, for boxes that take no sums: either decimal separator,
 // spaces between thousands; an amount may end in the currency ("12 zł"). The reader of amounts typed by
-// hand, imported or carried over from an earlier year.
+// hand, imported or carried over from an earlier year. As typed amounts: no exponent, no "." before exactly
+// three digits.
 bool TryReadPlainAmountText(const QString& Text, Currency& Value);
 bool TryReadPlainNumberText(const QString& Text, long double& Value);
 bool TryReadPlainNumberText(const QString& Text, double& Value);

@@ -249,6 +249,33 @@ TEST_F(FieldControlTest, AnAmountTheBoxRefusesStaysInSightAsTypedAndADotBeforeTh
     delete v;
 }
 
+// A 14-digit income is taxed to the grosz: the amounts are exact in their whole range, and no rounding of the
+// tax moves one that sits on the grosz grid.
+TEST_F(FieldControlTest, AFourteenDigitIncomeIsTaxedToTheGrosz) {
+    TPITFormul* pit37 = window->PIT37();
+    TWidokStronFormularzy* v = ShownView(pit37);
+    TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
+    TFormulControl* c130 = ControlOf(v, QStringLiteral("130"));
+    ASSERT_TRUE(c52 && c130);
+    const struct {
+        const char *Income, *Tax, *Shown;
+    } cases[] = {
+        {"99 999 999 999 999", "31999999972399,68", "31 999 999 972 399,68"},
+        {"32000000000000", "10239999972400", "10 239 999 972 400,00"},
+        {"120000,01", "10800", "10 800,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Income);
+        ClickInto(v, c52);
+        c52->ControlInterface()->SelectAll();
+        QTest::keyClicks(EditorOf(c52), QLatin1String(c.Income));
+        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+        EXPECT_EQ(GetItemValueText(c130->DataTransferItem()), QLatin1String(c.Tax));
+        EXPECT_EQ(c130->ControlInterface()->GetText(), QLatin1String(c.Shown));
+    }
+    delete v;
+}
+
 // The text of the one message box the test answers by pressing a button.
 struct TQuestionSeen {
     QString Text;
