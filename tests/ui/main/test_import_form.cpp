@@ -666,12 +666,24 @@ TEST_F(ImportFormTest, TheTextImportArrivesFromAFileAndFromTheClipboard) {
             QTest::mouseClick(d->PostButton(), Qt::LeftButton);
         });
     };
+    // A refusal's box is read and closed, whenever it comes: the import goes on to its end.
+    QString box;
+    QTimer boxes;
+    boxes.setInterval(20);
+    QObject::connect(&boxes, &QTimer::timeout, [&box] {
+        if (auto* b = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget())) {
+            box = b->LabelText()->text();
+            b->close();
+        }
+    });
+    boxes.start();
     TMainForm* w = NewWindow();
     TSeen fromFile;
     post(fromFile, false);
     w->ShowImportFormModalOpen(file);
     EXPECT_EQ(fromFile.Type, iftIniTxt);
     EXPECT_EQ(fromFile.Message, QString());
+    EXPECT_EQ(box, QString());
     auto* first = dynamic_cast<TMainForm*>(Core->MainFormList().back());
     ASSERT_TRUE(first && first->RozliczenieVisible());
     TPITFormul* pit = FirstPIT37(first);
@@ -687,6 +699,7 @@ TEST_F(ImportFormTest, TheTextImportArrivesFromAFileAndFromTheClipboard) {
     second->ShowImportFormModalOpen(QString());
     EXPECT_TRUE(fromClipboard.Clipboard);
     EXPECT_EQ(fromClipboard.Type, iftIniTxt);
+    EXPECT_EQ(box, QString());
     auto* last = dynamic_cast<TMainForm*>(Core->MainFormList().back());
     ASSERT_TRUE(last && last->RozliczenieVisible());
     pit = FirstPIT37(last);
