@@ -12,11 +12,7 @@ namespace test_fresh_pesel_birth_and_pitz_year {
 struct BirthFromPESEL : FreshWindowTest {
     // Types into a box and leaves it with Tab, as a person goes from box to box.
     void TypeTab(TFormulControl* C, const QString& Text) {
-        ASSERT_NO_FATAL_FAILURE(FocusBox(C));
-        QTest::keyClick(EditorOf(C), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(EditorOf(C), Qt::Key_Backspace);
-        QTest::keyClicks(EditorOf(C), Text);
-        QTest::keyClick(EditorOf(C), Qt::Key_Tab);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(C, Text, Qt::Key_Tab));
         ASSERT_SOON_LONG(!w->GetLockInterface());
     }
     QStringList Findings() const {
