@@ -1755,6 +1755,85 @@ void TPITFormul::SeteDekNrRef(const QString& Value) {
         SetItemValueFromText(item.Get(), Value);
 }
 
+bool TPITFormul::SetFiled(const QString& Ref) {
+    bool changed = false;
+    if (GeteDekNrRef() != Ref) {
+        SeteDekNrRef(Ref);
+        changed = true;
+    }
+    if (!FEditAfterSendTimeStamp.IsEmpty()) {
+        FEditAfterSendTimeStamp.SetEmpty();
+        changed = true;
+    }
+    return changed;
+}
+
+namespace formul_cpp_receipts {
+TIntfPtr<IDataTransferItem> Item(TPITFormul* Upo, const char* Analytic) {
+    IDataTransferForm* form = Upo ? Upo->DataTransferForm() : nullptr;
+    return form ? form->FindItemByAnalytic(QLatin1String(Analytic)) : TIntfPtr<IDataTransferItem>();
+}
+bool OwnResults(TPITFormul* Upo) {
+    auto item = Item(Upo, "UPOA.UpoData");
+    return item && !item->GetAsString().isEmpty();
+}
+} // namespace formul_cpp_receipts
+
+TFormulCollection* TPITFormul::Receipts() {
+    if (!HasFormulCollections()) return nullptr;
+    TFormulCollections& cs = FormulCollections();
+    for (int i = 0; i < cs.Count(); ++i)
+        if (cs.Items(i)->FormulName().Index == int(UPO)) return cs.Items(i);
+    return nullptr;
+}
+
+bool TPITFormul::HasReceipt() {
+    const QString results = UPOData();
+    TRozliczenie* r = Rozliczenie();
+    ICalcModuleNG* module = r && r->RozliczenieCore() ? r->RozliczenieCore()->ActiveCalcModule() : nullptr;
+    return !results.isEmpty() && module && !module->ExtractCurrentUPO(results).isEmpty();
+}
+
+TPITFormul* TPITFormul::CurrentReceipt() {
+    if (TFormulCollection* c = Receipts())
+        for (int i = 0; i < c->Count(); ++i)
+            if (!formul_cpp_receipts::OwnResults(c->Get(i))) return c->Get(i);
+    return nullptr;
+}
+
+TPITFormul* TPITFormul::AttachReceipt() {
+    TFormulCollection* c = Receipts();
+    if (!c || !HasReceipt()) return nullptr;
+    if (TPITFormul* shown = CurrentReceipt()) return shown;
+    return c->AddExternal(kogo_podatnika);
+}
+
+void TPITFormul::KeepReceipts() {
+    TFormulCollection* c = Receipts();
+    if (!c) return;
+    const bool receipt = HasReceipt();
+    bool kept = false;
+    for (int i = c->Count() - 1; i >= 0; --i) {
+        TPITFormul* upo = c->Get(i);
+        if (formul_cpp_receipts::OwnResults(upo)) continue;
+        if (auto item = receipt ? formul_cpp_receipts::Item(upo, "UPOA.UpoData") : nullptr) {
+            item->SetAsString(UPOData());
+            kept = true;
+        } else {
+            c->Delete(upo);
+        }
+    }
+    // A receipt never attached is not lost with the results either.
+    if (receipt && !kept)
+        if (auto item = formul_cpp_receipts::Item(c->AddExternal(kogo_podatnika), "UPOA.UpoData"))
+            item->SetAsString(UPOData());
+}
+
+QString TPITFormul::ReceiptReference() {
+    auto item = formul_cpp_receipts::Item(this, "UPOA.IDDokumentu");
+    return item ? item->GetAsString().trimmed() : QString();
+}
+
 bool TPITFormul::GetIsKorekta() {
     const QString analytic = GetCelZlozeniaKorektaAnalytic();
     return !analytic.isEmpty() && GetFormFieldBool(FDataTransferForm.Get(), analytic);

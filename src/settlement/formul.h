@@ -457,6 +457,23 @@ public:
     // The e-filing reference number: the value text of box 600.
     QString GeteDekNrRef();
     void SeteDekNrRef(const QString& Value);
+    // The gateway took the form as it stands under the reference: an edit confirmed after an earlier filing
+    // is over, and the next change asks again. True when anything changed.
+    bool SetFiled(const QString& Ref);
+    // Receipts (UPO annexes): one holding results of its own is the receipt of an earlier filing of the form;
+    // one without shows the form's current filing.
+    TFormulCollection* Receipts();
+    // The stored results hold the gateway's receipt.
+    bool HasReceipt();
+    // The annex that shows the current filing's receipt, if any.
+    TPITFormul* CurrentReceipt();
+    // Adds the current filing's receipt when there is one and no annex shows it yet; the annex or none.
+    TPITFormul* AttachReceipt();
+    // Before the form's results are taken away: the annexes showing them keep them as their own (one is added
+    // for a receipt never attached), or go when they show no receipt.
+    void KeepReceipts();
+    // Of a receipt annex: the reference of the filing it is the receipt of (empty when it shows none).
+    QString ReceiptReference();
     bool GetIsKorekta();
     void SetIsKorekta(bool Value);
     // The organisation-share message of the box at FirstAnalytic, else the requested amount of the

@@ -5,6 +5,8 @@
 #include "settlement/rozliczenie_2022.h"
 
 #include "base/format_settings.h"
+#include "base/size_limit.h"
+#include "base/text_file.h"
 #include "base/xml_attr.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
@@ -12,7 +14,9 @@
 #include <pugixml.hpp>
 
 #include <QDate>
+#include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
 
 #include <sstream>
 
@@ -138,6 +142,21 @@ bool IsSpouseDescription(const pugi::xml_node& Form) {
     return d.contains(QStringLiteral("ŻONY")) || d.contains(QStringLiteral("MAŁŻON"));
 }
 
+// A name of an existing file gives the file's text, else the argument is the text. The file is UTF-8, or the
+// code page 1250 of the older programs when its bytes are no UTF-8.
+QString TextOfFileOrData(const QString& FileNameOrData) {
+    if (FileNameOrData.size() > 1024 || FileNameOrData.contains(u'\n') || !QFileInfo(FileNameOrData).isFile())
+        return FileNameOrData;
+    QByteArray bytes;
+    LoadTextFile(FileNameOrData, bytes, RozliczenieSizeLimit);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    QStringDecoder cp1250("windows-1250");
+    return cp1250.isValid() ? QString(cp1250.decode(bytes)) : QString::fromLatin1(bytes);
+}
+
 } // namespace import_manager_2022
 
 using namespace import_manager_2022;
@@ -195,7 +214,9 @@ std::unique_ptr<TRozliczenie> TImportManager_2022::ImportIniText(const QString& 
     ICalcModuleNG* m = RozliczenieCore() ? RozliczenieCore()->ActiveCalcModule() : nullptr;
     QString name, xml, messages;
     uint8_t kind = 0;
-    if (m && m->ReadTextDataText(FileNameOrData, name, xml, kind, messages) && messages.trimmed().isEmpty())
+    // The reader takes the text itself: a name of a file is read first.
+    const QString text = TextOfFileOrData(FileNameOrData);
+    if (m && m->ReadTextDataText(text, name, xml, kind, messages) && messages.trimmed().isEmpty())
         return TRozliczenie_2022::Recreate(RozliczenieCore(), xml);
     Msg = messages;
     return nullptr;

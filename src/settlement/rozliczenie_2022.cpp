@@ -250,11 +250,7 @@ struct TFiling {
 };
 
 TFormulCollection* ReceiptsOf(TPITFormul* Formul) {
-    if (!Formul || !Formul->HasFormulCollections()) return nullptr;
-    TFormulCollections& cs = Formul->FormulCollections();
-    for (int i = 0; i < cs.Count(); ++i)
-        if (cs.Items(i)->FormulName().Index == int(UPO)) return cs.Items(i);
-    return nullptr;
+    return Formul ? Formul->Receipts() : nullptr;
 }
 
 std::vector<TFiling> Filings(const std::vector<TPITFormul*>& Forms) {

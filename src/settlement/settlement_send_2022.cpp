@@ -113,11 +113,7 @@ bool TRozliczenie_2022::SaveEdekStatus(ICustomSendToEDeklaracje* SendToEDeklarac
         // An empty status is no answer: what was stored from an earlier sending stays.
         if (status.isEmpty()) continue;
         if (status.compare(QLatin1String("200"), Qt::CaseInsensitive) == 0) {
-            const QString ref = SendToEDeklaracje->eDekNrRef(form);
-            if (ref != formul->GeteDekNrRef()) {
-                formul->SeteDekNrRef(ref);
-                changed = true;
-            }
+            if (formul->SetFiled(SendToEDeklaracje->eDekNrRef(form))) changed = true;
         }
         const QString data = SendToEDeklaracje->eDekUPOData(form);
         if (data != formul->UPOData()) {

@@ -3,8 +3,10 @@
 
 #include "base/currency.h"
 #include "base/format_settings.h"
+#include "calc/framework/form_box.h"
 #include "calc/framework/money.h"
 #include "transfer/data_transfer_intf.h"
+#include "transfer/data_transfer_item.h"
 
 namespace value_text {
 
@@ -37,6 +39,13 @@ bool ReadAmount(IDataTransferItem* Item, const QString& Text, Currency& Value) {
     if (!curr) return TryReadAmountText(Text, Value);
     return TryReadAmountText(Text, curr->GetOutputFormat(), uint8_t(curr->GetRoundType()), curr->GetDigit(),
                              Value);
+}
+
+// The box took the last text it was given for no value (its bad-format mark).
+bool HoldsRefusal(IDataTransferItem* Item) {
+    auto* t = dynamic_cast<TDataTransferItem*>(Item);
+    TPoleFormularza* box = t ? t->PFBox() : nullptr;
+    return box && box->AddErrorBadFormat();
 }
 
 } // namespace value_text
@@ -90,16 +99,23 @@ QString GetItemFormattedText(IDataTransferItem* Item) {
         }
         break;
     case dtt_Currency:
+        // What the box refused is shown as it was typed, not as the 0 it holds.
+        if (const QString typed = Item->GetInputValue();
+            HoldsRefusal(Item) && IsRefusedAmountText(Item, typed))
+            return typed;
         if (auto* c = dynamic_cast<IDataTransferCurr*>(Item)) {
             const QString format = c->GetOutputFormat();
-            const long double units = static_cast<long double>(Item->GetAsCurr().Raw) / Currency::Scale;
+            const Currency amount = Item->GetAsCurr();
+            const long double units = static_cast<long double>(amount.Raw) / Currency::Scale;
             const QString t =
                 DecimalSeparatorToComma(FormatFloat(CutFormatText(format), units, ProgramFormat()));
             Currency back;
             if (!TryReadStoredAmountText(t, ProgramFormat(), back)) return t;
             const int decimals = qBound(0, int(format.size()) - 2, 4);
             try {
-                return CurrToStrF(back, ffNumber, decimals, ProgramFormat());
+                // Written from the amount itself: the float text keeps 15 digits, and 14-digit amounts with
+                // grosze have more.
+                return CurrToStrF(amount, ffNumber, decimals, ProgramFormat());
             } catch (...) {
                 return t;
             }
@@ -173,4 +189,10 @@ bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text) {
         break;
     }
     return true;
+}
+
+bool IsRefusedAmountText(IDataTransferItem* Item, const QString& Text) {
+    using namespace value_text;
+    Currency v;
+    return Item && TypeOf(Item) == dtt_Currency && !Text.trimmed().isEmpty() && !ReadAmount(Item, Text, v);
 }

@@ -16,3 +16,5 @@ QString GetItemValueText(IDataTransferItem* Item);
 QString GetItemFormattedText(IDataTransferItem* Item);
 // A text that does not convert for the item's type is handed to the item as text, never lost.
 bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text);
+// An amount box's typed text that it refuses (kept as typed, shown as typed).
+bool IsRefusedAmountText(IDataTransferItem* Item, const QString& Text);

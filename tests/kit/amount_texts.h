@@ -14,10 +14,13 @@ struct TAmountText {
     double Dot;    // in a notation of its own with a decimal point
 };
 
-// "1.234,50" is no amount anywhere: a dot before a comma could be a thousands mark or a slip.
+// "1.234,50" is no amount anywhere: a dot before a comma could be a thousands mark or a slip. Typed, a dot
+// before exactly three digits groups thousands in Polish use and is no decimal point, and an exponent is no
+// amount a person writes; a notation of its own reads both.
 inline constexpr TAmountText AmountTexts[] = {
     {"1 234,50", 1234.5, NAN, NAN}, {"1.234,50", NAN, NAN, NAN},  {"1234.5", 1234.5, NAN, 1234.5},
-    {"12 zł", 12, NAN, NAN},        {"-0,01", -0.01, -0.01, NAN}, {"1e3", 1000, 1000, 1000},
+    {"12 zł", 12, NAN, NAN},        {"-0,01", -0.01, -0.01, NAN}, {"1e3", NAN, 1000, 1000},
+    {"85.000", NAN, NAN, 85},       {"12.50", 12.5, NAN, 12.5},
 };
 
 } // namespace amount_texts

@@ -352,7 +352,7 @@ TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
 
 // An annex goes out with its return: adding one under a filed return changes what was filed, and asks.
 TEST_F(SentRoads, AnAnnexAddedUnderAFiledReturnAsks) {
-    for (TAnswer a : {TAnswer::Cancel, TAnswer::KeepData}) {
+    for (TAnswer a : {TAnswer::Cancel, TAnswer::KeepData, TAnswer::DeleteData}) {
         SCOPED_TRACE("answer " + std::to_string(int(a)));
         TMainForm* w = OpenFiled();
         const QString before = R(w)->GetXML();
@@ -366,6 +366,15 @@ TEST_F(SentRoads, AnAnnexAddedUnderAFiledReturnAsks) {
         if (a == TAnswer::Cancel) {
             EXPECT_FALSE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
             EXPECT_EQ(R(w)->GetXML(), before);
+        } else if (a == TAnswer::DeleteData) {
+            // The filing's data goes; its receipt stays that filing's, with no empty page in its place.
+            EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
+            EXPECT_TRUE(Return(w)->GeteDekNrRef().isEmpty());
+            ASSERT_EQ(Receipts(w), 1);
+            TPITFormul* receipt = R(w)->FormulListByClass<uRozliczenie::TUPO>().front();
+            auto own = receipt->DataTransferForm()->FindItemByAnalytic(QStringLiteral("UPOA.UpoData"));
+            ASSERT_TRUE(own);
+            EXPECT_FALSE(own->GetAsString().isEmpty());
         } else {
             // Edited as filed: the annex is there, the return keeps its reference and receipt.
             EXPECT_TRUE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());

@@ -126,8 +126,10 @@ void TPFKwotowe::SetAsText(const QString& pValue) {
     long double number = 0;
     bool badFormat = false, outOfRange = false;
     std::optional<Currency> amount;
-    if (TryStrToFloat(pValue, number, CalcFormatSettings()) ||
-        TryStrToFloat(pValue, number, LocaleFormatSettings())) {
+    // An exponent is no amount a person types.
+    const bool exponent = pValue.contains(u'e', Qt::CaseInsensitive);
+    if (!exponent && (TryStrToFloat(pValue, number, CalcFormatSettings()) ||
+                      TryStrToFloat(pValue, number, LocaleFormatSettings()))) {
         amount = amount_boxes_cpp::ZlotyToMoney(number);
         outOfRange = !amount;
     } else {

@@ -354,11 +354,15 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     if (!src || src->GetContextData() != GetContextData()) return;
     if (!IsLockedForSynchro()) {
         const bool wasResult = FIsResultField;
+        // A partner that already holds the value keeps who wrote it: the echo of a write comes from a source
+        // still marked as written from outside, and would make a date taken from the PESEL a typed one.
+        const TEnumLastUpdateBy before = FLastUpdateBy;
+        const bool echo = !GetEmpty() && !src->GetEmpty() && GetAsVariant() == src->GetAsVariant();
         SetAsVariant(src->GetAsVariant());
         AssignImputValue(src->GetImputValue());
         FAddErrorBadFormat = src->FAddErrorBadFormat;
         if (!wasResult) SetIsResultField(false);
-        SetLastUpdateBy(src->GetLastUpdateBy());
+        SetLastUpdateBy(echo ? before : src->GetLastUpdateBy());
     }
     FSynchronized = GetAsVariant() == src->GetAsVariant() || !IsLockedForSynchro();
     if (FSynchronized)
@@ -388,6 +392,9 @@ void TPoleFormularza::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList
         if (!otherPerson && !(pExcept && pExcept->contains(this))) {
             SetAsVariant(src->GetAsVariant());
             SetIsResultField(false);
+            // Who wrote the value goes with it, as the synchronisation carries it: a date of birth taken from
+            // the PESEL stays the calculation's on every form and follows the PESEL there.
+            SetLastUpdateBy(src->GetLastUpdateBy());
         }
     }
     TFormNode::Propagate(pSource, pKogo, pExcept);

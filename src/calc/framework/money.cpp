@@ -23,9 +23,11 @@ long double Pow10(int n) {
 }
 
 // Values reach these routines through doubles (typed text, double sums); a few units of the last place
-// of a double must not move a value that sits on the grid off it, nor across the half-way threshold.
+// of a double must not move a value that sits on the grid off it, nor across the half-way threshold. The
+// amounts themselves are exact to the ten-thousandth in the extended type: past a thousandth of a step the
+// noise of a double would round a large amount on the grid up by a step (14-digit incomes).
 long double Noise(long double y) {
-    return std::fmax(std::fabs(y), 1.0L) * 4.0L * DBL_EPSILON;
+    return std::fmin(std::fmax(std::fabs(y), 1.0L) * 4.0L * DBL_EPSILON, 0.001L);
 }
 
 [[noreturn]] void ThrowOutOfRange() {

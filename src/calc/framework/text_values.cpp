@@ -3,6 +3,8 @@
 #include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
 
+#include <QRegularExpression>
+
 namespace text_values_cpp {
 
 const TFormatSettings& ProgramFormat() {
@@ -23,6 +25,13 @@ QString WithoutTrailingCurrency(const QString& Text) {
     QString t = Text.trimmed();
     if (t.endsWith(QStringLiteral("zł"), Qt::CaseInsensitive)) t.chop(2);
     return t;
+}
+
+// Typed amounts: an exponent (1e6) is no amount, and a "." followed by exactly three digits groups thousands
+// in Polish use (85.000): taken for the decimal point it would give grosze without a word.
+bool AmbiguousTypedAmount(const QString& Text) {
+    static const QRegularExpression re(QStringLiteral("[eE]|\\.\\d{3}(?!\\d)"));
+    return re.match(Text).hasMatch();
 }
 
 const TFormatSettings& StoredDateFormat() {
@@ -91,6 +100,7 @@ bool TryReadNumberText(const QString& Text, double& Value) {
 
 bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
                        Currency& Value) {
+    if (text_values_cpp::AmbiguousTypedAmount(Text)) return false;
     const QString t =
         RoundCurrencyText(EvaluateNumberExpression(NormalizeNumberText(RemoveCurrencyText(Text))),
                           OutputFormat, RoundType, Digit);
@@ -98,11 +108,13 @@ bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t
 }
 
 bool TryReadAmountText(const QString& Text, Currency& Value) {
+    if (text_values_cpp::AmbiguousTypedAmount(Text)) return false;
     return TryStrToCurr(EvaluateNumberExpression(NormalizeNumberText(RemoveCurrencyText(Text))), Value,
                         text_values_cpp::ProgramFormat());
 }
 
 bool TryReadPlainAmountText(const QString& Text, Currency& Value) {
+    if (text_values_cpp::AmbiguousTypedAmount(Text)) return false;
     return TryStrToCurr(NormalizeNumberText(text_values_cpp::WithoutTrailingCurrency(Text)), Value,
                         text_values_cpp::ProgramFormat());
 }
@@ -125,7 +137,7 @@ bool TryReadPlainNumberText(const QString& Text, double& Value) {
 
 bool ReadTypedAmountText(const QString& Typed, const QString& OutputFormat, Currency& Value, QString& Text) {
     const TFormatSettings& fs = text_values_cpp::ProgramFormat();
-    if (TryStrToCurr(Typed, Value, fs)) return true;
+    if (!text_values_cpp::AmbiguousTypedAmount(Typed) && TryStrToCurr(Typed, Value, fs)) return true;
     Text = EvaluateNumberExpression(NormalizeNumberText(Typed));
     if (long double number = 0; TryStrToFloat(Text, number, fs)) Text = FormatFloat(OutputFormat, number, fs);
     return false;

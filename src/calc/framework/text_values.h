@@ -28,14 +28,16 @@ bool TryReadWholeNumberText(const QString& Text, int& Value);
 // A number as typed: either decimal separator, spaces, an expression.
 bool TryReadNumberText(const QString& Text, long double& Value);
 bool TryReadNumberText(const QString& Text, double& Value);
-// An amount as typed: a number with or without the currency, rounded as the box keeps it.
+// An amount as typed: a number with or without the currency, rounded as the box keeps it. No exponent, and no
+// "." before exactly three digits (a group of thousands in Polish use, never grosze).
 bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
                        Currency& Value);
 // The same without the box's rounding.
 bool TryReadAmountText(const QString& Text, Currency& Value);
 // An amount or a number without arithmetic, for boxes that take no sums: either decimal separator,
 // spaces between thousands; an amount may end in the currency ("12 zł"). The reader of amounts typed by
-// hand, imported or carried over from an earlier year.
+// hand, imported or carried over from an earlier year. As typed amounts: no exponent, no "." before exactly
+// three digits.
 bool TryReadPlainAmountText(const QString& Text, Currency& Value);
 bool TryReadPlainNumberText(const QString& Text, long double& Value);
 bool TryReadPlainNumberText(const QString& Text, double& Value);

@@ -502,7 +502,10 @@ void TFormulControl::CommitValue() {
         UpdateControl();
         return;
     }
-    item->SetInputValue(type == dtt_Currency || type == dtt_Float ? NormalizeNumberText(text) : text);
+    // An amount the box refuses keeps the text as typed: normalised, 85.000 would read as 85,000.
+    const bool refused = IsRefusedAmountText(item, text);
+    item->SetInputValue((type == dtt_Currency || type == dtt_Float) && !refused ? NormalizeNumberText(text)
+                                                                                : text);
     if (!SetItemValueFromText(item, stored)) return;
     form->SetIsNew(false);
     if (TFormulControl* owner = OwnerFormulControl())
@@ -512,7 +515,7 @@ void TFormulControl::CommitValue() {
     FOnChangeList.BroadCast(this);
     // A calculation that already replaced what was typed (a box an annex fills) keeps no typed text.
     if (item->GetValueState() != vs_default)
-        item->SetInputValue(type == dtt_Integer || type == dtt_Currency || type == dtt_Float
+        item->SetInputValue((type == dtt_Integer || type == dtt_Currency || type == dtt_Float) && !refused
                                 ? NormalizeNumberText(text)
                                 : text);
     if (dynamic_cast<uRozliczenie::TPIT11*>(form) && IsPITRQuestionBox(analytic) && item->GetAsBool() &&

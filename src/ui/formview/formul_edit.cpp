@@ -25,6 +25,21 @@ TFormulEditBeep& Beep() {
     return beep;
 }
 
+// The key typed into a total is given to its first sub-box on screen that takes typing, which gets the focus.
+bool TypeIntoSubBox(TFormulControl* Total, QKeyEvent* Event) {
+    for (TFormulControl* sub : Total->SubFieldList()) {
+        IControlInterface* i = sub ? sub->ControlInterface() : nullptr;
+        QWidget* e = i ? i->GetControl() : nullptr;
+        if (!e || !e->isVisible() || !e->isEnabled() || i->GetReadOnly()) continue;
+        sub->SetFocus();
+        if (!e->hasFocus()) return false;
+        QKeyEvent key(Event->type(), Event->key(), Event->modifiers(), Event->text());
+        QApplication::sendEvent(e, &key);
+        return true;
+    }
+    return false;
+}
+
 // The platform edit keeps this much room left and right of its text.
 constexpr int TextMargin = 2;
 
@@ -320,10 +335,12 @@ void TFormulEdit::keyPressEvent(QKeyEvent* Event) {
     const QString before = text();
     const bool proposed = ProposalShown();
     // A box that takes no typing (its value is the sum of its sumator's rows) says so instead of losing the
-    // key without a word.
+    // key without a word; a total made of its sub-boxes hands the key to the first sub-box that takes it.
     if (isReadOnly() && !Event->text().isEmpty() && Event->text().front().isPrint() &&
-        !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (fc && formul_edit::TypeIntoSubBox(fc, Event)) return;
         formul_edit::Beep()();
+    }
     if (Event->matches(QKeySequence::Paste))
         PasteFromClipboard();
     else

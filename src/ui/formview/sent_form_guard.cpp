@@ -66,6 +66,7 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
             forms = r->AllPITFormulList();
         }
         for (TPITFormul* f : forms) {
+            f->KeepReceipts();
             f->SeteDekNrRef(QString());
             f->SetUPOData(QString());
         }

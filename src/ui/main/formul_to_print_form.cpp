@@ -70,7 +70,11 @@ void TFlatButtonPrint::UpdateMenuChecks() {
 
 TPrintFormulListBoxItem::TPrintFormulListBoxItem(TPrintFormulListBox* ListBox, TPITFormul* Formul)
     : TListBoxItemInternal(ListBox), FListBox(ListBox), FPITFormul(Formul) {
-    FCheckBox = new QCheckBox(Formul->GetCaptionWithOsoba(), TextLayout());
+    // Receipts of two filings of one return are told apart by their references.
+    const QString ref = dynamic_cast<uRozliczenie::TUPO*>(Formul) ? Formul->ReceiptReference() : QString();
+    FCheckBox = new QCheckBox(Formul->GetCaptionWithOsoba() +
+                                  (ref.isEmpty() ? QString() : QStringLiteral(", nr ref. ") + ref),
+                              TextLayout());
     auto* row = new QHBoxLayout(TextLayout());
     row->setContentsMargins(4, 0, 4, 0);
     row->addWidget(FCheckBox);

@@ -83,7 +83,7 @@ QString PomocHint() {
         kvo << QStringLiteral(".Ryco%1Kvo").arg(y);
     return QStringLiteral("Na chwilę obecną program umożliwia import z formatów:\r\n"
                           "- Ryco Zub (.RycoZub, .RYCO2019NG, .RYCO2018NG, .RYCO2017NG, .RYCO2016NG),\r\n"
-                          "- Excel (.XLS),\r\n- Norvia PIT (") +
+                          "- Norvia PIT (") +
            kvo.join(QStringLiteral(", ")) +
            QStringLiteral(").\r\n\r\nFiltr importowanego formatu można zmienić w oknie wyboru pliku.");
 }
@@ -512,7 +512,7 @@ void TImportForm::ProbeClipboard() {
         if (!text.isEmpty() && !text.contains(QChar(0)))
             type = module->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(text.utf16()), &year);
     }
-    if (type == 1 || (type == 3 && year >= 2019)) {
+    if (type == 1 || (type == 3 && year >= 2019) || type == 5) {
         if (text.size() <= 254 && QFileInfo(text).isFile()) {
             DropClipboard();
             FrbImportFromFile->setChecked(true);
@@ -527,9 +527,12 @@ void TImportForm::ProbeClipboard() {
                 FClipboardXMLNumber = RegisterXMLBufferString(text);
                 FClipboardSourceName = QLatin1String(cXMLBufferStringPrefix) +
                                        QString::number(FClipboardXMLNumber) + QStringLiteral(".RYCOZUB");
-            } else {
+            } else if (type == 3) {
                 FClipboardNGNumber = NGBufferStrings::Add(text);
                 FClipboardSourceName = NGBufferStrings::PseudoFileName(FClipboardNGNumber, year);
+            } else {
+                // The text import's reader takes the text itself.
+                FClipboardSourceName = text;
             }
         }
         const bool changed = FClipboardDataType != type || FClipboardDataYear != year;
@@ -569,6 +572,8 @@ void TImportForm::ChooseFile() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     UpdateFilterOnOpenDialog(&dialog, &FFileExtentions, 0, FRozliczenieCore.get());
+    // The text import's files too, which only this dialog reads.
+    dialog.setNameFilters(dialog.nameFilters() << QStringLiteral("Dane tekstowe (*.txt)"));
     if (TSettingsModule* s = ImportSettings()) {
         const QString last = s->GetLastSLDialogPath();
         if (!last.isEmpty() && QFileInfo(last).isDir()) dialog.setDirectory(last);
@@ -602,7 +607,7 @@ void TImportForm::RecognizeSource() {
     // A kept text only under the name this dialog gave it; else an absolute path of an existing regular file
     // (whose name the readers do not take for a kept text).
     const QFileInfo fi(name);
-    if (name != FClipboardSourceName && (!fi.isAbsolute() || !fi.isFile() || IsBufferName(name))) {
+    if (!clipboard && (!fi.isAbsolute() || !fi.isFile() || IsBufferName(name))) {
         FFileMessageLabel->setText(QStringLiteral("Nie odnaleziono pliku."));
         return;
     }
@@ -633,22 +638,22 @@ void TImportForm::RecognizeSource() {
             }
             // The reader below decides.
             break;
-        case 5:
-        case 6: {
+        case 5: {
             if (year < 2020) {
-                FFileMessageLabel->setText(
-                    type == 5 ? QStringLiteral("Program nie umożliwia importowania rozliczeń z "
-                                               "danych tekstowych za rok wcześniejszy od 2020r.")
-                              : QStringLiteral("Program nie umożliwia importowania rozliczeń z "
-                                               "plików Excela za rok wcześniejszy od 2020r."));
+                FFileMessageLabel->setText(QStringLiteral("Program nie umożliwia importowania rozliczeń z "
+                                                          "danych tekstowych za rok wcześniejszy od 2020r."));
                 return;
             }
-            FImportFromType = type == 5 ? iftIniTxt : iftXlsFile;
+            FImportFromType = iftIniTxt;
             FBaseOldRycoRozliczenieFileName = name;
             FRok = year;
             FPreviousYear = FRok != moduleYear;
             break;
         }
+        case 6:
+            // No reader of spreadsheets is built for this year.
+            FFileMessageLabel->setText(QStringLiteral("Nie obsługiwany format pliku."));
+            return;
         default:
             break;
         }
@@ -660,7 +665,7 @@ void TImportForm::RecognizeSource() {
             FFileMessageLabel->setText(e.Message());
             return;
         }
-    if (FImportFromType == iftIniTxt || FImportFromType == iftXlsFile) {
+    if (FImportFromType == iftIniTxt) {
         // Typed above.
     } else if (oldRyco) {
         FImportFromType = iftOldRyco;
@@ -823,8 +828,6 @@ void TImportForm::LoadBaseRozliczenie() {
                 FRozliczenieBase = manager->ImportIniText(FBaseOldRycoRozliczenieFileName, FImportMessage);
             break;
         case iftXlsFile:
-            if (manager)
-                FRozliczenieBase = manager->ImportXlsFile(FBaseOldRycoRozliczenieFileName, 0, FImportMessage);
             break;
         }
         if (FRozliczenieBase) FRozliczenieXML = FRozliczenieBase->GetXML();

@@ -256,10 +256,9 @@ void TMainForm::SendUPOPrint() {
     ClearFormulTab();
     FormulTreeClear();
     const std::vector<TPITFormul*> forms = r->AllPITFormulList();
-    for (TPITFormul* f : forms) {
-        TFormulCollection* c = TZakonczenieTable::UPOCollectionOf(f);
-        if (c && c->Count() == 0) c->AddExternal(kogo_podatnika);
-    }
+    // Each filing's receipt once; a return not filed has none.
+    for (TPITFormul* f : forms)
+        f->AttachReceipt();
     FormulTreeUpdate();
     if (TZakonczenieTable* t = ZakonczenieTable()) t->UpdateUPOs();
     ShowAppMessageBox(

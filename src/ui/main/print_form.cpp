@@ -419,9 +419,13 @@ TPITTabItem2::TPITTabItem2(TPrintForm* PrintForm, TPITFormul* Formul)
     }
     FCaption = Formul->FormulName().Caption;
     if (dynamic_cast<uRozliczenie::TUPO*>(Formul))
-        if (TPITFormul* owner = Formul->OwnerFormul())
+        if (TPITFormul* owner = Formul->OwnerFormul()) {
             FCaption =
                 QStringLiteral("UPO do ") + owner->FormulName().Caption + u' ' + KogoToText(Formul->Kogo());
+            // A correction keeps the receipt of the filing before it: each says which filing it is of.
+            if (const QString ref = Formul->ReceiptReference(); !ref.isEmpty())
+                FCaption += QStringLiteral(", nr ref. ") + ref;
+        }
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

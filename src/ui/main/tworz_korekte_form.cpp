@@ -35,25 +35,6 @@ bool Eligible(TTworzKorekteForm* Form, TPITFormul* Formul) {
     return !Form->CheckModified() || TTworzKorekteForm::IsModifiedSentFormul(Formul, false);
 }
 
-// The form's receipt survives the clearing in a receipt annex of its own, which reads it from its
-// "UPOA.UpoData" item.
-void KeepReceipt(TPITFormul* Formul) {
-    const QString result = Formul->UPOData();
-    TRozliczenie* r = Formul->Rozliczenie();
-    ICalcModuleNG* module = r && r->RozliczenieCore() ? r->RozliczenieCore()->ActiveCalcModule() : nullptr;
-    if (result.isEmpty() || !module || module->ExtractCurrentUPO(result).isEmpty()) return;
-    TFormulCollections& own = Formul->FormulCollections();
-    for (int i = 0; i < own.Count(); ++i) {
-        TFormulCollection* c = own.Items(i);
-        if (c->FormulName().Index != int(UPO)) continue;
-        TPITFormul* upo = c->AddExternal(Formul->Kogo());
-        IDataTransferForm* form = upo ? upo->DataTransferForm() : nullptr;
-        if (auto item = form ? form->FindItemByAnalytic(QStringLiteral("UPOA.UpoData")) : nullptr)
-            item->SetAsString(result);
-        return;
-    }
-}
-
 } // namespace tworz_korekte_form
 
 // ----- rows -----
@@ -262,7 +243,8 @@ void TTworzKorekteForm::MakeKorekta(TPITFormul* Formul, bool Mark) {
     const bool saving = r->UndoRedoSaveEnabled();
     r->SetUndoRedoSaveEnabled(false);
     if (Mark) Formul->SetIsKorekta(true);
-    tworz_korekte_form::KeepReceipt(Formul);
+    // The receipt of the filing being corrected stays with that filing.
+    Formul->KeepReceipts();
     Formul->SeteDekNrRef(QString());
     Formul->SetUPOData(QString());
     Formul->EditAfterSendTimeStamp().SetTimeStamp();

@@ -189,6 +189,8 @@ QString TZakonczenieTableRow::StatusShown(const QString& StatusNo, const QString
 
 void TZakonczenieTableRow::ReadEdekState() {
     if (!FFormul) return;
+    // A receipt come or gone decides whether there is one to attach.
+    UpdateUPO();
     const QString data = FFormul->UPOData();
     TRozliczenie* sending = Rozliczenie();
     // Only once its document goes: while the plan or the amount is asked nothing has left yet.
@@ -269,7 +271,11 @@ void TZakonczenieTableRow::FitHeight() {
 void TZakonczenieTableRow::UpdateUPO() {
     if (!FUPOCheckBox) return;
     const QScopedValueRollback hold(FUpdatingUPO, true);
-    FUPOCheckBox->setChecked(FUPOCollection && FormulAlive() && FUPOCollection->Count() > 0);
+    // The box stands for the receipt of the row's filing: a return without one has none to attach.
+    const bool alive = FUPOCollection && FormulAlive();
+    const bool shown = alive && FFormul->CurrentReceipt();
+    FUPOCheckBox->setChecked(shown);
+    FUPOCheckBox->setEnabled(shown || (alive && FFormul->HasReceipt()));
 }
 
 void TZakonczenieTableRow::UPOCheckChange() {
@@ -282,8 +288,9 @@ void TZakonczenieTableRow::UPOCheckChange() {
     if (FUPOCheckBox->isChecked()) {
         m->ClearFormulTab();
         m->FormulTreeClear();
-        if (FUPOCollection->Count() == 0) FUPOCollection->AddExternal(kogo_podatnika);
+        FFormul->AttachReceipt();
         m->FormulTreeUpdate();
+        UpdateUPO();
         return;
     }
     const QString answer = TMessageBoxForm::Show(
@@ -296,8 +303,8 @@ void TZakonczenieTableRow::UPOCheckChange() {
     }
     m->ClearFormulTab();
     m->FormulTreeClear();
-    while (FUPOCollection->Count() > 0)
-        FUPOCollection->Delete(FUPOCollection->Get(FUPOCollection->Count() - 1));
+    // The receipts of earlier filings stay with them.
+    if (TPITFormul* shown = FFormul->CurrentReceipt()) FUPOCollection->Delete(shown);
     m->FormulTreeUpdate();
 }
 
@@ -401,7 +408,7 @@ void TZakonczenieTableRow::CheckStatus() {
         // A received document's receipt is kept with the form, as a sending keeps it.
         if (no >= 200 && no <= 299 && !eformzublib::EntryValue(entry, QStringLiteral("UPO")).isEmpty()) {
             FFormul->SetUPOData(eformzublib::AppendResultEntry(FFormul->UPOData(), entry));
-            if (no == 200 && FFormul->GeteDekNrRef() != FIdRef) FFormul->SeteDekNrRef(FIdRef);
+            if (no == 200) FFormul->SetFiled(FIdRef);
             r->Calculate();
             r->RestartUndoRedo();
             core->UpdateControls();

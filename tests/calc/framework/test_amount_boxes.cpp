@@ -22,7 +22,8 @@ TEST(AmountBoxes, TypedTextParsesInTheFixedFormat) {
         {"1 234,50", 0, 0, true, false}, // thousands separators are not accepted
         {"12.5", 0, 0, true, false},     // neither format reads a decimal point
         {"abc", 0, 0, true, false},
-        {"1e30", 0, 0, false, true},
+        {"1e3", 0, 0, true, false}, // an exponent is no amount a person types
+        {"999999999999999999", 0, 0, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

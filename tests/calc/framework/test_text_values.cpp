@@ -115,7 +115,7 @@ TEST(TextValues, EveryAmountReaderReadsTheOneTable) {
         v = Currency();
         QString evaluated;
         const bool asTyped = ReadTypedAmountText(text, QStringLiteral("# ##0.00"), v, evaluated);
-        expect("box text", asTyped, v, c.Stored);
+        expect("box text", asTyped, v, std::isnan(c.Typed) ? NAN : c.Stored);
         v = Currency();
         expect("stored", TryReadStoredAmountText(text, v), v, c.Stored);
         v = Currency();

@@ -358,7 +358,8 @@ TEST(FMXScreens, CurrencyPlaceholderShowsItsAmount) {
                  {"abc", "0,00 zł"},
                  {"3000", "3 000,00 zł"},
                  {"1234,5", "1 234,50 zł"},
-                 {"1234.567", "1 234,57 zł"},
+                 {"1234.5678", "1 234,57 zł"},
+                 {"85.000", "0,00 zł"}, // a dot before three digits groups thousands: no amount
                  {"-12", "-12,00 zł"}};
     for (const auto& c : cases) {
         edit->setFocus();

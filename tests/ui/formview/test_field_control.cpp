@@ -204,6 +204,78 @@ TEST_F(FieldControlTest, ACommitWritesOnlyAChangedTextWaitsUnderTheLockAndAsksTh
     delete v;
 }
 
+// An amount the box cannot take stays in sight as it was typed, with its finding, instead of the 0 it holds;
+// an exponent and a "." before exactly three digits (thousands in Polish use) are no amount, a "." before one
+// or two digits is the decimal point.
+TEST_F(FieldControlTest, AnAmountTheBoxRefusesStaysInSightAsTypedAndADotBeforeThreeDigitsIsNoDecimalPoint) {
+    TPITFormul* pit37 = window->PIT37();
+    TWidokStronFormularzy* v = ShownView(pit37);
+    TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
+    ASSERT_TRUE(c52);
+    IControlInterface* edit = c52->ControlInterface();
+    IDataTransferItem* item = c52->DataTransferItem();
+    const struct {
+        const char* Typed;
+        const char* Value; // nullptr: refused
+        const char* Shown;
+    } cases[] = {
+        {"85.000", nullptr, "85.000"},       {"1e6", nullptr, "1e6"},    {"1.234,56", nullptr, "1.234,56"},
+        {"1.234.567", nullptr, "1.234.567"}, {"12.50", "12,5", "12,50"}, {"85,5", "85,5", "85,50"},
+        {"1 234,5", "1234,5", "1 234,50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        ClickInto(v, c52);
+        edit->SelectAll();
+        QTest::keyClicks(EditorOf(c52), QLatin1String(c.Typed));
+        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+        ASSERT_FALSE(EditorOf(c52)->hasFocus());
+        EXPECT_EQ(edit->GetText(), QLatin1String(c.Shown));
+        int findings = 0;
+        for (int i = 0; i < item->ErrorCount(); ++i)
+            findings += int(item->GetError(i)->GetWeight()) >= 1;
+        if (c.Value) {
+            EXPECT_EQ(GetItemValueText(item), QLatin1String(c.Value));
+            EXPECT_EQ(findings, 0);
+        } else {
+            EXPECT_TRUE(item->GetAsCurr() == Currency());
+            EXPECT_GT(findings, 0);
+        }
+        // Back in the box, the typed text is there to be mended.
+        ClickInto(v, c52);
+        EXPECT_EQ(edit->GetText(), c.Value ? edit->GetText() : QString::fromLatin1(c.Typed));
+        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+    }
+    delete v;
+}
+
+// A 14-digit income is taxed to the grosz: the amounts are exact in their whole range, and no rounding of the
+// tax moves one that sits on the grosz grid.
+TEST_F(FieldControlTest, AFourteenDigitIncomeIsTaxedToTheGrosz) {
+    TPITFormul* pit37 = window->PIT37();
+    TWidokStronFormularzy* v = ShownView(pit37);
+    TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
+    TFormulControl* c130 = ControlOf(v, QStringLiteral("130"));
+    ASSERT_TRUE(c52 && c130);
+    const struct {
+        const char *Income, *Tax, *Shown;
+    } cases[] = {
+        {"99 999 999 999 999", "31999999972399,68", "31 999 999 972 399,68"},
+        {"32000000000000", "10239999972400", "10 239 999 972 400,00"},
+        {"120000,01", "10800", "10 800,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Income);
+        ClickInto(v, c52);
+        c52->ControlInterface()->SelectAll();
+        QTest::keyClicks(EditorOf(c52), QLatin1String(c.Income));
+        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+        EXPECT_EQ(GetItemValueText(c130->DataTransferItem()), QLatin1String(c.Tax));
+        EXPECT_EQ(c130->ControlInterface()->GetText(), QLatin1String(c.Shown));
+    }
+    delete v;
+}
+
 // The text of the one message box the test answers by pressing a button.
 struct TQuestionSeen {
     QString Text;

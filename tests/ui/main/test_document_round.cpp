@@ -219,7 +219,8 @@ TEST_F(DocumentRound, FromTheMarriageQuestionsToTheReceiptAndACorrection) {
     QTest::qWait(50);
     W->grab().save(dialog_test_helpers::OutDir() + QStringLiteral("/document_round_closing_table.png"));
 
-    // A correction of the filed return: its filing data goes, the receipt it had stays in the settlement.
+    // A correction of the filed return: its filing data goes, the receipt it had stays in the settlement as
+    // that filing's.
     TFormulCollection* upo = TZakonczenieTable::UPOCollectionOf(mine);
     const int receipts = upo->Count();
     const QString result = mine->UPOData();
@@ -239,9 +240,9 @@ TEST_F(DocumentRound, FromTheMarriageQuestionsToTheReceiptAndACorrection) {
     EXPECT_TRUE(offered);
     EXPECT_TRUE(mine->GeteDekNrRef().isEmpty());
     EXPECT_TRUE(mine->GetIsKorekta());
-    ASSERT_EQ(upo->Count(), receipts + 1);
+    ASSERT_EQ(upo->Count(), receipts);
     TIntfPtr<IDataTransferItem> kept =
-        upo->Get(receipts)->DataTransferForm()->FindItemByAnalytic(QStringLiteral("UPOA.UpoData"));
+        upo->Get(receipts - 1)->DataTransferForm()->FindItemByAnalytic(QStringLiteral("UPOA.UpoData"));
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->GetAsString(), result);
     EXPECT_TRUE(mine->UPOData().isEmpty());

@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -396,16 +397,13 @@ TEST_F(ImportFormTest, RefusedSourcesShowTheirMessageAndKeepImportOff) {
     EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Loading(); }, 20000));
     EXPECT_FALSE(d.FileMessageLabel()->text().isEmpty());
     EXPECT_FALSE(d.PostButton()->isEnabled());
-    // A spreadsheet of this year is recognised; its reader's answer is the report, and no base comes.
-    AnswerNextBox(QStringLiteral("Ok"));
+    // No spreadsheet is read: the source is refused at once, with no load and no box.
     d.FileEdit()->setText(write(QStringLiteral("dane.xls"), "arkusz"));
-    EXPECT_EQ(d.ImportFromType(), iftXlsFile);
-    EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.Loading(); }, 20000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !boxTexts.isEmpty(); }, 5000));
-    EXPECT_EQ(d.FileMessageLabel()->text(),
-              QStringLiteral("Błąd podczas wczytywania lub niepoprawny format pliku."));
-    EXPECT_EQ(boxTexts.size(), 1);
+    EXPECT_FALSE(d.Loading());
+    EXPECT_EQ(d.FileMessageLabel()->text(), QStringLiteral("Nie obsługiwany format pliku."));
+    EXPECT_TRUE(boxTexts.isEmpty());
     EXPECT_FALSE(d.PostButton()->isEnabled());
+    EXPECT_FALSE(d.TabUstawienia()->isEnabled());
 }
 
 TEST(ImportFormExtensions, TheFilterListsTheYearsAndTheCheckIgnoresCase) {
@@ -624,6 +622,92 @@ QString FileText(const QString& Path) {
 }
 
 } // namespace
+
+// The text import format, from a file named in the dialog and from the clipboard, arrives in the window with
+// its boxes: the file is read, not its name.
+TEST_F(ImportFormTest, TheTextImportArrivesFromAFileAndFromTheClipboard) {
+    StartCore();
+    const auto text = [](const QString& Name, int Amount) {
+        return QStringLiteral(
+                   "[Rozliczenie]\r\nNazwa=tekst\r\n[FORM:pit-37,a]\r\n*DecSep=,\r\n*ThSep=.\r\n") +
+               cImie + QStringLiteral("=Jan\r\n") + cNazwisko + u'=' + Name + QStringLiteral("\r\n") +
+               cBox52 + QStringLiteral("=%1,00\r\n").arg(QLocale(QLocale::German).toString(Amount));
+    };
+    const QString file = Path(QStringLiteral("pit37.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text(QStringLiteral("Łukasz"), 1234).toUtf8());
+    }
+    struct TSeen {
+        TImportFromType Type = iftUndef;
+        QString Message;
+        bool Clipboard = false;
+    };
+    const auto post = [](TSeen& Seen, bool Clipboard) {
+        WhenImportForm([&Seen, Clipboard](TImportForm* d) {
+            if (Clipboard) {
+                Activate(d);
+                QRadioButton* radio = d->ImportFromClipboardRadio();
+                if (!QTest::qWaitFor([radio] { return radio->isEnabled(); }, 5000)) {
+                    d->close();
+                    return;
+                }
+                Seen.Clipboard = true;
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+            }
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+            Seen.Type = d->ImportFromType();
+            Seen.Message = d->FileMessageLabel()->text();
+            if (!d->PostButton()->isEnabled()) {
+                d->close();
+                return;
+            }
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+        });
+    };
+    // A refusal's box is read and closed, whenever it comes: the import goes on to its end.
+    QString box;
+    QTimer boxes;
+    boxes.setInterval(20);
+    QObject::connect(&boxes, &QTimer::timeout, [&box] {
+        if (auto* b = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget())) {
+            box = b->LabelText()->text();
+            b->close();
+        }
+    });
+    boxes.start();
+    TMainForm* w = NewWindow();
+    TSeen fromFile;
+    post(fromFile, false);
+    w->ShowImportFormModalOpen(file);
+    EXPECT_EQ(fromFile.Type, iftIniTxt);
+    EXPECT_EQ(fromFile.Message, QString());
+    EXPECT_EQ(box, QString());
+    auto* first = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(first && first->RozliczenieVisible());
+    TPITFormul* pit = FirstPIT37(first);
+    ASSERT_TRUE(pit);
+    EXPECT_EQ(Value(pit, cImie).toUpper(), QStringLiteral("JAN"));
+    EXPECT_EQ(Value(pit, cNazwisko).toUpper(), QStringLiteral("ŁUKASZ"));
+    EXPECT_EQ(Item(pit, cBox52)->GetAsCurr(), Currency::FromInt(1234));
+
+    QGuiApplication::clipboard()->setText(text(QStringLiteral("Nowak"), 5678));
+    TMainForm* second = NewWindow();
+    TSeen fromClipboard;
+    post(fromClipboard, true);
+    second->ShowImportFormModalOpen(QString());
+    EXPECT_TRUE(fromClipboard.Clipboard);
+    EXPECT_EQ(fromClipboard.Type, iftIniTxt);
+    EXPECT_EQ(box, QString());
+    auto* last = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(last && last->RozliczenieVisible());
+    pit = FirstPIT37(last);
+    ASSERT_TRUE(pit);
+    EXPECT_EQ(Value(pit, cNazwisko).toUpper(), QStringLiteral("NOWAK"));
+    EXPECT_EQ(Item(pit, cBox52)->GetAsCurr(), Currency::FromInt(5678));
+    QGuiApplication::clipboard()->clear();
+}
 
 // Opened for a file, as the program opens it, the dialog still offers the clipboard above its settings: the
 // source row stays on screen once the file is loaded, and the clipboard's settlement replaces the file's.

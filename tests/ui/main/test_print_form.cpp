@@ -544,8 +544,8 @@ TEST_F(PrintTest, ASentReturnsReceiptPrintsWithItsReferenceNumber) {
     ASSERT_EQ(upo->DataTransferForm()->FindItem(2)->GetAsString(), QStringLiteral("REF-2023-0042"));
     MarkSaved();
     R->SetAllFormulToPrint();
-    const QString caption =
-        QStringLiteral("UPO do ") + pit37->FormulName().Caption + QStringLiteral(" podatnika");
+    const QString caption = QStringLiteral("UPO do ") + pit37->FormulName().Caption +
+                            QStringLiteral(" podatnika, nr ref. REF-2023-0042");
     int receiptPages = 0;
     bool printed = false;
     WithPrintWindow([&](TPrintForm* p) {

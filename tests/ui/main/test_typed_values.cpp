@@ -182,4 +182,24 @@ TEST_F(TypedValuesTest, TheErrorCountsSayWhatTheyCoverOnEachPage) {
     w->grab().save(OutDir() + QStringLiteral("/counts_forms_page.png"));
 }
 
+// "Idź do pola" to a total made of its sub-boxes (PIT-11 30 and 95): what is typed there goes into the first
+// sub-box, and the total follows, instead of the keys going nowhere.
+TEST_F(TypedValuesTest, AnAmountTypedAfterGoingToATotalOfSubBoxesGoesIntoItsFirstSubBox) {
+    OpenWith(PIT11_29);
+    for (const char* box : {"30", "95"}) {
+        SCOPED_TRACE(box);
+        TFormulControl* total = ControlOf(v, QLatin1String(box));
+        ASSERT_TRUE(total);
+        ASSERT_TRUE(GoTo(QLatin1String(box)));
+        ASSERT_FALSE(total->SubFieldList().empty());
+        // Each key to the widget that has the focus, as the keyboard sends it.
+        for (const QChar c : QStringLiteral("5000"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(GetItemValueText(total->SubFieldList().front()->DataTransferItem()),
+                  QStringLiteral("5000"));
+        EXPECT_EQ(Value(QLatin1String(box)), QStringLiteral("5000"));
+    }
+}
+
 } // namespace test_typed_values

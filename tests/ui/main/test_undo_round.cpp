@@ -66,10 +66,10 @@ TEST_F(UndoRoundTest, APIT37WithAPIT11AddedLaterKeepsItsAmountsThroughARejectedE
                                    ->GetText()
                                    .contains(QStringLiteral("Niepoprawny format danych."));
     EXPECT_TRUE(rejected);
-    // The rejected sub-box, left by Enter, shows its amount with the decimal comma.
+    // The rejected sub-box, left by Enter, shows what was typed, to be mended.
     EXPECT_FALSE(EditorOf(Control(QStringLiteral("29a"), QStringLiteral("29")))->hasFocus());
     EXPECT_EQ(Control(QStringLiteral("29a"), QStringLiteral("29"))->ControlInterface()->GetText(),
-              QStringLiteral("0,00"));
+              QStringLiteral("abc"));
     Menu("miCofnij");
     pit37 = r()->FormulByClassFirst<uRozliczenie::TPIT37>(0);
     pit11 = r()->FormulByClassFirst<uRozliczenie::TPIT11>(0);

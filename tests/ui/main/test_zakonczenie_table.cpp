@@ -114,9 +114,17 @@ TEST_F(ClosingTable, ARowWithoutReferenceOffersNoStatusCheck) {
     EXPECT_TRUE(f->UPOData().isEmpty());
 }
 
+// A form the gateway took, with its receipt among the stored results.
+void Filed(TPITFormul* F, const QString& Ref) {
+    F->SeteDekNrRef(Ref);
+    F->SetUPOData(eformzublib::AppendResultEntry(
+        QString(), QStringLiteral("idRef=%1,StatusNo=200,StatusTx=Sesja zakończona").arg(Ref)));
+}
+
 TEST_F(ClosingTable, ReceiptCheckBoxAddsAndAfterTheQuestionRemovesTheReceipt) {
     Open(1);
     TPITFormul* f = Add(PIT37);
+    Filed(f, QStringLiteral("REF1"));
     ShowClosingPage();
     TFormulCollection* upo = TZakonczenieTable::UPOCollectionOf(f);
     ASSERT_TRUE(upo);
@@ -162,6 +170,9 @@ TEST_F(ClosingTable, TheSendingsQuestionAndReceiptPrinting) {
     Open(1);
     TPITFormul* mine = Add(PIT37);
     TPITFormul* other = Add(PIT38);
+    TPITFormul* unsent = Add(PIT28);
+    Filed(mine, QStringLiteral("REF1"));
+    Filed(other, QStringLiteral("REF2"));
     ShowClosingPage();
     // Only "Nie" (do not go on) stops the sending; a box closed without an answer lets it go on.
     const struct {
@@ -174,7 +185,8 @@ TEST_F(ClosingTable, TheSendingsQuestionAndReceiptPrinting) {
         EXPECT_EQ(Joined(*texts), "Błąd schematu.\r\nCzy przerwać?");
     }
 
-    // A form that has a receipt keeps its one; the other gets one, and both rows show it.
+    // A form that shows its receipt keeps its one; the other filed one gets one, and both rows show it; the
+    // form never sent has none to attach.
     ExpectBoxes({});
     ClickIn(RowOf(other)->UPOCheckBox());
     ASSERT_EQ(TZakonczenieTable::UPOCollectionOf(other)->Count(), 1);
@@ -187,7 +199,9 @@ TEST_F(ClosingTable, TheSendingsQuestionAndReceiptPrinting) {
     shell = was;
     EXPECT_EQ(TZakonczenieTable::UPOCollectionOf(mine)->Count(), 1);
     EXPECT_EQ(TZakonczenieTable::UPOCollectionOf(other)->Count(), 1);
+    EXPECT_EQ(TZakonczenieTable::UPOCollectionOf(unsent)->Count(), 0);
     ASSERT_SOON(RowOf(mine) && RowOf(mine)->UPOCheckBox()->isChecked());
+    EXPECT_FALSE(RowOf(unsent)->UPOCheckBox()->isEnabled());
     EXPECT_TRUE(RowOf(other)->UPOCheckBox()->isChecked());
     EXPECT_NE(
         Joined(*texts).find("Dołączono UPO jako załącznik(i) do zestawu formularzy. Wróć do formularzy aby "

@@ -118,13 +118,13 @@ struct TWindowSteps {
         FindResultFields = was;
         return c;
     }
-    // Types into a box as a person does: focus, select what is there, type, Enter.
-    void TypeInto(TFormulControl* C, const QString& Text) {
+    // Types into a box as a person does: focus, select what is there, type, Enter (or the key given).
+    void TypeInto(TFormulControl* C, const QString& Text, Qt::Key Leave = Qt::Key_Return) {
         ASSERT_NO_FATAL_FAILURE(FocusBox(C));
         QTest::keyClick(EditorOf(C), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(EditorOf(C), Qt::Key_Backspace);
         QTest::keyClicks(EditorOf(C), Text);
-        QTest::keyClick(EditorOf(C), Qt::Key_Return);
+        QTest::keyClick(EditorOf(C), Leave);
         QTest::qWait(10);
     }
     // Brings a box's page into view and focuses the box (a sub-box through its box's panel).

@@ -49,6 +49,11 @@ namespace identification_data_cpp {
 bool DopuszczaPESEL(TCustomNumerIdenyfikacyjnyOsobyFizycznej* pNr) {
     return !pNr->NIPEnabled() || pNr->PESELEnabled();
 }
+// The date is written while empty, and follows while it is the calculation's own (taken from the PESEL); a
+// typed date stays.
+bool DateFollows(TPoleFormularza* pDate) {
+    return pDate->GetEmpty() || pDate->GetLastUpdateBy() == lubCalculations;
+}
 } // namespace identification_data_cpp
 
 void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckDataUrodzenia() {
@@ -84,7 +89,7 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
     if (!DopuszczaPESEL(NrIdent)) {
         // A form that takes a NIP only reads no date from its number; where it carries the person's PESEL, it
         // takes the date the person's data hold (typed, or read from that PESEL).
-        if (!CheckPESEL(nr) || !DataUrodzenia->GetEmpty() || DataUrodzenia->GetCalcLock() ||
+        if (!CheckPESEL(nr) || !DateFollows(DataUrodzenia) || DataUrodzenia->GetCalcLock() ||
             DataUrodzenia->ShortLock())
             return;
         TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
@@ -93,7 +98,7 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
         DataUrodzenia->SetIsResultField(false);
         return;
     }
-    if (!NrIdent->IsPESEL() || !DataUrodzenia->GetEmpty() || DataUrodzenia->GetCalcLock() ||
+    if (!NrIdent->IsPESEL() || !DateFollows(DataUrodzenia) || DataUrodzenia->GetCalcLock() ||
         !CheckPESEL(nr) || DataUrodzenia->ShortLock())
         return;
     // A valid checksum over an impossible date writes nothing.

@@ -178,7 +178,9 @@ void TDaneIdentOsFiz::DoCalculate() {
     // A valid checksum over an impossible date writes nothing.
     const QDate date = PESELToDate(t);
     if (!date.isValid()) return;
-    if (DataUrodzenia->GetEmpty() && !DataUrodzenia->ShortLock()) {
+    // A date taken from the PESEL follows it when the PESEL changes; a typed one stays.
+    if ((DataUrodzenia->GetEmpty() || DataUrodzenia->GetLastUpdateBy() == lubCalculations) &&
+        !DataUrodzenia->ShortLock()) {
         DataUrodzenia->SetDate(date);
         DataUrodzenia->SetIsResultField(false);
     }

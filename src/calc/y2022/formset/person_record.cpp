@@ -163,7 +163,8 @@ void TNumerIdentyfikacyjnyPodatnika::DoCheckErrors() {
 void TDataUrodzeniaPodatnika::DoCalculate() {
     TPFData::DoCalculate();
     TDaneIdentyfikacyjnePodatnika* rec = Rekord(this);
-    if (!rec || !GetEmpty() || ShortLock()) return;
+    // A date taken from the PESEL follows it when the PESEL changes; a typed one stays.
+    if (!rec || !(GetEmpty() || GetLastUpdateBy() == lubCalculations) || ShortLock()) return;
     const QString pesel = rec->NrIdent->GetValue();
     if (!CheckPESEL(pesel)) return;
     // A PESEL with a valid checksum may still code an impossible date: then nothing is written.

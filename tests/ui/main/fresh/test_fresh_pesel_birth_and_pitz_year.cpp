@@ -2,12 +2,54 @@
 // calculated from nothing, whatever the order the identifier and the date were typed in.
 #include "fresh_check.h"
 
+#include "ui/formview/messages_panel.h"
+
 using namespace window_steps;
 using namespace fresh_check;
 
 namespace test_fresh_pesel_birth_and_pitz_year {
 
-struct BirthFromPESEL : FreshWindowTest {};
+struct BirthFromPESEL : FreshWindowTest {
+    // Types into a box and leaves it with Tab, as a person goes from box to box.
+    void TypeTab(TFormulControl* C, const QString& Text) {
+        ASSERT_NO_FATAL_FAILURE(TypeInto(C, Text, Qt::Key_Tab));
+        ASSERT_SOON_LONG(!w->GetLockInterface());
+    }
+    QStringList Findings() const {
+        QStringList out;
+        for (int i = 0; i < w->MessagesPanel()->MessageCount(); ++i)
+            out << w->MessagesPanel()->GetMessage(i)->Text;
+        return out;
+    }
+};
+
+// A date of birth taken from the PESEL follows the PESEL when it is corrected, on the return and on a PIT-11
+// that took it; a date typed over it stays, with the finding that the two disagree.
+TEST_F(BirthFromPESEL, ADateTakenFromThePESELFollowsTheCorrectedPESELAndATypedOneStays) {
+    const QString mismatch =
+        QStringLiteral("(poz. 14) Data urodzenia i numer PESEL podany w poz. 1 są niezgodne.");
+    ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+    TPITFormul* ret = Shown();
+    ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QStringLiteral("90010112318")));
+    EXPECT_EQ(Value(ret, QStringLiteral("14")).toStdString(), "01-01-1990");
+    ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)")));
+    ASSERT_SOON_LONG(Shown() && Shown() != ret);
+    TPITFormul* pit11 = Shown();
+    EXPECT_EQ(Value(pit11, QStringLiteral("18")).toStdString(), "01-01-1990");
+    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-37"), kogo_podatnika));
+    ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QStringLiteral("85010284321")));
+    EXPECT_EQ(Value(ret, QStringLiteral("14")).toStdString(), "02-01-1985");
+    EXPECT_EQ(Value(pit11, QStringLiteral("18")).toStdString(), "02-01-1985");
+    EXPECT_FALSE(Findings().contains(mismatch)) << Findings().join(u'|').toStdString();
+    ExpectFresh("the PESEL corrected");
+
+    // A typed date is the person's: a later PESEL leaves it, and says the two disagree.
+    ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("14")), QStringLiteral("03-03-1985")));
+    ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QStringLiteral("90010112318")));
+    EXPECT_EQ(Value(ret, QStringLiteral("14")).toStdString(), "03-03-1985");
+    EXPECT_TRUE(Findings().contains(mismatch)) << Findings().join(u'|').toStdString();
+    ExpectFresh("the date typed");
+}
 
 // A text that cannot be read as a date typed into the ORD-ZU's date of birth, under a PESEL that gives one:
 // the box stays the user's, empty with its finding, and the PESEL's date is not written over it.
