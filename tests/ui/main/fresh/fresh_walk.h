@@ -411,8 +411,25 @@ private:
                                                "edit a copy, keep its e-filing data",
                                                "edit a copy, remove its e-filing data"};
             Log << QStringLiteral("   asked about filed forms: ") + QLatin1String(said[int(a)]);
-            // The strongest answer of the step counts: a step may be asked more than once.
-            if (FFiledAnswer == TFiledAnswer::None || FFiledAnswer == TFiledAnswer::Cancel) FFiledAnswer = a;
+            // The answer that lets the most through counts: a step may be asked more than once (keys typed on
+            // into the window a copy was opened from ask again).
+            const auto rank = [](TFiledAnswer A) {
+                switch (A) {
+                case TFiledAnswer::CurrentDelete:
+                    return 4;
+                case TFiledAnswer::CurrentKeep:
+                    return 3;
+                case TFiledAnswer::CopyKeep:
+                case TFiledAnswer::CopyDelete:
+                    return 2;
+                case TFiledAnswer::Cancel:
+                    return 1;
+                case TFiledAnswer::None:
+                    break;
+                }
+                return 0;
+            };
+            if (rank(a) > rank(FFiledAnswer)) FFiledAnswer = a;
             if (a == TFiledAnswer::Cancel) {
                 kit::Click(d->CancelButton());
                 return;
