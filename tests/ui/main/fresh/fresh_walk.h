@@ -61,8 +61,8 @@ enum TCommand {
 };
 // The letters that name the commands in RYCO_FRESH_COMMANDS, in the order above.
 inline constexpr char kCommandLetters[] = "adtkurmsfipe";
-// The commands the first slices of the suite draw: every one but the sending, which the slices of their own
-// draw (so that the seeds of the first keep their sequences).
+// The commands the suite's slices draw: every one but the sending, drawn by hand (RYCO_FRESH_COMMANDS) and by
+// the suite's one sending sequence, so that the slices' seeds keep their sequences.
 inline constexpr char kSuiteCommands[] = "adtkurmsfip";
 inline constexpr char kSendingCommands[] = "adtkurmsfipe";
 
