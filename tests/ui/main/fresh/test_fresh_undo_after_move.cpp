@@ -23,9 +23,10 @@ TEST_F(UndoAfterMove, TheViewsOfTheFormsTakenOutGoWithoutReachingThem) {
     StartCore();
     InstallClipboardHandlers();
     constexpr uint32_t kSeed = 1219019;
+    // Every command the sequence was drawn from: all but the sending, drawn later.
     std::vector<TCommand> every;
     for (int c = 0; c < cCommands; ++c)
-        every.push_back(TCommand(c));
+        if (c != cSend) every.push_back(TCommand(c));
     const std::vector<TStep> drawn = Sequence(kSeed, 20, every);
     std::vector<TStep> steps;
     for (size_t i : {4, 6, 8, 9, 13})
