@@ -120,18 +120,23 @@ struct TRoad {
     bool (*Made)(TMainForm* W);
 };
 
-bool SummaryKindBox(TMainForm* W) {
+// The summary's comparison opened and the box of the kind ticked.
+bool SummaryKindRow(TMainForm* W, TDataTransfer_RodzajRozliczenia Kind) {
     SummaryTest::ShowPodsumowanie(W);
     TPodsumowanieFrame_2022* page = Page(W);
     TPodsumowanieRowContainer* block = page ? page->PodsumowanieRowContainer() : nullptr;
     if (!block) return false;
     ClickByPlace(block->ToggleCollapsed());
     if (!QTest::qWaitFor([&] { return block->IsRowsExpanded() && Computed(block); }, 30000)) return false;
-    TPodsumowanieRow* joint = block->RowOfKind(rrMalzonkowRazem);
-    if (!joint || !joint->isEnabled()) return false;
-    ClickBox(joint->CheckBox());
+    TPodsumowanieRow* row = block->RowOfKind(Kind);
+    if (!row || !row->isEnabled()) return false;
+    ClickBox(row->CheckBox());
     QTest::qWait(50);
     return true;
+}
+
+bool SummaryKindBox(TMainForm* W) {
+    return SummaryKindRow(W, rrMalzonkowRazem);
 }
 
 bool Menu(TMainForm* W, const QString& Name) {
@@ -639,17 +644,7 @@ bool NoPITO(TMainForm* W) {
 }
 
 bool SummarySeparateBox(TMainForm* W) {
-    SummaryTest::ShowPodsumowanie(W);
-    TPodsumowanieFrame_2022* page = Page(W);
-    TPodsumowanieRowContainer* block = page ? page->PodsumowanieRowContainer() : nullptr;
-    if (!block) return false;
-    ClickByPlace(block->ToggleCollapsed());
-    if (!QTest::qWaitFor([&] { return block->IsRowsExpanded() && Computed(block); }, 30000)) return false;
-    TPodsumowanieRow* separate = block->RowOfKind(rrMalzonkowOsobno);
-    if (!separate || !separate->isEnabled()) return false;
-    ClickBox(separate->CheckBox());
-    QTest::qWait(50);
-    return true;
+    return SummaryKindRow(W, rrMalzonkowOsobno);
 }
 
 bool NowakFirst(TMainForm* W) {

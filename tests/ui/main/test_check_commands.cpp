@@ -40,6 +40,20 @@ struct CheckCommands : OpenSettlementTest {
         QTest::mouseClick(W->TabItem(3), Qt::LeftButton);
         ASSERT_TRUE(W->CoDalejVisible());
     }
+    // Printing and sending go straight on, without the question of errors: the print window, and the
+    // sending's own word that it has no window here.
+    void ExpectPrintAndSendGoOn() {
+        const struct {
+            const char* Button;
+            QString Expected;
+        } commands[] = {{"btnPrintRozliczenie", cPrintDialog}, {"btnSendToEdekRozliczenie", cSendLater}};
+        for (const auto& c : commands) {
+            MarkSaved();
+            auto texts = ExpectBoxes({QStringLiteral("Zamknij")});
+            Click(W, c.Button);
+            EXPECT_EQ(Joined(*texts), c.Expected.toStdString()) << c.Button;
+        }
+    }
 };
 
 // Only payer forms: both commands warn and stop; one return more lets them go on after the warning.
@@ -147,16 +161,7 @@ TEST_F(CheckCommands, ATypedOverCalculatedBoxIsNoErrorForTheCheck) {
     auto texts = ExpectBoxes({QStringLiteral("Ok")});
     Click(W, "btnCheckErrorsRozliczenie");
     EXPECT_EQ(Joined(*texts), "Brak błędów.");
-    const struct {
-        const char* Button;
-        QString Expected;
-    } commands[] = {{"btnPrintRozliczenie", cPrintDialog}, {"btnSendToEdekRozliczenie", cSendLater}};
-    for (const auto& c : commands) {
-        MarkSaved();
-        texts = ExpectBoxes({QStringLiteral("Zamknij")});
-        Click(W, c.Button);
-        EXPECT_EQ(Joined(*texts), c.Expected.toStdString()) << c.Button;
-    }
+    ExpectPrintAndSendGoOn();
     EXPECT_TRUE(W->CheckRozliczenieErrors(false, f));
     EXPECT_EQ(GetItemValueText(BoxOf(d, QStringLiteral("54")).Get()), QStringLiteral("900"));
 }
@@ -228,16 +233,7 @@ TEST_F(CheckCommands, AnInformationAloneIsNoErrorForTheCheck) {
     EXPECT_EQ(Joined(*texts), "Brak błędów.");
     ASSERT_TRUE(pito->IsErrorMessage({err_Info}, false)) << "the deduction is cut to the income";
     EXPECT_EQ(W->MessageLabel()->Text(), QStringLiteral("Błędy: 0, informacje: 1"));
-    const struct {
-        const char* Button;
-        QString Expected;
-    } commands[] = {{"btnPrintRozliczenie", cPrintDialog}, {"btnSendToEdekRozliczenie", cSendLater}};
-    for (const auto& c : commands) {
-        MarkSaved();
-        texts = ExpectBoxes({QStringLiteral("Zamknij")});
-        Click(W, c.Button);
-        EXPECT_EQ(Joined(*texts), c.Expected.toStdString()) << c.Button;
-    }
+    ExpectPrintAndSendGoOn();
     EXPECT_TRUE(W->CheckRozliczenieErrors(false, f));
 }
 } // namespace test_check_commands::test_check_commands
