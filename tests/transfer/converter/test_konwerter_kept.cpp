@@ -184,6 +184,58 @@ TEST(KonwerterZachowuje, OdsetkiMalzonkaPoRozdzieleniuIPonownymLaczeniu) {
     EXPECT_EQ(Tekst(znow, kogo_podatnika, cPodstawa), podstawa);
 }
 
+// The interest given by the PIT/D annexes the persons attached to their own PIT-37s.
+struct TOdsetkiPITD {
+    const char* Nazwa;
+    int JegoOgolem, JegoWlasne, JejOgolem, JejWlasne; // 0: no PIT/D of the person
+};
+
+void WpiszPITD(const TSet& pSet, TKogoDanePIT pKogo, int pOgolem, int pWlasne) {
+    if (!pOgolem && !pWlasne) return;
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    TDataTransferForm_* d = w ? w->GetAnnex(PITD, pKogo, 0, true) : nullptr;
+    ASSERT_TRUE(d);
+    Licz(pSet);
+    const std::pair<const char*, int> kwoty[] = {
+        {"PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaUlgiObliczonaSamodzielnie.Kwota", pOgolem},
+        {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pWlasne}};
+    for (auto [sciezka, kwota] : kwoty) {
+        if (!kwota) continue;
+        TDataTransferItem* item = d->FindItemByAnalyticObj(QLatin1String(sciezka));
+        auto* p = item ? dynamic_cast<TPFKwotowe*>(item->PFBox()) : nullptr;
+        ASSERT_TRUE(p) << sciezka;
+        p->SetValue(Currency::FromInt(kwota));
+        Licz(pSet);
+    }
+}
+
+// Her PIT/D joined: the joint PIT-37 takes its interest in its one box.
+TEST(KonwerterZachowuje, LaczenieLiczyOdsetkiZJejPITD) {
+    const TOdsetkiPITD przypadki[] = {
+        {"jej PIT/D, kwota ogółem", 0, 0, 1234, 0},
+        {"jej PIT/D, kwota jej", 0, 0, 1234, 1234},
+    };
+    for (const TOdsetkiPITD& c : przypadki) {
+        SCOPED_TRACE(c.Nazwa);
+        TSet set = Nowy(4);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
+        Licz(set);
+        Wpisz(set, kogo_podatnika, cPrzychod, 30000);
+        Wpisz(set, kogo_malzonka, cPrzychod, 20000);
+        WpiszPITD(set, kogo_podatnika, c.JegoOgolem, c.JegoWlasne);
+        WpiszPITD(set, kogo_malzonka, c.JejOgolem, c.JejWlasne);
+        // Each own return deducts its person's interest.
+        EXPECT_EQ(Tekst(set, kogo_malzonka, cOdsetki), "1234.00");
+        TSet razem = Na(set, 3);
+        ASSERT_TRUE(razem);
+        TSet wprost = WprostWspolny(rp_PIT37, {30000, c.JegoOgolem, 0}, {20000, c.JejOgolem, 0});
+        ASSERT_TRUE(wprost);
+        for (const char* s : {cOdsetki, cPodstawa, cPodatek})
+            EXPECT_EQ(Tekst(razem, kogo_podatnika, s), Tekst(wprost, kogo_podatnika, s)) << s;
+    }
+}
+
 // ---------------------------------------------------------------- attorney
 
 const char* const cPelnomocnik = "PIT36PIT37_ImieNazwiskoPelnomocnika.Tekst";
