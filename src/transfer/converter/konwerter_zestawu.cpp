@@ -13,6 +13,7 @@
 #include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/formset/address_groups.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/opp_share.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit28/pit28.h"
@@ -978,11 +979,14 @@ void TKonwerterZestawu::KopiujZAP3(TKogoDane pKogo) {
 
 namespace konwerter_zestawu_cpp {
 
-// The return's children that do not travel with its boxes: its kind choices and its annex lists.
+// The return's children that do not travel with its boxes: its kind choices, its annex lists and the manner
+// of taxation, which the target computes from its kind and the spouse's deceased mark of the persons (a
+// lock of it from another kind would hold a manner the target kind does not have).
 bool PomijanyWezel(TPITSkala* f, TFormNode* c) {
     (void)f;
     const QString k = c->ClassName();
     return dynamic_cast<TFormularz*>(c) || k.startsWith(QLatin1String("TPITSkala_CzymJestem")) ||
+           k == QLatin1String("TPIT36PIT37_SposOpodatkowania") ||
            k == QLatin1String("TPITSkala_AktualizacjaPolPIT36PIT37") || k.contains(QLatin1String("Ryco")) ||
            k == QLatin1String("TSSERyMalzonkow") || k == QLatin1String("TORDZUy") ||
            k == QLatin1String("TUSPWy");
@@ -1160,36 +1164,57 @@ bool Zglasza(TPITSkala* f, TKogoDane pPozycja) {
     return p && p->GetValue();
 }
 
+// The account of a joint return is the person's own when the person reports it, or when nobody does yet
+// (an unfinished entry each own return keeps).
+bool KontoOsoby(TPITSkala* pWspolny, TKogoDane pKogo) {
+    return Zglasza(pWspolny, pKogo) || (!Zglasza(pWspolny, kdPod) && !Zglasza(pWspolny, kdMal));
+}
+
+bool KontoPuste(TPITSkala* f) {
+    for (TPoleFormularza* p : PolaRachunku(f))
+        if (NiePuste(p)) return false;
+    return true;
+}
+
 } // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::KopiujRachunekBankowy(TPITSkala* pSource, TPITSkala* pTarget) {
     const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
-    // A PIT-37 takes the refund account of the person who reports it.
-    if (pTarget->CzyPIT37()) {
-        bool kopiuj = true;
+    const bool laczenie = z == 4 && na == 3;
+    // A PIT-37 takes the refund account of the person who reports it; a join of a PIT-36 holds one account
+    // too, which her own return brings the same way.
+    if (pTarget->CzyPIT37() || laczenie) {
+        bool kopiuj = pTarget->CzyPIT37();
         if (z == 3 && na == 4) {
-            const TKogoDane kogo = Osoba(pTarget);
-            kopiuj = (kogo == kdPod && Zglasza(pSource, kdPod)) || (kogo == kdMal && Zglasza(pSource, kdMal));
-        } else if (z == 4 && na == 3 && Osoba(pSource) == kdMal && Zglasza(pTarget, kdPod)) {
-            if (!Zglasza(pSource, kdPod)) {
-                kopiuj = false;
-            } else if (!KontoPusteLubTakieSamo(pSource, pTarget)) {
-                // One joint return holds one account: hers, another than his, is not reported.
-                if (TPFLogiczne* jej = ZglaszaRachunek(pTarget, kdMal)) jej->SetValue(false);
-                kopiuj = false;
+            kopiuj = KontoOsoby(pSource, Osoba(pTarget));
+        } else if (laczenie && Osoba(pSource) == kdMal) {
+            // Her empty account takes nothing of his.
+            kopiuj = !KontoPuste(pSource);
+            if (kopiuj && Zglasza(pTarget, kdPod)) {
+                if (!Zglasza(pSource, kdPod)) {
+                    kopiuj = false;
+                } else if (!KontoPusteLubTakieSamo(pSource, pTarget)) {
+                    // One joint return holds one account: hers, another than his, is not reported.
+                    if (TPFLogiczne* jej = ZglaszaRachunek(pTarget, kdMal)) jej->SetValue(false);
+                    kopiuj = false;
+                }
             }
         }
         if (kopiuj) KopiujKonto(pSource, pTarget);
     }
     // Joining two own returns: the attorney stays only when both returns name the same one.
-    if (z != 4 || na != 3) return;
+    if (!laczenie) return;
     TFormNode* a = nullptr;
     TFormNode* b = nullptr;
     if (TPITSkala* pod = ZwrotZrodla(kdPod, nullptr)) a = Znajdz(pod, "TPITSkala_ImieINazwiskoPelnomocnika");
     if (TPITSkala* mal = ZwrotZrodla(kdMal, nullptr)) b = Znajdz(mal, "TPITSkala_ImieINazwiskoPelnomocnika");
     TFormNode* t = Znajdz(pTarget, "TPITSkala_ImieINazwiskoPelnomocnika");
     if (!t) return;
-    if (!(a && b && a->GetAsText() == b->GetAsText())) t->SetDeepEmpty(true);
+    // The names as the persons typed them (a node's own text also names the node).
+    if (a && b && Wartosc(a).toString() == Wartosc(b).toString())
+        Ustaw(t, Znajdz(pSource, "TPITSkala_ImieINazwiskoPelnomocnika"));
+    else
+        t->SetDeepEmpty(true);
 }
 
 namespace konwerter_zestawu_cpp {
@@ -1399,7 +1424,10 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     // The person's card and account flags become the own return's; the spouse's are the joint return's
     // flags of the other person.
     PrzeniesFlagi(pSource, pKogo == kdMal, dst, false);
-    if (pJakoPIT36) KopiujKonto(pSource, dst);
+    // An own PIT-36 of a split takes the account that is its person's; one of a return to one taxpayer
+    // takes it whoever reports it, as a PIT-37 does.
+    const bool podzial = RodzajZrodla() == 3 && FTargetZestaw->GetRodzajRozliczenia() == 4;
+    if (pJakoPIT36 && (!podzial || KontoOsoby(pSource, pKogo))) KopiujKonto(pSource, dst);
     KopiujRachunekBankowy(pSource, dst);
     TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pSource);
     FBezPITO = true;
@@ -1540,6 +1568,30 @@ bool TenSamAdres(TPITSkala* pPod, TPITSkala* pMal) {
     return wpisany && x.size() == y.size();
 }
 
+// A joint PIT-37 reads the couple's mortgage interest and housing deductions from one box, the taxpayer's:
+// what she typed on her own return is added there, and her part of the joint model keeps none of it.
+void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
+    if (!pCel->CzyPIT37()) return;
+    auto pole = [](TPITSkala* f, TKogoDane pPozycja, const char* pKlasa) -> TPFKwotowe* {
+        TFormNode* o =
+            f->OdliczeniaOdDochoduMalzonkow ? f->OdliczeniaOdDochoduMalzonkow->GetDochody(pPozycja) : nullptr;
+        return dynamic_cast<TPFKwotowe*>(Znajdz(o, pKlasa));
+    };
+    for (const char* klasa :
+         {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu"}) {
+        TPFKwotowe* jej = pole(pMal, kdPod, klasa);
+        TPFKwotowe* jeden = pole(pCel, kdPod, klasa);
+        TPFKwotowe* drugi = pole(pCel, kdMal, klasa);
+        if (drugi && !drugi->GetEmpty()) drugi->SetEmpty(true);
+        // A PIT/D gives the box its amount; the join carries the annex, not the figure.
+        const bool wpisane =
+            jej && !jej->GetEmpty() && (!jej->GetIsResultField() || jej->GetCalcLockByUser());
+        if (!jeden || !wpisane) continue;
+        jeden->SetValue((jeden->GetEmpty() ? Currency() : jeden->GetValue()) + jej->GetValue());
+        if (jej->GetCalcLockByUser()) jeden->SetCalcLockByUser(true);
+    }
+}
+
 } // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::PolaczPITSkala() {
@@ -1577,6 +1629,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         }
         KopiujCzesciZwrotu(mal, kdMal, dst, kdMal, !pod, doc);
         if (adres) adres->LoadFromNode(przed.document_element(), 0);
+        MieszkanioweDoJednegoPola(mal, dst);
         WymienZaliczki(pod, mal, dst);
         FBezPITD = true;
         KopiujZalacznikiZwrotu(wMal, mal, kdMal, cel, kdMal, !pod);
@@ -1592,6 +1645,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         dst->PopFormMal = mal->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
     FBezPITO = false;
+    if (mal && pod) PolaczTekstyMalzonka(mal, dst, doc);
     if (mal) {
         PolaczKwotyWspolne(pod, mal, dst);
         PolaczORDZU(wMal, cel, pod != nullptr);
@@ -1682,6 +1736,15 @@ void PolaczTekst(TFormNode* pCel, TFormNode* pZrodlo) {
 }
 
 } // namespace konwerter_zestawu_cpp
+
+// Her typed texts of her own return beside his on the joint one: the other information after his by the
+// text rule; her public-benefit organisation block when his names none (one organisation to a return).
+void TKonwerterZestawu::PolaczTekstyMalzonka(TPITSkala* pMal, TPITSkala* pCel, pugi::xml_document& pDoc) {
+    PolaczTekst(pCel->PITSkala_InneInformacje, pMal->PITSkala_InneInformacje);
+    TOPP* jego = pCel->PITSkala_OPP;
+    TOPP* jej = pMal->PITSkala_OPP;
+    if (jego && jej && !NiePuste(jego->KRSOPP) && MaDaneUzytkownika(jej)) KopiujWezel(jej, jego, pDoc);
+}
 
 void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
     for (const char* klasa : cKwotyWspolne) {
