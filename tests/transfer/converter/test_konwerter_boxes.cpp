@@ -219,6 +219,15 @@ bool KwotaWspolna(const QString& pKlucz) {
     return cKwoty.count(pKlucz) > 0;
 }
 
+// The boxes of the spouse's own return itself a join carries to the joint return: her other information and
+// her organisation (after his, where the box holds one).
+bool JejTekstWspolny(const QString& pKlucz) {
+    for (const char* k : {"KRSOPP.", "WnioskowanaKwotaOPP.", "CelSzczegolowyOPP.", "PrzekazanieOPPDanych.",
+                          "PIT36PIT37_InneInformacje."})
+        if (pKlucz.startsWith(QLatin1String(k))) return true;
+    return false;
+}
+
 // Where a box typed in the source should stand after the change of kind from pZ to pNa; none when the
 // target has no place for it (a spouse's box on a return to one taxpayer, the spouse's return's own boxes
 // on a joint return).
@@ -244,9 +253,9 @@ std::optional<TMiejsce> Cel(const TMiejsce& pZrodlo, int pZ, int pNa) {
         return TMiejsce{osoba, KluczOsoby(reszta, false, flaga)};
     }
     // pNa == 3, from own returns: the joint return of the taxpayer, where the spouse's entered shared amounts
-    // are added to his
+    // are added to his, and her texts and organisation stand where his leave them empty
     if (osoba < 0)
-        return pZrodlo.first == 0 || KwotaWspolna(pZrodlo.second)
+        return pZrodlo.first == 0 || KwotaWspolna(pZrodlo.second) || JejTekstWspolny(pZrodlo.second)
                    ? std::optional<TMiejsce>({0, pZrodlo.second})
                    : std::nullopt;
     return TMiejsce{0, KluczOsoby(reszta, osoba == 1, flaga)};
@@ -337,15 +346,12 @@ const std::vector<TRegula>& Reguly() {
          [](const TSprawa& s) {
              return s.Brak && KluczZawiera(s.Zrodlo, "PIT36_StratyZLatUbieglychOpis.Tekst");
          }},
-        // The manner of taxation follows the kind of the settlement: individually apart, jointly on a joint
-        // return. Only the deceased spouse's option is the person's, kept in her record: a return to the
-        // joint kind brings it back.
+        // The manner of taxation follows the kind of the settlement (individually apart, jointly on a joint
+        // return) and the spouse's deceased mark of her record, which travels: the target computes it, and
+        // its figures show whether the deceased spouse's option came back.
         {"sposób opodatkowania wynika z rodzaju rozliczenia", cSposob,
-         [](const TSprawa& s) {
-             return KluczZawiera(s.Zrodlo, "PIT36PIT37_SposOpodatkowania.") &&
-                    !(s.Na == 3 && KluczZawiera(s.Zrodlo, ".OpodatkowWspolnieZMalzonkiemZmarlym."));
-         },
-         false, true},
+         [](const TSprawa& s) { return KluczZawiera(s.Zrodlo, "PIT36PIT37_SposOpodatkowania."); }, false,
+         true},
         // The social insurance of the additional child refund: an own return holds both persons' amounts.
         {"składki dodatkowego zwrotu ulgi na dzieci stoją w obu częściach zwrotu własnego", cCzescMalzonka,
          [](const TSprawa& s) {
