@@ -1747,6 +1747,10 @@ void TKonwerterZestawu::PolaczTekstyMalzonka(TPITSkala* pMal, TPITSkala* pCel, p
 }
 
 void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
+    // Only typed amounts add up: a figure one return computed is no amount of the person's.
+    auto wpisana = [](TPFKwotowe* k) {
+        return k && !k->GetEmpty() && (!k->GetIsResultField() || k->GetCalcLockByUser());
+    };
     for (const char* klasa : cKwotyWspolne) {
         auto* cel = dynamic_cast<TPFKwotowe*>(Znajdz(pCel, klasa));
         auto* mal = dynamic_cast<TPFKwotowe*>(Znajdz(pMal, klasa));
@@ -1754,8 +1758,9 @@ void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPI
         auto* pod = pPod ? dynamic_cast<TPFKwotowe*>(Znajdz(pPod, klasa)) : nullptr;
         if (QLatin1String(klasa) == QLatin1String("TPIT36PIT37_DoliczeniaDoPodatku")) {
             KopiujDoliczeniaDoPodatku(mal, cel);
-        } else if (!mal->GetEmpty()) {
-            cel->SetValue((cel->GetEmpty() ? Currency() : cel->GetValue()) + mal->GetValue());
+        } else if (wpisana(mal)) {
+            const bool jego = wpisana(pod);
+            cel->SetValue((jego && !cel->GetEmpty() ? cel->GetValue() : Currency()) + mal->GetValue());
         }
         cel->SetCalcLockByUser((pod && pod->GetCalcLockByUser()) || mal->GetCalcLockByUser());
     }
