@@ -1761,6 +1761,33 @@ void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPI
     }
 }
 
+namespace konwerter_zestawu_cpp {
+
+// A PIT/D without the persons' parts gives its totals to its filer's return. On the joint return her PIT/D
+// becomes the taxpayer's, whose return would then take them: her part says they are hers, as a joint PIT/D
+// typed with them does, so a joint PIT-36 deducts them from her income and a split gives them back to her.
+void CzesciZSumPITD(TFormNode* pJej, TFormNode* pCel) {
+    static const std::pair<const char*, const char*> cKwoty[] = {
+        {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT28", "TPITD_OdliczOdDoch_Odsetki_PIT28"},
+        {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37"},
+        {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT28", "TPITD_OdliczOdDoch_PrawaNabyte_PIT28"},
+        {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37", "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37"},
+        {"TPITD_KwotaOdliczOdPod_PIT28", "TPITD_OdliczOdPod_PIT28"},
+        {"TPITD_KwotaOdliczOdPod_PIT36PIT37", "TPITD_OdliczOdPod_PIT36PIT37"}};
+    TFormNode* zrodlo = Znajdz(pJej, "TPITD_DaneMalzonkow");
+    TFormNode* cel = Znajdz(pCel, "TPITD_DaneMalzonkow");
+    for (auto [czesc, suma] : cKwoty) {
+        if (NiePuste(Znajdz(CzescOsoby(zrodlo, kdPod), czesc)) ||
+            NiePuste(Znajdz(CzescOsoby(zrodlo, kdMal), czesc)))
+            continue;
+        auto* s = dynamic_cast<TPFKwotowe*>(Znajdz(pJej, suma));
+        auto* jej = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(cel, kdMal), czesc));
+        if (s && jej && !s->GetEmpty()) jej->SetValue(s->GetValue());
+    }
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransferForm_* pCel) {
     pugi::xml_document doc;
     for (TRyco_2022 kind : {PITD, PIT2K}) {
@@ -1785,6 +1812,7 @@ void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransf
                     KopiujWezel(s1, t1, doc);
                 }
             }
+            if (kind == PITD && !byl) CzesciZSumPITD(src, cel);
         }
     }
 }

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace test_konwerter_kept_cpp {
 
 using konwerter_kit::Konwertuj;
@@ -233,6 +237,94 @@ TEST(KonwerterZachowuje, LaczenieLiczyOdsetkiZJejPITD) {
         ASSERT_TRUE(wprost);
         for (const char* s : {cOdsetki, cPodstawa, cPodatek})
             EXPECT_EQ(Tekst(razem, kogo_podatnika, s), Tekst(wprost, kogo_podatnika, s)) << s;
+    }
+}
+
+// The one PIT/D of a couple (a settlement holds one), attached by one person, with the persons' parts or
+// without: her own return reads her part, or the totals when the annex is hers and has no parts.
+struct TPITDPary {
+    const char* Nazwa;
+    TRodzajPowiazan Rodzaj;
+    TKogoDanePIT Dolacza;
+    int JegoPrzychod, JejPrzychod;
+    int Ogolem, Skladajacego, Drugiego; // the total and the parts of the filer and the other (0: none)
+};
+
+void WpiszPITDPary(const TSet& pSet, TKogoDanePIT pKogo, int pOgolem, int pSkladajacego, int pDrugiego) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    TDataTransferForm_* d = w ? w->GetAnnex(PITD, pKogo, 0, true) : nullptr;
+    ASSERT_TRUE(d);
+    Licz(pSet);
+    const std::pair<const char*, int> kwoty[] = {
+        {"PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaUlgiObliczonaSamodzielnie.Kwota", pOgolem},
+        {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pSkladajacego},
+        {"PITD.Malzonek.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pDrugiego}};
+    for (auto [sciezka, kwota] : kwoty) {
+        if (!kwota) continue;
+        TDataTransferItem* item = d->FindItemByAnalyticObj(QLatin1String(sciezka));
+        auto* p = item ? dynamic_cast<TPFKwotowe*>(item->PFBox()) : nullptr;
+        ASSERT_TRUE(p) << sciezka;
+        p->SetValue(Currency::FromInt(kwota));
+        Licz(pSet);
+    }
+}
+
+int Kwota(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
+    auto* p = dynamic_cast<TPFKwotowe*>(Pole(pSet, pKogo, pSciezka));
+    return p && !p->GetEmpty() ? static_cast<int>(p->GetValue().ToDouble()) : 0;
+}
+
+// Joined, the couple's PIT/D gives the joint return what the same PIT/D typed on a joint return gives, with
+// each person's part what the person's own return deducted; split, each own return deducts its own again.
+TEST(KonwerterZachowuje, PITDParyPoLaczeniuIRozdzieleniu) {
+    const TPITDPary przypadki[] = {
+        {"jego PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 2234, 1000, 1234},
+        {"jej PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 2234, 1234, 1000},
+        {"jej PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 1234, 0, 0},
+        {"jego PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 1000, 0, 0},
+        {"jego PIT/D z częściami, dwa PIT-36", rp_PIT36, kogo_podatnika, 90000, 60000, 2234, 1000, 1234},
+        {"jej PIT/D z częściami, dwa PIT-36", rp_PIT36, kogo_malzonka, 500, 60000, 2234, 1234, 1000},
+        {"jej PIT/D bez części, dwa PIT-36", rp_PIT36, kogo_malzonka, 500, 60000, 1234, 0, 0},
+        {"jego PIT/D bez części, dwa PIT-36", rp_PIT36, kogo_podatnika, 90000, 60000, 1000, 0, 0},
+    };
+    for (const TPITDPary& c : przypadki) {
+        SCOPED_TRACE(c.Nazwa);
+        TSet set = Nowy(4);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, c.Rodzaj));
+        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, c.Rodzaj));
+        Licz(set);
+        Wpisz(set, kogo_podatnika, cPrzychod, c.JegoPrzychod);
+        Wpisz(set, kogo_malzonka, cPrzychod, c.JejPrzychod);
+        WpiszPITDPary(set, c.Dolacza, c.Ogolem, c.Skladajacego, c.Drugiego);
+        const TKogoDanePIT osoby[] = {kogo_podatnika, kogo_malzonka};
+        std::map<TKogoDanePIT, std::vector<std::string>> osobno;
+        // The figures of a return; a part the program sets to nothing shows 0.00 where none was typed.
+        auto liczby = [](const TSet& pS, TKogoDanePIT pK) {
+            return std::vector<std::string>{std::to_string(Kwota(pS, pK, cOdsetki)),
+                                            std::to_string(Kwota(pS, pK, cOdsetkiMalzonka)),
+                                            Tekst(pS, pK, cPodstawa), Tekst(pS, pK, cPodatek)};
+        };
+        for (TKogoDanePIT k : osoby)
+            osobno[k] = liczby(set, k);
+        // The parts the persons' own returns deducted, on one PIT/D of the joint return.
+        TSet wprost = Nowy(3);
+        ASSERT_TRUE(wprost->GetPITSkala(kogo_podatnika, true, c.Rodzaj));
+        Licz(wprost);
+        Wpisz(wprost, kogo_podatnika, cPrzychod, c.JegoPrzychod);
+        Wpisz(wprost, kogo_podatnika, cPrzychodMalzonka, c.JejPrzychod);
+        const int jego = Kwota(set, kogo_podatnika, cOdsetki), jej = Kwota(set, kogo_malzonka, cOdsetki);
+        WpiszPITDPary(wprost, kogo_podatnika, c.Ogolem, jego, jej);
+        wprost->Calculate();
+        TSet razem = Na(set, 3);
+        ASSERT_TRUE(razem);
+        EXPECT_EQ(liczby(razem, kogo_podatnika), liczby(wprost, kogo_podatnika));
+        TSet znowOsobno = Na(razem, 4);
+        ASSERT_TRUE(znowOsobno);
+        for (TKogoDanePIT k : osoby)
+            EXPECT_EQ(liczby(znowOsobno, k), osobno[k]) << "osoba " << static_cast<int>(k);
+        TSet znow = Na(znowOsobno, 3);
+        ASSERT_TRUE(znow);
+        EXPECT_EQ(liczby(znow, kogo_podatnika), liczby(razem, kogo_podatnika));
     }
 }
 
