@@ -1,6 +1,7 @@
 // The window's change of kind (persons read back, filings kept, the values committed as the window commits a
 // typed one) keeps what the persons typed: her mortgage interest in the joint tax base, the attorney both
-// own returns name, her other information, the account nobody reports yet and the widow's taxation.
+// own returns name, her other information, the account nobody reports yet, the widow's taxation and her
+// PIT/D's interest hers.
 #include "kind_commands_fixture.h"
 #include "kit/window_kit.h"
 #include "settlement/value_text.h"
@@ -79,6 +80,51 @@ TEST_F(KindCommands, TheWindowsKindChangeKeepsWhatThePersonsTyped) {
     EXPECT_EQ(Tekst(r, kogo_podatnika, "6_3"), QStringLiteral("-1"));
     EXPECT_EQ(Tekst(r, kogo_podatnika, "167"), QStringLiteral("ADAM KOWALSKI"));
     EXPECT_EQ(Tekst(r, kogo_podatnika, "129"), QStringLiteral("9383"));
+    r->ResetModified();
+    FreeWindows();
+    TCore::Finalize();
+}
+
+// Her PIT/D without the persons' parts, attached to her own PIT-37: joined, its interest is the couple's in
+// the joint tax base; split again, her own return deducts it and his does not.
+TEST_F(KindCommands, TheWindowsKindChangeKeepsHerPITDHers) {
+    TMainForm* w = Start();
+    TRozliczenieCore* core = w->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowOsobno));
+    TRozliczenie* r = core->Rozliczenie();
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
+        r->FormulCollections()
+            .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)
+            ->AddExternal(kogo);
+    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    Wpisz(r, kogo_podatnika, "52", QStringLiteral("90000"));
+    Wpisz(r, kogo_malzonka, "52", QStringLiteral("60000"));
+    TPITFormul* pitd = nullptr;
+    TFormulCollections& zalaczniki = Zwrot(r, kogo_malzonka)->FormulCollections();
+    for (int i = 0; i < zalaczniki.Count(); ++i)
+        if (zalaczniki.Items(i)->FormulName().Index == int(PITD))
+            pitd = zalaczniki.Items(i)->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(pitd);
+    w->FormulTreeUpdate();
+    TIntfPtr<IDataTransferItem> odsetki = pitd->DataTransferForm()->FindItemByAnalytic(
+        QStringLiteral("PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaUlgiObliczonaSamodzielnie.Kwota"));
+    ASSERT_TRUE(odsetki);
+    ASSERT_TRUE(SetItemValueFromText(odsetki.Get(), QStringLiteral("1234")));
+    r->Calculate();
+    const QString jegoPodstawa = Tekst(r, kogo_podatnika, "129");
+    const QString jejPodstawa = Tekst(r, kogo_malzonka, "129");
+    EXPECT_EQ(Tekst(r, kogo_malzonka, "126"), QStringLiteral("1234"));
+    w->ZmienRodzajRozliczenia(3);
+    r = core->Rozliczenie();
+    ASSERT_EQ(int(r->RodzajRozliczenia()), 3);
+    EXPECT_EQ(Tekst(r, kogo_podatnika, "126"), QStringLiteral("1234"));
+    w->ZmienRodzajRozliczenia(4);
+    r = core->Rozliczenie();
+    ASSERT_EQ(int(r->RodzajRozliczenia()), 4);
+    EXPECT_EQ(Tekst(r, kogo_malzonka, "126"), QStringLiteral("1234"));
+    EXPECT_EQ(Tekst(r, kogo_podatnika, "126"), QString());
+    EXPECT_EQ(Tekst(r, kogo_podatnika, "129"), jegoPodstawa);
+    EXPECT_EQ(Tekst(r, kogo_malzonka, "129"), jejPodstawa);
     r->ResetModified();
     FreeWindows();
     TCore::Finalize();
