@@ -194,15 +194,17 @@ struct TOdsetkiPITD {
     int JegoOgolem, JegoWlasne, JejOgolem, JejWlasne; // 0: no PIT/D of the person
 };
 
-void WpiszPITD(const TSet& pSet, TKogoDanePIT pKogo, int pOgolem, int pWlasne) {
-    if (!pOgolem && !pWlasne) return;
+// The total and the parts of the filer and of the other person (0: not typed).
+void WpiszPITD(const TSet& pSet, TKogoDanePIT pKogo, int pOgolem, int pWlasne, int pDrugiego = 0) {
+    if (!pOgolem && !pWlasne && !pDrugiego) return;
     TDataTransferForm_* w = Opakowanie(pSet, pKogo);
     TDataTransferForm_* d = w ? w->GetAnnex(PITD, pKogo, 0, true) : nullptr;
     ASSERT_TRUE(d);
     Licz(pSet);
     const std::pair<const char*, int> kwoty[] = {
         {"PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaUlgiObliczonaSamodzielnie.Kwota", pOgolem},
-        {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pWlasne}};
+        {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pWlasne},
+        {"PITD.Malzonek.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pDrugiego}};
     for (auto [sciezka, kwota] : kwoty) {
         if (!kwota) continue;
         TDataTransferItem* item = d->FindItemByAnalyticObj(QLatin1String(sciezka));
@@ -250,25 +252,6 @@ struct TPITDPary {
     int Ogolem, Skladajacego, Drugiego; // the total and the parts of the filer and the other (0: none)
 };
 
-void WpiszPITDPary(const TSet& pSet, TKogoDanePIT pKogo, int pOgolem, int pSkladajacego, int pDrugiego) {
-    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
-    TDataTransferForm_* d = w ? w->GetAnnex(PITD, pKogo, 0, true) : nullptr;
-    ASSERT_TRUE(d);
-    Licz(pSet);
-    const std::pair<const char*, int> kwoty[] = {
-        {"PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaUlgiObliczonaSamodzielnie.Kwota", pOgolem},
-        {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pSkladajacego},
-        {"PITD.Malzonek.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pDrugiego}};
-    for (auto [sciezka, kwota] : kwoty) {
-        if (!kwota) continue;
-        TDataTransferItem* item = d->FindItemByAnalyticObj(QLatin1String(sciezka));
-        auto* p = item ? dynamic_cast<TPFKwotowe*>(item->PFBox()) : nullptr;
-        ASSERT_TRUE(p) << sciezka;
-        p->SetValue(Currency::FromInt(kwota));
-        Licz(pSet);
-    }
-}
-
 int Kwota(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
     auto* p = dynamic_cast<TPFKwotowe*>(Pole(pSet, pKogo, pSciezka));
     return p && !p->GetEmpty() ? static_cast<int>(p->GetValue().ToDouble()) : 0;
@@ -295,7 +278,7 @@ TEST(KonwerterZachowuje, PITDParyPoLaczeniuIRozdzieleniu) {
         Licz(set);
         Wpisz(set, kogo_podatnika, cPrzychod, c.JegoPrzychod);
         Wpisz(set, kogo_malzonka, cPrzychod, c.JejPrzychod);
-        WpiszPITDPary(set, c.Dolacza, c.Ogolem, c.Skladajacego, c.Drugiego);
+        WpiszPITD(set, c.Dolacza, c.Ogolem, c.Skladajacego, c.Drugiego);
         const TKogoDanePIT osoby[] = {kogo_podatnika, kogo_malzonka};
         std::map<TKogoDanePIT, std::vector<std::string>> osobno;
         // The figures of a return; a part the program sets to nothing shows 0.00 where none was typed.
@@ -313,7 +296,7 @@ TEST(KonwerterZachowuje, PITDParyPoLaczeniuIRozdzieleniu) {
         Wpisz(wprost, kogo_podatnika, cPrzychod, c.JegoPrzychod);
         Wpisz(wprost, kogo_podatnika, cPrzychodMalzonka, c.JejPrzychod);
         const int jego = Kwota(set, kogo_podatnika, cOdsetki), jej = Kwota(set, kogo_malzonka, cOdsetki);
-        WpiszPITDPary(wprost, kogo_podatnika, c.Ogolem, jego, jej);
+        WpiszPITD(wprost, kogo_podatnika, c.Ogolem, jego, jej);
         wprost->Calculate();
         TSet razem = Na(set, 3);
         ASSERT_TRUE(razem);

@@ -35,6 +35,18 @@ QString Tekst(TRozliczenie* R, TKogoDanePIT Kogo, const char* Symbol) {
     return it ? GetItemValueText(it.Get()) : QStringLiteral("(brak pozycji %1)").arg(QLatin1String(Symbol));
 }
 
+// Spouses apart, each with an own PIT-37, shown in the window.
+TRozliczenie* DwaPIT37Osobno(TMainForm* W) {
+    TRozliczenieCore* core = W->RozliczenieCore();
+    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowOsobno));
+    TRozliczenie* r = core->Rozliczenie();
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
+        r->FormulCollections()
+            .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)
+            ->AddExternal(kogo);
+    return W->SetRozliczenieVisible(true) ? r : nullptr;
+}
+
 } // namespace test_kind_change_kept_cpp
 
 using namespace test_kind_change_kept_cpp;
@@ -42,13 +54,8 @@ using namespace test_kind_change_kept_cpp;
 TEST_F(KindCommands, TheWindowsKindChangeKeepsWhatThePersonsTyped) {
     TMainForm* w = Start();
     TRozliczenieCore* core = w->RozliczenieCore();
-    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowOsobno));
-    TRozliczenie* r = core->Rozliczenie();
-    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
-        r->FormulCollections()
-            .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)
-            ->AddExternal(kogo);
-    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    TRozliczenie* r = DwaPIT37Osobno(w);
+    ASSERT_TRUE(r);
     // Her PIT-37: revenue 20 000 and mortgage interest 1 234; the same attorney on both; her note.
     Wpisz(r, kogo_malzonka, "52", QStringLiteral("20000"));
     Wpisz(r, kogo_malzonka, "126", QStringLiteral("1234"));
@@ -90,13 +97,8 @@ TEST_F(KindCommands, TheWindowsKindChangeKeepsWhatThePersonsTyped) {
 TEST_F(KindCommands, TheWindowsKindChangeKeepsHerPITDHers) {
     TMainForm* w = Start();
     TRozliczenieCore* core = w->RozliczenieCore();
-    core->SetRozliczenie(std::make_unique<TRozliczenie_2022>(core, rrMalzonkowOsobno));
-    TRozliczenie* r = core->Rozliczenie();
-    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
-        r->FormulCollections()
-            .GetCollectionBySymbol(cFormulSymbols()[size_t(PIT37)].Symbol)
-            ->AddExternal(kogo);
-    ASSERT_TRUE(w->SetRozliczenieVisible(true));
+    TRozliczenie* r = DwaPIT37Osobno(w);
+    ASSERT_TRUE(r);
     Wpisz(r, kogo_podatnika, "52", QStringLiteral("90000"));
     Wpisz(r, kogo_malzonka, "52", QStringLiteral("60000"));
     TPITFormul* pitd = nullptr;
