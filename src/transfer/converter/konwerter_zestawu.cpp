@@ -1764,19 +1764,21 @@ void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPI
 namespace konwerter_zestawu_cpp {
 
 // A PIT/D without the persons' parts gives its totals to its filer's return. On the joint return her PIT/D
-// becomes the taxpayer's, whose return would then take them: her part says they are hers, as a joint PIT/D
-// typed with them does, so a joint PIT-36 deducts them from her income and a split gives them back to her.
-void CzesciZSumPITD(TFormNode* pJej, TFormNode* pCel) {
+// becomes the taxpayer's: her part says the amounts are hers where a joint return reads the persons' parts,
+// as one typed there has them: a joint PIT-36 deducts them from her income, her PIT-28 takes its own, and a
+// split gives them back to her. A joint PIT-37 and the deduction from tax take the totals, their parts stay
+// empty on a joint return.
+void CzesciZSumPITD(TFormNode* pJej, TFormNode* pCel, bool pWspolnyPIT36) {
     static const std::pair<const char*, const char*> cKwoty[] = {
         {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT28", "TPITD_OdliczOdDoch_Odsetki_PIT28"},
-        {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37"},
         {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT28", "TPITD_OdliczOdDoch_PrawaNabyte_PIT28"},
-        {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37", "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37"},
         {"TPITD_KwotaOdliczOdPod_PIT28", "TPITD_OdliczOdPod_PIT28"},
-        {"TPITD_KwotaOdliczOdPod_PIT36PIT37", "TPITD_OdliczOdPod_PIT36PIT37"}};
+        {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37"},
+        {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37", "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37"}};
     TFormNode* zrodlo = Znajdz(pJej, "TPITD_DaneMalzonkow");
     TFormNode* cel = Znajdz(pCel, "TPITD_DaneMalzonkow");
     for (auto [czesc, suma] : cKwoty) {
+        if (!pWspolnyPIT36 && QLatin1String(czesc).endsWith(QLatin1String("PIT36PIT37"))) continue;
         if (NiePuste(Znajdz(CzescOsoby(zrodlo, kdPod), czesc)) ||
             NiePuste(Znajdz(CzescOsoby(zrodlo, kdMal), czesc)))
             continue;
@@ -1812,7 +1814,10 @@ void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransf
                     KopiujWezel(s1, t1, doc);
                 }
             }
-            if (kind == PITD && !byl) CzesciZSumPITD(src, cel);
+            if (kind == PITD && !byl) {
+                auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
+                CzesciZSumPITD(src, cel, zwrot && zwrot->CzyPIT36());
+            }
         }
     }
 }

@@ -250,6 +250,8 @@ struct TPITDPary {
     TKogoDanePIT Dolacza;
     int JegoPrzychod, JejPrzychod;
     int Ogolem, Skladajacego, Drugiego; // the total and the parts of the filer and the other (0: none)
+    // A joint PIT-37 keeps no parts of its own: split, the taxpayer's own return takes the totals.
+    bool PodzialDlaPodatnika;
 };
 
 int Kwota(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
@@ -257,18 +259,34 @@ int Kwota(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
     return p && !p->GetEmpty() ? static_cast<int>(p->GetValue().ToDouble()) : 0;
 }
 
-// Joined, the couple's PIT/D gives the joint return what the same PIT/D typed on a joint return gives, with
-// each person's part what the person's own return deducted; split, each own return deducts its own again.
+// The interest parts of the joint return's PIT/D, his and hers, as they stand.
+std::vector<std::string> CzesciPITD(const TSet& pSet) {
+    TDataTransferForm_* w = Opakowanie(pSet, kogo_podatnika);
+    TDataTransferForm_* d = w ? w->GetAnnex(PITD, kogo_podatnika, 0, false) : nullptr;
+    std::vector<std::string> czesci;
+    for (const char* s : {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota",
+                          "PITD.Malzonek.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota"}) {
+        TDataTransferItem* item = d ? d->FindItemByAnalyticObj(QLatin1String(s)) : nullptr;
+        czesci.push_back(item ? Tekst(item->PFBox()).toStdString() : "(brak)");
+    }
+    return czesci;
+}
+
+// Joined, the couple's PIT/D gives the joint return what the same PIT/D typed on a joint return gives: on a
+// joint PIT-36 each person's part what the person's own return deducted, on a joint PIT-37 the totals with
+// the parts the persons typed and no other. Split, each own return deducts its own again.
 TEST(KonwerterZachowuje, PITDParyPoLaczeniuIRozdzieleniu) {
     const TPITDPary przypadki[] = {
-        {"jego PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 2234, 1000, 1234},
-        {"jej PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 2234, 1234, 1000},
-        {"jej PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 1234, 0, 0},
-        {"jego PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 1000, 0, 0},
-        {"jego PIT/D z częściami, dwa PIT-36", rp_PIT36, kogo_podatnika, 90000, 60000, 2234, 1000, 1234},
-        {"jej PIT/D z częściami, dwa PIT-36", rp_PIT36, kogo_malzonka, 500, 60000, 2234, 1234, 1000},
-        {"jej PIT/D bez części, dwa PIT-36", rp_PIT36, kogo_malzonka, 500, 60000, 1234, 0, 0},
-        {"jego PIT/D bez części, dwa PIT-36", rp_PIT36, kogo_podatnika, 90000, 60000, 1000, 0, 0},
+        {"jego PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 2234, 1000, 1234,
+         false},
+        {"jej PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 2234, 1234, 1000, false},
+        {"jej PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 1234, 0, 0, true},
+        {"jego PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 1000, 0, 0, false},
+        {"jego PIT/D z częściami, dwa PIT-36", rp_PIT36, kogo_podatnika, 90000, 60000, 2234, 1000, 1234,
+         false},
+        {"jej PIT/D z częściami, dwa PIT-36", rp_PIT36, kogo_malzonka, 500, 60000, 2234, 1234, 1000, false},
+        {"jej PIT/D bez części, dwa PIT-36", rp_PIT36, kogo_malzonka, 500, 60000, 1234, 0, 0, false},
+        {"jego PIT/D bez części, dwa PIT-36", rp_PIT36, kogo_podatnika, 90000, 60000, 1000, 0, 0, false},
     };
     for (const TPITDPary& c : przypadki) {
         SCOPED_TRACE(c.Nazwa);
@@ -289,22 +307,35 @@ TEST(KonwerterZachowuje, PITDParyPoLaczeniuIRozdzieleniu) {
         };
         for (TKogoDanePIT k : osoby)
             osobno[k] = liczby(set, k);
-        // The parts the persons' own returns deducted, on one PIT/D of the joint return.
+        // The same PIT/D typed on a joint return: a joint PIT-36 with the parts the own returns deducted.
         TSet wprost = Nowy(3);
         ASSERT_TRUE(wprost->GetPITSkala(kogo_podatnika, true, c.Rodzaj));
         Licz(wprost);
         Wpisz(wprost, kogo_podatnika, cPrzychod, c.JegoPrzychod);
         Wpisz(wprost, kogo_podatnika, cPrzychodMalzonka, c.JejPrzychod);
-        const int jego = Kwota(set, kogo_podatnika, cOdsetki), jej = Kwota(set, kogo_malzonka, cOdsetki);
-        WpiszPITD(wprost, kogo_podatnika, c.Ogolem, jego, jej);
+        const bool jego = c.Dolacza == kogo_podatnika;
+        if (c.Rodzaj == rp_PIT36)
+            WpiszPITD(wprost, kogo_podatnika, c.Ogolem, Kwota(set, kogo_podatnika, cOdsetki),
+                      Kwota(set, kogo_malzonka, cOdsetki));
+        else
+            WpiszPITD(wprost, kogo_podatnika, c.Ogolem, jego ? c.Skladajacego : c.Drugiego,
+                      jego ? c.Drugiego : c.Skladajacego);
         wprost->Calculate();
         TSet razem = Na(set, 3);
         ASSERT_TRUE(razem);
         EXPECT_EQ(liczby(razem, kogo_podatnika), liczby(wprost, kogo_podatnika));
+        // No part a joint PIT-37 does not fill.
+        if (c.Rodzaj == rp_PIT37 && !c.Skladajacego && !c.Drugiego)
+            EXPECT_EQ(CzesciPITD(razem), (std::vector<std::string>{"", ""}));
         TSet znowOsobno = Na(razem, 4);
         ASSERT_TRUE(znowOsobno);
-        for (TKogoDanePIT k : osoby)
-            EXPECT_EQ(liczby(znowOsobno, k), osobno[k]) << "osoba " << static_cast<int>(k);
+        if (c.PodzialDlaPodatnika) {
+            EXPECT_EQ(Kwota(znowOsobno, kogo_podatnika, cOdsetki), c.Ogolem);
+            EXPECT_EQ(Kwota(znowOsobno, kogo_malzonka, cOdsetki), 0);
+        } else {
+            for (TKogoDanePIT k : osoby)
+                EXPECT_EQ(liczby(znowOsobno, k), osobno[k]) << "osoba " << static_cast<int>(k);
+        }
         TSet znow = Na(znowOsobno, 3);
         ASSERT_TRUE(znow);
         EXPECT_EQ(liczby(znow, kogo_podatnika), liczby(razem, kogo_podatnika));
