@@ -1766,6 +1766,35 @@ void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPI
     }
 }
 
+namespace konwerter_zestawu_cpp {
+
+// A PIT/D without the persons' parts gives its totals to its filer's return. On the joint return her PIT/D
+// becomes the taxpayer's: her part says the amounts are hers where a joint return reads the persons' parts,
+// as one typed there has them: a joint PIT-36 deducts them from her income, her PIT-28 takes its own, and a
+// split gives them back to her. A joint PIT-37 and the deduction from tax take the totals, their parts stay
+// empty on a joint return.
+void CzesciZSumPITD(TFormNode* pJej, TFormNode* pCel, bool pWspolnyPIT36) {
+    static const std::pair<const char*, const char*> cKwoty[] = {
+        {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT28", "TPITD_OdliczOdDoch_Odsetki_PIT28"},
+        {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT28", "TPITD_OdliczOdDoch_PrawaNabyte_PIT28"},
+        {"TPITD_KwotaOdliczOdPod_PIT28", "TPITD_OdliczOdPod_PIT28"},
+        {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37"},
+        {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37", "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37"}};
+    TFormNode* zrodlo = Znajdz(pJej, "TPITD_DaneMalzonkow");
+    TFormNode* cel = Znajdz(pCel, "TPITD_DaneMalzonkow");
+    for (auto [czesc, suma] : cKwoty) {
+        if (!pWspolnyPIT36 && QLatin1String(czesc).endsWith(QLatin1String("PIT36PIT37"))) continue;
+        if (NiePuste(Znajdz(CzescOsoby(zrodlo, kdPod), czesc)) ||
+            NiePuste(Znajdz(CzescOsoby(zrodlo, kdMal), czesc)))
+            continue;
+        auto* s = dynamic_cast<TPFKwotowe*>(Znajdz(pJej, suma));
+        auto* jej = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(cel, kdMal), czesc));
+        if (s && jej && !s->GetEmpty()) jej->SetValue(s->GetValue());
+    }
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransferForm_* pCel) {
     pugi::xml_document doc;
     for (TRyco_2022 kind : {PITD, PIT2K}) {
@@ -1789,6 +1818,10 @@ void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransf
                 } else if (!byl) {
                     KopiujWezel(s1, t1, doc);
                 }
+            }
+            if (kind == PITD && !byl) {
+                auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
+                CzesciZSumPITD(src, cel, zwrot && zwrot->CzyPIT36());
             }
         }
     }

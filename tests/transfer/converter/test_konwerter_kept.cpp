@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace test_konwerter_kept_cpp {
 
 using konwerter_kit::Konwertuj;
@@ -190,15 +194,17 @@ struct TOdsetkiPITD {
     int JegoOgolem, JegoWlasne, JejOgolem, JejWlasne; // 0: no PIT/D of the person
 };
 
-void WpiszPITD(const TSet& pSet, TKogoDanePIT pKogo, int pOgolem, int pWlasne) {
-    if (!pOgolem && !pWlasne) return;
+// The total and the parts of the filer and of the other person (0: not typed).
+void WpiszPITD(const TSet& pSet, TKogoDanePIT pKogo, int pOgolem, int pWlasne, int pDrugiego = 0) {
+    if (!pOgolem && !pWlasne && !pDrugiego) return;
     TDataTransferForm_* w = Opakowanie(pSet, pKogo);
     TDataTransferForm_* d = w ? w->GetAnnex(PITD, pKogo, 0, true) : nullptr;
     ASSERT_TRUE(d);
     Licz(pSet);
     const std::pair<const char*, int> kwoty[] = {
         {"PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaUlgiObliczonaSamodzielnie.Kwota", pOgolem},
-        {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pWlasne}};
+        {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pWlasne},
+        {"PITD.Malzonek.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota", pDrugiego}};
     for (auto [sciezka, kwota] : kwoty) {
         if (!kwota) continue;
         TDataTransferItem* item = d->FindItemByAnalyticObj(QLatin1String(sciezka));
@@ -233,6 +239,106 @@ TEST(KonwerterZachowuje, LaczenieLiczyOdsetkiZJejPITD) {
         ASSERT_TRUE(wprost);
         for (const char* s : {cOdsetki, cPodstawa, cPodatek})
             EXPECT_EQ(Tekst(razem, kogo_podatnika, s), Tekst(wprost, kogo_podatnika, s)) << s;
+    }
+}
+
+// The one PIT/D of a couple (a settlement holds one), attached by one person, with the persons' parts or
+// without: her own return reads her part, or the totals when the annex is hers and has no parts.
+struct TPITDPary {
+    const char* Nazwa;
+    TRodzajPowiazan Rodzaj;
+    TKogoDanePIT Dolacza;
+    int JegoPrzychod, JejPrzychod;
+    int Ogolem, Skladajacego, Drugiego; // the total and the parts of the filer and the other (0: none)
+    // A joint PIT-37 keeps no parts of its own: split, the taxpayer's own return takes the totals.
+    bool PodzialDlaPodatnika;
+};
+
+int Kwota(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
+    auto* p = dynamic_cast<TPFKwotowe*>(Pole(pSet, pKogo, pSciezka));
+    return p && !p->GetEmpty() ? static_cast<int>(p->GetValue().ToDouble()) : 0;
+}
+
+// The interest parts of the joint return's PIT/D, his and hers, as they stand.
+std::vector<std::string> CzesciPITD(const TSet& pSet) {
+    TDataTransferForm_* w = Opakowanie(pSet, kogo_podatnika);
+    TDataTransferForm_* d = w ? w->GetAnnex(PITD, kogo_podatnika, 0, false) : nullptr;
+    std::vector<std::string> czesci;
+    for (const char* s : {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota",
+                          "PITD.Malzonek.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota"}) {
+        TDataTransferItem* item = d ? d->FindItemByAnalyticObj(QLatin1String(s)) : nullptr;
+        czesci.push_back(item ? Tekst(item->PFBox()).toStdString() : "(brak)");
+    }
+    return czesci;
+}
+
+// Joined, the couple's PIT/D gives the joint return what the same PIT/D typed on a joint return gives: on a
+// joint PIT-36 each person's part what the person's own return deducted, on a joint PIT-37 the totals with
+// the parts the persons typed and no other. Split, each own return deducts its own again.
+TEST(KonwerterZachowuje, PITDParyPoLaczeniuIRozdzieleniu) {
+    const TPITDPary przypadki[] = {
+        {"jego PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 2234, 1000, 1234,
+         false},
+        {"jej PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 2234, 1234, 1000, false},
+        {"jej PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 1234, 0, 0, true},
+        {"jego PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 1000, 0, 0, false},
+        {"jego PIT/D z częściami, dwa PIT-36", rp_PIT36, kogo_podatnika, 90000, 60000, 2234, 1000, 1234,
+         false},
+        {"jej PIT/D z częściami, dwa PIT-36", rp_PIT36, kogo_malzonka, 500, 60000, 2234, 1234, 1000, false},
+        {"jej PIT/D bez części, dwa PIT-36", rp_PIT36, kogo_malzonka, 500, 60000, 1234, 0, 0, false},
+        {"jego PIT/D bez części, dwa PIT-36", rp_PIT36, kogo_podatnika, 90000, 60000, 1000, 0, 0, false},
+    };
+    for (const TPITDPary& c : przypadki) {
+        SCOPED_TRACE(c.Nazwa);
+        TSet set = Nowy(4);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, c.Rodzaj));
+        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, c.Rodzaj));
+        Licz(set);
+        Wpisz(set, kogo_podatnika, cPrzychod, c.JegoPrzychod);
+        Wpisz(set, kogo_malzonka, cPrzychod, c.JejPrzychod);
+        WpiszPITD(set, c.Dolacza, c.Ogolem, c.Skladajacego, c.Drugiego);
+        const TKogoDanePIT osoby[] = {kogo_podatnika, kogo_malzonka};
+        std::map<TKogoDanePIT, std::vector<std::string>> osobno;
+        // The figures of a return; a part the program sets to nothing shows 0.00 where none was typed.
+        auto liczby = [](const TSet& pS, TKogoDanePIT pK) {
+            return std::vector<std::string>{std::to_string(Kwota(pS, pK, cOdsetki)),
+                                            std::to_string(Kwota(pS, pK, cOdsetkiMalzonka)),
+                                            Tekst(pS, pK, cPodstawa), Tekst(pS, pK, cPodatek)};
+        };
+        for (TKogoDanePIT k : osoby)
+            osobno[k] = liczby(set, k);
+        // The same PIT/D typed on a joint return: a joint PIT-36 with the parts the own returns deducted.
+        TSet wprost = Nowy(3);
+        ASSERT_TRUE(wprost->GetPITSkala(kogo_podatnika, true, c.Rodzaj));
+        Licz(wprost);
+        Wpisz(wprost, kogo_podatnika, cPrzychod, c.JegoPrzychod);
+        Wpisz(wprost, kogo_podatnika, cPrzychodMalzonka, c.JejPrzychod);
+        const bool jego = c.Dolacza == kogo_podatnika;
+        if (c.Rodzaj == rp_PIT36)
+            WpiszPITD(wprost, kogo_podatnika, c.Ogolem, Kwota(set, kogo_podatnika, cOdsetki),
+                      Kwota(set, kogo_malzonka, cOdsetki));
+        else
+            WpiszPITD(wprost, kogo_podatnika, c.Ogolem, jego ? c.Skladajacego : c.Drugiego,
+                      jego ? c.Drugiego : c.Skladajacego);
+        wprost->Calculate();
+        TSet razem = Na(set, 3);
+        ASSERT_TRUE(razem);
+        EXPECT_EQ(liczby(razem, kogo_podatnika), liczby(wprost, kogo_podatnika));
+        // No part a joint PIT-37 does not fill.
+        if (c.Rodzaj == rp_PIT37 && !c.Skladajacego && !c.Drugiego)
+            EXPECT_EQ(CzesciPITD(razem), (std::vector<std::string>{"", ""}));
+        TSet znowOsobno = Na(razem, 4);
+        ASSERT_TRUE(znowOsobno);
+        if (c.PodzialDlaPodatnika) {
+            EXPECT_EQ(Kwota(znowOsobno, kogo_podatnika, cOdsetki), c.Ogolem);
+            EXPECT_EQ(Kwota(znowOsobno, kogo_malzonka, cOdsetki), 0);
+        } else {
+            for (TKogoDanePIT k : osoby)
+                EXPECT_EQ(liczby(znowOsobno, k), osobno[k]) << "osoba " << static_cast<int>(k);
+        }
+        TSet znow = Na(znowOsobno, 3);
+        ASSERT_TRUE(znow);
+        EXPECT_EQ(liczby(znow, kogo_podatnika), liczby(razem, kogo_podatnika));
     }
 }
 
