@@ -1568,8 +1568,9 @@ bool TenSamAdres(TPITSkala* pPod, TPITSkala* pMal) {
     return wpisany && x.size() == y.size();
 }
 
-// A joint PIT-37 reads the couple's mortgage interest and housing deductions from one box, the taxpayer's:
-// what she typed on her own return is added there, and her part of the joint model keeps none of it.
+// A joint PIT-37 reads the couple's mortgage interest, income after deductions and housing deductions from
+// one box, the taxpayer's: what she typed (or locked) on her own return is added there to what he typed, and
+// her part of the joint model keeps none of it.
 void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
     if (!pCel->CzyPIT37()) return;
     auto pole = [](TPITSkala* f, TKogoDane pPozycja, const char* pKlasa) -> TPFKwotowe* {
@@ -1577,17 +1578,24 @@ void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
             f->OdliczeniaOdDochoduMalzonkow ? f->OdliczeniaOdDochoduMalzonkow->GetDochody(pPozycja) : nullptr;
         return dynamic_cast<TPFKwotowe*>(Znajdz(o, pKlasa));
     };
+    // A figure the program computed is no amount of the person's (a PIT/D gives the box its amount; the
+    // join carries the annex, not the figure).
+    auto wpisana = [](TPFKwotowe* k) {
+        return k && !k->GetEmpty() && (!k->GetIsResultField() || k->GetCalcLockByUser());
+    };
     for (const char* klasa :
-         {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu"}) {
+         {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_DochodPoOdliczeniach",
+          "TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu", "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu",
+          "TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych"}) {
         TPFKwotowe* jej = pole(pMal, kdPod, klasa);
         TPFKwotowe* jeden = pole(pCel, kdPod, klasa);
         TPFKwotowe* drugi = pole(pCel, kdMal, klasa);
-        if (drugi && !drugi->GetEmpty()) drugi->SetEmpty(true);
-        // A PIT/D gives the box its amount; the join carries the annex, not the figure.
-        const bool wpisane =
-            jej && !jej->GetEmpty() && (!jej->GetIsResultField() || jej->GetCalcLockByUser());
-        if (!jeden || !wpisane) continue;
-        jeden->SetValue((jeden->GetEmpty() ? Currency() : jeden->GetValue()) + jej->GetValue());
+        if (drugi && (!drugi->GetEmpty() || drugi->GetCalcLockByUser())) {
+            drugi->SetCalcLockByUser(false);
+            drugi->SetEmpty(true);
+        }
+        if (!jeden || !wpisana(jej)) continue;
+        jeden->SetValue((wpisana(jeden) ? jeden->GetValue() : Currency()) + jej->GetValue());
         if (jej->GetCalcLockByUser()) jeden->SetCalcLockByUser(true);
     }
 }
