@@ -2013,6 +2013,18 @@ bool ZadaUlgiNaDziecko(TPITO_OdliczeniePITOsobaFizyczna* pBlok, bool pPIT36) {
 
 } // namespace konwerter_zestawu_cpp
 
+namespace konwerter_zestawu_cpp {
+
+// A joint PIT/O holds data of the person: the model's test, or the person's deductions typed.
+bool PITOMaDaneOsoby(TPITO* pPITO, TKogoDane pKogo) {
+    if (pPITO->ZawieraDaneOsoby(pKogo)) return true;
+    for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"})
+        if (TFormNode* c = CzescOsoby(Znajdz(pPITO, k), pKogo); c && !c->GetDeepEmpty()) return true;
+    return false;
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo,
                                      TDataTransferForm_* pWlasny, bool pPIT36, bool pPartneraPIT36) {
     pugi::xml_document doc;
@@ -2026,8 +2038,9 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             danePod = danePod || j->ZawieraDaneOsoby(kdPod);
             daneMal = daneMal || j->ZawieraDaneOsoby(kdMal);
         }
-    // The header of an own annex: the first takes the person's deductions, later ones the identification.
-    auto naglowek = [&](TPITO* J, TPITO* T) {
+    // The header of an own annex: the first takes the person's deductions, later ones the identification
+    // numbers (and the person's deductions where pCaly: typed on a later joint annex).
+    auto naglowek = [&](TPITO* J, TPITO* T, bool pCaly = false) {
         const bool pierwszy = pWlasny->AnnexCount(PITO) == 0 || PITOCelu(pWlasny, 0, false) == T;
         if (J->DaneIdentyfikacyjne && T->DaneIdentyfikacyjne) {
             auto* jOsoby = J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(pKogo);
@@ -2043,7 +2056,7 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
                 KopiujWezel(jPartnera->NrIdent, tPartnera->NrIdent, doc);
             }
         }
-        if (!pierwszy) return;
+        if (!pierwszy && !pCaly) return;
         for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"})
             KopiujWezel(CzescOsoby(Znajdz(J, k), pKogo), CzescPozycji(Znajdz(T, k), kdPod), doc);
         auto* jp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(J, "TPITO_pp1UlgaNaDzieci"));
@@ -2100,9 +2113,18 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
     for (int i = 0; i < n; ++i) {
         auto* J = dynamic_cast<TPITO*>(lista->GetItem(i));
         if (!J) continue;
-        if (pelny && i == 0)
-            if (TPITO* t = PITOCelu(pWlasny, 0, false)) {
-                naglowek(J, t);
+        // A later joint annex the person typed in gives the own annex of its place its whole header too:
+        // what the person typed there is not left behind.
+        const bool wlasny = i > 0 && (PITOMaDaneOsoby(J, pKogo) ||
+                                      (pKogo == kdPod && !PITOMaDaneOsoby(J, partner) && !J->GetDeepEmpty()));
+        if (wlasny && pWlasny->AnnexCount(PITO) == 0)
+            if (TPITO* t = PITOCelu(pWlasny, 0, true)) naglowek(dynamic_cast<TPITO*>(lista->GetItem(0)), t);
+        if (wlasny)
+            while (pWlasny->AnnexCount(PITO) <= i)
+                if (!PITOCelu(pWlasny, pWlasny->AnnexCount(PITO), true)) break;
+        if ((pelny && i == 0) || wlasny)
+            if (TPITO* t = PITOCelu(pWlasny, i, false)) {
+                naglowek(J, t, wlasny);
                 if (J->PITO_ppSposobObliczeniaUlgaArt27g && t->PITO_ppSposobObliczeniaUlgaArt27g &&
                     !J->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
                     t->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(

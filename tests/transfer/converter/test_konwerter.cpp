@@ -19,6 +19,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 
@@ -621,6 +622,33 @@ TEST(KonwerterZestawu, UzasadnienieORDZUPoLaczeniu) {
             Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
         ASSERT_TRUE(tekst);
         EXPECT_EQ(tekst->GetAsVariant().toString(), p.Wspolne);
+    }
+}
+
+// Each person's deduction typed on the joint return's second PIT/O reaches that person's own second PIT/O.
+TEST(KonwerterZestawu, OdliczeniaDrugiegoPITOIdaDoOsoby) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    ASSERT_TRUE(PITOZwrotu(set, kogo_podatnika, 0, true));
+    TPITO* drugi = PITOZwrotu(set, kogo_podatnika, 1, true);
+    ASSERT_TRUE(drugi);
+    auto kwota = [](TPITO* pPITO, TKogoDane pKogo) -> TPFKwotowe* {
+        auto* m = pPITO ? pPITO->PITO_OdliczeniaOdDochoduMalzonkow : nullptr;
+        auto* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
+        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
+                 : nullptr;
+    };
+    ASSERT_TRUE(kwota(drugi, kdPod) && kwota(drugi, kdMal));
+    kwota(drugi, kdPod)->SetValue(Currency::FromInt(700));
+    kwota(drugi, kdMal)->SetValue(Currency::FromInt(300));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(kwota(drugi, kdMal)->GetValue(), Currency::FromInt(300));
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    for (const auto& [kogo, ile] : {std::pair{kogo_podatnika, 700}, std::pair{kogo_malzonka, 300}}) {
+        TPFKwotowe* k = kwota(PITOZwrotu(osobno, kogo, 1, false), kogo == kogo_malzonka ? kdMal : kdPod);
+        ASSERT_TRUE(k) << int(kogo);
+        EXPECT_EQ(k->GetValue(), Currency::FromInt(ile)) << int(kogo);
     }
 }
 
