@@ -1838,6 +1838,18 @@ void TKonwerterZestawu::RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pK
     }
 }
 
+namespace konwerter_zestawu_cpp {
+
+// What she typed in the other person's part of her own PIT/O goes to his part of the joint one where his
+// own PIT/O left it empty, as her PIT/D's does.
+void JegoCzescZJej(TFormNode* pJej, TFormNode* pJego, pugi::xml_document& pDoc) {
+    if (pJej && pJego && TKonwerterZestawu::MaDaneUzytkownika(pJej) &&
+        !TKonwerterZestawu::MaDaneUzytkownika(pJego))
+        TKonwerterZestawu::KopiujWezel(pJej, pJego, pDoc);
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal,
                                    TDataTransferForm_* pCel) {
     pugi::xml_document doc;
@@ -1877,13 +1889,16 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             if (!cel) continue;
             if (i == 0) KopiujWezel(src->PITO_OdliczeniaOdPodatku, cel->PITO_OdliczeniaOdPodatku, doc);
         }
-        if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne)
+        if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne) {
             KopiujWezel(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1),
                         cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
-        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdDochoduMalzonkow"), kdPod),
-                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdDochoduMalzonkow"), kdMal), doc);
-        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdPodatkuMalzonkow"), kdPod),
-                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdPodatkuMalzonkow"), kdMal), doc);
+            JegoCzescZJej(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2),
+                          cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1), doc);
+        }
+        for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"}) {
+            KopiujWezel(CzescPozycji(Znajdz(src, k), kdPod), CzescPozycji(Znajdz(cel, k), kdMal), doc);
+            JegoCzescZJej(CzescPozycji(Znajdz(src, k), kdMal), CzescPozycji(Znajdz(cel, k), kdPod), doc);
+        }
         if (i == 0 && src->PITO_OdliczeniaOdPodatku && cel->PITO_OdliczeniaOdPodatku) {
             PolaczTekst(cel->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
                         src->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
@@ -1933,6 +1948,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdMal), doc);
+            JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdMal),
+                          CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod), doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
         // Children: the same child, else an unused block, else a new annex.
@@ -1985,6 +2002,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdMal), doc);
+            JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdMal),
+                          CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod), doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
     }

@@ -253,6 +253,38 @@ TEST(KonwerterZestawu, PITOMalzonkowLaczySieWWspolnym) {
     EXPECT_FALSE(kwoty->GetChilds(1)->GetDeepEmpty());
 }
 
+// What she typed in his part of her own PIT/O (a donation, a deduction) reaches his part of the joint one
+// where his own PIT/O left it empty.
+TEST(KonwerterZestawu, JegoCzescJejPITOPrzyLaczeniu) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    TPITO* mal = PITOZwrotu(set, kogo_malzonka, 0, true);
+    ASSERT_TRUE(mal);
+    Darowizna(mal, 0, QStringLiteral("Fundacja"), 50, 2);
+    // His part: by person, the second on her own annex and the first on the joint one.
+    auto inne = [](TPITO* pPITO, TKogoDane pKogo) {
+        auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
+        TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
+        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
+                 : nullptr;
+    };
+    ASSERT_TRUE(inne(mal, kdPod));
+    inne(mal, kdPod)->SetValue(Currency::FromInt(80));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(inne(mal, kdPod)->GetValue(), Currency::FromInt(80));
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TPITO* wspolny = PITOZwrotu(razem, kogo_podatnika, 0, false);
+    ASSERT_TRUE(wspolny);
+    ASSERT_TRUE(inne(wspolny, kdPod));
+    EXPECT_EQ(inne(wspolny, kdPod)->GetValue(), Currency::FromInt(80));
+    TFormNode* kwoty = Szukaj(wspolny->PITO_InformacjaOObdarowanymIDarowiznie[0],
+                              QStringLiteral("TPITO_KwotaDarowiznyMalzonkow"));
+    ASSERT_TRUE(kwoty && kwoty->ChildCount() >= 2);
+    EXPECT_FALSE(kwoty->GetChilds(0)->GetDeepEmpty());
+}
+
 TEST(KonwerterZestawu, PIT11WedlugWersji) {
     TIntfPtr<IDataTransferSet> set = Podatnika();
     set->GetPIT11_28(kogo_podatnika, 0, true);
