@@ -1843,8 +1843,8 @@ namespace konwerter_zestawu_cpp {
 // What she typed in the other person's part of her own PIT/O goes to his part of the joint one where his
 // own PIT/O left it empty, as her PIT/D's does.
 void JegoCzescZJej(TFormNode* pJej, TFormNode* pJego, pugi::xml_document& pDoc) {
-    if (pJej && pJego && TKonwerterZestawu::MaDaneUzytkownika(pJej) &&
-        !TKonwerterZestawu::MaDaneUzytkownika(pJego))
+    if (pJej && pJego && !pJej->GetDeepEmpty() &&
+        (pJego->GetDeepEmpty() || !TKonwerterZestawu::MaDaneUzytkownika(pJego)))
         TKonwerterZestawu::KopiujWezel(pJej, pJego, pDoc);
 }
 
