@@ -1840,8 +1840,9 @@ void TKonwerterZestawu::RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pK
 
 namespace konwerter_zestawu_cpp {
 
-// What she typed in the other person's part of her own PIT/O goes to his part of the joint one where his
-// own PIT/O left it empty, as her PIT/D's does.
+// What she typed in the other person's part of her own PIT/O (his deductions, donations, children) goes to
+// his part of the joint one where his own PIT/O left it empty, as her PIT/D's does; he is named by his own
+// return.
 void JegoCzescZJej(TFormNode* pJej, TFormNode* pJego, pugi::xml_document& pDoc) {
     if (pJej && pJego && !pJej->GetDeepEmpty() &&
         (pJego->GetDeepEmpty() || !TKonwerterZestawu::MaDaneUzytkownika(pJego)))
@@ -1889,12 +1890,9 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             if (!cel) continue;
             if (i == 0) KopiujWezel(src->PITO_OdliczeniaOdPodatku, cel->PITO_OdliczeniaOdPodatku, doc);
         }
-        if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne) {
+        if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne)
             KopiujWezel(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1),
                         cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
-            JegoCzescZJej(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2),
-                          cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1), doc);
-        }
         for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"}) {
             KopiujWezel(CzescPozycji(Znajdz(src, k), kdPod), CzescPozycji(Znajdz(cel, k), kdMal), doc);
             JegoCzescZJej(CzescPozycji(Znajdz(src, k), kdMal), CzescPozycji(Znajdz(cel, k), kdPod), doc);
