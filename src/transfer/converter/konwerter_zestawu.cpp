@@ -1568,8 +1568,9 @@ bool TenSamAdres(TPITSkala* pPod, TPITSkala* pMal) {
     return wpisany && x.size() == y.size();
 }
 
-// A joint PIT-37 reads the couple's mortgage interest and housing deductions from one box, the taxpayer's:
-// what she typed on her own return is added there, and her part of the joint model keeps none of it.
+// A joint PIT-37 reads the couple's mortgage interest, income after deductions and housing deductions from
+// one box, the taxpayer's: what she typed (or locked) on her own return is added there to what he typed, and
+// her part of the joint model keeps none of it.
 void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
     if (!pCel->CzyPIT37()) return;
     auto pole = [](TPITSkala* f, TKogoDane pPozycja, const char* pKlasa) -> TPFKwotowe* {
@@ -1577,17 +1578,24 @@ void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
             f->OdliczeniaOdDochoduMalzonkow ? f->OdliczeniaOdDochoduMalzonkow->GetDochody(pPozycja) : nullptr;
         return dynamic_cast<TPFKwotowe*>(Znajdz(o, pKlasa));
     };
+    // A figure the program computed is no amount of the person's (a PIT/D gives the box its amount; the
+    // join carries the annex, not the figure).
+    auto wpisana = [](TPFKwotowe* k) {
+        return k && !k->GetEmpty() && (!k->GetIsResultField() || k->GetCalcLockByUser());
+    };
     for (const char* klasa :
-         {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu"}) {
+         {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_DochodPoOdliczeniach",
+          "TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu", "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu",
+          "TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych"}) {
         TPFKwotowe* jej = pole(pMal, kdPod, klasa);
         TPFKwotowe* jeden = pole(pCel, kdPod, klasa);
         TPFKwotowe* drugi = pole(pCel, kdMal, klasa);
-        if (drugi && !drugi->GetEmpty()) drugi->SetEmpty(true);
-        // A PIT/D gives the box its amount; the join carries the annex, not the figure.
-        const bool wpisane =
-            jej && !jej->GetEmpty() && (!jej->GetIsResultField() || jej->GetCalcLockByUser());
-        if (!jeden || !wpisane) continue;
-        jeden->SetValue((jeden->GetEmpty() ? Currency() : jeden->GetValue()) + jej->GetValue());
+        if (drugi && (!drugi->GetEmpty() || drugi->GetCalcLockByUser())) {
+            drugi->SetCalcLockByUser(false);
+            drugi->SetEmpty(true);
+        }
+        if (!jeden || !wpisana(jej)) continue;
+        jeden->SetValue((wpisana(jeden) ? jeden->GetValue() : Currency()) + jej->GetValue());
         if (jej->GetCalcLockByUser()) jeden->SetCalcLockByUser(true);
     }
 }
@@ -1863,6 +1871,19 @@ void TKonwerterZestawu::RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pK
     }
 }
 
+namespace konwerter_zestawu_cpp {
+
+// What she typed in the other person's part of her own PIT/O (his deductions, donations, children) goes to
+// his part of the joint one where his own PIT/O left it empty, as her PIT/D's does; he is named by his own
+// return.
+void JegoCzescZJej(TFormNode* pJej, TFormNode* pJego, pugi::xml_document& pDoc) {
+    if (pJej && pJego && !pJej->GetDeepEmpty() &&
+        (pJego->GetDeepEmpty() || !TKonwerterZestawu::MaDaneUzytkownika(pJego)))
+        TKonwerterZestawu::KopiujWezel(pJej, pJego, pDoc);
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal,
                                    TDataTransferForm_* pCel) {
     pugi::xml_document doc;
@@ -1905,10 +1926,10 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
         if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne)
             KopiujWezel(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1),
                         cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
-        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdDochoduMalzonkow"), kdPod),
-                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdDochoduMalzonkow"), kdMal), doc);
-        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdPodatkuMalzonkow"), kdPod),
-                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdPodatkuMalzonkow"), kdMal), doc);
+        for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"}) {
+            KopiujWezel(CzescPozycji(Znajdz(src, k), kdPod), CzescPozycji(Znajdz(cel, k), kdMal), doc);
+            JegoCzescZJej(CzescPozycji(Znajdz(src, k), kdMal), CzescPozycji(Znajdz(cel, k), kdPod), doc);
+        }
         if (i == 0 && src->PITO_OdliczeniaOdPodatku && cel->PITO_OdliczeniaOdPodatku) {
             PolaczTekst(cel->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
                         src->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
@@ -1958,6 +1979,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdMal), doc);
+            JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdMal),
+                          CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod), doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
         // Children: the same child, else an unused block, else a new annex.
@@ -2010,6 +2033,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdMal), doc);
+            JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdMal),
+                          CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod), doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
     }
@@ -2038,6 +2063,18 @@ bool ZadaUlgiNaDziecko(TPITO_OdliczeniePITOsobaFizyczna* pBlok, bool pPIT36) {
 
 } // namespace konwerter_zestawu_cpp
 
+namespace konwerter_zestawu_cpp {
+
+// A joint PIT/O holds data of the person: the model's test, or the person's deductions typed.
+bool PITOMaDaneOsoby(TPITO* pPITO, TKogoDane pKogo) {
+    if (pPITO->ZawieraDaneOsoby(pKogo)) return true;
+    for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"})
+        if (TFormNode* c = CzescOsoby(Znajdz(pPITO, k), pKogo); c && !c->GetDeepEmpty()) return true;
+    return false;
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo,
                                      TDataTransferForm_* pWlasny, bool pPIT36, bool pPartneraPIT36) {
     pugi::xml_document doc;
@@ -2051,8 +2088,9 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             danePod = danePod || j->ZawieraDaneOsoby(kdPod);
             daneMal = daneMal || j->ZawieraDaneOsoby(kdMal);
         }
-    // The header of an own annex: the first takes the person's deductions, later ones the identification.
-    auto naglowek = [&](TPITO* J, TPITO* T) {
+    // The header of an own annex: the first takes the person's deductions, later ones the identification
+    // numbers (and the person's deductions where pCaly: typed on a later joint annex).
+    auto naglowek = [&](TPITO* J, TPITO* T, bool pCaly = false) {
         const bool pierwszy = pWlasny->AnnexCount(PITO) == 0 || PITOCelu(pWlasny, 0, false) == T;
         if (J->DaneIdentyfikacyjne && T->DaneIdentyfikacyjne) {
             auto* jOsoby = J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(pKogo);
@@ -2068,7 +2106,7 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
                 KopiujWezel(jPartnera->NrIdent, tPartnera->NrIdent, doc);
             }
         }
-        if (!pierwszy) return;
+        if (!pierwszy && !pCaly) return;
         for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"})
             KopiujWezel(CzescOsoby(Znajdz(J, k), pKogo), CzescPozycji(Znajdz(T, k), kdPod), doc);
         auto* jp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(J, "TPITO_pp1UlgaNaDzieci"));
@@ -2125,9 +2163,18 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
     for (int i = 0; i < n; ++i) {
         auto* J = dynamic_cast<TPITO*>(lista->GetItem(i));
         if (!J) continue;
-        if (pelny && i == 0)
-            if (TPITO* t = PITOCelu(pWlasny, 0, false)) {
-                naglowek(J, t);
+        // A later joint annex the person typed in gives the own annex of its place its whole header too:
+        // what the person typed there is not left behind.
+        const bool wlasny = i > 0 && (PITOMaDaneOsoby(J, pKogo) ||
+                                      (pKogo == kdPod && !PITOMaDaneOsoby(J, partner) && !J->GetDeepEmpty()));
+        if (wlasny && pWlasny->AnnexCount(PITO) == 0)
+            if (TPITO* t = PITOCelu(pWlasny, 0, true)) naglowek(dynamic_cast<TPITO*>(lista->GetItem(0)), t);
+        if (wlasny)
+            while (pWlasny->AnnexCount(PITO) <= i)
+                if (!PITOCelu(pWlasny, pWlasny->AnnexCount(PITO), true)) break;
+        if ((pelny && i == 0) || wlasny)
+            if (TPITO* t = PITOCelu(pWlasny, i, false)) {
+                naglowek(J, t, wlasny);
                 if (J->PITO_ppSposobObliczeniaUlgaArt27g && t->PITO_ppSposobObliczeniaUlgaArt27g &&
                     !J->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
                     t->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(

@@ -1022,11 +1022,107 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             pBledy.push_back(pStart.Nazwa + " " + a.toStdString() + ": nie wpisane i bez reguły");
 }
 
-// Annex boxes that do not travel as typed, each with its reason.
-QString RegulaZalacznika(const QString& pAnalityka) {
-    // The footer line is composed anew on each form from the identification boxes above it.
-    if (pAnalityka.endsWith(QLatin1String(".IdDaneDoStopk.Tekst")))
-        return QStringLiteral("stopka danych identyfikacyjnych jest składana przez formularz");
+// One finding of the annex walk: an annex box missing where it belongs (Brak) or there where it does not.
+struct TSprawaZal {
+    QString Analityka;
+    TRyco_2022 Rodzaj;
+    int Z, Droga; // the start's kind and the road (the target kind, or the start's kind and the kinds on the
+                  // way)
+    bool Brak;
+    int Zwrot;                       // the person of the return that holds (or should hold) it
+    int Kopia = 0;                   // the annex's copy in its list
+    TPoleFormularza* Pole = nullptr; // the target's box, where its annex stands
+    TPoleFormularza* Wpis = nullptr; // the typed box
+};
+
+// The road leaves a joint return on the way.
+bool ZWspolnegoDrogi(int pZ, int pDroga) {
+    for (int z = pZ; int na : Nogi(pDroga)) {
+        if (z == 3 && na != 3) return true;
+        z = na;
+    }
+    return false;
+}
+
+// Annex boxes that do not travel as typed, each with its reason and the rule of the program it follows.
+struct TRegulaZal {
+    const char* Nazwa;
+    const char* Zasada;
+    std::function<bool(const TSprawaZal&)> Dotyczy;
+};
+
+const char* const cZalaczniki = "załączniki wspólne zwrotu przy zmianie rodzaju";
+
+const std::vector<TRegulaZal>& RegulyZalacznikow() {
+    static const std::vector<TRegulaZal> reguly = {
+        // The footer line is composed anew on each form from the identification boxes above it.
+        {"stopka danych identyfikacyjnych jest składana przez formularz", cStopka,
+         [](const TSprawaZal& s) { return s.Analityka.endsWith(QLatin1String(".IdDaneDoStopk.Tekst")); }},
+        // As on the return: the mark is the person record's on a settlement of one person, and a joint
+        // return has a spouse.
+        {"znacznik braku małżonka idzie za rodzajem rozliczenia", cDaneOsob,
+         [](const TSprawaZal& s) {
+             return Nogi(s.Droga).back() != 4 &&
+                    s.Analityka.endsWith(
+                        QLatin1String("DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny"));
+         }},
+        // A settlement carries its PIT/D and PIT/2K on one return: split from a joint return they stay whole
+        // on the return they are attached to (her part at its second place), and her own return reads them
+        // there by the mark of who attaches the PIT/D.
+        {"PIT/D i PIT/2K zostają całe przy zwrocie, do którego są dołączone", cZalaczniki,
+         [](const TSprawaZal& s) {
+             if ((s.Rodzaj != PITD && s.Rodzaj != PIT2K) || !ZWspolnegoDrogi(s.Z, s.Droga)) return false;
+             return s.Brak ? s.Zwrot == 1 : s.Analityka.contains(QLatin1String(".Malzonek."));
+         }},
+        // The persons' subjects of an ORD-ZU in use follow the persons' data of the joint return; a subject
+        // typed where it is out of use (the program says so) gives way to them.
+        {"podmioty ORD-ZU wspólnego zwrotu idą za danymi osób", cLaczenie,
+         [](const TSprawaZal& s) {
+             return s.Rodzaj == ORDZU && s.Brak && Nogi(s.Droga).back() == 3 &&
+                    (s.Analityka.startsWith(QLatin1String("ORDZU.Podatnik.")) ||
+                     s.Analityka.startsWith(QLatin1String("ORDZU.Malzonek.")));
+         }},
+        // As on the return: the strike-outs follow the identification number.
+        {"skreślenie NIP/PESEL idzie za numerem identyfikacyjnym", cDaneOsob,
+         [](const TSprawaZal& s) {
+             return s.Analityka.endsWith(QLatin1String(".SkreslenieNIP.Logiczny")) ||
+                    s.Analityka.endsWith(QLatin1String(".SkresleniePESEL.Logiczny"));
+         }},
+        // A later PIT/O of a return names the persons by their numbers only; the names and dates stand on
+        // the first. An own PIT/O made from a joint one names the partner by the joint one.
+        {"późniejszy PIT/O nazywa osoby numerami, własny z wspólnego także partnera", cCzescMalzonka,
+         [](const TSprawaZal& s) {
+             if (s.Rodzaj != PITO ||
+                 !s.Analityka.contains(QLatin1String(".DaneIdentyfikacyjneOsobyFizycznej.")))
+                 return false;
+             if (!s.Brak)
+                 return ZWspolnegoDrogi(s.Z, s.Droga) &&
+                        s.Analityka.startsWith(
+                            QLatin1String("PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej."));
+             return s.Kopia > 0 && !s.Analityka.endsWith(QLatin1String(".NumerID.Tekst"));
+         }},
+        // The number, the year and the count of children of an annex are those of its place in the target's
+        // list: a lock from another list would hold a wrong one.
+        {"numer, rok i liczba dzieci załącznika są jego miejsca w celu", cKopiaWezla,
+         [](const TSprawaZal& s) {
+             return s.Brak && (s.Analityka == QLatin1String("PITO.PITO_NrZalacznika.Liczba") ||
+                               s.Analityka.endsWith(QLatin1String(".Rok.Rok")) ||
+                               s.Analityka == QLatin1String("PITO.PITO_LiczbaDzieci.Liczba"));
+         }},
+        // A box the source let the person type (no lock) that the target's annex computes: the target's
+        // figure stands there.
+        {"pole, które załącznik celu liczy, ma wartość celu", cKopiaWezla,
+         [](const TSprawaZal& s) {
+             return s.Brak && s.Pole && s.Pole->GetIsResultField() && !s.Pole->GetCalcLockByUser() &&
+                    !(s.Wpis && s.Wpis->GetCalcLockByUser());
+         }},
+    };
+    return reguly;
+}
+
+QString RegulaZalacznika(const TSprawaZal& pSprawa) {
+    for (const TRegulaZal& r : RegulyZalacznikow())
+        if (r.Dotyczy(pSprawa)) return QString::fromUtf8(r.Nazwa);
     return {};
 }
 
@@ -1164,6 +1260,35 @@ WszystkieZalaczniki(const TIntfPtr<IDataTransferSet>& pSet) {
     return z;
 }
 
+// The annex of a place in a settlement.
+TDataTransferForm_* Zalacznik(const TIntfPtr<IDataTransferSet>& pSet, const TMiejsceZal& pMiejsce) {
+    const auto [zwrot, lista, rodzaj, k, j] = pMiejsce;
+    TDataTransferForm_* w = Opakowanie(pSet, zwrot ? kogo_malzonka : kogo_podatnika);
+    TDataTransferForm_* a =
+        w ? w->GetAnnex(rodzaj, lista ? kogo_malzonka : kogo_podatnika, k, false) : nullptr;
+    if (!a || j < 0) return a;
+    const auto pod = TRyco_2022(j / 100);
+    return a->AnnexList(pod) ? a->GetAnnex(pod, kogo_podatnika, j % 100, false) : nullptr;
+}
+
+// The typed box of the start that belongs at a place of the target: the same annex copy and key, the key
+// read back through the road where the persons of a shared annex change sides.
+TPoleFormularza* Wpis(const TIntfPtr<IDataTransferSet>& pStart,
+                      const std::map<TMiejsceZal, std::map<QString, QString>>& pPrzed,
+                      const TMiejsceZal& pCel, const QString& pKlucz, int pZ, int pNa) {
+    for (const auto& [m, wpisane] : pPrzed) {
+        if (std::get<2>(m) != std::get<2>(pCel) || std::get<3>(m) != std::get<3>(pCel) ||
+            std::get<4>(m) != std::get<4>(pCel))
+            continue;
+        for (const auto& [analityka, tekst] : wpisane) {
+            auto gdzie = CelKluczaWspolnego(std::get<0>(m), analityka, pZ, pNa);
+            if (analityka == pKlucz || (gdzie && gdzie->second == pKlucz))
+                if (TDataTransferForm_* a = Zalacznik(pStart, m)) return PoleKlucza(a, analityka);
+        }
+    }
+    return nullptr;
+}
+
 // Every annex kind of a return, typed in a settlement of its own: every box of an annex (an annex travels
 // whole), of a second copy of each kind that numbers its copies with other values, and of the SSE-R's own
 // annexes; after each road the copies' values stand in the target's copies of the same list and index, and in
@@ -1257,21 +1382,34 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                     " " + std::to_string(std::get<0>(m)) + "/" + std::to_string(std::get<1>(m)) + " nr " +
                     std::to_string(std::get<3>(m) + 1) +
                     (std::get<4>(m) >= 0 ? " pod " + std::to_string(std::get<4>(m)) : "");
+                TDataTransferForm_* zalCelu = Zalacznik(cel, m);
+                const TMiejsceZal miejsce = m;
+                const auto sprawa = [&](const QString& pAnalityka, bool pBrak) {
+                    TSprawaZal s{pAnalityka, std::get<2>(miejsce), pStart.Rodzaj, na,
+                                 pBrak,      std::get<0>(miejsce)};
+                    s.Kopia = std::get<3>(miejsce);
+                    s.Pole = zalCelu ? PoleKlucza(zalCelu, pAnalityka) : nullptr;
+                    s.Wpis = Wpis(set, przed, miejsce, pAnalityka, pStart.Rodzaj, na);
+                    return s;
+                };
                 for (const auto& [analityka, tekst] : wpisane) {
                     auto t = po.find(analityka);
                     const QString ma = t == po.end() ? QString() : t->second;
-                    if (ma != tekst && RegulaZalacznika(analityka).isEmpty())
+                    if (ma != tekst && RegulaZalacznika(sprawa(analityka, true)).isEmpty())
                         pBledy.push_back(droga + gdzie + ": " + analityka.toStdString() + " ma '" +
                                          ma.toStdString() + "' zamiast '" + tekst.toStdString() + "'");
                 }
                 for (const auto& [analityka, tekst] : po)
-                    if (!wpisane.count(analityka) && RegulaZalacznika(analityka).isEmpty())
+                    if (!wpisane.count(analityka) && RegulaZalacznika(sprawa(analityka, false)).isEmpty())
                         pBledy.push_back(droga + gdzie + ": także " + analityka.toStdString() + " = '" +
                                          tekst.toStdString() + "'");
             }
-            // Nowhere else: no other annex of any return holds what a person typed.
+            // Nowhere else: no other annex of any return holds what a person typed. The payment orders of a
+            // joint return are the return's: each own PIT-37 of a split takes them.
             for (const auto& [m, wpisane] : jest)
-                if (!oczekiwane.count(m))
+                if (!oczekiwane.count(m) &&
+                    !(std::get<2>(m) == USPW1 && Nogi(na).back() == 4 && ZWspolnegoDrogi(pStart.Rodzaj, na) &&
+                      !PIT36(cel, std::get<0>(m))))
                     pBledy.push_back(
                         droga + ": także załącznik " + std::to_string(int(std::get<2>(m))) + " " +
                         std::to_string(std::get<0>(m)) + "/" + std::to_string(std::get<1>(m)) + " nr " +

@@ -8,12 +8,6 @@
 
 namespace test_kind_change_kept_cpp {
 
-TPITFormul* Zwrot(TRozliczenie* R, TKogoDanePIT Kogo) {
-    for (TPITFormul* f : R->FormulListByClass<uRozliczenie::TPIT37>())
-        if (f->Kogo() == Kogo) return f;
-    return nullptr;
-}
-
 TIntfPtr<IDataTransferItem> Pozycja(TPITFormul* F, const char* Symbol) {
     IDataTransferForm* form = F ? F->DataTransferForm() : nullptr;
     for (int i = 0; form && i < form->ItemCount(); ++i)

@@ -17,12 +17,6 @@
 
 namespace test_kind_change_road_cpp {
 
-TPITFormul* Zwrot(TRozliczenie* R, TKogoDanePIT Kogo) {
-    for (TPITFormul* f : R->FormulListByClass<uRozliczenie::TPIT37>())
-        if (f->Kogo() == Kogo) return f;
-    return nullptr;
-}
-
 TFormulControl* ControlOf(TWidokStronFormularzy* V, const QString& Symbol) {
     for (TStronaFormularza* p : V->Formularze().front()->StronyFormularza())
         for (TFormulControl* c : p->ControlList())
