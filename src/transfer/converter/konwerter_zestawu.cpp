@@ -13,6 +13,7 @@
 #include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/formset/address_groups.h"
 #include "calc/y2022/formset/form_set.h"
+#include "calc/y2022/formset/opp_share.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit28/pit28.h"
@@ -978,11 +979,14 @@ void TKonwerterZestawu::KopiujZAP3(TKogoDane pKogo) {
 
 namespace konwerter_zestawu_cpp {
 
-// The return's children that do not travel with its boxes: its kind choices and its annex lists.
+// The return's children that do not travel with its boxes: its kind choices, its annex lists and the manner
+// of taxation, which the target computes from its kind and the spouse's deceased mark of the persons (a
+// lock of it from another kind would hold a manner the target kind does not have).
 bool PomijanyWezel(TPITSkala* f, TFormNode* c) {
     (void)f;
     const QString k = c->ClassName();
     return dynamic_cast<TFormularz*>(c) || k.startsWith(QLatin1String("TPITSkala_CzymJestem")) ||
+           k == QLatin1String("TPIT36PIT37_SposOpodatkowania") ||
            k == QLatin1String("TPITSkala_AktualizacjaPolPIT36PIT37") || k.contains(QLatin1String("Ryco")) ||
            k == QLatin1String("TSSERyMalzonkow") || k == QLatin1String("TORDZUy") ||
            k == QLatin1String("TUSPWy");
@@ -1160,36 +1164,57 @@ bool Zglasza(TPITSkala* f, TKogoDane pPozycja) {
     return p && p->GetValue();
 }
 
+// The account of a joint return is the person's own when the person reports it, or when nobody does yet
+// (an unfinished entry each own return keeps).
+bool KontoOsoby(TPITSkala* pWspolny, TKogoDane pKogo) {
+    return Zglasza(pWspolny, pKogo) || (!Zglasza(pWspolny, kdPod) && !Zglasza(pWspolny, kdMal));
+}
+
+bool KontoPuste(TPITSkala* f) {
+    for (TPoleFormularza* p : PolaRachunku(f))
+        if (NiePuste(p)) return false;
+    return true;
+}
+
 } // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::KopiujRachunekBankowy(TPITSkala* pSource, TPITSkala* pTarget) {
     const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
-    // A PIT-37 takes the refund account of the person who reports it.
-    if (pTarget->CzyPIT37()) {
-        bool kopiuj = true;
+    const bool laczenie = z == 4 && na == 3;
+    // A PIT-37 takes the refund account of the person who reports it; a join of a PIT-36 holds one account
+    // too, which her own return brings the same way.
+    if (pTarget->CzyPIT37() || laczenie) {
+        bool kopiuj = pTarget->CzyPIT37();
         if (z == 3 && na == 4) {
-            const TKogoDane kogo = Osoba(pTarget);
-            kopiuj = (kogo == kdPod && Zglasza(pSource, kdPod)) || (kogo == kdMal && Zglasza(pSource, kdMal));
-        } else if (z == 4 && na == 3 && Osoba(pSource) == kdMal && Zglasza(pTarget, kdPod)) {
-            if (!Zglasza(pSource, kdPod)) {
-                kopiuj = false;
-            } else if (!KontoPusteLubTakieSamo(pSource, pTarget)) {
-                // One joint return holds one account: hers, another than his, is not reported.
-                if (TPFLogiczne* jej = ZglaszaRachunek(pTarget, kdMal)) jej->SetValue(false);
-                kopiuj = false;
+            kopiuj = KontoOsoby(pSource, Osoba(pTarget));
+        } else if (laczenie && Osoba(pSource) == kdMal) {
+            // Her empty account takes nothing of his.
+            kopiuj = !KontoPuste(pSource);
+            if (kopiuj && Zglasza(pTarget, kdPod)) {
+                if (!Zglasza(pSource, kdPod)) {
+                    kopiuj = false;
+                } else if (!KontoPusteLubTakieSamo(pSource, pTarget)) {
+                    // One joint return holds one account: hers, another than his, is not reported.
+                    if (TPFLogiczne* jej = ZglaszaRachunek(pTarget, kdMal)) jej->SetValue(false);
+                    kopiuj = false;
+                }
             }
         }
         if (kopiuj) KopiujKonto(pSource, pTarget);
     }
     // Joining two own returns: the attorney stays only when both returns name the same one.
-    if (z != 4 || na != 3) return;
+    if (!laczenie) return;
     TFormNode* a = nullptr;
     TFormNode* b = nullptr;
     if (TPITSkala* pod = ZwrotZrodla(kdPod, nullptr)) a = Znajdz(pod, "TPITSkala_ImieINazwiskoPelnomocnika");
     if (TPITSkala* mal = ZwrotZrodla(kdMal, nullptr)) b = Znajdz(mal, "TPITSkala_ImieINazwiskoPelnomocnika");
     TFormNode* t = Znajdz(pTarget, "TPITSkala_ImieINazwiskoPelnomocnika");
     if (!t) return;
-    if (!(a && b && a->GetAsText() == b->GetAsText())) t->SetDeepEmpty(true);
+    // The names as the persons typed them (a node's own text also names the node).
+    if (a && b && Wartosc(a).toString() == Wartosc(b).toString())
+        Ustaw(t, Znajdz(pSource, "TPITSkala_ImieINazwiskoPelnomocnika"));
+    else
+        t->SetDeepEmpty(true);
 }
 
 namespace konwerter_zestawu_cpp {
@@ -1399,7 +1424,10 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     // The person's card and account flags become the own return's; the spouse's are the joint return's
     // flags of the other person.
     PrzeniesFlagi(pSource, pKogo == kdMal, dst, false);
-    if (pJakoPIT36) KopiujKonto(pSource, dst);
+    // An own PIT-36 of a split takes the account that is its person's; one of a return to one taxpayer
+    // takes it whoever reports it, as a PIT-37 does.
+    const bool podzial = RodzajZrodla() == 3 && FTargetZestaw->GetRodzajRozliczenia() == 4;
+    if (pJakoPIT36 && (!podzial || KontoOsoby(pSource, pKogo))) KopiujKonto(pSource, dst);
     KopiujRachunekBankowy(pSource, dst);
     TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pSource);
     FBezPITO = true;
@@ -1540,6 +1568,38 @@ bool TenSamAdres(TPITSkala* pPod, TPITSkala* pMal) {
     return wpisany && x.size() == y.size();
 }
 
+// A joint PIT-37 reads the couple's mortgage interest, income after deductions and housing deductions from
+// one box, the taxpayer's: what she typed (or locked) on her own return is added there to what he typed, and
+// her part of the joint model keeps none of it.
+void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
+    if (!pCel->CzyPIT37()) return;
+    auto pole = [](TPITSkala* f, TKogoDane pPozycja, const char* pKlasa) -> TPFKwotowe* {
+        TFormNode* o =
+            f->OdliczeniaOdDochoduMalzonkow ? f->OdliczeniaOdDochoduMalzonkow->GetDochody(pPozycja) : nullptr;
+        return dynamic_cast<TPFKwotowe*>(Znajdz(o, pKlasa));
+    };
+    // A figure the program computed is no amount of the person's (a PIT/D gives the box its amount; the
+    // join carries the annex, not the figure).
+    auto wpisana = [](TPFKwotowe* k) {
+        return k && !k->GetEmpty() && (!k->GetIsResultField() || k->GetCalcLockByUser());
+    };
+    for (const char* klasa :
+         {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_DochodPoOdliczeniach",
+          "TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu", "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu",
+          "TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych"}) {
+        TPFKwotowe* jej = pole(pMal, kdPod, klasa);
+        TPFKwotowe* jeden = pole(pCel, kdPod, klasa);
+        TPFKwotowe* drugi = pole(pCel, kdMal, klasa);
+        if (drugi && (!drugi->GetEmpty() || drugi->GetCalcLockByUser())) {
+            drugi->SetCalcLockByUser(false);
+            drugi->SetEmpty(true);
+        }
+        if (!jeden || !wpisana(jej)) continue;
+        jeden->SetValue((wpisana(jeden) ? jeden->GetValue() : Currency()) + jej->GetValue());
+        if (jej->GetCalcLockByUser()) jeden->SetCalcLockByUser(true);
+    }
+}
+
 } // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::PolaczPITSkala() {
@@ -1577,6 +1637,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         }
         KopiujCzesciZwrotu(mal, kdMal, dst, kdMal, !pod, doc);
         if (adres) adres->LoadFromNode(przed.document_element(), 0);
+        MieszkanioweDoJednegoPola(mal, dst);
         WymienZaliczki(pod, mal, dst);
         FBezPITD = true;
         KopiujZalacznikiZwrotu(wMal, mal, kdMal, cel, kdMal, !pod);
@@ -1592,6 +1653,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         dst->PopFormMal = mal->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
     FBezPITO = false;
+    if (mal && pod) PolaczTekstyMalzonka(mal, dst, doc);
     if (mal) {
         PolaczKwotyWspolne(pod, mal, dst);
         PolaczORDZU(wMal, cel, pod != nullptr);
@@ -1683,7 +1745,20 @@ void PolaczTekst(TFormNode* pCel, TFormNode* pZrodlo) {
 
 } // namespace konwerter_zestawu_cpp
 
+// Her typed texts of her own return beside his on the joint one: the other information after his by the
+// text rule; her public-benefit organisation block when his names none (one organisation to a return).
+void TKonwerterZestawu::PolaczTekstyMalzonka(TPITSkala* pMal, TPITSkala* pCel, pugi::xml_document& pDoc) {
+    PolaczTekst(pCel->PITSkala_InneInformacje, pMal->PITSkala_InneInformacje);
+    TOPP* jego = pCel->PITSkala_OPP;
+    TOPP* jej = pMal->PITSkala_OPP;
+    if (jego && jej && !NiePuste(jego->KRSOPP) && MaDaneUzytkownika(jej)) KopiujWezel(jej, jego, pDoc);
+}
+
 void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
+    // Only typed amounts add up: a figure one return computed is no amount of the person's.
+    auto wpisana = [](TPFKwotowe* k) {
+        return k && !k->GetEmpty() && (!k->GetIsResultField() || k->GetCalcLockByUser());
+    };
     for (const char* klasa : cKwotyWspolne) {
         auto* cel = dynamic_cast<TPFKwotowe*>(Znajdz(pCel, klasa));
         auto* mal = dynamic_cast<TPFKwotowe*>(Znajdz(pMal, klasa));
@@ -1691,12 +1766,42 @@ void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPI
         auto* pod = pPod ? dynamic_cast<TPFKwotowe*>(Znajdz(pPod, klasa)) : nullptr;
         if (QLatin1String(klasa) == QLatin1String("TPIT36PIT37_DoliczeniaDoPodatku")) {
             KopiujDoliczeniaDoPodatku(mal, cel);
-        } else if (!mal->GetEmpty()) {
-            cel->SetValue((cel->GetEmpty() ? Currency() : cel->GetValue()) + mal->GetValue());
+        } else if (wpisana(mal)) {
+            const bool jego = wpisana(pod);
+            cel->SetValue((jego && !cel->GetEmpty() ? cel->GetValue() : Currency()) + mal->GetValue());
         }
         cel->SetCalcLockByUser((pod && pod->GetCalcLockByUser()) || mal->GetCalcLockByUser());
     }
 }
+
+namespace konwerter_zestawu_cpp {
+
+// A PIT/D without the persons' parts gives its totals to its filer's return. On the joint return her PIT/D
+// becomes the taxpayer's: her part says the amounts are hers where a joint return reads the persons' parts,
+// as one typed there has them: a joint PIT-36 deducts them from her income, her PIT-28 takes its own, and a
+// split gives them back to her. A joint PIT-37 and the deduction from tax take the totals, their parts stay
+// empty on a joint return.
+void CzesciZSumPITD(TFormNode* pJej, TFormNode* pCel, bool pWspolnyPIT36) {
+    static const std::pair<const char*, const char*> cKwoty[] = {
+        {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT28", "TPITD_OdliczOdDoch_Odsetki_PIT28"},
+        {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT28", "TPITD_OdliczOdDoch_PrawaNabyte_PIT28"},
+        {"TPITD_KwotaOdliczOdPod_PIT28", "TPITD_OdliczOdPod_PIT28"},
+        {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37"},
+        {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37", "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37"}};
+    TFormNode* zrodlo = Znajdz(pJej, "TPITD_DaneMalzonkow");
+    TFormNode* cel = Znajdz(pCel, "TPITD_DaneMalzonkow");
+    for (auto [czesc, suma] : cKwoty) {
+        if (!pWspolnyPIT36 && QLatin1String(czesc).endsWith(QLatin1String("PIT36PIT37"))) continue;
+        if (NiePuste(Znajdz(CzescOsoby(zrodlo, kdPod), czesc)) ||
+            NiePuste(Znajdz(CzescOsoby(zrodlo, kdMal), czesc)))
+            continue;
+        auto* s = dynamic_cast<TPFKwotowe*>(Znajdz(pJej, suma));
+        auto* jej = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(cel, kdMal), czesc));
+        if (s && jej && !s->GetEmpty()) jej->SetValue(s->GetValue());
+    }
+}
+
+} // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransferForm_* pCel) {
     pugi::xml_document doc;
@@ -1721,6 +1826,10 @@ void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransf
                 } else if (!byl) {
                     KopiujWezel(s1, t1, doc);
                 }
+            }
+            if (kind == PITD && !byl) {
+                auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
+                CzesciZSumPITD(src, cel, zwrot && zwrot->CzyPIT36());
             }
         }
     }
@@ -1761,6 +1870,19 @@ void TKonwerterZestawu::RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pK
         Ustaw(cel->ORDZU_UzasadnPrzyczynZlozeniaKorekty, src->ORDZU_UzasadnPrzyczynZlozeniaKorekty);
     }
 }
+
+namespace konwerter_zestawu_cpp {
+
+// What she typed in the other person's part of her own PIT/O (his deductions, donations, children) goes to
+// his part of the joint one where his own PIT/O left it empty, as her PIT/D's does; he is named by his own
+// return.
+void JegoCzescZJej(TFormNode* pJej, TFormNode* pJego, pugi::xml_document& pDoc) {
+    if (pJej && pJego && !pJej->GetDeepEmpty() &&
+        (pJego->GetDeepEmpty() || !TKonwerterZestawu::MaDaneUzytkownika(pJego)))
+        TKonwerterZestawu::KopiujWezel(pJej, pJego, pDoc);
+}
+
+} // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_* pMal,
                                    TDataTransferForm_* pCel) {
@@ -1804,10 +1926,10 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
         if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne)
             KopiujWezel(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1),
                         cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
-        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdDochoduMalzonkow"), kdPod),
-                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdDochoduMalzonkow"), kdMal), doc);
-        KopiujWezel(CzescPozycji(Znajdz(src, "TOdliczeniaOdPodatkuMalzonkow"), kdPod),
-                    CzescPozycji(Znajdz(cel, "TOdliczeniaOdPodatkuMalzonkow"), kdMal), doc);
+        for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"}) {
+            KopiujWezel(CzescPozycji(Znajdz(src, k), kdPod), CzescPozycji(Znajdz(cel, k), kdMal), doc);
+            JegoCzescZJej(CzescPozycji(Znajdz(src, k), kdMal), CzescPozycji(Znajdz(cel, k), kdPod), doc);
+        }
         if (i == 0 && src->PITO_OdliczeniaOdPodatku && cel->PITO_OdliczeniaOdPodatku) {
             PolaczTekst(cel->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
                         src->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
@@ -1857,6 +1979,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdMal), doc);
+            JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdMal),
+                          CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod), doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
         // Children: the same child, else an unused block, else a new annex.
@@ -1909,6 +2033,8 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdMal), doc);
+            JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdMal),
+                          CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod), doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
     }
@@ -1937,6 +2063,18 @@ bool ZadaUlgiNaDziecko(TPITO_OdliczeniePITOsobaFizyczna* pBlok, bool pPIT36) {
 
 } // namespace konwerter_zestawu_cpp
 
+namespace konwerter_zestawu_cpp {
+
+// A joint PIT/O holds data of the person: the model's test, or the person's deductions typed.
+bool PITOMaDaneOsoby(TPITO* pPITO, TKogoDane pKogo) {
+    if (pPITO->ZawieraDaneOsoby(pKogo)) return true;
+    for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"})
+        if (TFormNode* c = CzescOsoby(Znajdz(pPITO, k), pKogo); c && !c->GetDeepEmpty()) return true;
+    return false;
+}
+
+} // namespace konwerter_zestawu_cpp
+
 void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo,
                                      TDataTransferForm_* pWlasny, bool pPIT36, bool pPartneraPIT36) {
     pugi::xml_document doc;
@@ -1950,8 +2088,9 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             danePod = danePod || j->ZawieraDaneOsoby(kdPod);
             daneMal = daneMal || j->ZawieraDaneOsoby(kdMal);
         }
-    // The header of an own annex: the first takes the person's deductions, later ones the identification.
-    auto naglowek = [&](TPITO* J, TPITO* T) {
+    // The header of an own annex: the first takes the person's deductions, later ones the identification
+    // numbers (and the person's deductions where pCaly: typed on a later joint annex).
+    auto naglowek = [&](TPITO* J, TPITO* T, bool pCaly = false) {
         const bool pierwszy = pWlasny->AnnexCount(PITO) == 0 || PITOCelu(pWlasny, 0, false) == T;
         if (J->DaneIdentyfikacyjne && T->DaneIdentyfikacyjne) {
             auto* jOsoby = J->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(pKogo);
@@ -1967,7 +2106,7 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
                 KopiujWezel(jPartnera->NrIdent, tPartnera->NrIdent, doc);
             }
         }
-        if (!pierwszy) return;
+        if (!pierwszy && !pCaly) return;
         for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"})
             KopiujWezel(CzescOsoby(Znajdz(J, k), pKogo), CzescPozycji(Znajdz(T, k), kdPod), doc);
         auto* jp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(J, "TPITO_pp1UlgaNaDzieci"));
@@ -2024,9 +2163,18 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
     for (int i = 0; i < n; ++i) {
         auto* J = dynamic_cast<TPITO*>(lista->GetItem(i));
         if (!J) continue;
-        if (pelny && i == 0)
-            if (TPITO* t = PITOCelu(pWlasny, 0, false)) {
-                naglowek(J, t);
+        // A later joint annex the person typed in gives the own annex of its place its whole header too:
+        // what the person typed there is not left behind.
+        const bool wlasny = i > 0 && (PITOMaDaneOsoby(J, pKogo) ||
+                                      (pKogo == kdPod && !PITOMaDaneOsoby(J, partner) && !J->GetDeepEmpty()));
+        if (wlasny && pWlasny->AnnexCount(PITO) == 0)
+            if (TPITO* t = PITOCelu(pWlasny, 0, true)) naglowek(dynamic_cast<TPITO*>(lista->GetItem(0)), t);
+        if (wlasny)
+            while (pWlasny->AnnexCount(PITO) <= i)
+                if (!PITOCelu(pWlasny, pWlasny->AnnexCount(PITO), true)) break;
+        if ((pelny && i == 0) || wlasny)
+            if (TPITO* t = PITOCelu(pWlasny, i, false)) {
+                naglowek(J, t, wlasny);
                 if (J->PITO_ppSposobObliczeniaUlgaArt27g && t->PITO_ppSposobObliczeniaUlgaArt27g &&
                     !J->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
                     t->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(

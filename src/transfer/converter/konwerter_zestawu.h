@@ -86,6 +86,7 @@ private:
                                 TDataTransferForm_* pTarget, TKogoDane pNaKogo, bool pWszystkieWspolne);
     // The spouse's entered shared amounts added to the joint return's; the spouse's ORD-ZU merged.
     void PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel);
+    void PolaczTekstyMalzonka(TPITSkala* pMal, TPITSkala* pCel, pugi::xml_document& pDoc);
     // The spouse's PIT/D and PIT/2K into the joint return's at the same index, each person's part onto that
     // person's part; the taxpayer's own part is filled only where it is empty.
     void PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransferForm_* pCel);

@@ -19,6 +19,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_donations.h"
 #include "calc/y2022/pito/pito_parts.h"
 
@@ -250,6 +251,38 @@ TEST(KonwerterZestawu, PITOMalzonkowLaczySieWWspolnym) {
     ASSERT_TRUE(kwoty && kwoty->ChildCount() >= 2);
     EXPECT_FALSE(kwoty->GetChilds(0)->GetDeepEmpty());
     EXPECT_FALSE(kwoty->GetChilds(1)->GetDeepEmpty());
+}
+
+// What she typed in his part of her own PIT/O (a donation, a deduction) reaches his part of the joint one
+// where his own PIT/O left it empty.
+TEST(KonwerterZestawu, JegoCzescJejPITOPrzyLaczeniu) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT37);
+    TPITO* mal = PITOZwrotu(set, kogo_malzonka, 0, true);
+    ASSERT_TRUE(mal);
+    Darowizna(mal, 0, QStringLiteral("Fundacja"), 50, 2);
+    // His part: by person, the second on her own annex and the first on the joint one.
+    auto inne = [](TPITO* pPITO, TKogoDane pKogo) {
+        auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
+        TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
+        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
+                 : nullptr;
+    };
+    ASSERT_TRUE(inne(mal, kdPod));
+    inne(mal, kdPod)->SetValue(Currency::FromInt(80));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(inne(mal, kdPod)->GetValue(), Currency::FromInt(80));
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TPITO* wspolny = PITOZwrotu(razem, kogo_podatnika, 0, false);
+    ASSERT_TRUE(wspolny);
+    ASSERT_TRUE(inne(wspolny, kdPod));
+    EXPECT_EQ(inne(wspolny, kdPod)->GetValue(), Currency::FromInt(80));
+    TFormNode* kwoty = Szukaj(wspolny->PITO_InformacjaOObdarowanymIDarowiznie[0],
+                              QStringLiteral("TPITO_KwotaDarowiznyMalzonkow"));
+    ASSERT_TRUE(kwoty && kwoty->ChildCount() >= 2);
+    EXPECT_FALSE(kwoty->GetChilds(0)->GetDeepEmpty());
 }
 
 TEST(KonwerterZestawu, PIT11WedlugWersji) {
@@ -621,6 +654,33 @@ TEST(KonwerterZestawu, UzasadnienieORDZUPoLaczeniu) {
             Szukaj(ordzu, QStringLiteral("TORDZU_UzasadnPrzyczynZlozeniaKorekty")));
         ASSERT_TRUE(tekst);
         EXPECT_EQ(tekst->GetAsVariant().toString(), p.Wspolne);
+    }
+}
+
+// Each person's deduction typed on the joint return's second PIT/O reaches that person's own second PIT/O.
+TEST(KonwerterZestawu, OdliczeniaDrugiegoPITOIdaDoOsoby) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    ASSERT_TRUE(PITOZwrotu(set, kogo_podatnika, 0, true));
+    TPITO* drugi = PITOZwrotu(set, kogo_podatnika, 1, true);
+    ASSERT_TRUE(drugi);
+    auto kwota = [](TPITO* pPITO, TKogoDane pKogo) -> TPFKwotowe* {
+        auto* m = pPITO ? pPITO->PITO_OdliczeniaOdDochoduMalzonkow : nullptr;
+        auto* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
+        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
+                 : nullptr;
+    };
+    ASSERT_TRUE(kwota(drugi, kdPod) && kwota(drugi, kdMal));
+    kwota(drugi, kdPod)->SetValue(Currency::FromInt(700));
+    kwota(drugi, kdMal)->SetValue(Currency::FromInt(300));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(kwota(drugi, kdMal)->GetValue(), Currency::FromInt(300));
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    for (const auto& [kogo, ile] : {std::pair{kogo_podatnika, 700}, std::pair{kogo_malzonka, 300}}) {
+        TPFKwotowe* k = kwota(PITOZwrotu(osobno, kogo, 1, false), kogo == kogo_malzonka ? kdMal : kdPod);
+        ASSERT_TRUE(k) << int(kogo);
+        EXPECT_EQ(k->GetValue(), Currency::FromInt(ile)) << int(kogo);
     }
 }
 

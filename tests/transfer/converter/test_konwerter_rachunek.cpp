@@ -129,8 +129,8 @@ TEST(KonwerterRachunek, RozdzielenieDajeKontoTemuKtoJeZglasza) {
         {"zgłasza podatnik", 4, true, false, cJej, cBrak},
         {"zgłasza małżonek", 4, false, true, cBrak, cJej},
         {"zgłaszają oboje", 4, true, true, cJej, cJej},
-        // Nobody reports it: no own return has a use for it.
-        {"nikt nie zgłasza", 4, false, false, cBrak, cBrak},
+        // Nobody reports it yet: an unfinished entry each own return keeps.
+        {"nikt nie zgłasza", 4, false, false, cJej, cJej},
         {"zgłasza małżonek, zwrot podatnika", 1, false, true, cJej, cBrak},
         {"zgłasza małżonek, samotnie wychowujący", 2, false, true, cJej, cBrak},
     };

@@ -72,6 +72,13 @@ inline int Count38(TRozliczenie* R, TKogoDanePIT Kogo) {
     return R->FormulByClassCount<uRozliczenie::TPIT38>(int(Kogo));
 }
 
+// The person's PIT-36/PIT-37.
+inline TPITFormul* Zwrot(TRozliczenie* R, TKogoDanePIT Kogo) {
+    for (TPITFormul* f : R->FormulListByClass<uRozliczenie::TPIT37>())
+        if (f->Kogo() == Kogo) return f;
+    return nullptr;
+}
+
 } // namespace kind_commands_fixture
 using namespace kind_commands_fixture;
 

@@ -3,6 +3,7 @@
 
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
+#include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/formset/pit_global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
@@ -56,9 +57,32 @@ void TPIT36PIT37_SposOpodatkowania::InitializeChilds() {
     OpodatkowJakoOsSamotnieWychowDzieci->SetCaption(QStringLiteral("OpodatkowJakoOsSamotnieWychowDzieci"));
 }
 
-void TPIT36PIT37_SposOpodatkowania::SetMalzonekZmarl(bool v) {
-    if (v == FMalzonekZmarl) return;
+namespace skala_kind_cpp {
+
+// The spouse's deceased mark of the form set's person record, which travels with the persons.
+TPFLogiczne* ZnacznikZmarlego(const TFormNode* pNode) {
+    Ex2022::UPITClasses::TDaneIdentyfikacyjnePodatnika* rekord = Ex2022::RekordOsoby(pNode, kdMal);
+    return rekord ? rekord->MalzonekZmarl : nullptr;
+}
+
+} // namespace skala_kind_cpp
+
+using namespace skala_kind_cpp;
+
+bool TPIT36PIT37_SposOpodatkowania::MalzonekZmarl() const {
+    TPFLogiczne* znacznik = ZnacznikZmarlego(this);
+    return znacznik ? znacznik->GetValue() : FMalzonekZmarl;
+}
+
+void TPIT36PIT37_SposOpodatkowania::ZapiszMalzonekZmarl(bool v) {
+    TPFLogiczne* znacznik = ZnacznikZmarlego(this);
+    if (znacznik && znacznik->GetValue() != v) znacznik->SetValue(v);
     FMalzonekZmarl = v;
+}
+
+void TPIT36PIT37_SposOpodatkowania::SetMalzonekZmarl(bool v) {
+    if (v == MalzonekZmarl() && v == FMalzonekZmarl) return;
+    ZapiszMalzonekZmarl(v);
     SetToCalculate(true);
 }
 
@@ -101,15 +125,15 @@ void TPIT36PIT37_SposOpodatkowania::DoCalculate() {
     }
     if (k != rroMalzonkowRazem) return;
     if (!DeepUserLock() && !DeepShortLock()) {
-        if (FMalzonekZmarl)
+        if (MalzonekZmarl())
             OpodatkowWspolnieZMalzonkiemZmarlym->Check();
         else
             OpodatkowWspolnieZMalzonkiemZyjacym->Check();
     }
     if (OpodatkowWspolnieZMalzonkiemZmarlym->GetValue())
-        FMalzonekZmarl = true;
+        ZapiszMalzonekZmarl(true);
     else if (OpodatkowWspolnieZMalzonkiemZyjacym->GetValue())
-        FMalzonekZmarl = false;
+        ZapiszMalzonekZmarl(false);
 }
 
 void TPIT36PIT37_SposOpodatkowania::DoCheckErrors() {

@@ -88,9 +88,8 @@ public:
     TOpodatkowWspolnieZMalzonkiemZmarlym* OpodatkowWspolnieZMalzonkiemZmarlym = nullptr;
     TOpodatkowJakoOsSamotnieWychowDzieci* OpodatkowJakoOsSamotnieWychowDzieci = nullptr;
 
-    // The spouse's deceased flag. The person records of the form set supply it; until they do, the
-    // return keeps it itself.
-    bool MalzonekZmarl() const { return FMalzonekZmarl; }
+    // The spouse's deceased flag: the spouse's person record's; a return without records keeps it itself.
+    bool MalzonekZmarl() const;
     void SetMalzonekZmarl(bool v);
 
 protected:
@@ -99,6 +98,7 @@ protected:
     void DoCheckErrors() override;
 
 private:
+    void ZapiszMalzonekZmarl(bool v);
     bool FMalzonekZmarl = false;
 };
 
