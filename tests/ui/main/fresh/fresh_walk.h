@@ -5,10 +5,13 @@
 // ticks and choices; now and then into the return's own boxes, or a wrong value first and its correction
 // after it), the kind of settlement changed and changed back from the menu or chosen on the summary, undo
 // and redo, an annex moved by its row's move menu, the spouses split into two windows and joined again, the
-// settlement saved, closed and opened again, a one-person file imported into the current forms. After every
-// step the window's settlement must be what the same text gives opened anew and calculated (after a reopening
-// also what the file read gives), and the view's controls must show their items' values.
+// settlement saved, closed and opened again, a one-person file imported into the current forms, a return sent
+// from the closing page to a gateway of the walk's own. After every step the window's settlement must be what
+// the same text gives opened anew and calculated (after a reopening also what the file read gives), and the
+// view's controls must show their items' values; and every return sent keeps its reference, its e-filing
+// record and its receipt, and changes only after the question about filed forms.
 
+#include "../closing_table_fixture.h"
 #include "base/child_of.h"
 #include "fresh_check.h"
 
@@ -20,7 +23,9 @@
 #include "ui/controls/shell_handlers.h"
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_menu.h"
+#include "ui/main/dialog_0006646.h"
 #include "ui/main/import_form.h"
+#include "ui/main/zakonczenie_table.h"
 
 #include <QClipboard>
 #include <QDirIterator>
@@ -51,12 +56,15 @@ enum TCommand {
     cReopen,
     cImport,
     cSummaryKind,
+    cSend,
     cCommands
 };
 // The letters that name the commands in RYCO_FRESH_COMMANDS, in the order above.
-inline constexpr char kCommandLetters[] = "adtkurmsfip";
-// The commands the suite draws: every one.
+inline constexpr char kCommandLetters[] = "adtkurmsfipe";
+// The commands the first slices of the suite draw: every one but the sending, which the slices of their own
+// draw (so that the seeds of the first keep their sequences).
 inline constexpr char kSuiteCommands[] = "adtkurmsfip";
+inline constexpr char kSendingCommands[] = "adtkurmsfipe";
 
 struct TStep {
     TCommand Command;
@@ -69,9 +77,15 @@ inline std::vector<TStep> Sequence(uint32_t Seed, int Steps, const std::vector<T
     static const TCommand weights[] = {cAdd,  cAdd,       cAdd,    cDelete, cDelete,     cType, cType,
                                        cType, cType,      cType,   cType,   cKind,       cUndo, cRedo,
                                        cMove, cSplitJoin, cReopen, cImport, cSummaryKind};
+    // With the sending drawn, as often as a kind changed; the table without it keeps the other seeds'
+    // sequences.
+    static const TCommand sending[] = {cAdd,  cAdd,       cAdd,    cDelete, cDelete,      cType, cType,
+                                       cType, cType,      cType,   cType,   cKind,        cUndo, cRedo,
+                                       cMove, cSplitJoin, cReopen, cImport, cSummaryKind, cSend, cSend};
+    const bool sends = std::find(Allowed.begin(), Allowed.end(), cSend) != Allowed.end();
     std::vector<TStep> out;
     while (int(out.size()) < Steps) {
-        const TCommand c = weights[g() % std::size(weights)];
+        const TCommand c = sends ? sending[g() % std::size(sending)] : weights[g() % std::size(weights)];
         const uint32_t seed = uint32_t(g());
         if (std::find(Allowed.begin(), Allowed.end(), c) != Allowed.end()) out.push_back({c, seed});
     }
@@ -119,6 +133,9 @@ public:
 
     // Whatever a step asks, in a window of its own, is answered while the step waits for it.
     TWalker() {
+        // The e-form library asks the walk's own wizard, which confirms the plan and gives an amount.
+        FWizard.TryFile = false;
+        SetEFormZubLibWizard(&FWizard);
         FAnswerer.setInterval(20);
         QObject::connect(&FAnswerer, &QTimer::timeout, [this] {
             // Answered from the event loop, not within the timer: a timer does not run again within its own
@@ -142,9 +159,11 @@ public:
         });
         FAnswerer.start();
     }
+    ~TWalker() { SetEFormZubLibWizard(nullptr); }
 
     // Opens the start in a new window: 0-3 a new settlement of the kind, others a committed file.
     void Open(int Start) {
+        if (FFiles.isValid()) FGateway = std::make_unique<closing_table_fixture::TTestGateway>(FFiles.path());
         w = new TMainForm();
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -178,6 +197,9 @@ public:
     // Runs one step; what it did goes to the log.
     void Step(const TStep& S) {
         std::mt19937 g(S.Seed);
+        FAnswers.seed(S.Seed ^ 0x5eedu);
+        FFiledAnswer = TFiledAnswer::None;
+        FCommand = S.Command;
         Settle();
         switch (S.Command) {
         case cAdd:
@@ -213,6 +235,9 @@ public:
         case cSummaryKind:
             SummaryKind(g);
             break;
+        case cSend:
+            Send(g);
+            break;
         case cCommands:
             break;
         }
@@ -231,7 +256,119 @@ public:
         return {};
     }
 
+    // Every return sent against what it was before the step: empty when each kept its reference, its e-filing
+    // record and its receipt, and changed only as the step's answer to the question about filed forms allows.
+    QString CheckFiled() {
+        const TFiledForms now = Filed();
+        QString failure;
+        const auto same = [](const TFiledState& A, const TFiledState& B) {
+            return A.Record == B.Record && A.Boxes == B.Boxes;
+        };
+        const auto find = [&](const TFiledForms& In, const QString& Ref, auto&& Match) {
+            auto [from, to] = In.equal_range(Ref);
+            for (auto i = from; i != to; ++i)
+                if (Match(i->second)) return true;
+            return false;
+        };
+        const bool undo = FCommand == cUndo || FCommand == cRedo;
+        const bool untouched = FFiledAnswer == TFiledAnswer::None || FFiledAnswer == TFiledAnswer::Cancel ||
+                               FFiledAnswer == TFiledAnswer::CopyKeep ||
+                               FFiledAnswer == TFiledAnswer::CopyDelete;
+        // A sending files anew (a status asked, a confirmed return sent again): nothing to hold it to.
+        for (const auto& before : FCommand == cSend ? TFiledForms() : FFiledBefore) {
+            if (!failure.isEmpty()) break;
+            const QString& ref = before.first;
+            const TFiledState& was = before.second;
+            if (undo) {
+                // An undo or redo gives back a state the return had, and never takes its filing away.
+                if (!find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
+                    failure = QStringLiteral("the %1 took away the filing of %2 (%3)")
+                                  .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), ref, was.Form);
+            } else if (untouched && !was.Confirmed) {
+                if (!find(now, ref, [&](const TFiledState& S) { return same(S, was); }))
+                    failure = find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; })
+                                  ? QStringLiteral("the filed %1 (%2) changed without the question: %3")
+                                        .arg(was.Form, ref, FirstChange(was, now, ref))
+                                  : QStringLiteral("the filed %1 (%2) lost its filing without the question")
+                                        .arg(was.Form, ref);
+            } else if ((FFiledAnswer == TFiledAnswer::CurrentKeep || untouched) && FCommand != cDelete) {
+                // Its edit confirmed, now or before: it changes, and keeps its filing.
+                if (!find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
+                    failure = QStringLiteral("the filed %1 (%2) lost its filing, kept by the answer")
+                                  .arg(was.Form, ref);
+            } else {
+                // Its e-filing data removed by the answer, or the return deleted after it: the return is no
+                // longer filed, or, where it still is, its record is the one it had.
+                auto [from, to] = now.equal_range(ref);
+                for (auto i = from; i != to && failure.isEmpty(); ++i)
+                    if (i->second.Record != was.Record)
+                        failure = QStringLiteral("the filed %1 (%2) changed its record").arg(was.Form, ref);
+            }
+        }
+        if (failure.isEmpty() && undo)
+            for (const auto& after : now) {
+                const QString& ref = after.first;
+                const TFiledState& is = after.second;
+                const auto& seen = FFiledSeen[ref];
+                if (std::none_of(seen.begin(), seen.end(),
+                                 [&](const TFiledState& S) { return same(S, is); })) {
+                    failure = QStringLiteral("the %1 gave the filed %2 (%3) a state it never had")
+                                  .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), is.Form, ref);
+                    break;
+                }
+            }
+        // A return sent in this step is a new filing, whatever stood before it.
+        for (const auto& [ref, is] : now)
+            FFiledSeen[ref].push_back(is);
+        FFiledBefore = now;
+        return failure;
+    }
+
 private:
+    enum class TFiledAnswer { None, Cancel, CurrentKeep, CurrentDelete, CopyKeep, CopyDelete };
+    struct TFiledState {
+        QString Form;           // caption and person, for the report
+        QString Record;         // the e-filing record: the gateway's states and the receipt
+        bool Confirmed = false; // its edit after the sending confirmed by an answer
+        QStringList Boxes; // every box's value and state, without findings (a receipt's printed annex is the
+                           // person's to delete, asked as any form is)
+    };
+    using TFiledForms = std::multimap<QString, TFiledState>; // by reference number
+
+    // The returns of every window that were sent: a reference and the e-filing record.
+    static TFiledForms Filed() {
+        TFiledForms out;
+        for (::TMainFormBase* b : Core->MainFormList()) {
+            auto* m = dynamic_cast<TMainForm*>(b);
+            TRozliczenie* r = m ? m->RozliczenieCore()->Rozliczenie() : nullptr;
+            if (!r) continue;
+            for (TPITFormul* f : r->AllPITFormulList()) {
+                if (!f || f->OwnerFormul() || f->UPOData().isEmpty()) continue;
+                const QString ref = f->GeteDekNrRef();
+                if (ref.isEmpty()) continue;
+                TFiledState s;
+                s.Form = f->FormulName().Caption + QStringLiteral(" %1").arg(int(f->Kogo()));
+                s.Record = f->UPOData();
+                s.Confirmed = !f->EditAfterSendTimeStamp().IsEmpty();
+                for (QString line : fresh_check::FormBoxes(f)) {
+                    if (const qsizetype at = line.indexOf(QStringLiteral(" ! ")); at >= 0) line.truncate(at);
+                    s.Boxes << line;
+                }
+                out.emplace(ref, s);
+            }
+        }
+        return out;
+    }
+    static QString FirstChange(const TFiledState& Was, const TFiledForms& Now, const QString& Ref) {
+        auto [from, to] = Now.equal_range(Ref);
+        if (from == to) return {};
+        const TFiledState& is = from->second;
+        for (qsizetype i = 0; i < std::max(Was.Boxes.size(), is.Boxes.size()); ++i)
+            if (Was.Boxes.value(i) != is.Boxes.value(i))
+                return Was.Boxes.value(i) + QStringLiteral(" -> ") + is.Boxes.value(i);
+        return {};
+    }
+
     // Waits for the window's timers and answers whatever it asks, the first answer offered.
     void Settle() {
         const auto settled = [this] {
@@ -260,6 +397,33 @@ private:
         (void)QTest::qWaitFor([&M] { return !M || !M->JustClosed(); }, kDone);
     }
     void Answer(QWidget* M) {
+        if (auto* d = dynamic_cast<TDialog0006646*>(M)) {
+            // Once the walk has sent a return, each answer to the question about filed forms comes in turn;
+            // before, it is cancelled, as it always was.
+            static const TFiledAnswer answers[] = {TFiledAnswer::Cancel, TFiledAnswer::CurrentKeep,
+                                                   TFiledAnswer::CurrentDelete, TFiledAnswer::CopyKeep,
+                                                   TFiledAnswer::CopyDelete};
+            const TFiledAnswer a = FSent ? answers[FAnswers() % std::size(answers)] : TFiledAnswer::Cancel;
+            static const char* const said[] = {"",
+                                               "cancel",
+                                               "edit the current, keep its e-filing data",
+                                               "edit the current, remove its e-filing data",
+                                               "edit a copy, keep its e-filing data",
+                                               "edit a copy, remove its e-filing data"};
+            Log << QStringLiteral("   asked about filed forms: ") + QLatin1String(said[int(a)]);
+            // The strongest answer of the step counts: a step may be asked more than once.
+            if (FFiledAnswer == TFiledAnswer::None || FFiledAnswer == TFiledAnswer::Cancel) FFiledAnswer = a;
+            if (a == TFiledAnswer::Cancel) {
+                kit::Click(d->CancelButton());
+                return;
+            }
+            const bool copy = a == TFiledAnswer::CopyKeep || a == TFiledAnswer::CopyDelete;
+            const bool remove = a == TFiledAnswer::CurrentDelete || a == TFiledAnswer::CopyDelete;
+            kit::Click(copy ? d->EditCopy() : d->EditCurrent());
+            kit::Click(remove ? d->DeleteYes() : d->DeleteNo());
+            kit::Click(d->EditButton());
+            return;
+        }
         if (auto* d = dynamic_cast<TImportForm*>(M)) {
             // Into the current forms, once the file is read.
             if (d->Loading()) return;
@@ -270,6 +434,12 @@ private:
         }
         if (auto* box = dynamic_cast<TMessageBoxForm*>(M)) {
             Log << QStringLiteral("   asked: ") + box->LabelText()->text().left(120);
+            // A return sent with its findings: the walk goes on sending it, as a person who knows them.
+            if (FSending && box->LabelText()->text().startsWith(QStringLiteral("Uwaga: na rozliczeniu")) &&
+                kit::Press(box, QStringLiteral("Nie")))
+                return;
+            // Saved first, as the sending asks.
+            if (FSending && kit::Press(box, QStringLiteral("Zapisz"))) return;
             for (const char* b : {"Tak", "Ok", "OK", "Kontynuuj", "Dalej", "Nie zapisuj"})
                 if (kit::Press(box, QLatin1String(b))) return;
             box->close();
@@ -637,6 +807,117 @@ private:
         Log << QStringLiteral("import ") + QFileInfo(from).fileName();
         (void)w->ShowImportFormModalOpen(file);
     }
+    // A return sent from the closing page (or its status asked again), to the walk's gateway: a receipt at
+    // once or, now and then, only at the next status check.
+    void Send(std::mt19937& G) {
+        if (!FGateway) return;
+        w->FormulTreeUpdate();
+        if (w->CoDalejVisible()) QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
+        Settle();
+        QTest::mouseClick(w->TabItem(3), Qt::LeftButton);
+        Settle();
+        std::vector<QPointer<TZakonczenieTableRow>> rows;
+        if (w->CoDalejVisible() && w->ZakonczenieTable())
+            for (TZakonczenieTableRow* row : w->ZakonczenieTable()->Rows())
+                if (row->Formul() && row->ButtonAction() != TZakonczenieButtonAction::Done &&
+                    row->ActionButton()->isVisible() && row->ActionButton()->isEnabled())
+                    rows.push_back(row);
+        const QPointer<TZakonczenieTableRow> row = rows.empty() ? nullptr : rows[G() % rows.size()];
+        if (row) {
+            FGateway->Received = G() % 4 != 0;
+            const bool check = row->ButtonAction() == TZakonczenieButtonAction::CheckStatus;
+            Log << QStringLiteral("%1 %2 %3%4")
+                       .arg(QLatin1String(check ? "check the status of" : "send"),
+                            row->Formul()->FormulName().Caption)
+                       .arg(int(row->Formul()->Kogo()))
+                       .arg(QLatin1String(FGateway->Received ? "" : " (no receipt yet)"));
+            FSending = true;
+            if (FFiles.isValid()) FSaveAs = w->AddExtToFileName(FFiles.filePath(QStringLiteral("walk")));
+            const qsizetype sent = FGateway->Sent.size();
+            FWizard.Plan.clear();
+            FWizard.Failures.clear();
+            QTest::mouseClick(row->ActionButton(), Qt::LeftButton, {}, row->ActionButton()->rect().center());
+            Settle();
+            if (FGateway->Sent.size() > sent)
+                Log << QStringLiteral("   sent");
+            else if (!FWizard.Failures.isEmpty() || !FWizard.Plan.isEmpty())
+                Log << QStringLiteral("   not sent: ") +
+                           (FWizard.Failures + FWizard.Plan).join(u';').left(200);
+            FSending = false;
+            FSaveAs.clear();
+            FSent = FSent || !FGateway->Sent.isEmpty();
+            // What the plan refused is typed in, as a person does before the next sending.
+            TPITFormul* formul = row ? row->Formul() : nullptr;
+            if (FGateway->Sent.size() == sent && !FWizard.Failures.isEmpty()) FillRefused(G, formul);
+        }
+        if (w->RozliczenieVisible()) w->ShowFormsPage();
+    }
+    // Whether the window's settlement still holds the form (a step's events may have taken it away).
+    bool Alive(TPITFormul* F) const {
+        if (!F || !w || !r()) return false;
+        const auto& all = r()->AllPITFormulList();
+        return std::find(all.begin(), all.end(), F) != all.end();
+    }
+    // The boxes the e-filing plan named as wrong or missing ("PIT-37, poz. 1: ...") typed into the return's
+    // view: an identifier, a date, a number or a text of the box's kind, a choice in a list.
+    void FillRefused(std::mt19937& G, TPITFormul* Formul) {
+        static const QRegularExpression failure(QStringLiteral(R"(^(.*?), poz\. (\S+): (.*)$)"));
+        QStringList symbols;
+        for (const QString& f : FWizard.Failures)
+            if (const QRegularExpressionMatch m = failure.match(f);
+                m.hasMatch() && !symbols.contains(m.captured(2)))
+                symbols << m.captured(2);
+        if (symbols.isEmpty() || !Alive(Formul)) return;
+        Log << QStringLiteral("   fill in poz. ") + symbols.join(QStringLiteral(", "));
+        if (w->CoDalejVisible()) QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
+        Settle();
+        if (!Alive(Formul) || !w->FormulTree()->GetTreeViewItemByFormul(Formul)) return;
+        kit::Click(w->FormulTree()->GetTreeViewItemByFormul(Formul));
+        Settle();
+        for (const QString& symbol : std::as_const(symbols)) {
+            if (!Alive(Formul)) return;
+            TFormulControl* box = nullptr;
+            for (IFormulControl* c : core()->ControlList())
+                if (auto* f = dynamic_cast<TFormulControl*>(c);
+                    f && f->IsFormulField() && f->PITFormul() == Formul && f->ControlInterface() &&
+                    f->DataTransferItem() && f->DataTransferItem()->GetUserSymbol() == symbol &&
+                    EditorOf(f) && EditorOf(f)->isEnabled() && !f->SubField())
+                    box = f;
+            if (!box) continue;
+            IDataTransferItem* item = box->DataTransferItem();
+            const QString a = item->GetAnalytic();
+            const bool spouse = a.contains(QStringLiteral("Malzonek")) || Formul->Kogo() == kogo_malzonka;
+            QString text;
+            if (a.contains(QStringLiteral("NumerID")) || a.contains(QStringLiteral("NIP")) ||
+                a.contains(QStringLiteral("PESEL")) || a.contains(QStringLiteral("NrIdent")))
+                text = QLatin1String(spouse ? "02070803628" : "44051401458");
+            else if (Supports<IDataTransferDate>(item))
+                text = QLatin1String(spouse ? "08-07-2002" : "14-05-1944");
+            else if (Supports<IDataTransferCurr>(item) || Supports<IDataTransferFloat>(item) ||
+                     Supports<IDataTransferInt>(item))
+                text = QStringLiteral("1");
+            else
+                text = QLatin1String(spouse ? "NOWAK" : "KOWALSKI");
+            if (TStronaFormularza* page = box->StronaFormularza()) page->SetScrollToPage();
+            if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, kDone)) continue;
+            box->SetFocus();
+            if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, kDone)) continue;
+            QWidget* e = EditorOf(box);
+            if (box->ControlInterface()->GetControlType() == ctFormulComboBox) {
+                Log << QStringLiteral("   choose in poz. %1 (1 down)").arg(symbol);
+                QTest::keyClick(e, Qt::Key_Down);
+                QTest::keyClick(e, Qt::Key_Tab);
+            } else if (box->ControlInterface()->GetControlType() == ctFormulCheckBox) {
+                Log << QStringLiteral("   tick poz. ") + symbol;
+                QTest::keyClick(e, Qt::Key_Space);
+                QTest::keyClick(e, Qt::Key_Tab);
+            } else {
+                Log << QStringLiteral("   type \"%1\" into poz. %2").arg(text, symbol);
+                TypeText(G, e, text);
+            }
+            Settle();
+        }
+    }
     // A kind ticked among those the summary compares, as the summary offers it.
     void SummaryKind(std::mt19937& G) {
         w->SetPodsumowanieVisible(true);
@@ -673,6 +954,14 @@ private:
 
     QTimer FAnswerer;
     std::vector<QWidget*> FAnswering; // the windows being answered, the latest last
+    eform_test::TRecordingWizard FWizard;
+    std::unique_ptr<closing_table_fixture::TTestGateway> FGateway;
+    bool FSending = false, FSent = false;
+    std::mt19937 FAnswers;         // the step's answers to the question about filed forms
+    TCommand FCommand = cCommands; // the step running
+    TFiledAnswer FFiledAnswer = TFiledAnswer::None;
+    TFiledForms FFiledBefore;                               // the returns sent, after the step before
+    std::map<QString, std::vector<TFiledState>> FFiledSeen; // every state each has had
     TFreshCache FFresh;
     QTemporaryDir FFiles;
     QString FSaveAs; // the name a save dialog is given
@@ -699,6 +988,7 @@ inline QString Walk(int Start, const std::vector<TStep>& Steps, QStringList* Log
             std::cerr << "step " << i + 1 << " (" << kCommandLetters[Steps[i].Command] << ")" << std::endl;
         walker.Step(Steps[i]);
         failure = walker.Split.isEmpty() ? walker.Check() : walker.Split;
+        if (failure.isEmpty()) failure = walker.CheckFiled();
         if (!failure.isEmpty()) failure = QStringLiteral("after step %1: ").arg(i + 1) + failure;
     }
     if (Log) *Log = walker.Log;
