@@ -473,12 +473,12 @@ bool TFormulControl::CanEditSentForm(const QString* Stored) {
     if (!FMainForm) return true;
     TPITFormul* form = PITFormul();
     int r = FMainForm->CanEditSentFormul(QStringLiteral("M"), form, this);
-    // A filed return the text reaches is asked about as that return, each in turn, before the text goes in.
+    // A filed return the text reaches is asked about as that return before the text goes in.
     const QString analytic = FDataTransferItem ? FDataTransferItem->GetAnalytic() : QString();
-    for (int asked = 0; r == 1 && Stored && form && asked < 16; ++asked) {
-        TPITFormul* reached = FiledReachedBy(form, analytic, *Stored);
-        if (!reached) break;
-        r = FMainForm->CanEditSentFormul(QStringLiteral("M"), reached, this);
+    if (r == 1 && Stored && form) {
+        r = AskFiledReached(form, analytic, *Stored, [this](TPITFormul* Reached) {
+            return FMainForm->CanEditSentFormul(QStringLiteral("M"), Reached, this);
+        });
         if (r == 0) CarryTextToCopy(form, analytic, *Stored);
     }
     FDialog0006646LastResult = r == 1 ? r6646EditCurrent : r == 0 ? r6646EditCopy : r6646Cancel;

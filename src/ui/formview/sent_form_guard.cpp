@@ -196,6 +196,19 @@ TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QS
     return nullptr;
 }
 
+int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,
+                    const std::function<int(TPITFormul*)>& Ask) {
+    // Each answer to go on confirms its return or takes its filing away: a return is asked about once.
+    for (size_t asked = 0;
+         Formul && Formul->Rozliczenie() && asked < Formul->Rozliczenie()->AllPITFormulList().size();
+         ++asked) {
+        TPITFormul* reached = FiledReachedBy(Formul, Analytic, Stored);
+        if (!reached) break;
+        if (const int r = Ask(reached); r != 1) return r;
+    }
+    return 1;
+}
+
 void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Stored) {
     using namespace sent_form_guard;
     auto* copy = Core && !Core->MainFormList().empty() ? Core->MainFormList().back() : nullptr;

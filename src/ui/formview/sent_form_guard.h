@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class TMainFormBase;
 class TMainFormInternal;
@@ -28,6 +30,11 @@ bool SentFormulAsks(TRozliczenie* Rozliczenie, TPITFormul* Formul);
 // would change through the person's synchronised data (identification, address, office); nullptr where
 // none would. A calculated copy of the settlement takes the text and tells.
 TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QString& Stored);
+
+// Each filed return the text reaches (FiledReachedBy) asked about in turn through Ask, as that return, until
+// none is left or an answer is not to go on; 1 go on, 0 a copy took the change, 2 cancelled.
+int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,
+                    const std::function<int(TPITFormul*)>& Ask);
 
 // The text written into the box of the form in the copy a question opened (the window last made), so the
 // copy holds the change that raised the question.
