@@ -140,14 +140,14 @@ void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulContr
     }
 }
 
-// What the question guards of a form: each box's value and state.
+// What the question guards of a form: each box's value as filed (where a value came from is no change of
+// what was filed).
 QStringList Boxes(TPITFormul* Formul) {
     QStringList out;
     IDataTransferForm* d = Formul ? Formul->DataTransferForm() : nullptr;
     for (int i = 0, n = d ? d->ItemCount() : 0; i < n; ++i)
         if (TIntfPtr<IDataTransferItem> item = d->GetItem(i))
-            out << GetItemValueText(item.Get()) + u'|' + QString::number(int(item->GetValueState())) +
-                       (item->GetIsEmpty() ? QStringLiteral("|e") : QString());
+            out << GetItemValueText(item.Get()) + (item->GetIsEmpty() ? QStringLiteral("|e") : QString());
     return out;
 }
 

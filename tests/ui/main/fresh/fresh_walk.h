@@ -32,6 +32,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <random>
@@ -334,6 +335,7 @@ private:
                            // person's to delete, asked as any form is)
     };
     using TFiledForms = std::multimap<QString, TFiledState>; // by reference number
+    static inline const QRegularExpression kValueState{QStringLiteral("\\[\\d+ ?")};
 
     // The returns of every window that were sent: a reference and the e-filing record.
     static TFiledForms Filed() {
@@ -352,6 +354,9 @@ private:
                 s.Confirmed = !f->EditAfterSendTimeStamp().IsEmpty();
                 for (QString line : fresh_check::FormBoxes(f)) {
                     if (const qsizetype at = line.indexOf(QStringLiteral(" ! ")); at >= 0) line.truncate(at);
+                    // Where a value came from (typed, taken from the person's data) is no change of what
+                    // was filed: a form added elsewhere gives the same value again.
+                    line.replace(kValueState, QStringLiteral("["));
                     s.Boxes << line;
                 }
                 out.emplace(ref, s);
