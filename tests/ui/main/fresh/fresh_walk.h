@@ -416,8 +416,10 @@ private:
                                                "edit a copy, keep its e-filing data",
                                                "edit a copy, remove its e-filing data"};
             Log << QStringLiteral("   asked about filed forms: ") + QLatin1String(said[int(a)]);
-            // The strongest answer of the step counts: a step may be asked more than once.
-            if (FFiledAnswer == TFiledAnswer::None || FFiledAnswer == TFiledAnswer::Cancel) FFiledAnswer = a;
+            // The strongest answer of the step counts: a step may be asked more than once (a kind and back),
+            // and an answer that takes the filing away in this window outweighs one that keeps it.
+            static const int strength[] = {0, 1, 3, 4, 2, 2}; // in the order of TFiledAnswer
+            if (strength[int(a)] > strength[int(FFiledAnswer)]) FFiledAnswer = a;
             if (a == TFiledAnswer::Cancel) {
                 kit::Click(d->CancelButton());
                 return;

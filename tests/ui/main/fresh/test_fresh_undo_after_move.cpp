@@ -24,8 +24,9 @@ TEST_F(UndoAfterMove, TheViewsOfTheFormsTakenOutGoWithoutReachingThem) {
     InstallClipboardHandlers();
     constexpr uint32_t kSeed = 1219019;
     std::vector<TCommand> every;
+    // Drawn before the walk could send: the sending's table would draw other steps.
     for (int c = 0; c < cCommands; ++c)
-        every.push_back(TCommand(c));
+        if (TCommand(c) != cSend) every.push_back(TCommand(c));
     const std::vector<TStep> drawn = Sequence(kSeed, 20, every);
     std::vector<TStep> steps;
     for (size_t i : {4, 6, 8, 9, 13})
