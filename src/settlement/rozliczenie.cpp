@@ -280,6 +280,11 @@ bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreat
         rozliczenie::TRestoreFlag save(FUndoRedoSaveEnabled, false);
         LoadFromCalc();
     }
+    ReadStateValues(text);
+    return true;
+}
+
+void TRozliczenie::ReadStateValues(const QString& Text) {
     DeepEmpty();
     // A state's file lists only the notes it has: the others go first, or an undone note would stay.
     for (TPITFormul* f : FALLPITFormulList)
@@ -289,7 +294,17 @@ bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreat
                 if (TIntfPtr<IDataTransferItem> item = form->GetItem(i); item && !item->GetNote().isEmpty())
                     item->SetNote(QString());
         }
-    SetXML(text);
+    SetXML(Text);
+}
+
+bool TRozliczenie::ReadCurrentUndoRedoState() {
+    if (FUndoRedoIndex < 0 || FUndoRedoIndex >= FUndoRedoStates.Count()) return false;
+    const QString text = FUndoRedoStates.Items(FUndoRedoIndex)->XML();
+    if (text.isEmpty() || GetRodzajRozliczeniaFromXML(text) != int(FRodzajRozliczenia) ||
+        rozliczenie::FormsOf(GetXML()) != rozliczenie::FormsOf(text))
+        return false;
+    rozliczenie::TRestoreFlag inState(FInUndoRedoState, true);
+    ReadStateValues(text);
     return true;
 }
 

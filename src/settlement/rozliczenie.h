@@ -132,6 +132,9 @@ public:
     void RestartUndoRedo();
     virtual bool Undo(const TNotifyEvent& OnNeedRecreate) { return false; }
     virtual bool Redo(const TNotifyEvent& OnNeedRecreate) { return false; }
+    // The values of the state undo stands at read back into the same forms: a change taken back before it
+    // became a step leaves nothing it gave behind. False, and nothing read, where the forms differ.
+    bool ReadCurrentUndoRedoState();
     bool CanUndo() const { return FUndoRedoIndex > 0; }
     bool CanRedo() const { return FUndoRedoIndex < FUndoRedoStates.Count() - 1; }
     int UndoRedoIndex() const { return FUndoRedoIndex; }
@@ -265,6 +268,7 @@ protected:
 
     // One step of undo (-1) or redo (+1) as the settlement of the tax year takes it.
     bool StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreate);
+    void ReadStateValues(const QString& Text);
 
     void SetDataTransferSet(IDataTransferSet* Set) { FCustomDataTransferSet = Set; }
     void SetRodzaj(TDataTransfer_RodzajRozliczenia Value) { FRodzajRozliczenia = Value; }

@@ -151,9 +151,24 @@ struct FiledReturns : SummaryTest {
     QString Value(const QString& Symbol) const { return GetItemValueText(Box(Symbol)); }
     // A letter typed into a box of the return's page, the box focused as a person does.
     void TypeInto(const QString& Symbol, Qt::Key Key) {
+        ASSERT_NO_FATAL_FAILURE(Focus(Mine(), Symbol));
+        QTest::keyClick(W->focusWidget(), Key);
+        QTest::qWait(10);
+    }
+    // A text typed over a box of a form's page and left with Tab.
+    void TypeText(TPITFormul* F, const QString& Symbol, const QString& Text) {
+        ASSERT_NO_FATAL_FAILURE(Focus(F, Symbol));
+        QWidget* editor = W->focusWidget();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, Text);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::qWait(20);
+    }
+    void Focus(TPITFormul* F, const QString& Symbol) {
         QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
-        W->SelectFormul(Mine()->InternalID(), QString(), true);
-        IDataTransferItem* item = Box(Symbol);
+        W->SelectFormul(F->InternalID(), QString(), true);
+        auto found = BoxOf(F->DataTransferForm(), Symbol);
+        IDataTransferItem* item = found.Get();
         ASSERT_TRUE(item);
         TFormulControl* c = nullptr;
         ASSERT_TRUE(QTest::qWaitFor(
@@ -169,8 +184,6 @@ struct FiledReturns : SummaryTest {
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 5000));
         c->SetFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 5000));
-        QTest::keyClick(editor, Key);
-        QTest::qWait(10);
     }
     // The reference each receipt annex shows, in the annexes' order.
     QStringList Shown() {
@@ -385,6 +398,57 @@ TEST_F(FiledReturns, AReturnNeverSentHasNoReceiptPage) {
     W->SendUPOPrint();
     ++BoxGeneration();
     EXPECT_TRUE(Shown().isEmpty());
+}
+
+// A box of a form never filed whose value the person's data carry into a filed return (a PIT-DZ's office,
+// the PIT-37's box 9) asks about that return before it changes, and each answer does what it says; a box
+// with no twin in the filed return asks nothing.
+TEST_F(FiledReturns, ABoxSynchronisedIntoAFiledReturnAsksAboutThatReturn) {
+    const struct {
+        const char* Name;
+        TAnswer Answer;
+    } answers[] = {{"cancel", TAnswer::Cancel},
+                   {"edit, keep the data", TAnswer::KeepData},
+                   {"edit, remove the data", TAnswer::DeleteData},
+                   {"a copy", TAnswer::Copy}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.Name);
+        ASSERT_NO_FATAL_FAILURE(OpenReturn());
+        const QString ref = QStringLiteral("REF") + QString::number(Gateway->Sent.size() + 1);
+        ASSERT_NO_FATAL_FAILURE(Send(ref));
+        TPITFormul* dz = AddForm(W, TRyco_2022::PITDZ);
+        ASSERT_TRUE(dz);
+        ASSERT_EQ(Value(QStringLiteral("9")), QStringLiteral("0271"));
+        {
+            bool asked = false;
+            QTimer* watch = OnNextModal([&asked](QWidget* M) {
+                asked = true;
+                M->close();
+            });
+            ASSERT_NO_FATAL_FAILURE(TypeText(dz, QStringLiteral("112"), QStringLiteral("Ola")));
+            EXPECT_FALSE(asked) << "a box with no twin in the filed return";
+            if (!asked) delete watch;
+        }
+        const size_t windows = Core->MainFormList().size();
+        bool asked = false;
+        Answer(a.Answer, asked);
+        ASSERT_NO_FATAL_FAILURE(TypeText(dz, QStringLiteral("6"), QStringLiteral("1")));
+        ASSERT_TRUE(asked) << "no question";
+        const bool changes = a.Answer == TAnswer::KeepData || a.Answer == TAnswer::DeleteData;
+        EXPECT_EQ(Value(QStringLiteral("9")), changes ? QStringLiteral("1") : QStringLiteral("0271"));
+        EXPECT_EQ(GetItemValueText(BoxOf(dz->DataTransferForm(), QStringLiteral("6")).Get()),
+                  changes ? QStringLiteral("1") : QStringLiteral("0271"));
+        EXPECT_EQ(Mine()->GeteDekNrRef(), a.Answer == TAnswer::DeleteData ? QString() : ref);
+        EXPECT_EQ(Mine()->EditAfterSendTimeStamp().IsEmpty(), a.Answer != TAnswer::KeepData);
+        ASSERT_EQ(Core->MainFormList().size(), windows + (a.Answer == TAnswer::Copy ? 1 : 0));
+        if (a.Answer != TAnswer::Copy) continue;
+        W = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+        ASSERT_TRUE(W && W->FIsDialog0006646_Copy);
+        EXPECT_EQ(Value(QStringLiteral("9")), QStringLiteral("1"));
+        EXPECT_FALSE(Mine()->EditAfterSendTimeStamp().IsEmpty());
+        File = W->AddExtToFileName(dir.filePath(QStringLiteral("kopia%1").arg(windows)));
+        W->SetCurrentFileName(File);
+    }
 }
 
 } // namespace test_filed_returns

@@ -390,6 +390,25 @@ TEST_F(SentRoads, AnAnnexAddedUnderAFiledReturnAsks) {
     }
 }
 
+// An annex whose data reach the person's record (an ORD-ZU's office) refused, or carried to a copy, leaves
+// the filed return as it was filed.
+TEST_F(SentRoads, AnAnnexRefusedLeavesNothingItGaveTheFiledReturn) {
+    for (TAnswer a : {TAnswer::Cancel, TAnswer::Copy}) {
+        SCOPED_TRACE("answer " + std::to_string(int(a)));
+        TMainForm* w = OpenFiled();
+        const QString before = R(w)->GetXML();
+        bool asked = false;
+        Answer(a, asked);
+        TFormulMenu* m = w->FormulTree()->FormulMenu();
+        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::AddButton));
+        ASSERT_TRUE(ChooseRow(m, QStringLiteral("ORD-ZU")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        EXPECT_FALSE(Return(w)->FormulByClassFirst<uRozliczenie::TORDZU>());
+        EXPECT_EQ(R(w)->GetXML(), before);
+    }
+}
+
 // Deleting a filed return's annex, or a payer's form that feeds it, changes what was filed: the question
 // comes before the deletion's own.
 TEST_F(SentRoads, AFormOfAFiledReturnDeletedAsks) {

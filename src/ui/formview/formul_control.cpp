@@ -1,5 +1,7 @@
 #include "ui/formview/formul_control.h"
 
+#include "ui/formview/sent_form_guard.h"
+
 #include "app/calc_module_ng.h"
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
@@ -467,9 +469,18 @@ QString TFormulControl::GetFieldUserSymbol(TPITFormul* Formul, IDataTransferItem
 
 // ----- commit and refresh -----
 
-bool TFormulControl::CanEditSentForm() {
+bool TFormulControl::CanEditSentForm(const QString* Stored) {
     if (!FMainForm) return true;
-    const int r = FMainForm->CanEditSentFormul(QStringLiteral("M"), PITFormul(), this);
+    TPITFormul* form = PITFormul();
+    int r = FMainForm->CanEditSentFormul(QStringLiteral("M"), form, this);
+    // A filed return the text reaches is asked about as that return before the text goes in.
+    const QString analytic = FDataTransferItem ? FDataTransferItem->GetAnalytic() : QString();
+    if (r == 1 && Stored && form) {
+        r = AskFiledReached(form, analytic, *Stored, [this](TPITFormul* Reached) {
+            return FMainForm->CanEditSentFormul(QStringLiteral("M"), Reached, this);
+        });
+        if (r == 0) CarryTextToCopy(form, analytic, *Stored);
+    }
     FDialog0006646LastResult = r == 1 ? r6646EditCurrent : r == 0 ? r6646EditCopy : r6646Cancel;
     return r == 1;
 }
@@ -486,16 +497,27 @@ void TFormulControl::CommitValue() {
     const QString text = FControlInterface->GetText();
     if (text == FLastValue) return;
     if (!item->GetSumatorObliczeniowki().trimmed().isEmpty()) return;
-    // A paste, a cut or a drop passes no key filter: the guard is asked here too; a refusal shows the box
-    // again.
-    if (!CanEditSentForm()) {
-        UpdateControl();
-        return;
-    }
     const QString analytic = item->GetAnalytic();
     const int type = DataTypeOf(item);
     const QString stored =
         form->FormatText(analytic, form->FilterFieldText(analytic, text), FSubField ? 1 : 0, faRemove);
+    // A paste, a cut or a drop passes no key filter: the guard is asked here too, and about a filed return
+    // the text reaches; a refusal shows the box again.
+    // The question takes the focus from the box, which commits again: that commit waits for the answer.
+    if (FCommitAsking) return;
+    FCommitAsking = true;
+    bool go = false;
+    try {
+        go = CanEditSentForm(&stored);
+    } catch (...) {
+        FCommitAsking = false;
+        throw;
+    }
+    FCommitAsking = false;
+    if (!go) {
+        UpdateControl();
+        return;
+    }
     // Blanks over an empty box (a new line in a description) change no value: written, they would only
     // take the box from its rule, which a calculation gives back only when the box is reckoned anew.
     if (stored.trimmed().isEmpty() && FLastValue.trimmed().isEmpty() && item->GetIsEmpty()) {

@@ -153,7 +153,9 @@ public:
     void DoApplyStyleLookup();
 
     // The sent-form guard in mode "M": true when the box may change.
-    bool CanEditSentForm();
+    // Stored: the text about to be written, which may change a filed return through the person's
+    // synchronised data.
+    bool CanEditSentForm(const QString* Stored = nullptr);
     void KeyDownBeforePopupMenu(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
 
     // Findings callout and tool bar.
@@ -267,6 +269,7 @@ private:
     // Out of the page's, the view's, the owner's and the window's lists.
     void Unlist();
 
+    bool FCommitAsking = false;
     TMainFormBase* FMainForm = nullptr;
     TIntfPtr<IControlInterface> FControlInterface;
     TIntfPtr<IDataTransferItem> FDataTransferItem;

@@ -469,6 +469,9 @@ void TFormulMenuItem::AddForm() {
     // The form is a step of undo only once the question on a filed return lets it stay: a refused one
     // would come back with the next undo.
     TPITFormul* added = nullptr;
+    std::vector<std::pair<QString, QString>> filed;
+    for (TPITFormul* f : FRozliczenie->AllPITFormulList())
+        if (!f->GeteDekNrRef().trimmed().isEmpty()) filed.emplace_back(f->InternalID(), f->GetXML());
     {
         const TUndoSwitch off(FRozliczenie);
         added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);
@@ -480,6 +483,13 @@ void TFormulMenuItem::AddForm() {
         // a form, so nothing it gave stays behind.
         FPITFormulCollection->Delete(added);
         FRozliczenie->Calculate();
+        // What the form gave the person's data stays in their record: a filed return it reached is read
+        // back as it stood before the form came.
+        const bool reached = std::any_of(filed.begin(), filed.end(), [this](const auto& F) {
+            TPITFormul* f = FRozliczenie->GetFormulByInternalID(F.first);
+            return f && f->GetXML() != F.second;
+        });
+        if (reached && FRozliczenie->ReadCurrentUndoRedoState()) FRozliczenie->Calculate();
         if (TRozliczenieCore* core = main->RozliczenieCore()) core->UpdateControls();
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/formview/rycozub_ext_callback_event_field.h"
 
+#include "ui/formview/sent_form_guard.h"
+
 #include "app/ext_json.h"
 #include "app/plugins_module.h"
 #include "app/rozliczenie_core.h"
@@ -99,6 +101,15 @@ bool TRycoZubExtCallbackEvent_Field::Apply(IRycoZubExt* Sender, const QString& J
     if (FMainForm->CanEditSentFormul(QStringLiteral("M"), formul, nullptr) != 1) return false;
     formul = LiveFormul();
     if (!formul) return false;
+    // And so is one the values reach through the person's synchronised data.
+    for (auto& [field, item] : found) {
+        if (field.SumatorCount() > 0) continue;
+        const int go =
+            AskFiledReached(formul, item->GetAnalytic(), field.InputValue(), [this](TPITFormul* F) {
+                return FMainForm->CanEditSentFormul(QStringLiteral("M"), F, nullptr);
+            });
+        if (go != 1 || !(formul = LiveFormul())) return false;
+    }
     TRozliczenieCore* core = FMainForm->RozliczenieCore();
     TRozliczenie* r = formul->Rozliczenie();
     const bool locked = core->FLockFormulControl;

@@ -8,6 +8,8 @@
 #include "base/exception.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie.h"
+#include "settlement/rozliczenie_2022.h"
+#include "settlement/value_text.h"
 #include "ui/controls/base_windows.h"
 
 namespace sent_form_guard {
@@ -138,7 +140,88 @@ void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulContr
     }
 }
 
+// What the question guards of a form: each box's value as filed (where a value came from is no change of
+// what was filed).
+QStringList Boxes(TPITFormul* Formul) {
+    QStringList out;
+    IDataTransferForm* d = Formul ? Formul->DataTransferForm() : nullptr;
+    for (int i = 0, n = d ? d->ItemCount() : 0; i < n; ++i)
+        if (TIntfPtr<IDataTransferItem> item = d->GetItem(i))
+            out << GetItemValueText(item.Get()) + (item->GetIsEmpty() ? QStringLiteral("|e") : QString());
+    return out;
+}
+
+bool AsksOwn(TPITFormul* Formul) {
+    return Formul && !Formul->GetLastOwnerFormul() && IsSent(Formul) && !NeverAsks(Formul) &&
+           Formul->EditAfterSendTimeStamp().IsEmpty();
+}
+
+std::unique_ptr<TRozliczenie> CopyOf(TRozliczenie* R) {
+    auto* core = dynamic_cast<TRozliczenieCore*>(R->RozliczenieCore());
+    if (core && core->RozliczenieClass()) return core->RozliczenieClass()(R->RozliczenieCore(), R->XML());
+    return TRozliczenie_2022::Recreate(R->RozliczenieCore(), R->XML());
+}
+
 } // namespace sent_form_guard
+
+TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QString& Stored) {
+    using namespace sent_form_guard;
+    TRozliczenie* r = Formul ? Formul->Rozliczenie() : nullptr;
+    if (!r || Analytic.isEmpty()) return nullptr;
+    TPITFormul* own = Filed(Formul);
+    std::vector<QString> filed;
+    for (TPITFormul* f : r->AllPITFormulList())
+        if (f != own && AsksOwn(f)) filed.push_back(f->InternalID());
+    if (filed.empty()) return nullptr;
+    std::unique_ptr<TRozliczenie> copy;
+    try {
+        copy = CopyOf(r);
+    } catch (const ERycoError&) {
+        return nullptr;
+    }
+    copy->SetUndoRedoSaveEnabled(false);
+    copy->Calculate();
+    TPITFormul* typed = copy->GetFormulByInternalID(Formul->InternalID());
+    IDataTransferForm* form = typed ? typed->DataTransferForm() : nullptr;
+    TIntfPtr<IDataTransferItem> item = form ? form->FindItemByAnalytic(Analytic) : nullptr;
+    if (!item) return nullptr;
+    std::vector<QStringList> before;
+    for (const QString& id : filed)
+        before.push_back(Boxes(copy->GetFormulByInternalID(id)));
+    if (!SetItemValueFromText(item.Get(), Stored)) return nullptr;
+    copy->Calculate();
+    for (size_t i = 0; i < filed.size(); ++i)
+        if (Boxes(copy->GetFormulByInternalID(filed[i])) != before[i])
+            return r->GetFormulByInternalID(filed[i]);
+    return nullptr;
+}
+
+int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,
+                    const std::function<int(TPITFormul*)>& Ask) {
+    // Each answer to go on confirms its return or takes its filing away: a return is asked about once.
+    for (size_t asked = 0;
+         Formul && Formul->Rozliczenie() && asked < Formul->Rozliczenie()->AllPITFormulList().size();
+         ++asked) {
+        TPITFormul* reached = FiledReachedBy(Formul, Analytic, Stored);
+        if (!reached) break;
+        if (const int r = Ask(reached); r != 1) return r;
+    }
+    return 1;
+}
+
+void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Stored) {
+    using namespace sent_form_guard;
+    auto* copy = Core && !Core->MainFormList().empty() ? Core->MainFormList().back() : nullptr;
+    TRozliczenie* r = RozliczenieOf(copy);
+    TPITFormul* own = r && Formul ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    IDataTransferForm* form = own ? own->DataTransferForm() : nullptr;
+    TIntfPtr<IDataTransferItem> item = form ? form->FindItemByAnalytic(Analytic) : nullptr;
+    if (!item || !SetItemValueFromText(item.Get(), Stored)) return;
+    own->SetIsNew(false);
+    r->SaveUndoRedoState(false, QString());
+    r->Calculate();
+    copy->RozliczenieCore()->UpdateControls();
+}
 
 bool SentFormulAsks(TRozliczenie* Rozliczenie, TPITFormul* Formul) {
     using namespace sent_form_guard;

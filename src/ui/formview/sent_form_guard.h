@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 class TMainFormBase;
 class TMainFormInternal;
@@ -23,6 +25,20 @@ using TDialog0006646Show = TDialog0006646Result (*)(QObject* AOwner, TPITFormul*
 // Whether a change of the form (of the whole settlement when none is given) raises the question: something
 // was filed and the change was not confirmed yet.
 bool SentFormulAsks(TRozliczenie* Rozliczenie, TPITFormul* Formul);
+
+// The filed return, its edit not confirmed yet, that the text written into the box Analytic of Formul
+// would change through the person's synchronised data (identification, address, office); nullptr where
+// none would. A calculated copy of the settlement takes the text and tells.
+TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QString& Stored);
+
+// Each filed return the text reaches (FiledReachedBy) asked about in turn through Ask, as that return, until
+// none is left or an answer is not to go on; 1 go on, 0 a copy took the change, 2 cancelled.
+int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,
+                    const std::function<int(TPITFormul*)>& Ask);
+
+// The text written into the box of the form in the copy a question opened (the window last made), so the
+// copy holds the change that raised the question.
+void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Stored);
 
 // 1: the change may go on in Owner's settlement; 0: a new window (NewWindow) shows a copy holding the change;
 // 2: cancelled. Mode: "M" a box, "A" a form added, "D" a form deleted, "S" PIT-36/PIT-37 swapped,

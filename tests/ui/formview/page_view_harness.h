@@ -65,13 +65,19 @@ public:
         return v;
     }
     // The sent-form guard: a test refuses with 2; every question is counted.
-    int CanEditSentFormul(const QString& Mode, TPITFormul*, IFormulControl*) override {
+    int CanEditSentFormul(const QString& Mode, TPITFormul* F, IFormulControl*) override {
         ++GuardAsked;
         LastGuardMode = Mode;
-        return GuardAnswer;
+        LastGuardFormul = F;
+        const int answer = F && F == GuardRefuses ? 2 : GuardAnswer;
+        // Going on confirms the edit of a filed form, as the window's answer does.
+        if (answer == 1 && F && !F->GeteDekNrRef().isEmpty()) F->EditAfterSendTimeStamp().SetTimeStamp();
+        return answer;
     }
     int GuardAnswer = 1, GuardAsked = 0;
     QString LastGuardMode;
+    TPITFormul* LastGuardFormul = nullptr;
+    TPITFormul* GuardRefuses = nullptr; // asked about this form, the guard cancels
     // The HPN calculator the window was asked for, over which control.
     int ShowKalkulatorHPN(QWidget* Owner) override {
         HPNOwners.push_back(Owner);

@@ -829,6 +829,60 @@ TEST_F(FieldServicesTest, ExtensionReplyWritesOnceRecalculatesOnceAndAnswersTheF
     EXPECT_EQ(ext.Results.size(), 2u);
 }
 
+// An extension's value for a box whose twin stands in a filed return (a PIT-DZ's office, the filed PIT-37's
+// box 9) asks about that return too; a refusal writes nothing, and a box with no twin there asks only about
+// its own form.
+TEST_F(FieldServicesTest, ExtensionValueReachingAFiledReturnAsksAboutIt) {
+    TPITFormul* filed = window->PIT37();
+    TRozliczenie* r = filed->Rozliczenie();
+    r->Calculate();
+    ASSERT_TRUE(SetItemValueFromText(filed->DataTransferForm()->FindItem(QStringLiteral("9")).Get(),
+                                     QStringLiteral("0271")));
+    filed->SeteDekNrRef(QStringLiteral("REF1"));
+    TPITFormul* dz = window->Formul(TRyco_2022::PITDZ);
+    ASSERT_TRUE(dz);
+    r->Calculate();
+    const auto box = [](TPITFormul* F, const char* Symbol) {
+        return F->DataTransferForm()->FindItem(QLatin1String(Symbol));
+    };
+    ASSERT_EQ(GetItemValueText(box(dz, "6").Get()), QStringLiteral("0271"));
+    TFakeField field;
+    field.Entries = {{dz->FormulName().Symbol.toStdU16String(), {}}};
+    TFakeExt ext;
+    ext.Field = &field;
+    TAdopted<TRycoZubExtCallbackEvent_Field> cb(TRycoZubExtCallbackEvent_Field::Create(dz, window.get()));
+    const auto reply = [&](const char* Symbol, const QString& Value) {
+        const QString json = QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"%2\"}]}")
+                                 .arg(box(dz, Symbol)->GetAnalytic(), Value);
+        cb.P->Notify(&ext, reinterpret_cast<const char16_t*>(json.utf16()));
+    };
+    window->GuardAnswer = 2;
+    window->GuardAsked = 0;
+    reply("112", QStringLiteral("OLA"));
+    EXPECT_EQ(window->GuardAsked, 1);
+    EXPECT_EQ(window->LastGuardFormul, dz);
+    window->GuardAnswer = 1;
+    window->GuardAsked = 0;
+    reply("112", QStringLiteral("OLA"));
+    EXPECT_EQ(window->GuardAsked, 1);
+    EXPECT_EQ(GetItemValueText(box(dz, "112").Get()), QStringLiteral("OLA"));
+    window->GuardAsked = 0;
+    window->GuardRefuses = filed;
+    reply("6", QStringLiteral("1"));
+    EXPECT_EQ(window->GuardAsked, 2);
+    EXPECT_EQ(window->LastGuardFormul, filed);
+    EXPECT_EQ(GetItemValueText(box(dz, "6").Get()), QStringLiteral("0271"));
+    EXPECT_EQ(GetItemValueText(box(filed, "9").Get()), QStringLiteral("0271"));
+    window->GuardRefuses = nullptr;
+    window->GuardAsked = 0;
+    reply("6", QStringLiteral("1"));
+    EXPECT_EQ(window->GuardAsked, 2);
+    EXPECT_EQ(GetItemValueText(box(filed, "9").Get()), QStringLiteral("1"));
+    window->GuardAsked = 0;
+    reply("6", QStringLiteral("2"));
+    EXPECT_EQ(window->GuardAsked, 1) << "its edit confirmed, the return is not asked about again";
+}
+
 // ----- help of a module that carries it -----
 
 // The year's module reading its resources from a folder.

@@ -32,6 +32,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <random>
@@ -334,6 +335,7 @@ private:
                            // person's to delete, asked as any form is)
     };
     using TFiledForms = std::multimap<QString, TFiledState>; // by reference number
+    static inline const QRegularExpression kValueState{QStringLiteral("\\[\\d+ ?")};
 
     // The returns of every window that were sent: a reference and the e-filing record.
     static TFiledForms Filed() {
@@ -352,6 +354,9 @@ private:
                 s.Confirmed = !f->EditAfterSendTimeStamp().IsEmpty();
                 for (QString line : fresh_check::FormBoxes(f)) {
                     if (const qsizetype at = line.indexOf(QStringLiteral(" ! ")); at >= 0) line.truncate(at);
+                    // Where a value came from (typed, taken from the person's data) is no change of what
+                    // was filed: a form added elsewhere gives the same value again.
+                    line.replace(kValueState, QStringLiteral("["));
                     s.Boxes << line;
                 }
                 out.emplace(ref, s);
@@ -411,25 +416,11 @@ private:
                                                "edit a copy, keep its e-filing data",
                                                "edit a copy, remove its e-filing data"};
             Log << QStringLiteral("   asked about filed forms: ") + QLatin1String(said[int(a)]);
-            // The answer that lets the most through counts: a step may be asked more than once (keys typed on
-            // into the window a copy was opened from ask again).
-            const auto rank = [](TFiledAnswer A) {
-                switch (A) {
-                case TFiledAnswer::CurrentDelete:
-                    return 4;
-                case TFiledAnswer::CurrentKeep:
-                    return 3;
-                case TFiledAnswer::CopyKeep:
-                case TFiledAnswer::CopyDelete:
-                    return 2;
-                case TFiledAnswer::Cancel:
-                    return 1;
-                case TFiledAnswer::None:
-                    break;
-                }
-                return 0;
-            };
-            if (rank(a) > rank(FFiledAnswer)) FFiledAnswer = a;
+            // The strongest answer of the step counts: a step may be asked more than once (a kind and back,
+            // keys typed on into the window a copy was opened from), and an answer that takes the filing away
+            // in this window outweighs one that keeps it.
+            static const int strength[] = {0, 1, 3, 4, 2, 2}; // in the order of TFiledAnswer
+            if (strength[int(a)] > strength[int(FFiledAnswer)]) FFiledAnswer = a;
             if (a == TFiledAnswer::Cancel) {
                 kit::Click(d->CancelButton());
                 return;
