@@ -2,6 +2,7 @@
 
 #include "app/calc_module_ng.h"
 #include "app/core.h"
+#include "app/db_module_intf.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
 #include "app/utils/ansi.h"

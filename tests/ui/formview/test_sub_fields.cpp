@@ -1,5 +1,6 @@
 #include "page_view_harness.h"
 #include "ui/formview/control_color.h"
+#include "ui/formview/formul_editors.h"
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/sub_field_panel.h"
 

@@ -4,6 +4,7 @@
 #include "main_form_fixture.h"
 #include "window_steps.h"
 
+#include "transfer/year/person_view.h"
 #include "ui/formview/form_tab_control.h"
 #include "ui/main/zakonczenie_table.h"
 
