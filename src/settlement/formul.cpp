@@ -1808,11 +1808,11 @@ TPITFormul* TPITFormul::AttachReceipt() {
     return c->AddExternal(kogo_podatnika);
 }
 
-void TPITFormul::KeepReceipts() {
+bool TPITFormul::KeepReceipts() {
     TFormulCollection* c = Receipts();
-    if (!c) return;
+    if (!c) return false;
     const bool receipt = HasReceipt();
-    bool kept = false;
+    bool kept = false, removed = false;
     for (int i = c->Count() - 1; i >= 0; --i) {
         TPITFormul* upo = c->Get(i);
         if (formul_cpp_receipts::OwnResults(upo)) continue;
@@ -1820,13 +1820,14 @@ void TPITFormul::KeepReceipts() {
             item->SetAsString(UPOData());
             kept = true;
         } else {
-            c->Delete(upo);
+            removed = c->Delete(upo) || removed;
         }
     }
     // A receipt never attached is not lost with the results either.
     if (receipt && !kept)
         if (auto item = formul_cpp_receipts::Item(c->AddExternal(kogo_podatnika), "UPOA.UpoData"))
             item->SetAsString(UPOData());
+    return removed;
 }
 
 QString TPITFormul::ReceiptReference() {

@@ -470,8 +470,8 @@ public:
     // Adds the current filing's receipt when there is one and no annex shows it yet; the annex or none.
     TPITFormul* AttachReceipt();
     // Before the form's results are taken away: the annexes showing them keep them as their own (one is added
-    // for a receipt never attached), or go when they show no receipt.
-    void KeepReceipts();
+    // for a receipt never attached), or go when they show no receipt. Tells whether one went.
+    bool KeepReceipts();
     // Of a receipt annex: the reference of the filing it is the receipt of (empty when it shows none).
     QString ReceiptReference();
     bool GetIsKorekta();

@@ -170,10 +170,12 @@ bool TPodsumowanieCelZlozeniaInternalFrame_2022::CanPost(TCheckBox* Box) {
             if (auto item = form && Box->DataTransferItem()
                                 ? form->FindItemByAnalytic(Box->DataTransferItem()->GetAnalytic())
                                 : nullptr) {
-                if (korekta && summary_purpose::Filed(own)) TTworzKorekteForm::MakeKorekta(own, false);
+                const bool removed =
+                    korekta && summary_purpose::Filed(own) && TTworzKorekteForm::MakeKorekta(own, false);
                 item->SetAsBool(Box->isChecked());
                 r->Calculate();
                 r->SaveUndoRedoState(false, QString());
+                if (removed) copy->FormulTreeUpdate();
                 copy->RozliczenieCore()->UpdateControls();
             }
             return false;

@@ -61,17 +61,24 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
     if (!r) return;
     TPITFormul* own = Formul ? r->GetFormulByInternalID(Filed(Formul)->InternalID()) : nullptr;
     if (DeleteEdekData) {
-        std::vector<TPITFormul*> forms;
+        // Keeping a return's receipts may take receipt forms out: the forms are found again by their ids,
+        // and the tree and the page views drop those gone before the controls are updated.
+        QStringList ids;
         if (Formul) {
-            if (own) forms.push_back(own);
+            if (own) ids << own->InternalID();
         } else {
-            forms = r->AllPITFormulList();
+            for (TPITFormul* f : r->AllPITFormulList())
+                ids << f->InternalID();
         }
-        for (TPITFormul* f : forms) {
-            f->KeepReceipts();
+        bool removed = false;
+        for (const QString& id : ids) {
+            TPITFormul* f = r->GetFormulByInternalID(id);
+            if (!f) continue;
+            removed = f->KeepReceipts() || removed;
             f->SeteDekNrRef(QString());
             f->SetUPOData(QString());
         }
+        if (removed) Window->FormulTreeUpdate();
         Window->RozliczenieCore()->UpdateControls();
     } else if (Formul) {
         if (own) own->EditAfterSendTimeStamp().SetTimeStamp();

@@ -227,28 +227,32 @@ void TTworzKorekteForm::PostClick() {
                 QStringLiteral("Uwaga! Zmiana na jednym zeznaniu może wpłynąć na pozostałe zeznania."),
                 KitIcons().Warning,
                 {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+        bool removed = false;
         for (TPITFormul* f : chosen)
-            MakeKorekta(f, !FCheckModified);
+            removed = MakeKorekta(f, !FCheckModified) || removed;
         if (TRozliczenie* r = chosen.front()->Rozliczenie()) r->SaveUndoRedoState(false, QString());
+        // Receipts left with the first filing leave the tree and the page views before the controls update.
+        if (removed && FMainForm) FMainForm->FormulTreeUpdate();
         if (FMainForm && FMainForm->RozliczenieCore()) FMainForm->RozliczenieCore()->UpdateControls();
     }
     FPost = true;
     accept();
 }
 
-void TTworzKorekteForm::MakeKorekta(TPITFormul* Formul, bool Mark) {
+bool TTworzKorekteForm::MakeKorekta(TPITFormul* Formul, bool Mark) {
     TRozliczenie* r = Formul ? Formul->Rozliczenie() : nullptr;
-    if (!r) return;
+    if (!r) return false;
     // No undo state of a half-made correction: the caller saves the finished one.
     const bool saving = r->UndoRedoSaveEnabled();
     r->SetUndoRedoSaveEnabled(false);
     if (Mark) Formul->SetIsKorekta(true);
     // The receipt of the filing being corrected stays with that filing.
-    Formul->KeepReceipts();
+    const bool removed = Formul->KeepReceipts();
     Formul->SeteDekNrRef(QString());
     Formul->SetUPOData(QString());
     Formul->EditAfterSendTimeStamp().SetTimeStamp();
     r->SetUndoRedoSaveEnabled(saving);
+    return removed;
 }
 
 bool TTworzKorekteForm::ShowFormModal(QObject* AOwner, bool CheckModified) {

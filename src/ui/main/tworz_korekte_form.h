@@ -67,7 +67,8 @@ public:
     // A filed form becomes a correction to send: the first filing's receipt goes into a receipt annex of its
     // own, the reference number and the stored e-filing results leave the form; Mark: its purpose box says
     // "Korekta" too.
-    static void MakeKorekta(TPITFormul* Formul, bool Mark);
+    // Whether receipt forms were taken out (the tree and the page views are to drop them).
+    static bool MakeKorekta(TPITFormul* Formul, bool Mark);
 
     TTworzKorekteForm(QObject* AOwner, bool CheckModified);
     bool CheckModified() const { return FCheckModified; }

@@ -1,0 +1,51 @@
+// The filed-forms question answered with the filing data deleted, for the whole settlement (a change of kind,
+// a swap of persons): keeping each return's receipts takes receipt forms out, which the list of forms gone
+// through, the tree and the page views still named (the window crashed). The steps are the walk's own, as it
+// drew them with the sending, up to the step that crashed.
+#include "fresh_walk.h"
+
+#include "summary/summary_page.h"
+
+using namespace fresh_walk;
+
+namespace test_fresh_receipts_dropped {
+
+struct ReceiptsDropped : MainFormTest {
+    static void SetUpTestSuite() {
+        MainFormTest::SetUpTestSuite();
+        RejestrujKonwerterZestawu();
+        RegisterPodsumowanieClasses();
+        RejestrujEFiling();
+    }
+    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
+    void SetUp() override {
+        MainFormTest::SetUp();
+        ForgetEFormZubLibKwoty();
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
+        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard,
+                               [](QWidget*, const QString&) { return 1; });
+    }
+    void TearDown() override {
+        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+        MainFormTest::TearDown();
+    }
+};
+
+TEST_F(ReceiptsDropped, TheFormsTakenOutAreNotReachedAfterTheAnswer) {
+    StartCore();
+    InstallClipboardHandlers();
+    std::vector<TCommand> every;
+    for (int c = 0; c < cCommands; ++c)
+        every.push_back(TCommand(c));
+    // A swap of persons after an import (13 steps), a tick typed after a change of kind and a move (15).
+    for (const auto& [seed, length] : {std::pair<uint32_t, size_t>{23358, 13}, {23936, 15}}) {
+        std::vector<TStep> steps = Sequence(seed, 20, every);
+        steps.resize(length);
+        QStringList log;
+        EXPECT_EQ(Walk(int(seed % 97), steps, &log).toStdString(), "") << seed << "\n"
+                                                                       << log.join(u'\n').toStdString();
+    }
+}
+
+} // namespace test_fresh_receipts_dropped
