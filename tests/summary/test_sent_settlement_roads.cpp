@@ -355,19 +355,24 @@ TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
         }
 }
 
+// An annex of the caption added from the return's row, the question about filed forms answered.
+void AddAnnexAnswered(TMainForm* W, const QString& Caption, TAnswer A) {
+    bool asked = false;
+    SentRoads::Answer(A, asked);
+    TFormulMenu* m = W->FormulTree()->FormulMenu();
+    ASSERT_TRUE(ClickRowButton(W, &TFormulTreeViewItem::AddButton));
+    ASSERT_TRUE(ChooseRow(m, Caption));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+    QTest::qWait(50);
+}
+
 // An annex goes out with its return: adding one under a filed return changes what was filed, and asks.
 TEST_F(SentRoads, AnAnnexAddedUnderAFiledReturnAsks) {
     for (TAnswer a : {TAnswer::Cancel, TAnswer::KeepData, TAnswer::DeleteData}) {
         SCOPED_TRACE("answer " + std::to_string(int(a)));
         TMainForm* w = OpenFiled();
         const QString before = R(w)->GetXML();
-        bool asked = false;
-        Answer(a, asked);
-        TFormulMenu* m = w->FormulTree()->FormulMenu();
-        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::AddButton));
-        ASSERT_TRUE(ChooseRow(m, QStringLiteral("PIT/O")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
-        QTest::qWait(50);
+        ASSERT_NO_FATAL_FAILURE(AddAnnexAnswered(w, QStringLiteral("PIT/O"), a));
         if (a == TAnswer::Cancel) {
             EXPECT_FALSE(Return(w)->FormulByClassFirst<uRozliczenie::TPITO>());
             EXPECT_EQ(R(w)->GetXML(), before);
@@ -397,13 +402,7 @@ TEST_F(SentRoads, AnAnnexRefusedLeavesNothingItGaveTheFiledReturn) {
         SCOPED_TRACE("answer " + std::to_string(int(a)));
         TMainForm* w = OpenFiled();
         const QString before = R(w)->GetXML();
-        bool asked = false;
-        Answer(a, asked);
-        TFormulMenu* m = w->FormulTree()->FormulMenu();
-        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::AddButton));
-        ASSERT_TRUE(ChooseRow(m, QStringLiteral("ORD-ZU")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
-        QTest::qWait(50);
+        ASSERT_NO_FATAL_FAILURE(AddAnnexAnswered(w, QStringLiteral("ORD-ZU"), a));
         EXPECT_FALSE(Return(w)->FormulByClassFirst<uRozliczenie::TORDZU>());
         EXPECT_EQ(R(w)->GetXML(), before);
     }
