@@ -978,6 +978,31 @@ public:
     QString Split; // a difference seen within a step (between the split and the join, against a file read)
 };
 
+// The windows a walk runs in: the kinds' converter, the summary's comparison and the e-filing registered.
+struct TWalkFixture : MainFormTest {
+    static void SetUpTestSuite() {
+        MainFormTest::SetUpTestSuite();
+        RejestrujKonwerterZestawu();
+        RegisterPodsumowanieClasses(); // the summary's comparison of kinds
+        RejestrujEFiling();
+    }
+    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
+    void SetUp() override {
+        MainFormTest::SetUp();
+        // Sent with the program's own definitions, generated from the field maps; the e-filing window is
+        // the walk's wizard.
+        ForgetEFormZubLibKwoty();
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
+        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard,
+                               [](QWidget*, const QString&) { return 1; });
+    }
+    void TearDown() override {
+        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
+        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
+        MainFormTest::TearDown();
+    }
+};
+
 // One sequence from its start: the first step after which the windows differ from their settlements
 // opened anew (with the log up to it), or empty.
 inline QString Walk(int Start, const std::vector<TStep>& Steps, QStringList* Log = nullptr) {

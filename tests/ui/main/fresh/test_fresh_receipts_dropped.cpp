@@ -10,27 +10,7 @@ using namespace fresh_walk;
 
 namespace test_fresh_receipts_dropped {
 
-struct ReceiptsDropped : MainFormTest {
-    static void SetUpTestSuite() {
-        MainFormTest::SetUpTestSuite();
-        RejestrujKonwerterZestawu();
-        RegisterPodsumowanieClasses();
-        RejestrujEFiling();
-    }
-    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
-    void SetUp() override {
-        MainFormTest::SetUp();
-        ForgetEFormZubLibKwoty();
-        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
-        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard,
-                               [](QWidget*, const QString&) { return 1; });
-    }
-    void TearDown() override {
-        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
-        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
-        MainFormTest::TearDown();
-    }
-};
+struct ReceiptsDropped : TWalkFixture {};
 
 TEST_F(ReceiptsDropped, TheFormsTakenOutAreNotReachedAfterTheAnswer) {
     StartCore();

@@ -29,28 +29,7 @@ std::vector<TCommand> Allowed(const char* Suite) {
     return out;
 }
 
-struct FreshWalk : MainFormTest {
-    static void SetUpTestSuite() {
-        MainFormTest::SetUpTestSuite();
-        RejestrujKonwerterZestawu();
-        RegisterPodsumowanieClasses(); // the summary's comparison of kinds
-        RejestrujEFiling();
-    }
-    static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
-    void SetUp() override {
-        MainFormTest::SetUp();
-        // Sent with the program's own definitions, generated from the field maps; the e-filing window is
-        // the walk's wizard.
-        ForgetEFormZubLibKwoty();
-        USendToEDeklaracje::TEFormZub::SetProgramIniFile(dir.filePath(QStringLiteral("none.ini")));
-        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard,
-                               [](QWidget*, const QString&) { return 1; });
-    }
-    void TearDown() override {
-        RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
-        USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
-        MainFormTest::TearDown();
-    }
+struct FreshWalk : TWalkFixture {
     // The sequences of a slice of the seeds, each from the start its seed picks.
     void RunSlice(int Slice) {
         StartCore();
