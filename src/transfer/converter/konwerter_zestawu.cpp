@@ -27,6 +27,7 @@
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_art27g.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_donations.h"
@@ -2073,6 +2074,28 @@ bool PITOMaDaneOsoby(TPITO* pPITO, TKogoDane pKogo) {
     return false;
 }
 
+// A description of the other reliefs taken as a value: one the user typed over the joined descriptions keeps
+// its lock, else the own annex joins its person's descriptions anew.
+void UstawOpis(TPoleFormularza* pCel, TPoleFormularza* pZrodlo) {
+    if (!pCel || !pZrodlo) return;
+    Ustaw(pCel, pZrodlo);
+    if (pZrodlo->GetCalcLockByUser()) pCel->SetCalcLockByUser(true);
+}
+
+// The art. 27g choice of an own annex: the person's copy of the joint annex (the annex's own choice where the
+// copy is empty), into the annex's choice and its own person's copy, which the own annex follows.
+void Art27gOsoby(TPITO* pCel, TPITO* pZrodlo, TKogoDane pKogo) {
+    auto* j = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pZrodlo->PITO_ppSposobObliczeniaUlgaArt27g);
+    auto* t = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pCel->PITO_ppSposobObliczeniaUlgaArt27g);
+    if (!j || !t) return;
+    TPFEnum* z = j->Osoby(pKogo);
+    if (!NiePuste(z)) z = j;
+    if (!NiePuste(z)) return;
+    t->SetValue(z->GetValue());
+    if (t->PITO_ppSposobObliczeniaUlgaArt27g_pod)
+        t->PITO_ppSposobObliczeniaUlgaArt27g_pod->SetValue(z->GetValue());
+}
+
 } // namespace konwerter_zestawu_cpp
 
 void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKogo,
@@ -2135,10 +2158,10 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
         auto opis = [&](const auto& kwota) {
             return kwota(pKogo) || (pKogo == kdPod && !kwota(kdPod) && !kwota(kdMal));
         };
-        if (opis(kwotaDochodu)) Ustaw(T->PITO_InneUlgiOdDochodu_opis, J->PITO_InneUlgiOdDochodu_opis);
+        if (opis(kwotaDochodu)) UstawOpis(T->PITO_InneUlgiOdDochodu_opis, J->PITO_InneUlgiOdDochodu_opis);
         if (opis(kwotaPodatku) && J->PITO_OdliczeniaOdPodatku && T->PITO_OdliczeniaOdPodatku)
-            Ustaw(T->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
-                  J->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
+            UstawOpis(T->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
+                      J->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
     };
     // The first free entry of the kind among the own annexes, else one of a new annex.
     auto wolny = [&](TPITO* J, bool pDarowizna) -> TFormNode* {
@@ -2175,10 +2198,7 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
         if ((pelny && i == 0) || wlasny)
             if (TPITO* t = PITOCelu(pWlasny, i, false)) {
                 naglowek(J, t, wlasny);
-                if (J->PITO_ppSposobObliczeniaUlgaArt27g && t->PITO_ppSposobObliczeniaUlgaArt27g &&
-                    !J->PITO_ppSposobObliczeniaUlgaArt27g->GetEmpty())
-                    t->PITO_ppSposobObliczeniaUlgaArt27g->SetValue(
-                        J->PITO_ppSposobObliczeniaUlgaArt27g->GetValue());
+                Art27gOsoby(t, J, pKogo);
             }
         for (TFormNode* d : J->PITO_InformacjaOObdarowanymIDarowiznie) {
             auto* D = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d);

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -1052,6 +1053,8 @@ struct TRegulaZal {
 };
 
 const char* const cZalaczniki = "załączniki wspólne zwrotu przy zmianie rodzaju";
+const char* const cRozdzialPITO = "rozdział załączników PIT/O zeznania wspólnego na jedną osobę";
+const char* const cPrzejscia = "przejścia między rodzajami rozliczenia";
 
 const std::vector<TRegulaZal>& RegulyZalacznikow() {
     static const std::vector<TRegulaZal> reguly = {
@@ -1100,6 +1103,25 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
                         s.Analityka.startsWith(
                             QLatin1String("PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej."));
              return s.Kopia > 0 && !s.Analityka.endsWith(QLatin1String(".NumerID.Tekst"));
+         }},
+        // A PIT/O carried to one taxpayer's or a single parent's return names no spouse.
+        {"PIT/O zwrotu jednej osoby nie ma danych małżonka", cPrzejscia,
+         [](const TSprawaZal& s) {
+             const int na = Nogi(s.Droga).back();
+             return s.Rodzaj == PITO && s.Brak && (na == 1 || na == 2) &&
+                    s.Analityka.startsWith(QLatin1String("PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej."));
+         }},
+        // The waiver of the spouse's data is no mark of a joint PIT/O (the program asks to clear it there):
+        // the split gives an own PIT/O the persons' data and deductions, not the waiver, and the spouse's own
+        // PIT/O shows her number where the joint one left it out under the waiver.
+        {"zrzeczenie danych małżonka wspólnego PIT/O nie przechodzi na własny", cRozdzialPITO,
+         [](const TSprawaZal& s) {
+             if (s.Rodzaj != PITO || !ZWspolnegoDrogi(s.Z, s.Droga)) return false;
+             return s.Brak
+                        ? s.Analityka == QLatin1String("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny")
+                        : s.Zwrot == 1 && s.Analityka == QLatin1String("PITO.Podatnik."
+                                                                       "DaneIdentyfikacyjneOsobyFizycznej."
+                                                                       "NumerID.Tekst");
          }},
         // The number, the year and the count of children of an annex are those of its place in the target's
         // list: a lock from another list would hold a wrong one.
@@ -1184,20 +1206,35 @@ std::optional<TLista> CelListy(TLista pLista, bool pOsobowa, int pZ, int pNa) {
     return pLista;
 }
 
-// The person part a box of an annex shared by both persons belongs to, after the form's symbol: 0 the
-// return's own person, 1 the other, -1 the annex itself.
-int CzescKlucza(const QString& pKlucz, QString* pSymbol, QString* pReszta) {
+// The person part a box of an annex shared by both persons belongs to: 0 the return's own person, 1 the
+// other, -1 the annex itself; pKlucz gives the same box's key in a part. A part is a person's column after
+// the form's symbol, or a person's copy of a PIT/O choice ("_pod" the own person's, "_mal" the other's).
+int CzescKlucza(const QString& pKlucz, std::function<QString(int)>* pKluczCzesci) {
     const qsizetype kropka = pKlucz.indexOf(QLatin1Char('.'));
-    const QString reszta = pKlucz.mid(kropka + 1);
-    if (pSymbol) *pSymbol = pKlucz.left(kropka + 1);
+    const QString symbol = pKlucz.left(kropka + 1), reszta = pKlucz.mid(kropka + 1);
     for (int o : {0, 1}) {
         const QLatin1String prefiks = o ? QLatin1String("Malzonek.") : QLatin1String("Podatnik.");
         if (reszta.startsWith(prefiks)) {
-            if (pReszta) *pReszta = reszta.mid(prefiks.size());
+            if (pKluczCzesci)
+                *pKluczCzesci = [symbol, r = reszta.mid(prefiks.size())](int pCzesc) {
+                    return symbol + (pCzesc ? QStringLiteral("Malzonek.") : QStringLiteral("Podatnik.")) + r;
+                };
             return o;
         }
     }
-    if (pReszta) *pReszta = reszta;
+    for (const char* w : {"pp1UlgaNaDzieci", "pp3UlgaNaDzieci", "ppSposobObliczeniaUlgaArt27g"}) {
+        const QString wybor = QStringLiteral("PITO.PITO_%1.PITO_%1_").arg(QLatin1String(w));
+        for (int o : {0, 1}) {
+            const QString kopia = wybor + (o ? QStringLiteral("mal.") : QStringLiteral("pod."));
+            if (pKlucz.startsWith(kopia)) {
+                if (pKluczCzesci)
+                    *pKluczCzesci = [wybor, r = pKlucz.mid(kopia.size())](int pCzesc) {
+                        return wybor + (pCzesc ? QStringLiteral("mal.") : QStringLiteral("pod.")) + r;
+                    };
+                return o;
+            }
+        }
+    }
     return -1;
 }
 
@@ -1206,11 +1243,8 @@ std::optional<std::pair<int, QString>> CelKluczaWspolnego(int pZwrot, const QStr
                                                           int pNa) {
     std::pair<int, QString> m{pZwrot, pKlucz};
     for (int z = pZ; int na : Nogi(pNa)) {
-        QString symbol, reszta;
-        const int czesc = CzescKlucza(m.second, &symbol, &reszta);
-        const auto klucz = [&](int pCzesc) {
-            return symbol + (pCzesc ? QStringLiteral("Malzonek.") : QStringLiteral("Podatnik.")) + reszta;
-        };
+        std::function<QString(int)> klucz;
+        const int czesc = CzescKlucza(m.second, &klucz);
         if (na == 3) { // her own annex on the joint return: the persons exchanged
             if (z == 4 && m.first == 1 && czesc >= 0) m.second = klucz(1 - czesc);
             m.first = 0;
@@ -1366,7 +1400,7 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                     // The spouse's own copy of a split takes the annex's own boxes too.
                     if (jej)
                         for (const auto& [analityka, tekst] : wpisane)
-                            if (CzescKlucza(analityka, nullptr, nullptr) < 0)
+                            if (CzescKlucza(analityka, nullptr) < 0)
                                 oczekiwane[{1, 0, kind, k, j}][analityka] = tekst;
                     continue;
                 }
@@ -1506,15 +1540,15 @@ TEST(KonwerterKazdePole, ZalacznikowZwrotuMalzonkaOsobno) {
 }
 
 // The annexes both persons of a return share (PIT/D, PIT/2K, PIT/O, ORD-ZU, USPW): each person's part goes
-// with its person. Off until what they still find is settled: the PIT/O's per-person choices and other
-// reliefs' descriptions from a joint return, what she typed in his column of her second PIT/O on a join, and
-// her part of her PIT/D on a join.
+// with its person. Two are off until what they still find on a join is settled: her choices of how the child
+// relief and the art. 27g relief are computed, which the joint PIT/O's copies of the spouse do not take back
+// after a split, what she typed in his column of her second PIT/O, and her part of her PIT/D.
 TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuWspolnego) {
     SprawdzWszystkieZalaczniki({"wspólny PIT-36", [] { return Wspolny(rp_PIT36); }, 3, 0, {4, 1, 2, 343}},
                                {0}, true);
 }
 
-TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuPodatnikaOsobno) {
+TEST(KonwerterKazdePole, ZalacznikowWspolnychZwrotuPodatnikaOsobno) {
     SprawdzWszystkieZalaczniki(
         {"jego PIT-36 osobno", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, 0, {3, 1, 2}}, {0}, true);
 }
@@ -1524,7 +1558,7 @@ TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuMalzonkaOsobno) {
         {"jej PIT-36 osobno", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, 1, {3, 1, 2}}, {0}, true);
 }
 
-TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychJednegoPodatnika) {
+TEST(KonwerterKazdePole, ZalacznikowWspolnychJednegoPodatnika) {
     SprawdzWszystkieZalaczniki(
         {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {3, 4, 131}}, {0}, true);
 }

@@ -9,6 +9,7 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_art27g.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_rows.h"
@@ -348,6 +349,74 @@ TEST(KonwerterRozdzielenie, NaglowekPITOMalzonkaZJejSposobemUlgi) {
             ->PITO_pp1UlgaNaDzieci_pod->GetValue();
     };
     EXPECT_EQ(sposob(jejPITO), 0);
+}
+
+// Each person's own PIT/O keeps the choice of how the art. 27g relief is computed (the box the person sees is
+// the own person's copy) and the descriptions of the other reliefs the couple typed over the joined ones,
+// where the person has that relief; the choices and the descriptions a person does not have stay behind.
+TEST(KonwerterRozdzielenie, WlasnyPITOMaWyborArt27gIOpisyUlgOsoby) {
+    struct TPrzypadek {
+        TRodzajPowiazan Zwrot;
+        uint8_t Na;
+    };
+    for (const TPrzypadek& c : {TPrzypadek{rp_PIT36, 4}, TPrzypadek{rp_PIT37, 4}, TPrzypadek{rp_PIT37, 1}}) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.Zwrot == rp_PIT36 ? "PIT-36" : "PIT-37") << " na " << int(c.Na));
+        TIntfPtr<IDataTransferSet> set = Nowy(3);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, c.Zwrot));
+        auto* pito = dynamic_cast<TPITO*>(
+            WrapperZwrotu(set, kogo_podatnika)->GetAnnex(PITO, kogo_podatnika, 0, true)->Form());
+        ASSERT_TRUE(pito);
+        auto wpis = [](TKwota2Nieujemna* pWiersz) {
+            return dynamic_cast<Ex2022::PITOClasses::TWierszPITO*>(pWiersz)->Wpis;
+        };
+        // Her other relief from income, his other relief from tax, each with its description.
+        auto* dochodJej = pito->PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(kdMal);
+        auto* podatekJego = pito->PITO_OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod);
+        wpis(dochodJej->PITO_InneUlgiOdDochodu)->SetValue(Currency::FromInt(200));
+        dochodJej->PITO_ppInneUlgiOdDochodu_opis->SetAsVariant(QStringLiteral("ulga jej"));
+        wpis(podatekJego->PITO_InneUlgiOdPodatku)->SetValue(Currency::FromInt(100));
+        podatekJego->PITO_ppInneUlgiOdPodatku_opis->SetAsVariant(QStringLiteral("ulga jego"));
+        auto* art27g =
+            dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pito->PITO_ppSposobObliczeniaUlgaArt27g);
+        ASSERT_TRUE(art27g);
+        art27g->PITO_ppSposobObliczeniaUlgaArt27g_pod->SetValue(1);
+        Obj(set)->Zestaw()->GetNextModifedObject();
+        ASSERT_EQ(art27g->PITO_ppSposobObliczeniaUlgaArt27g_mal->GetValue(), 1);
+        // The descriptions typed over the joined ones.
+        TPoleFormularza* opisy[] = {pito->PITO_InneUlgiOdDochodu_opis,
+                                    pito->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis};
+        for (TPoleFormularza* o : opisy) {
+            ASSERT_TRUE(o->GetIsResultField());
+            o->SetAsVariant(QStringLiteral("Opis wpisany"));
+            o->SetCalcLockByUser(true);
+        }
+        Obj(set)->Zestaw()->GetNextModifedObject();
+        TIntfPtr<IDataTransferSet> cel = Konwertuj(set, c.Na);
+        ASSERT_TRUE(cel);
+        Obj(cel)->Zestaw()->GetNextModifedObject();
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            if (kogo == kogo_malzonka && c.Na != 4) continue;
+            SCOPED_TRACE(kogo == kogo_malzonka ? "jej" : "jego");
+            TDataTransferForm_* w = WrapperZwrotu(cel, kogo);
+            TDataTransferForm_* a =
+                w && w->AnnexCount(PITO) > 0 ? w->GetAnnex(PITO, kogo_podatnika, 0, false) : nullptr;
+            auto* t = a ? dynamic_cast<TPITO*>(a->Form()) : nullptr;
+            ASSERT_TRUE(t);
+            auto* wybor =
+                dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(t->PITO_ppSposobObliczeniaUlgaArt27g);
+            ASSERT_TRUE(wybor);
+            EXPECT_EQ(Tekst(wybor->PITO_ppSposobObliczeniaUlgaArt27g_pod), QStringLiteral("1"));
+            EXPECT_EQ(Tekst(wybor), QStringLiteral("1"));
+            const bool jej = kogo == kogo_malzonka;
+            TPoleFormularza* opisDochodu = t->PITO_InneUlgiOdDochodu_opis;
+            TPoleFormularza* opisPodatku = t->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis;
+            EXPECT_EQ(Tekst(opisDochodu), jej ? QStringLiteral("Opis wpisany") : QString());
+            EXPECT_EQ(opisDochodu->GetCalcLockByUser(), jej);
+            EXPECT_EQ(Tekst(opisPodatku), jej ? QString() : QStringLiteral("Opis wpisany"));
+            EXPECT_EQ(opisPodatku->GetCalcLockByUser(), !jej);
+        }
+    }
 }
 
 } // namespace test_konwerter_split_cpp
