@@ -1874,11 +1874,12 @@ void TKonwerterZestawu::RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pK
 namespace konwerter_zestawu_cpp {
 
 // What she typed in the other person's part of her own PIT/O (his deductions, donations, children) goes to
-// his part of the joint one where his own PIT/O left it empty, as her PIT/D's does; he is named by his own
-// return.
-void JegoCzescZJej(TFormNode* pJej, TFormNode* pJego, pugi::xml_document& pDoc) {
+// his part of the joint one where his own PIT/O left it empty (pJegoWlasny: what his own annex brought
+// there), as her PIT/D's does; he is named by his own return. His own annex decides, not the joint one: a
+// new joint annex already holds the values the set keeps equal across its annexes.
+void JegoCzescZJej(TFormNode* pJej, TFormNode* pJego, TFormNode* pJegoWlasny, pugi::xml_document& pDoc) {
     if (pJej && pJego && !pJej->GetDeepEmpty() &&
-        (pJego->GetDeepEmpty() || !TKonwerterZestawu::MaDaneUzytkownika(pJego)))
+        (!pJegoWlasny || pJegoWlasny->GetDeepEmpty() || !TKonwerterZestawu::MaDaneUzytkownika(pJegoWlasny)))
         TKonwerterZestawu::KopiujWezel(pJej, pJego, pDoc);
 }
 
@@ -1926,9 +1927,11 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
         if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne)
             KopiujWezel(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1),
                         cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
+        TFormNode* jegoWlasny = i < nPod ? lPod->GetItem(i) : nullptr;
         for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"}) {
             KopiujWezel(CzescPozycji(Znajdz(src, k), kdPod), CzescPozycji(Znajdz(cel, k), kdMal), doc);
-            JegoCzescZJej(CzescPozycji(Znajdz(src, k), kdMal), CzescPozycji(Znajdz(cel, k), kdPod), doc);
+            JegoCzescZJej(CzescPozycji(Znajdz(src, k), kdMal), CzescPozycji(Znajdz(cel, k), kdPod),
+                          jegoWlasny ? CzescPozycji(Znajdz(jegoWlasny, k), kdPod) : nullptr, doc);
         }
         if (i == 0 && src->PITO_OdliczeniaOdPodatku && cel->PITO_OdliczeniaOdPodatku) {
             PolaczTekst(cel->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
@@ -1979,8 +1982,10 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdMal), doc);
+            TFormNode* jegoDarowizna =
+                CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod);
             JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdMal),
-                          CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod), doc);
+                          jegoDarowizna, jegoDarowizna, doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
         // Children: the same child, else an unused block, else a new annex.
@@ -2033,8 +2038,10 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdMal), doc);
+            TFormNode* jegoDziecko =
+                CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod);
             JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdMal),
-                          CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod), doc);
+                          jegoDziecko, jegoDziecko, doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
     }

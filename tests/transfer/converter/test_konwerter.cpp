@@ -285,6 +285,37 @@ TEST(KonwerterZestawu, JegoCzescJejPITOPrzyLaczeniu) {
     EXPECT_FALSE(kwoty->GetChilds(0)->GetDeepEmpty());
 }
 
+// The same on her second PIT/O, which he has none of: the joint annex made for it already holds the
+// monument relief's inputs the set keeps equal across a joint return's annexes, and his own annex decides.
+TEST(KonwerterZestawu, JegoCzescJejDrugiegoPITOPrzyLaczeniu) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT36);
+    TPITO* pierwszy = PITOZwrotu(set, kogo_malzonka, 0, true);
+    TPITO* drugi = PITOZwrotu(set, kogo_malzonka, 1, true);
+    ASSERT_TRUE(pierwszy && drugi);
+    auto inne = [](TPITO* pPITO, TKogoDane pKogo) {
+        auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
+        TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
+        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
+                 : nullptr;
+    };
+    // His monument relief on her first annex, locked: with his return without a PIT/O it is a computed box.
+    auto* zabytki = dynamic_cast<TPFKwotowe*>(pierwszy->UlgaNaZabytki(kdMal, 1));
+    ASSERT_TRUE(zabytki && inne(drugi, kdPod) && inne(drugi, kdMal));
+    zabytki->SetValue(Currency::FromInt(300));
+    zabytki->SetCalcLockByUser(true);
+    inne(drugi, kdPod)->SetValue(Currency::FromInt(90));
+    inne(drugi, kdMal)->SetValue(Currency::FromInt(80));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TPITO* wspolny = PITOZwrotu(razem, kogo_podatnika, 1, false);
+    ASSERT_TRUE(wspolny && inne(wspolny, kdPod) && inne(wspolny, kdMal));
+    EXPECT_EQ(inne(wspolny, kdPod)->GetValue(), Currency::FromInt(90));
+    EXPECT_EQ(inne(wspolny, kdMal)->GetValue(), Currency::FromInt(80));
+}
+
 TEST(KonwerterZestawu, PIT11WedlugWersji) {
     TIntfPtr<IDataTransferSet> set = Podatnika();
     set->GetPIT11_28(kogo_podatnika, 0, true);
