@@ -13,6 +13,7 @@
 #include "calc/framework/form_box.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDebug>
 #include <map>
 #include <optional>
 #include <set>
@@ -106,11 +108,13 @@ bool DaneUzytkownika(TPoleFormularza* p) {
 }
 
 // An analytic path without the return's prefix ("PIT37.PIT36PIT37." or "rPIT36.PIT36.PIT36PIT37."): a box
-// has one key on a PIT-36 and a PIT-37.
+// has one key on a PIT-36 and a PIT-37. An annex box whose name ends so ("PITD_…_PIT36PIT37.Kwota") keeps
+// its path.
 QString Klucz(const QString& pAnalityka) {
     static const QString cPrefiks = QStringLiteral("PIT36PIT37.");
     const qsizetype i = pAnalityka.indexOf(cPrefiks);
-    return i < 0 ? pAnalityka : pAnalityka.mid(i + cPrefiks.size());
+    return i < 0 || (i > 0 && pAnalityka[i - 1] != QLatin1Char('.')) ? pAnalityka
+                                                                     : pAnalityka.mid(i + cPrefiks.size());
 }
 
 // What the user typed in a return, by key.
@@ -1052,6 +1056,7 @@ struct TRegulaZal {
 };
 
 const char* const cZalaczniki = "załączniki wspólne zwrotu przy zmianie rodzaju";
+const char* const cPITD = "dane identyfikacyjne małżonków na PIT/D";
 
 const std::vector<TRegulaZal>& RegulyZalacznikow() {
     static const std::vector<TRegulaZal> reguly = {
@@ -1073,6 +1078,19 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
          [](const TSprawaZal& s) {
              if ((s.Rodzaj != PITD && s.Rodzaj != PIT2K) || !ZWspolnegoDrogi(s.Z, s.Droga)) return false;
              return s.Brak ? s.Zwrot == 1 : s.Analityka.contains(QLatin1String(".Malzonek."));
+         }},
+        // Under a separation order the other spouse's identification does not stand on a PIT/D: on the joint
+        // return she is the other spouse of her own PIT/D, and the annex empties what she typed there.
+        {"dane małżonka nie stoją na PIT/D przy separacji", cPITD,
+         [](const TSprawaZal& s) {
+             if (s.Rodzaj != PITD || !s.Brak || (s.Wpis && s.Wpis->GetCalcLockByUser()) ||
+                 !s.Analityka.startsWith(QLatin1String("PITD.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.")))
+                 return false;
+             TFormNode* n = s.Pole;
+             while (n && !dynamic_cast<TPITD*>(n))
+                 n = n->Parent();
+             auto* pitd = dynamic_cast<TPITD*>(n);
+             return pitd && pitd->PITD_OrzeczenieSeparacji->GetValue();
          }},
         // The persons' subjects of an ORD-ZU in use follow the persons' data of the joint return; a subject
         // typed where it is out of use (the program says so) gives way to them.
@@ -1101,13 +1119,21 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
                             QLatin1String("PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej."));
              return s.Kopia > 0 && !s.Analityka.endsWith(QLatin1String(".NumerID.Tekst"));
          }},
-        // The number, the year and the count of children of an annex are those of its place in the target's
-        // list: a lock from another list would hold a wrong one.
-        {"numer, rok i liczba dzieci załącznika są jego miejsca w celu", cKopiaWezla,
+        // On a joint return the PIT/O names the taxpayer by his person's data, one on every form of his:
+        // what she typed for him on her own annex stands there though she then left his data off hers, and
+        // a number she typed for him on a later annex gives way to his one number.
+        {"wspólny PIT/O nazywa podatnika jego danymi osoby", cDaneOsob,
          [](const TSprawaZal& s) {
-             return s.Brak && (s.Analityka == QLatin1String("PITO.PITO_NrZalacznika.Liczba") ||
-                               s.Analityka.endsWith(QLatin1String(".Rok.Rok")) ||
-                               s.Analityka == QLatin1String("PITO.PITO_LiczbaDzieci.Liczba"));
+             return s.Rodzaj == PITO && s.Z == 4 && Nogi(s.Droga).back() == 3 && s.Pole &&
+                    !s.Pole->GetEmpty() &&
+                    s.Analityka.startsWith(QLatin1String("PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej."));
+         }},
+        // A joint return's PIT/O holds both spouses' data: her mark that she leaves the spouse's data off her
+        // own annex stays with her own return.
+        {"wspólny PIT/O nie pomija danych małżonka", cLaczenie,
+         [](const TSprawaZal& s) {
+             return s.Rodzaj == PITO && s.Brak && s.Z == 4 && Nogi(s.Droga).back() == 3 &&
+                    s.Analityka == QLatin1String("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny");
          }},
         // A box the source let the person type (no lock) that the target's annex computes: the target's
         // figure stands there.
@@ -1122,7 +1148,19 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
 
 QString RegulaZalacznika(const TSprawaZal& pSprawa) {
     for (const TRegulaZal& r : RegulyZalacznikow())
-        if (r.Dotyczy(pSprawa)) return QString::fromUtf8(r.Nazwa);
+        if (r.Dotyczy(pSprawa)) {
+            if (getenv("DUMPREG") &&
+                QString::fromUtf8(r.Nazwa).startsWith(QString::fromUtf8(getenv("DUMPREG"))))
+                qDebug() << "REG" << int(pSprawa.Rodzaj) << pSprawa.Z << pSprawa.Droga << pSprawa.Zwrot
+                         << pSprawa.Kopia << pSprawa.Analityka << "wpis"
+                         << (pSprawa.Wpis ? pSprawa.Wpis->GetAsVariant().toString() : QString("-"))
+                         << (pSprawa.Wpis ? pSprawa.Wpis->GetIsResultField() : false)
+                         << (pSprawa.Wpis ? pSprawa.Wpis->GetCalcLockByUser() : false) << "cel"
+                         << (pSprawa.Pole ? pSprawa.Pole->GetAsVariant().toString() : QString("-"))
+                         << (pSprawa.Pole ? pSprawa.Pole->GetIsResultField() : false)
+                         << (pSprawa.Pole ? pSprawa.Pole->GetCalcLockByUser() : false);
+            return QString::fromUtf8(r.Nazwa);
+        }
     return {};
 }
 
