@@ -26,7 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDebug>
 #include <map>
 #include <optional>
 #include <set>
@@ -1148,19 +1147,7 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
 
 QString RegulaZalacznika(const TSprawaZal& pSprawa) {
     for (const TRegulaZal& r : RegulyZalacznikow())
-        if (r.Dotyczy(pSprawa)) {
-            if (getenv("DUMPREG") &&
-                QString::fromUtf8(r.Nazwa).startsWith(QString::fromUtf8(getenv("DUMPREG"))))
-                qDebug() << "REG" << int(pSprawa.Rodzaj) << pSprawa.Z << pSprawa.Droga << pSprawa.Zwrot
-                         << pSprawa.Kopia << pSprawa.Analityka << "wpis"
-                         << (pSprawa.Wpis ? pSprawa.Wpis->GetAsVariant().toString() : QString("-"))
-                         << (pSprawa.Wpis ? pSprawa.Wpis->GetIsResultField() : false)
-                         << (pSprawa.Wpis ? pSprawa.Wpis->GetCalcLockByUser() : false) << "cel"
-                         << (pSprawa.Pole ? pSprawa.Pole->GetAsVariant().toString() : QString("-"))
-                         << (pSprawa.Pole ? pSprawa.Pole->GetIsResultField() : false)
-                         << (pSprawa.Pole ? pSprawa.Pole->GetCalcLockByUser() : false);
-            return QString::fromUtf8(r.Nazwa);
-        }
+        if (r.Dotyczy(pSprawa)) return QString::fromUtf8(r.Nazwa);
     return {};
 }
 
@@ -1544,9 +1531,9 @@ TEST(KonwerterKazdePole, ZalacznikowZwrotuMalzonkaOsobno) {
 }
 
 // The annexes both persons of a return share (PIT/D, PIT/2K, PIT/O, ORD-ZU, USPW): each person's part goes
-// with its person. Off until what they still find is settled: the PIT/O's per-person choices and other
-// reliefs' descriptions from a joint return, what she typed in his column of her second PIT/O on a join, and
-// her part of her PIT/D on a join.
+// with its person. Off until what they still find is settled: the PIT/O's per-person choices, descriptions,
+// year, number and child count from a joint return, and the spouse's number on his later PIT/O to one
+// taxpayer.
 TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuWspolnego) {
     SprawdzWszystkieZalaczniki({"wspólny PIT-36", [] { return Wspolny(rp_PIT36); }, 3, 0, {4, 1, 2, 343}},
                                {0}, true);
@@ -1557,7 +1544,8 @@ TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuPodatnikaOsobno) {
         {"jego PIT-36 osobno", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, 0, {3, 1, 2}}, {0}, true);
 }
 
-TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuMalzonkaOsobno) {
+// Her shared annexes joined into the joint return's.
+TEST(KonwerterKazdePole, ZalacznikowWspolnychZwrotuMalzonkaOsobno) {
     SprawdzWszystkieZalaczniki(
         {"jej PIT-36 osobno", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, 1, {3, 1, 2}}, {0}, true);
 }
