@@ -1056,6 +1056,7 @@ struct TRegulaZal {
 
 const char* const cZalaczniki = "załączniki wspólne zwrotu przy zmianie rodzaju";
 const char* const cPITD = "dane identyfikacyjne małżonków na PIT/D";
+const char* const cJedenZwrot = "kopia jednego zeznania przy zmianie rodzaju";
 
 const std::vector<TRegulaZal>& RegulyZalacznikow() {
     static const std::vector<TRegulaZal> reguly = {
@@ -1117,6 +1118,15 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
                         s.Analityka.startsWith(
                             QLatin1String("PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej."));
              return s.Kopia > 0 && !s.Analityka.endsWith(QLatin1String(".NumerID.Tekst"));
+         }},
+        // Spouses apart to one taxpayer or a single parent: the settlement has no spouse, and every PIT/O
+        // copied into it has an empty spouse's identification.
+        {"PIT/O bez małżonka w rozliczeniu ma puste dane małżonka", cJedenZwrot,
+         [](const TSprawaZal& s) {
+             const std::vector<int> nogi = Nogi(s.Droga);
+             const int z = nogi.size() > 1 ? nogi[nogi.size() - 2] : s.Z;
+             return s.Rodzaj == PITO && s.Brak && z == 4 && (nogi.back() == 1 || nogi.back() == 2) &&
+                    s.Analityka.startsWith(QLatin1String("PITO.Malzonek.DaneIdentyfikacyjneOsobyFizycznej."));
          }},
         // On a joint return the PIT/O names the taxpayer by his person's data, one on every form of his:
         // what she typed for him on her own annex stands there though she then left his data off hers, and
@@ -1532,14 +1542,14 @@ TEST(KonwerterKazdePole, ZalacznikowZwrotuMalzonkaOsobno) {
 
 // The annexes both persons of a return share (PIT/D, PIT/2K, PIT/O, ORD-ZU, USPW): each person's part goes
 // with its person. Off until what they still find is settled: the PIT/O's per-person choices, descriptions,
-// year, number and child count from a joint return, and the spouse's number on his later PIT/O to one
-// taxpayer.
+// year, number and child count from a joint return.
 TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuWspolnego) {
     SprawdzWszystkieZalaczniki({"wspólny PIT-36", [] { return Wspolny(rp_PIT36); }, 3, 0, {4, 1, 2, 343}},
                                {0}, true);
 }
 
-TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuPodatnikaOsobno) {
+// His shared annexes: joined, and to one taxpayer and to a single parent.
+TEST(KonwerterKazdePole, ZalacznikowWspolnychZwrotuPodatnikaOsobno) {
     SprawdzWszystkieZalaczniki(
         {"jego PIT-36 osobno", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, 0, {3, 1, 2}}, {0}, true);
 }
