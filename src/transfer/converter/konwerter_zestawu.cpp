@@ -1693,18 +1693,34 @@ bool Rowne(TFormNode* a, TFormNode* b) {
     return va.isValid() == vb.isValid() && (!va.isValid() || va.toString() == vb.toString());
 }
 
-// Art. 27g choice of the joint PIT/O 0 from the spouse's annex S (and the taxpayer's T at the same index).
+// The art. 27g choice an annex's own person made: its own copy, else the annex's choice.
+TPFEnum* Art27gOsoby(TPITO* pPITO) {
+    auto* c =
+        pPITO ? dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pPITO->PITO_ppSposobObliczeniaUlgaArt27g)
+              : nullptr;
+    if (!c) return nullptr;
+    if (NiePuste(c->PITO_ppSposobObliczeniaUlgaArt27g_pod)) return c->PITO_ppSposobObliczeniaUlgaArt27g_pod;
+    return c;
+}
+
+// Art. 27g choice of the joint PIT/O 0 from the spouse's annex S (and the taxpayer's T at the same index):
+// the choice and both persons' copies, which a joint annex keeps equal.
 void Art27gMalzonka(TPITO* pCel, TPITO* pT, TPITO* pS) {
-    TPFEnum* cel = pCel->PITO_ppSposobObliczeniaUlgaArt27g;
-    TPFEnum* s = pS->PITO_ppSposobObliczeniaUlgaArt27g;
+    auto* cel = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pCel->PITO_ppSposobObliczeniaUlgaArt27g);
+    TPFEnum* s = Art27gOsoby(pS);
     if (!cel || !s) return;
-    TPFEnum* t = pT ? pT->PITO_ppSposobObliczeniaUlgaArt27g : nullptr;
+    TPFEnum* t = Art27gOsoby(pT);
     const uint8_t samodzielnie = 1;
-    if (NiePuste(t) && (s->GetEmpty() || s->GetValue() != t->GetValue())) {
-        cel->SetValue(samodzielnie);
-        return;
-    }
-    if (!s->GetEmpty()) cel->SetValue(s->GetValue());
+    auto ustaw = [&](uint8_t v) {
+        for (TPFEnum* e :
+             {static_cast<TPFEnum*>(cel), static_cast<TPFEnum*>(cel->PITO_ppSposobObliczeniaUlgaArt27g_pod),
+              static_cast<TPFEnum*>(cel->PITO_ppSposobObliczeniaUlgaArt27g_mal)})
+            if (e) e->SetValue(v);
+    };
+    if (NiePuste(t) && (s->GetEmpty() || s->GetValue() != t->GetValue()))
+        ustaw(samodzielnie);
+    else if (!s->GetEmpty())
+        ustaw(s->GetValue());
 }
 
 } // namespace konwerter_zestawu_cpp
@@ -1875,11 +1891,12 @@ void TKonwerterZestawu::RozdzielORDZU(TDataTransferForm_* pWspolny, TKogoDane pK
 namespace konwerter_zestawu_cpp {
 
 // What she typed in the other person's part of her own PIT/O (his deductions, donations, children) goes to
-// his part of the joint one where his own PIT/O left it empty, as her PIT/D's does; he is named by his own
-// return.
-void JegoCzescZJej(TFormNode* pJej, TFormNode* pJego, pugi::xml_document& pDoc) {
+// his part of the joint one where his own PIT/O left it empty (pJegoWlasny: what his own annex brought
+// there), as her PIT/D's does; he is named by his own return. His own annex decides, not the joint one: a
+// new joint annex already holds the values the set keeps equal across its annexes.
+void JegoCzescZJej(TFormNode* pJej, TFormNode* pJego, TFormNode* pJegoWlasny, pugi::xml_document& pDoc) {
     if (pJej && pJego && !pJej->GetDeepEmpty() &&
-        (pJego->GetDeepEmpty() || !TKonwerterZestawu::MaDaneUzytkownika(pJego)))
+        (!pJegoWlasny || pJegoWlasny->GetDeepEmpty() || !TKonwerterZestawu::MaDaneUzytkownika(pJegoWlasny)))
         TKonwerterZestawu::KopiujWezel(pJej, pJego, pDoc);
 }
 
@@ -1919,22 +1936,33 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
         if (!src) continue;
         // The spouse's own parts go to part 2 of the joint PIT/O at the same index.
         TPITO* cel = PITOCelu(pCel, i, false);
-        if (!cel) {
+        const bool nowy = !cel;
+        if (nowy) {
             cel = PITOCelu(pCel, i, true);
             if (!cel) continue;
-            if (i == 0) KopiujWezel(src->PITO_OdliczeniaOdPodatku, cel->PITO_OdliczeniaOdPodatku, doc);
+            // A joint annex made for hers takes her annex's own boxes, as the first one its shared deductions
+            // from tax: its year and number, with her lock, stand at the same place.
+            KopiujWezel(src->PITO_OdliczeniaOdPodatku, cel->PITO_OdliczeniaOdPodatku, doc);
+            KopiujWezel(src->Rok, cel->Rok, doc);
+            KopiujWezel(src->PITO_NrZalacznika, cel->PITO_NrZalacznika, doc);
+            if (i > 0)
+                KopiujWezel(src->PITO_ppSposobObliczeniaUlgaArt27g, cel->PITO_ppSposobObliczeniaUlgaArt27g,
+                            doc);
         }
         if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne)
             KopiujWezel(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1),
                         cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
+        TFormNode* jegoWlasny = i < nPod ? lPod->GetItem(i) : nullptr;
         for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"}) {
             KopiujWezel(CzescPozycji(Znajdz(src, k), kdPod), CzescPozycji(Znajdz(cel, k), kdMal), doc);
-            JegoCzescZJej(CzescPozycji(Znajdz(src, k), kdMal), CzescPozycji(Znajdz(cel, k), kdPod), doc);
+            JegoCzescZJej(CzescPozycji(Znajdz(src, k), kdMal), CzescPozycji(Znajdz(cel, k), kdPod),
+                          jegoWlasny ? CzescPozycji(Znajdz(jegoWlasny, k), kdPod) : nullptr, doc);
         }
-        if (i == 0 && src->PITO_OdliczeniaOdPodatku && cel->PITO_OdliczeniaOdPodatku) {
+        // Her descriptions of other reliefs after his by the text rule, on every annex she typed them on.
+        if (src->PITO_OdliczeniaOdPodatku && cel->PITO_OdliczeniaOdPodatku)
             PolaczTekst(cel->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
                         src->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
-        }
+        PolaczTekst(cel->PITO_InneUlgiOdDochodu_opis, src->PITO_InneUlgiOdDochodu_opis);
         if (TPITO* zero = PITOCelu(pCel, 0, false))
             Art27gMalzonka(zero, i < nPod ? dynamic_cast<TPITO*>(lPod->GetItem(i)) : nullptr, src);
         // Donations: to the same donee, else to an empty block, else to a new annex.
@@ -1980,8 +2008,10 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdMal), doc);
+            TFormNode* jegoDarowizna =
+                CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod);
             JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(D->PITO_KwotaDarowiznyMalzonkow), kdMal),
-                          CzescPozycji(static_cast<TFormNode*>(B->PITO_KwotaDarowiznyMalzonkow), kdPod), doc);
+                          jegoDarowizna, jegoDarowizna, doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
         // Children: the same child, else an unused block, else a new annex.
@@ -2034,8 +2064,10 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             }
             KopiujWezel(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdPod),
                         CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdMal), doc);
+            TFormNode* jegoDziecko =
+                CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod);
             JegoCzescZJej(CzescPozycji(static_cast<TFormNode*>(K->PITO_OdliczeniePITMalzonkow), kdMal),
-                          CzescPozycji(static_cast<TFormNode*>(B->PITO_OdliczeniePITMalzonkow), kdPod), doc);
+                          jegoDziecko, jegoDziecko, doc);
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
     }

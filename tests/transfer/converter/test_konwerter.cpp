@@ -18,6 +18,7 @@
 #include "calc/y2022/pit36-37/road_tax_refund.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_art27g.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_donations.h"
@@ -283,6 +284,89 @@ TEST(KonwerterZestawu, JegoCzescJejPITOPrzyLaczeniu) {
                               QStringLiteral("TPITO_KwotaDarowiznyMalzonkow"));
     ASSERT_TRUE(kwoty && kwoty->ChildCount() >= 2);
     EXPECT_FALSE(kwoty->GetChilds(0)->GetDeepEmpty());
+}
+
+// The same on her second PIT/O, which he has none of: the joint annex made for it already holds the
+// monument relief's inputs the set keeps equal across a joint return's annexes, and his own annex decides.
+TEST(KonwerterZestawu, JegoCzescJejDrugiegoPITOPrzyLaczeniu) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT36);
+    TPITO* pierwszy = PITOZwrotu(set, kogo_malzonka, 0, true);
+    TPITO* drugi = PITOZwrotu(set, kogo_malzonka, 1, true);
+    ASSERT_TRUE(pierwszy && drugi);
+    auto inne = [](TPITO* pPITO, TKogoDane pKogo) {
+        auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
+        TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
+        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
+                 : nullptr;
+    };
+    // His monument relief on her first annex, locked: with his return without a PIT/O it is a computed box.
+    auto* zabytki = dynamic_cast<TPFKwotowe*>(pierwszy->UlgaNaZabytki(kdMal, 1));
+    ASSERT_TRUE(zabytki && inne(drugi, kdPod) && inne(drugi, kdMal));
+    zabytki->SetValue(Currency::FromInt(300));
+    zabytki->SetCalcLockByUser(true);
+    inne(drugi, kdPod)->SetValue(Currency::FromInt(90));
+    inne(drugi, kdMal)->SetValue(Currency::FromInt(80));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TPITO* wspolny = PITOZwrotu(razem, kogo_podatnika, 1, false);
+    ASSERT_TRUE(wspolny && inne(wspolny, kdPod) && inne(wspolny, kdMal));
+    EXPECT_EQ(inne(wspolny, kdPod)->GetValue(), Currency::FromInt(90));
+    EXPECT_EQ(inne(wspolny, kdMal)->GetValue(), Currency::FromInt(80));
+}
+
+// Her annexes' own boxes on a join where his return has no PIT/O: the art. 27g choice of her first goes to
+// the joint one's choice and both persons' copies; a joint annex made for her second takes its year and
+// number with her locks, its count of children and its descriptions of other reliefs.
+TEST(KonwerterZestawu, WlasnePolaJejPITOPrzyLaczeniu) {
+    TIntfPtr<IDataTransferSet> set = Nowy(4);
+    set->GetPITSkala(kogo_podatnika, true, rp_PIT37);
+    set->GetPITSkala(kogo_malzonka, true, rp_PIT36);
+    TPITO* pierwszy = PITOZwrotu(set, kogo_malzonka, 0, true);
+    TPITO* drugi = PITOZwrotu(set, kogo_malzonka, 1, true);
+    ASSERT_TRUE(pierwszy && drugi);
+    const uint8_t samodzielnie = 1;
+    auto* jej27g =
+        dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pierwszy->PITO_ppSposobObliczeniaUlgaArt27g);
+    ASSERT_TRUE(jej27g);
+    jej27g->PITO_ppSposobObliczeniaUlgaArt27g_pod->SetValue(samodzielnie);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_FALSE(jej27g->PITO_ppSposobObliczeniaUlgaArt27g_pod->GetEmpty());
+    auto zablokuj = [](TPoleFormularza* p, int v) {
+        p->SetAsVariant(v);
+        p->SetCalcLockByUser(true);
+    };
+    zablokuj(drugi->PITO_NrZalacznika, 5);
+    zablokuj(drugi->Rok, 2021);
+    drugi->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->SetAsVariant(2);
+    drugi->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis->SetAsVariant(QStringLiteral("PODATEK"));
+    drugi->PITO_InneUlgiOdDochodu_opis->SetAsVariant(QStringLiteral("DOCHOD"));
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(drugi->PITO_NrZalacznika->GetAsVariant().toInt(), 5);
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(set, 3);
+    ASSERT_TRUE(razem);
+    TPITO* zero = PITOZwrotu(razem, kogo_podatnika, 0, false);
+    TPITO* jeden = PITOZwrotu(razem, kogo_podatnika, 1, false);
+    ASSERT_TRUE(zero && jeden);
+    auto* art27g = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(zero->PITO_ppSposobObliczeniaUlgaArt27g);
+    ASSERT_TRUE(art27g);
+    for (TPFEnum* e :
+         {static_cast<TPFEnum*>(art27g), static_cast<TPFEnum*>(art27g->PITO_ppSposobObliczeniaUlgaArt27g_pod),
+          static_cast<TPFEnum*>(art27g->PITO_ppSposobObliczeniaUlgaArt27g_mal)}) {
+        EXPECT_FALSE(e->GetEmpty()) << e->ClassName().toStdString();
+        EXPECT_EQ(e->GetValue(), samodzielnie) << e->ClassName().toStdString();
+    }
+    for (auto [pole, wartosc] :
+         {std::pair<TPoleFormularza*, int>{jeden->PITO_NrZalacznika, 5}, {jeden->Rok, 2021}}) {
+        EXPECT_EQ(pole->GetAsVariant().toInt(), wartosc) << pole->ClassName().toStdString();
+        EXPECT_TRUE(pole->GetCalcLockByUser()) << pole->ClassName().toStdString();
+    }
+    EXPECT_EQ(jeden->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->GetAsVariant().toInt(), 2);
+    EXPECT_EQ(jeden->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis->GetAsVariant().toString(),
+              QStringLiteral("PODATEK"));
+    EXPECT_EQ(jeden->PITO_InneUlgiOdDochodu_opis->GetAsVariant().toString(), QStringLiteral("DOCHOD"));
 }
 
 TEST(KonwerterZestawu, PIT11WedlugWersji) {

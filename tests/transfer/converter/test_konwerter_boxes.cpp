@@ -13,6 +13,7 @@
 #include "calc/framework/form_box.h"
 #include "calc/framework/number_boxes.h"
 #include "calc/framework/text_boxes.h"
+#include "calc/y2022/annexes/pitd.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
@@ -107,11 +108,13 @@ bool DaneUzytkownika(TPoleFormularza* p) {
 }
 
 // An analytic path without the return's prefix ("PIT37.PIT36PIT37." or "rPIT36.PIT36.PIT36PIT37."): a box
-// has one key on a PIT-36 and a PIT-37.
+// has one key on a PIT-36 and a PIT-37. An annex box whose name ends so ("PITD_…_PIT36PIT37.Kwota") keeps
+// its path.
 QString Klucz(const QString& pAnalityka) {
     static const QString cPrefiks = QStringLiteral("PIT36PIT37.");
     const qsizetype i = pAnalityka.indexOf(cPrefiks);
-    return i < 0 ? pAnalityka : pAnalityka.mid(i + cPrefiks.size());
+    return i < 0 || (i > 0 && pAnalityka[i - 1] != QLatin1Char('.')) ? pAnalityka
+                                                                     : pAnalityka.mid(i + cPrefiks.size());
 }
 
 // What the user typed in a return, by key.
@@ -1055,6 +1058,7 @@ struct TRegulaZal {
 const char* const cZalaczniki = "załączniki wspólne zwrotu przy zmianie rodzaju";
 const char* const cRozdzialPITO = "rozdział załączników PIT/O zeznania wspólnego na jedną osobę";
 const char* const cPrzejscia = "przejścia między rodzajami rozliczenia";
+const char* const cPITD = "dane identyfikacyjne małżonków na PIT/D";
 
 const std::vector<TRegulaZal>& RegulyZalacznikow() {
     static const std::vector<TRegulaZal> reguly = {
@@ -1076,6 +1080,19 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
          [](const TSprawaZal& s) {
              if ((s.Rodzaj != PITD && s.Rodzaj != PIT2K) || !ZWspolnegoDrogi(s.Z, s.Droga)) return false;
              return s.Brak ? s.Zwrot == 1 : s.Analityka.contains(QLatin1String(".Malzonek."));
+         }},
+        // Under a separation order the other spouse's identification does not stand on a PIT/D: on the joint
+        // return she is the other spouse of her own PIT/D, and the annex empties what she typed there.
+        {"dane małżonka nie stoją na PIT/D przy separacji", cPITD,
+         [](const TSprawaZal& s) {
+             if (s.Rodzaj != PITD || !s.Brak || (s.Wpis && s.Wpis->GetCalcLockByUser()) ||
+                 !s.Analityka.startsWith(QLatin1String("PITD.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.")))
+                 return false;
+             TFormNode* n = s.Pole;
+             while (n && !dynamic_cast<TPITD*>(n))
+                 n = n->Parent();
+             auto* pitd = dynamic_cast<TPITD*>(n);
+             return pitd && pitd->PITD_OrzeczenieSeparacji->GetValue();
          }},
         // The persons' subjects of an ORD-ZU in use follow the persons' data of the joint return; a subject
         // typed where it is out of use (the program says so) gives way to them.
@@ -1123,13 +1140,21 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
                                                                        "DaneIdentyfikacyjneOsobyFizycznej."
                                                                        "NumerID.Tekst");
          }},
-        // The number, the year and the count of children of an annex are those of its place in the target's
-        // list: a lock from another list would hold a wrong one.
-        {"numer, rok i liczba dzieci załącznika są jego miejsca w celu", cKopiaWezla,
+        // On a joint return the PIT/O names the taxpayer by his person's data, one on every form of his:
+        // what she typed for him on her own annex stands there though she then left his data off hers, and
+        // a number she typed for him on a later annex gives way to his one number.
+        {"wspólny PIT/O nazywa podatnika jego danymi osoby", cDaneOsob,
          [](const TSprawaZal& s) {
-             return s.Brak && (s.Analityka == QLatin1String("PITO.PITO_NrZalacznika.Liczba") ||
-                               s.Analityka.endsWith(QLatin1String(".Rok.Rok")) ||
-                               s.Analityka == QLatin1String("PITO.PITO_LiczbaDzieci.Liczba"));
+             return s.Rodzaj == PITO && s.Z == 4 && Nogi(s.Droga).back() == 3 && s.Pole &&
+                    !s.Pole->GetEmpty() &&
+                    s.Analityka.startsWith(QLatin1String("PITO.Podatnik.DaneIdentyfikacyjneOsobyFizycznej."));
+         }},
+        // A joint return's PIT/O holds both spouses' data: her mark that she leaves the spouse's data off her
+        // own annex stays with her own return.
+        {"wspólny PIT/O nie pomija danych małżonka", cLaczenie,
+         [](const TSprawaZal& s) {
+             return s.Rodzaj == PITO && s.Brak && s.Z == 4 && Nogi(s.Droga).back() == 3 &&
+                    s.Analityka == QLatin1String("PITO.PITO_NieWypelniamDanychMalzonkaNaPITO.Logiczny");
          }},
         // A box the source let the person type (no lock) that the target's annex computes: the target's
         // figure stands there.
@@ -1540,20 +1565,22 @@ TEST(KonwerterKazdePole, ZalacznikowZwrotuMalzonkaOsobno) {
 }
 
 // The annexes both persons of a return share (PIT/D, PIT/2K, PIT/O, ORD-ZU, USPW): each person's part goes
-// with its person. Two are off until what they still find on a join is settled: her choices of how the child
-// relief and the art. 27g relief are computed, which the joint PIT/O's copies of the spouse do not take back
-// after a split, what she typed in his column of her second PIT/O, and her part of her PIT/D.
+// with its person. Off until what they still find on the roads from a joint return is settled: the split's
+// year, number and child count of the own PIT/O, and her choices that a join back does not return to the
+// joint PIT/O's copies of the spouse.
 TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuWspolnego) {
     SprawdzWszystkieZalaczniki({"wspólny PIT-36", [] { return Wspolny(rp_PIT36); }, 3, 0, {4, 1, 2, 343}},
                                {0}, true);
 }
 
+// His shared annexes: joined, and to one taxpayer and to a single parent.
 TEST(KonwerterKazdePole, ZalacznikowWspolnychZwrotuPodatnikaOsobno) {
     SprawdzWszystkieZalaczniki(
         {"jego PIT-36 osobno", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, 0, {3, 1, 2}}, {0}, true);
 }
 
-TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuMalzonkaOsobno) {
+// Her shared annexes joined into the joint return's.
+TEST(KonwerterKazdePole, ZalacznikowWspolnychZwrotuMalzonkaOsobno) {
     SprawdzWszystkieZalaczniki(
         {"jej PIT-36 osobno", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, 1, {3, 1, 2}}, {0}, true);
 }
