@@ -216,6 +216,60 @@ int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& 
     return 1;
 }
 
+bool AnyFiledUnconfirmed(TRozliczenie* Rozliczenie) {
+    if (!Rozliczenie) return false;
+    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
+        if (sent_form_guard::AsksOwn(f)) return true;
+    return false;
+}
+
+std::vector<TPITFormul*> FiledReachedByAdd(TRozliczenie* Rozliczenie, const QString& Before) {
+    using namespace sent_form_guard;
+    std::vector<TPITFormul*> out;
+    if (!Rozliczenie || Before.isEmpty()) return out;
+    std::vector<QString> filed;
+    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
+        if (AsksOwn(f)) filed.push_back(f->InternalID());
+    if (filed.empty()) return out;
+    // Both states read and calculated alike, so only the change tells them apart.
+    std::unique_ptr<TRozliczenie> was, is;
+    try {
+        is = CopyOf(Rozliczenie);
+        auto* core = dynamic_cast<TRozliczenieCore*>(Rozliczenie->RozliczenieCore());
+        was = core && core->RozliczenieClass()
+                  ? core->RozliczenieClass()(Rozliczenie->RozliczenieCore(), Before)
+                  : TRozliczenie_2022::Recreate(Rozliczenie->RozliczenieCore(), Before);
+    } catch (const ERycoError&) {
+        return out;
+    }
+    for (TRozliczenie* copy : {was.get(), is.get()}) {
+        copy->SetUndoRedoSaveEnabled(false);
+        copy->Calculate();
+    }
+    for (const QString& id : filed) {
+        TPITFormul* then = was->GetFormulByInternalID(id);
+        if (then && Boxes(then) != Boxes(is->GetFormulByInternalID(id)))
+            out.push_back(Rozliczenie->GetFormulByInternalID(id));
+    }
+    return out;
+}
+
+int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const QString& Before,
+                         const std::function<int(TPITFormul*)>& Ask) {
+    if (Before.isEmpty()) return 1;
+    std::vector<QString> ids;
+    for (TPITFormul* f : FiledReachedByAdd(Rozliczenie, Before))
+        ids.push_back(f->InternalID());
+    // An answer to go on may take receipt forms out: each return is found again by its id, and one an
+    // earlier answer confirmed is not asked again.
+    for (const QString& id : ids) {
+        TPITFormul* f = Rozliczenie->GetFormulByInternalID(id);
+        if (!f || !sent_form_guard::AsksOwn(f)) continue;
+        if (const int r = Ask(f); r != 1) return r;
+    }
+    return 1;
+}
+
 void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Stored) {
     using namespace sent_form_guard;
     auto* copy = Core && !Core->MainFormList().empty() ? Core->MainFormList().back() : nullptr;

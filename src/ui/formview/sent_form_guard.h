@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QObject;
 class TMainFormBase;
@@ -35,6 +36,20 @@ TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QS
 // none is left or an answer is not to go on; 1 go on, 0 a copy took the change, 2 cancelled.
 int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,
                     const std::function<int(TPITFormul*)>& Ask);
+
+// Whether a trial of a change is worth making: some return is filed and its edit not confirmed yet.
+bool AnyFiledUnconfirmed(TRozliczenie* Rozliczenie);
+
+// The filed returns, their edits not confirmed yet, whose figures differ between the settlement as it was
+// (its XML, Before) and as it stands now, a form added to it: a calculated copy of each tells.
+std::vector<TPITFormul*> FiledReachedByAdd(TRozliczenie* Rozliczenie, const QString& Before);
+
+// Each filed return FiledReachedByAdd finds asked about in turn through Ask, as that return, until none is
+// left or an answer is not to go on; 1 go on, 0 a copy took the change, 2 cancelled. A copy is made from
+// the settlement as it stands, so it holds the added form; the caller takes the form out of this one on 0
+// and 2. Before empty (nothing filed and unconfirmed when it was taken): 1 at once.
+int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const QString& Before,
+                         const std::function<int(TPITFormul*)>& Ask);
 
 // The text written into the box of the form in the copy a question opened (the window last made), so the
 // copy holds the change that raised the question.
