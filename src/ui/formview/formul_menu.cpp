@@ -473,9 +473,9 @@ void TFormulMenuItem::AddForm() {
     std::vector<std::pair<QString, QString>> filed;
     for (TPITFormul* f : FRozliczenie->AllPITFormulList())
         if (!f->GeteDekNrRef().trimmed().isEmpty()) filed.emplace_back(f->InternalID(), f->GetXML());
-    // A form added beside a filed return may change its figures: the settlement as it was is kept for the
-    // trial, only while a filed return is not confirmed yet.
-    const QString before = main && AnyFiledUnconfirmed(FRozliczenie) ? FRozliczenie->XML() : QString();
+    // A form added beside a filed return may change its figures: they are kept to be compared, while a
+    // filed return is not confirmed yet.
+    const TFiledBoxes before = main ? FiledBoxes(FRozliczenie) : TFiledBoxes();
     {
         const TUndoSwitch off(FRozliczenie);
         added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);

@@ -216,49 +216,31 @@ int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& 
     return 1;
 }
 
-bool AnyFiledUnconfirmed(TRozliczenie* Rozliczenie) {
-    if (!Rozliczenie) return false;
+TFiledBoxes FiledBoxes(TRozliczenie* Rozliczenie) {
+    TFiledBoxes out;
+    if (!Rozliczenie) return out;
     for (TPITFormul* f : Rozliczenie->AllPITFormulList())
-        if (sent_form_guard::AsksOwn(f)) return true;
-    return false;
-}
-
-std::vector<TPITFormul*> FiledReachedByAdd(TRozliczenie* Rozliczenie, const QString& Before) {
-    using namespace sent_form_guard;
-    std::vector<TPITFormul*> out;
-    if (!Rozliczenie || Before.isEmpty()) return out;
-    std::vector<QString> filed;
-    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
-        if (AsksOwn(f)) filed.push_back(f->InternalID());
-    if (filed.empty()) return out;
-    // Both states read and calculated alike, so only the change tells them apart.
-    std::unique_ptr<TRozliczenie> was, is;
-    try {
-        is = CopyOf(Rozliczenie);
-        auto* core = dynamic_cast<TRozliczenieCore*>(Rozliczenie->RozliczenieCore());
-        was = core && core->RozliczenieClass()
-                  ? core->RozliczenieClass()(Rozliczenie->RozliczenieCore(), Before)
-                  : TRozliczenie_2022::Recreate(Rozliczenie->RozliczenieCore(), Before);
-    } catch (const ERycoError&) {
-        return out;
-    }
-    for (TRozliczenie* copy : {was.get(), is.get()}) {
-        copy->SetUndoRedoSaveEnabled(false);
-        copy->Calculate();
-    }
-    for (const QString& id : filed) {
-        TPITFormul* then = was->GetFormulByInternalID(id);
-        if (then && Boxes(then) != Boxes(is->GetFormulByInternalID(id)))
-            out.push_back(Rozliczenie->GetFormulByInternalID(id));
-    }
+        if (sent_form_guard::AsksOwn(f)) out.emplace_back(f->InternalID(), sent_form_guard::Boxes(f));
     return out;
 }
 
-int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const QString& Before,
+std::vector<TPITFormul*> FiledChangedSince(TRozliczenie* Rozliczenie, const TFiledBoxes& Before) {
+    std::vector<TPITFormul*> out;
+    if (!Rozliczenie || Before.empty()) return out;
+    // The settlement's own calculation, not a copy's: what the change really does to the filed figures,
+    // also where they stood as no fresh calculation gives them.
+    Rozliczenie->Calculate();
+    for (const auto& [id, boxes] : Before)
+        if (TPITFormul* f = Rozliczenie->GetFormulByInternalID(id);
+            f && sent_form_guard::AsksOwn(f) && sent_form_guard::Boxes(f) != boxes)
+            out.push_back(f);
+    return out;
+}
+
+int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const TFiledBoxes& Before,
                          const std::function<int(TPITFormul*)>& Ask) {
-    if (Before.isEmpty()) return 1;
     std::vector<QString> ids;
-    for (TPITFormul* f : FiledReachedByAdd(Rozliczenie, Before))
+    for (TPITFormul* f : FiledChangedSince(Rozliczenie, Before))
         ids.push_back(f->InternalID());
     // An answer to go on may take receipt forms out: each return is found again by its id, and one an
     // earlier answer confirmed is not asked again.

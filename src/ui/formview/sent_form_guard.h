@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QObject;
@@ -37,18 +38,20 @@ TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QS
 int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,
                     const std::function<int(TPITFormul*)>& Ask);
 
-// Whether a trial of a change is worth making: some return is filed and its edit not confirmed yet.
-bool AnyFiledUnconfirmed(TRozliczenie* Rozliczenie);
+// The boxes of the filed returns whose edits are not confirmed yet, as they stand, by the return's id: taken
+// before a change whose reach is to be asked about; empty when no such return is there, so nothing is to ask.
+using TFiledBoxes = std::vector<std::pair<QString, QStringList>>;
+TFiledBoxes FiledBoxes(TRozliczenie* Rozliczenie);
 
-// The filed returns, their edits not confirmed yet, whose figures differ between the settlement as it was
-// (its XML, Before) and as it stands now, a form added to it: a calculated copy of each tells.
-std::vector<TPITFormul*> FiledReachedByAdd(TRozliczenie* Rozliczenie, const QString& Before);
+// The settlement calculated as it stands after a change (a form added): the returns of Before whose boxes
+// it changed, still filed and not confirmed.
+std::vector<TPITFormul*> FiledChangedSince(TRozliczenie* Rozliczenie, const TFiledBoxes& Before);
 
-// Each filed return FiledReachedByAdd finds asked about in turn through Ask, as that return, until none is
-// left or an answer is not to go on; 1 go on, 0 a copy took the change, 2 cancelled. A copy is made from
-// the settlement as it stands, so it holds the added form; the caller takes the form out of this one on 0
-// and 2. Before empty (nothing filed and unconfirmed when it was taken): 1 at once.
-int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const QString& Before,
+// Each return FiledChangedSince finds asked about in turn through Ask, as that return, until none is left or
+// an answer is not to go on; 1 go on, 0 a copy took the change, 2 cancelled. A copy is made from the
+// settlement as it stands, so it holds the change; on 0 and 2 the caller takes the change out of this one
+// (the filed returns read back as they stood, since the calculation reached them).
+int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const TFiledBoxes& Before,
                          const std::function<int(TPITFormul*)>& Ask);
 
 // The text written into the box of the form in the copy a question opened (the window last made), so the
