@@ -18,6 +18,7 @@
 #include "summary/summary_controls.h"
 #include "summary/summary_page.h"
 #include "summary/summary_purpose.h"
+#include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/forms_tree_item.h"
@@ -471,6 +472,71 @@ TEST_F(SentRoads, AReturnAddedThatChangesAFiledReturnAsksAboutIt) {
         EXPECT_EQ(R(w)->FormulByClassCount<uRozliczenie::TPIT36L>(0), 0);
         EXPECT_EQ(box20(w), filed);
         EXPECT_EQ(dsf(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+    }
+}
+
+// A return deleted beside a filed one may change the filed one's figures too: a filed DSF-1 whose parts come
+// from the other returns loses box 20c with the PIT-38. The question about the DSF-1 comes before the
+// deletion's own, and the PIT-38 goes only once the DSF-1 may change.
+TEST_F(SentRoads, AReturnDeletedThatChangesAFiledReturnAsksAboutIt) {
+    const auto dsf = [](TMainForm* W) { return R(W)->FormulByClassFirst<uRozliczenie::TDSF1>(0); };
+    for (TAnswer a : {TAnswer::Cancel, TAnswer::Copy, TAnswer::KeepData}) {
+        SCOPED_TRACE("answer " + std::to_string(int(a)));
+        TMainForm* w = OpenFiled(rrPodatnika, TRyco_2022::DSF1);
+        dsf(w)
+            ->DataTransferForm()
+            ->FindItemByAnalytic(QStringLiteral("DSF1.DSF1_LacznDochod.DSF1_ppLacznDochod.Tak.Logiczny"))
+            ->SetAsBool(true);
+        TPITFormul* pit38 = AddForm(w, TRyco_2022::PIT38);
+        ASSERT_TRUE(pit38);
+        IDataTransferForm* d38 = pit38->DataTransferForm();
+        for (int i = 0; i < d38->ItemCount(); ++i)
+            if (auto item = d38->GetItem(i); item && item->GetUserSymbol() == QLatin1String("22a"))
+                ASSERT_TRUE(SetItemValueFromText(item.Get(), QStringLiteral("5000")));
+        R(w)->Calculate();
+        R(w)->SaveUndoRedoState(false, QString());
+        const QString before = R(w)->GetXML();
+        const size_t windows = Core->MainFormList().size();
+        QString heading;
+        bool asked = false, deleteAsked = false;
+        OnNextModal([&, a](QWidget* M) {
+            auto* d = dynamic_cast<TDialog0006646*>(M);
+            if (!d) {
+                M->close();
+                return;
+            }
+            asked = true;
+            heading = d->Heading()->text();
+            if (a == TAnswer::Cancel) {
+                Click(d->CancelButton());
+                return;
+            }
+            // The deletion's own question follows an edit of the filed settlement, answered "Tak".
+            if (a == TAnswer::KeepData)
+                OnNextModal([&deleteAsked](QWidget* Box) {
+                    auto* box = dynamic_cast<TMessageBoxForm*>(Box);
+                    deleteAsked = box && kit::Press(box, QStringLiteral("Tak"));
+                    if (!deleteAsked) Box->close();
+                });
+            Click(a == TAnswer::Copy ? d->EditCopy() : d->EditCurrent());
+            Click(d->DeleteNo());
+            Click(d->EditButton());
+        });
+        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::DeleteButton, pit38));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        EXPECT_EQ(heading, QStringLiteral("Formularz DSF-1 był już wysłany elektronicznie do urzędu."));
+        if (a == TAnswer::KeepData) {
+            EXPECT_TRUE(deleteAsked);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return R(w)->FormulByClassCount<uRozliczenie::TPIT38>(0) == 0; }, 5000));
+            EXPECT_EQ(dsf(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+            EXPECT_FALSE(dsf(w)->EditAfterSendTimeStamp().IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(R(w)->FormulByClassCount<uRozliczenie::TPIT38>(0), 1);
+        EXPECT_EQ(R(w)->GetXML(), before);
+        EXPECT_EQ(Core->MainFormList().size(), windows + (a == TAnswer::Copy ? 1 : 0));
     }
 }
 

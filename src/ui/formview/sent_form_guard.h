@@ -54,6 +54,12 @@ std::vector<TPITFormul*> FiledChangedSince(TRozliczenie* Rozliczenie, const TFil
 int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const TFiledBoxes& Before,
                          const std::function<int(TPITFormul*)>& Ask);
 
+// Each filed return, its edit not confirmed yet, whose figures the deletion of Formul would change (a trial
+// on a calculated copy of the settlement tells), the form's own filed return aside, asked about in turn
+// through Ask, as that return, until none is left or an answer is not to go on; 1 go on, 0 a copy was opened
+// (the form still in it, as for the form's own return), 2 cancelled.
+int AskFiledReachedByDelete(TPITFormul* Formul, const std::function<int(TPITFormul*)>& Ask);
+
 // The text written into the box of the form in the copy a question opened (the window last made), so the
 // copy holds the change that raised the question.
 void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Stored);
