@@ -6,6 +6,7 @@
 #include "summary_fixture.h"
 
 #include "../ui/main/closing_table_fixture.h"
+#include "settlement/value_text.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
 #include "ui/formview/strona_formularza.h"
@@ -17,6 +18,7 @@
 #include "summary/summary_controls.h"
 #include "summary/summary_page.h"
 #include "summary/summary_purpose.h"
+#include "ui/controls/message_box.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/forms_tree_item.h"
@@ -405,6 +407,136 @@ TEST_F(SentRoads, AnAnnexRefusedLeavesNothingItGaveTheFiledReturn) {
         ASSERT_NO_FATAL_FAILURE(AddAnnexAnswered(w, QStringLiteral("ORD-ZU"), a));
         EXPECT_FALSE(Return(w)->FormulByClassFirst<uRozliczenie::TORDZU>());
         EXPECT_EQ(R(w)->GetXML(), before);
+    }
+}
+
+// A return added beside a filed one may change the filed one's figures: a filed DSF-1 whose parts come from
+// the other returns takes box 20d from a PIT-36L once there is one. The question about the DSF-1 comes before
+// the PIT-36L stays, and its answer decides where the PIT-36L goes.
+TEST_F(SentRoads, AReturnAddedThatChangesAFiledReturnAsksAboutIt) {
+    const auto dsf = [](TMainForm* W) { return R(W)->FormulByClassFirst<uRozliczenie::TDSF1>(0); };
+    const auto box20 = [&dsf](TMainForm* W) {
+        return GetItemValueText(dsf(W)
+                                    ->DataTransferForm()
+                                    ->FindItemByAnalytic(QStringLiteral("DSF1.DSF1_LacznDochod.Kwota"))
+                                    .Get());
+    };
+    for (TAnswer a : {TAnswer::Cancel, TAnswer::Copy, TAnswer::KeepData, TAnswer::DeleteData}) {
+        SCOPED_TRACE("answer " + std::to_string(int(a)));
+        TMainForm* w = OpenFiled(rrPodatnika, TRyco_2022::DSF1);
+        IDataTransferForm* d = dsf(w)->DataTransferForm();
+        auto parts =
+            d->FindItemByAnalytic(QStringLiteral("DSF1.DSF1_LacznDochod.DSF1_ppLacznDochod.Tak.Logiczny"));
+        ASSERT_TRUE(parts);
+        parts->SetAsBool(true);
+        ASSERT_TRUE(SetItemValueFromText(
+            d->FindItemByAnalytic(QStringLiteral("DSF1.DSF1_LacznDochod.DSF1_ppLacznDochodLiniowka.Kwota"))
+                .Get(),
+            QStringLiteral("2406")));
+        R(w)->Calculate();
+        R(w)->SaveUndoRedoState(false, QString());
+        const QString filed = box20(w);
+        ASSERT_FALSE(filed.isEmpty());
+        const QString before = R(w)->GetXML();
+        const size_t windows = Core->MainFormList().size();
+        QString heading;
+        bool asked = false;
+        Answer(a, asked, &heading);
+        ASSERT_TRUE(AddMenuReturnRow(w, QStringLiteral("PIT-36L")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        EXPECT_EQ(heading, QStringLiteral("Formularz DSF-1 był już wysłany elektronicznie do urzędu."));
+        if (a == TAnswer::Cancel || a == TAnswer::Copy) {
+            // The filed original stays as it was filed.
+            EXPECT_EQ(R(w)->FormulByClassCount<uRozliczenie::TPIT36L>(0), 0);
+            EXPECT_EQ(box20(w), filed);
+            EXPECT_EQ(R(w)->GetXML(), before);
+            ASSERT_EQ(Core->MainFormList().size(), windows + (a == TAnswer::Copy ? 1 : 0));
+            if (a == TAnswer::Cancel) continue;
+            // The copy holds the PIT-36L and the DSF-1 it changed, marked as edited after the filing.
+            auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList()[windows]);
+            ASSERT_TRUE(copy && copy->FIsDialog0006646_Copy);
+            EXPECT_EQ(R(copy)->FormulByClassCount<uRozliczenie::TPIT36L>(0), 1);
+            EXPECT_NE(box20(copy), filed);
+            EXPECT_EQ(dsf(copy)->GeteDekNrRef(), QStringLiteral("ref1"));
+            EXPECT_FALSE(dsf(copy)->EditAfterSendTimeStamp().IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(R(w)->FormulByClassCount<uRozliczenie::TPIT36L>(0), 1);
+        EXPECT_NE(box20(w), filed);
+        EXPECT_EQ(dsf(w)->GeteDekNrRef(), a == TAnswer::DeleteData ? QString() : QStringLiteral("ref1"));
+        EXPECT_EQ(dsf(w)->EditAfterSendTimeStamp().IsEmpty(), a == TAnswer::DeleteData);
+        // Undo takes the PIT-36L away and gives back the filed DSF-1.
+        w->MenuItem(QStringLiteral("miCofnij"))->trigger();
+        QTest::qWait(20);
+        EXPECT_EQ(R(w)->FormulByClassCount<uRozliczenie::TPIT36L>(0), 0);
+        EXPECT_EQ(box20(w), filed);
+        EXPECT_EQ(dsf(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+    }
+}
+
+// A return deleted beside a filed one may change the filed one's figures too: a filed DSF-1 whose parts come
+// from the other returns loses box 20c with the PIT-38. The question about the DSF-1 comes before the
+// deletion's own, and the PIT-38 goes only once the DSF-1 may change.
+TEST_F(SentRoads, AReturnDeletedThatChangesAFiledReturnAsksAboutIt) {
+    const auto dsf = [](TMainForm* W) { return R(W)->FormulByClassFirst<uRozliczenie::TDSF1>(0); };
+    for (TAnswer a : {TAnswer::Cancel, TAnswer::Copy, TAnswer::KeepData}) {
+        SCOPED_TRACE("answer " + std::to_string(int(a)));
+        TMainForm* w = OpenFiled(rrPodatnika, TRyco_2022::DSF1);
+        dsf(w)
+            ->DataTransferForm()
+            ->FindItemByAnalytic(QStringLiteral("DSF1.DSF1_LacznDochod.DSF1_ppLacznDochod.Tak.Logiczny"))
+            ->SetAsBool(true);
+        TPITFormul* pit38 = AddForm(w, TRyco_2022::PIT38);
+        ASSERT_TRUE(pit38);
+        IDataTransferForm* d38 = pit38->DataTransferForm();
+        for (int i = 0; i < d38->ItemCount(); ++i)
+            if (auto item = d38->GetItem(i); item && item->GetUserSymbol() == QLatin1String("22a"))
+                ASSERT_TRUE(SetItemValueFromText(item.Get(), QStringLiteral("5000")));
+        R(w)->Calculate();
+        R(w)->SaveUndoRedoState(false, QString());
+        const QString before = R(w)->GetXML();
+        const size_t windows = Core->MainFormList().size();
+        QString heading;
+        bool asked = false, deleteAsked = false;
+        OnNextModal([&, a](QWidget* M) {
+            auto* d = dynamic_cast<TDialog0006646*>(M);
+            if (!d) {
+                M->close();
+                return;
+            }
+            asked = true;
+            heading = d->Heading()->text();
+            if (a == TAnswer::Cancel) {
+                Click(d->CancelButton());
+                return;
+            }
+            // The deletion's own question follows an edit of the filed settlement, answered "Tak".
+            if (a == TAnswer::KeepData)
+                OnNextModal([&deleteAsked](QWidget* Box) {
+                    auto* box = dynamic_cast<TMessageBoxForm*>(Box);
+                    deleteAsked = box && kit::Press(box, QStringLiteral("Tak"));
+                    if (!deleteAsked) Box->close();
+                });
+            Click(a == TAnswer::Copy ? d->EditCopy() : d->EditCurrent());
+            Click(d->DeleteNo());
+            Click(d->EditButton());
+        });
+        ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::DeleteButton, pit38));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(50);
+        EXPECT_EQ(heading, QStringLiteral("Formularz DSF-1 był już wysłany elektronicznie do urzędu."));
+        if (a == TAnswer::KeepData) {
+            EXPECT_TRUE(deleteAsked);
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return R(w)->FormulByClassCount<uRozliczenie::TPIT38>(0) == 0; }, 5000));
+            EXPECT_EQ(dsf(w)->GeteDekNrRef(), QStringLiteral("ref1"));
+            EXPECT_FALSE(dsf(w)->EditAfterSendTimeStamp().IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(R(w)->FormulByClassCount<uRozliczenie::TPIT38>(0), 1);
+        EXPECT_EQ(R(w)->GetXML(), before);
+        EXPECT_EQ(Core->MainFormList().size(), windows + (a == TAnswer::Copy ? 1 : 0));
     }
 }
 

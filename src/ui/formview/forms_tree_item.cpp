@@ -5,6 +5,7 @@
 #include "ui/controls/text_hint_helper.h"
 #include "ui/formview/forms_tree.h"
 #include "ui/formview/formul_menu.h"
+#include "ui/formview/sent_form_guard.h"
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
@@ -483,8 +484,16 @@ void TFormulTreeViewItem::DeleteDialogue() {
         }
         if (!self) return giveBack();
     }
-    const bool editable = !main || main->CanEditSentFormul(QStringLiteral("D"), FPITFormul) == 1;
+    bool editable = !main || main->CanEditSentFormul(QStringLiteral("D"), FPITFormul) == 1;
     if (!self) return giveBack();
+    // A form whose going changes another filed return's figures (a PIT-38 a filed DSF-1 takes its part
+    // from) asks about that return too.
+    if (editable && main) {
+        editable = AskFiledReachedByDelete(FPITFormul, [main](TPITFormul* Reached) {
+                       return main->CanEditSentFormul(QStringLiteral("D"), Reached);
+                   }) == 1;
+        if (!self) return giveBack();
+    }
     QString again;
     if (editable && forms_tree_item::CanDelete(FFormulCollection, FPITFormul, again)) {
         bool go = FPITFormul->IsNew();

@@ -2,6 +2,7 @@
 
 #include "ui/controls/icons_module.h"
 #include "ui/controls/text_hint_helper.h"
+#include "ui/formview/sent_form_guard.h"
 #include "ui/formview/undo_switch.h"
 
 #include "app/rozliczenie_core.h"
@@ -472,13 +473,21 @@ void TFormulMenuItem::AddForm() {
     std::vector<std::pair<QString, QString>> filed;
     for (TPITFormul* f : FRozliczenie->AllPITFormulList())
         if (!f->GeteDekNrRef().trimmed().isEmpty()) filed.emplace_back(f->InternalID(), f->GetXML());
+    // A form added beside a filed return may change its figures: they are kept to be compared, while a
+    // filed return is not confirmed yet.
+    const TFiledBoxes before = main ? FiledBoxes(FRozliczenie) : TFiledBoxes();
     {
         const TUndoSwitch off(FRozliczenie);
         added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);
     }
     if (!added) return;
     added->SetIsNew(true);
-    if (main && main->CanEditSentFormul(QStringLiteral("A"), added) != 1) {
+    int answer = main ? main->CanEditSentFormul(QStringLiteral("A"), added) : 1;
+    if (answer == 1 && main)
+        answer = AskFiledReachedByAdd(FRozliczenie, before, [main](TPITFormul* Reached) {
+            return main->CanEditSentFormul(QString(), Reached, nullptr);
+        });
+    if (answer != 1) {
         // Refused, or carried to a copy: the return is calculated again without it, as the tree deletes
         // a form, so nothing it gave stays behind.
         FPITFormulCollection->Delete(added);

@@ -171,36 +171,74 @@ std::unique_ptr<TRozliczenie> CopyOf(TRozliczenie* R) {
 
 } // namespace sent_form_guard
 
+namespace sent_form_guard {
+
+// The filed returns, their edits not confirmed yet (Own aside), whose boxes Change, made on a calculated
+// copy of the settlement and calculated again, changes; none where Change could not be made there.
+std::vector<QString> ReachedOnCopy(TRozliczenie* R, TPITFormul* Own,
+                                   const std::function<bool(TRozliczenie*)>& Change) {
+    std::vector<QString> filed, out;
+    for (TPITFormul* f : R->AllPITFormulList())
+        if (f != Own && AsksOwn(f)) filed.push_back(f->InternalID());
+    if (filed.empty()) return out;
+    std::unique_ptr<TRozliczenie> copy;
+    try {
+        copy = CopyOf(R);
+    } catch (const ERycoError&) {
+        return out;
+    }
+    copy->SetUndoRedoSaveEnabled(false);
+    copy->Calculate();
+    std::vector<QStringList> before;
+    for (const QString& id : filed)
+        before.push_back(Boxes(copy->GetFormulByInternalID(id)));
+    if (!Change(copy.get())) return out;
+    copy->Calculate();
+    for (size_t i = 0; i < filed.size(); ++i)
+        if (Boxes(copy->GetFormulByInternalID(filed[i])) != before[i]) out.push_back(filed[i]);
+    return out;
+}
+
+// Each return of Ids still filed and not confirmed asked about in turn: an answer to go on may take receipt
+// forms out, so each is found again by its id.
+int AskEach(TRozliczenie* R, const std::vector<QString>& Ids, const std::function<int(TPITFormul*)>& Ask) {
+    for (const QString& id : Ids) {
+        TPITFormul* f = R->GetFormulByInternalID(id);
+        if (!f || !AsksOwn(f)) continue;
+        if (const int r = Ask(f); r != 1) return r;
+    }
+    return 1;
+}
+
+} // namespace sent_form_guard
+
 TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QString& Stored) {
     using namespace sent_form_guard;
     TRozliczenie* r = Formul ? Formul->Rozliczenie() : nullptr;
     if (!r || Analytic.isEmpty()) return nullptr;
-    TPITFormul* own = Filed(Formul);
-    std::vector<QString> filed;
-    for (TPITFormul* f : r->AllPITFormulList())
-        if (f != own && AsksOwn(f)) filed.push_back(f->InternalID());
-    if (filed.empty()) return nullptr;
-    std::unique_ptr<TRozliczenie> copy;
-    try {
-        copy = CopyOf(r);
-    } catch (const ERycoError&) {
-        return nullptr;
-    }
-    copy->SetUndoRedoSaveEnabled(false);
-    copy->Calculate();
-    TPITFormul* typed = copy->GetFormulByInternalID(Formul->InternalID());
-    IDataTransferForm* form = typed ? typed->DataTransferForm() : nullptr;
-    TIntfPtr<IDataTransferItem> item = form ? form->FindItemByAnalytic(Analytic) : nullptr;
-    if (!item) return nullptr;
-    std::vector<QStringList> before;
-    for (const QString& id : filed)
-        before.push_back(Boxes(copy->GetFormulByInternalID(id)));
-    if (!SetItemValueFromText(item.Get(), Stored)) return nullptr;
-    copy->Calculate();
-    for (size_t i = 0; i < filed.size(); ++i)
-        if (Boxes(copy->GetFormulByInternalID(filed[i])) != before[i])
-            return r->GetFormulByInternalID(filed[i]);
-    return nullptr;
+    const QString id = Formul->InternalID();
+    const std::vector<QString> reached = ReachedOnCopy(r, Filed(Formul), [&](TRozliczenie* Copy) {
+        TPITFormul* typed = Copy->GetFormulByInternalID(id);
+        IDataTransferForm* form = typed ? typed->DataTransferForm() : nullptr;
+        TIntfPtr<IDataTransferItem> item = form ? form->FindItemByAnalytic(Analytic) : nullptr;
+        return item && SetItemValueFromText(item.Get(), Stored);
+    });
+    return reached.empty() ? nullptr : r->GetFormulByInternalID(reached.front());
+}
+
+int AskFiledReachedByDelete(TPITFormul* Formul, const std::function<int(TPITFormul*)>& Ask) {
+    using namespace sent_form_guard;
+    TRozliczenie* r = Formul ? Formul->Rozliczenie() : nullptr;
+    if (!r) return 1;
+    const QString id = Formul->InternalID();
+    return AskEach(r,
+                   ReachedOnCopy(r, Filed(Formul),
+                                 [&id](TRozliczenie* Copy) {
+                                     TPITFormul* gone = Copy->GetFormulByInternalID(id);
+                                     if (gone) gone->Delete();
+                                     return gone != nullptr;
+                                 }),
+                   Ask);
 }
 
 int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,
@@ -214,6 +252,35 @@ int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& 
         if (const int r = Ask(reached); r != 1) return r;
     }
     return 1;
+}
+
+TFiledBoxes FiledBoxes(TRozliczenie* Rozliczenie) {
+    TFiledBoxes out;
+    if (!Rozliczenie) return out;
+    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
+        if (sent_form_guard::AsksOwn(f)) out.emplace_back(f->InternalID(), sent_form_guard::Boxes(f));
+    return out;
+}
+
+std::vector<TPITFormul*> FiledChangedSince(TRozliczenie* Rozliczenie, const TFiledBoxes& Before) {
+    std::vector<TPITFormul*> out;
+    if (!Rozliczenie || Before.empty()) return out;
+    // The settlement's own calculation, not a copy's: what the change really does to the filed figures,
+    // also where they stood as no fresh calculation gives them.
+    Rozliczenie->Calculate();
+    for (const auto& [id, boxes] : Before)
+        if (TPITFormul* f = Rozliczenie->GetFormulByInternalID(id);
+            f && sent_form_guard::AsksOwn(f) && sent_form_guard::Boxes(f) != boxes)
+            out.push_back(f);
+    return out;
+}
+
+int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const TFiledBoxes& Before,
+                         const std::function<int(TPITFormul*)>& Ask) {
+    std::vector<QString> ids;
+    for (TPITFormul* f : FiledChangedSince(Rozliczenie, Before))
+        ids.push_back(f->InternalID());
+    return sent_form_guard::AskEach(Rozliczenie, ids, Ask);
 }
 
 void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Stored) {

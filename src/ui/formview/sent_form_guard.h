@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QObject;
 class TMainFormBase;
@@ -35,6 +37,28 @@ TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QS
 // none is left or an answer is not to go on; 1 go on, 0 a copy took the change, 2 cancelled.
 int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,
                     const std::function<int(TPITFormul*)>& Ask);
+
+// The boxes of the filed returns whose edits are not confirmed yet, as they stand, by the return's id: taken
+// before a change whose reach is to be asked about; empty when no such return is there, so nothing is to ask.
+using TFiledBoxes = std::vector<std::pair<QString, QStringList>>;
+TFiledBoxes FiledBoxes(TRozliczenie* Rozliczenie);
+
+// The settlement calculated as it stands after a change (a form added): the returns of Before whose boxes
+// it changed, still filed and not confirmed.
+std::vector<TPITFormul*> FiledChangedSince(TRozliczenie* Rozliczenie, const TFiledBoxes& Before);
+
+// Each return FiledChangedSince finds asked about in turn through Ask, as that return, until none is left or
+// an answer is not to go on; 1 go on, 0 a copy took the change, 2 cancelled. A copy is made from the
+// settlement as it stands, so it holds the change; on 0 and 2 the caller takes the change out of this one
+// (the filed returns read back as they stood, since the calculation reached them).
+int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const TFiledBoxes& Before,
+                         const std::function<int(TPITFormul*)>& Ask);
+
+// Each filed return, its edit not confirmed yet, whose figures the deletion of Formul would change (a trial
+// on a calculated copy of the settlement tells), the form's own filed return aside, asked about in turn
+// through Ask, as that return, until none is left or an answer is not to go on; 1 go on, 0 a copy was opened
+// (the form still in it, as for the form's own return), 2 cancelled.
+int AskFiledReachedByDelete(TPITFormul* Formul, const std::function<int(TPITFormul*)>& Ask);
 
 // The text written into the box of the form in the copy a question opened (the window last made), so the
 // copy holds the change that raised the question.
