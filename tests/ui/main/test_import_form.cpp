@@ -859,6 +859,78 @@ TEST_F(ImportFormTest, AnImportIntoAFiledReturnAsksFirstAndEachAnswerDoesWhatItS
     }
 }
 
+// Only a filed return the values change is asked about: an import that leaves the filed PIT-38 as it was
+// asks nothing; one that changes it and the filed PIT-37 asks once about the settlement, and the answer
+// covers both.
+TEST_F(ImportFormTest, AnImportAsksOnlyAboutTheFiledReturnsItChangesAndOnceForSeveral) {
+    StartCore();
+    const QString costs =
+        QStringLiteral("PIT38.PIT38_InnePrzychody_Przych.PIT38_ppInnePrzychody_Przych.Kwota");
+    TMainForm* w = ShownWithPIT37();
+    TPITFormul* pit38 = AddForm(w, PIT38);
+    ASSERT_TRUE(pit38);
+    TRozliczenie* own = w->RozliczenieCore()->Rozliczenie();
+    Set(pit37, cBox52, QStringLiteral("100"));
+    Set(pit38, costs, QStringLiteral("10"));
+    own->Calculate();
+    // The files: the window's settlement with other amounts.
+    const auto write = [&](const QString& Name, const QString& Box52, const QString& Costs) {
+        Set(pit37, cBox52, Box52);
+        Set(pit38, costs, Costs);
+        own->Calculate();
+        QString error;
+        EXPECT_TRUE(WriteRozliczenieXMLFile(Path(Name), own->GetXML(), false, error)) << qPrintable(error);
+        return Path(Name);
+    };
+    const QString only37 = write(QStringLiteral("a") + cExt, QStringLiteral("200"), QStringLiteral("10"));
+    const QString both = write(QStringLiteral("b") + cExt, QStringLiteral("300"), QStringLiteral("30"));
+    Set(pit37, cBox52, QStringLiteral("100"));
+    Set(pit38, costs, QStringLiteral("10"));
+    pit38->SetFiled(QStringLiteral("REF38"));
+    own->Calculate();
+    w->FormulTreeUpdate();
+    own->ResetModified();
+
+    QStringList headings;
+    const auto import = [&](const QString& File) {
+        WhenImportForm([&](TImportForm* d) {
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+            if (d->TworzAnalogicznyZestaw()->isChecked()) ClickBox(d->TworzAnalogicznyZestaw());
+            QPointer<QTimer> watch = kit::OnNextModal([&](QWidget* m) {
+                auto* q = dynamic_cast<TDialog0006646*>(m);
+                if (!q) {
+                    m->close();
+                    return;
+                }
+                headings << q->Heading()->text();
+                kit::Click(q->EditCurrent());
+                kit::Click(q->DeleteNo());
+                kit::Click(q->EditButton());
+            });
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+            if (watch) delete watch;
+            if (d->isVisible()) d->close();
+        });
+        EXPECT_TRUE(w->ShowImportFormModalOpen(File));
+    };
+    import(only37);
+    EXPECT_EQ(headings, QStringList());
+    EXPECT_EQ(Item(pit37, cBox52)->GetAsCurr(), Currency::FromInt(200));
+    EXPECT_EQ(Item(pit38, costs)->GetAsCurr(), Currency::FromInt(10));
+    EXPECT_TRUE(pit38->EditAfterSendTimeStamp().IsEmpty());
+
+    pit37->SetFiled(QStringLiteral("REF37"));
+    own->ResetModified();
+    import(both);
+    EXPECT_EQ(headings, QStringList{QStringLiteral("Formularze były już wysłane elektronicznie do urzędu.")});
+    EXPECT_EQ(Item(pit37, cBox52)->GetAsCurr(), Currency::FromInt(300));
+    EXPECT_EQ(Item(pit38, costs)->GetAsCurr(), Currency::FromInt(30));
+    for (TPITFormul* f : {pit37, pit38})
+        EXPECT_FALSE(f->EditAfterSendTimeStamp().IsEmpty()) << qPrintable(f->FormulName().Caption);
+    EXPECT_EQ(pit37->GeteDekNrRef(), QStringLiteral("REF37"));
+    EXPECT_EQ(pit38->GeteDekNrRef(), QStringLiteral("REF38"));
+}
+
 // Opened for a file, as the program opens it, the dialog still offers the clipboard above its settings: the
 // source row stays on screen once the file is loaded, and the clipboard's settlement replaces the file's.
 TEST_F(ImportFormTest, OpenedForAFileTheDialogStillOffersTheClipboardAboveItsSettings) {
