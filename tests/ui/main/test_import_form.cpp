@@ -767,6 +767,16 @@ TEST_F(ImportFormTest, AnImportIntoAFiledReturnAsksFirstAndEachAnswerDoesWhatItS
         own->Calculate();
         own->ResetModified();
         const QString before = own->GetXML();
+        if (&c == cases) {
+            // Kept for walking the import by hand.
+            const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/import/");
+            QDir().mkpath(out);
+            QString error;
+            EXPECT_TRUE(
+                WriteRozliczenieXMLFile(out + QStringLiteral("wyslany") + cExt, before, false, error));
+            QFile::remove(out + QStringLiteral("pit37.txt"));
+            QFile::copy(textFile, out + QStringLiteral("pit37.txt"));
+        }
         if (c.Source == Clipboard) QGuiApplication::clipboard()->setText(text);
         const size_t windows = Core->MainFormList().size();
 
