@@ -90,6 +90,14 @@ struct FieldServicesWindowTest : MainFormTest {
         w->FormulTreeUpdate();
         return w;
     }
+    // Box 52 of the window's PIT-37 typed "100", then focused again.
+    static void TypedBox52Focused(TMainForm* W, TFormulControl*& Box) {
+        TypeIntoBox(W, QStringLiteral("52"), QStringLiteral("100"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        Box = BoxOf(W, cBox52);
+        ASSERT_TRUE(Box);
+        ASSERT_SOON_LONG(Box->IsFocused());
+    }
     // The core started with the typed values suggested from the first letter.
     void StartWithSuggestions() {
         StoreSettings([](TSettingsModule& s) {
@@ -242,11 +250,8 @@ TEST_F(FieldServicesWindowTest, WithTheCalloutSettingOffAHoveredFindingShowsNone
 TEST_F(FieldServicesWindowTest, TheWindowsSumatorLockAndBoxMenuServeTheFocusedBox) {
     StartCore();
     TMainForm* w = WithPIT37();
-    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("100"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    TFormulControl* box = BoxOf(w, cBox52);
-    ASSERT_TRUE(box);
-    ASSERT_SOON_LONG(box->IsFocused());
+    TFormulControl* box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TypedBox52Focused(w, box));
     w->UpdateFieldMenu();
     IDataTransferItem* item = box->DataTransferItem();
     // The lock button locks and unlocks the box.
@@ -284,11 +289,8 @@ using FieldExtensionWindowTest = WithTestExtension<FieldServicesWindowTest>;
 TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuItemAndWritesOnce) {
     StartCore();
     TMainForm* w = WithPIT37();
-    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("100"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    TFormulControl* box = BoxOf(w, cBox52);
-    ASSERT_TRUE(box);
-    ASSERT_SOON_LONG(box->IsFocused());
+    TFormulControl* box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TypedBox52Focused(w, box));
     EXPECT_TRUE(box->HasExtension());
     ASSERT_SOON_LONG(box->TooltipPopup() && box->TooltipPopup()->Visible());
     ASSERT_TRUE(box->TooltipPopup()->PluginButton());
@@ -324,11 +326,8 @@ TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuIt
 TEST_F(FieldExtensionWindowTest, AnExtensionsValueForAFiledReturnGoesIntoTheCopyChosenAtTheQuestion) {
     StartCore();
     TMainForm* w = WithPIT37();
-    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("100"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    TFormulControl* box = BoxOf(w, cBox52);
-    ASSERT_TRUE(box);
-    ASSERT_SOON_LONG(box->IsFocused());
+    TFormulControl* box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TypedBox52Focused(w, box));
     ASSERT_SOON_LONG(box->TooltipPopup() && box->TooltipPopup()->Visible());
     ASSERT_TRUE(box->TooltipPopup()->PluginButton());
     TPITFormul* filed = FirstPIT37(w);
