@@ -2,6 +2,7 @@
 
 #include "ui/formview/sent_form_guard.h"
 
+#include "app/core.h"
 #include "app/ext_json.h"
 #include "app/plugins_module.h"
 #include "app/rozliczenie_core.h"
@@ -13,6 +14,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 TRycoZubExtCallbackEvent_Field* TRycoZubExtCallbackEvent_Field::Create(TPITFormul* PITFormul,
                                                                        TMainFormBase* MainForm) {
@@ -82,6 +85,41 @@ void TRycoZubExtCallbackEvent_Field::Notify(IRycoZubExt* Extension, const char16
     _Release();
 }
 
+namespace rycozub_ext_callback_event_field_cpp {
+
+// The extension's answer: its boxes of the form as they now stand.
+void Answer(IRycoZubExt* Sender, TPITFormul* Formul) {
+    if (!Sender) return;
+    TAdopted<IRycoZubExtInfo> info(Sender->GetInfo());
+    void* field = nullptr;
+    if (info.P && info.P->QueryInterface(IRycoZubExtField::IID, &field) && field) {
+        TAdopted<IRycoZubExtField> f(static_cast<IRycoZubExtField*>(field));
+        Sender->SetResult(ExtText(TRycoZubExtCallbackEvent_Field::CreateJSON(f.P, Formul)));
+    }
+}
+
+// The copy the question opened (the window last made) takes the values of the form's boxes.
+bool ApplyToCopy(TMainFormBase* Window, IRycoZubExt* Sender, TPITFormul* Formul,
+                 const std::vector<std::pair<TFieldJSON, TIntfPtr<IDataTransferItem>>>& Found) {
+    TMainFormBase* copy = Core && !Core->MainFormList().empty() ? Core->MainFormList().back() : nullptr;
+    TRozliczenie* r =
+        copy && copy != Window && copy->RozliczenieCore() ? copy->RozliczenieCore()->Rozliczenie() : nullptr;
+    TPITFormul* own = r ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    IDataTransferForm* form = own ? own->DataTransferForm() : nullptr;
+    if (!form) return false;
+    for (const auto& [field, item] : Found)
+        if (TIntfPtr<IDataTransferItem> there = form->FindItemByAnalytic(item->GetAnalytic()))
+            ApplyFieldJSON(field, there.Get());
+    own->SetIsNew(false);
+    r->SaveUndoRedoState(false, QString());
+    r->Calculate();
+    copy->RozliczenieCore()->UpdateControls();
+    Answer(Sender, own);
+    return true;
+}
+
+} // namespace rycozub_ext_callback_event_field_cpp
+
 bool TRycoZubExtCallbackEvent_Field::Apply(IRycoZubExt* Sender, const QString& JSON) {
     TPITFormul* formul = LiveFormul();
     if (!formul || !formul->DataTransferForm()) return false;
@@ -97,8 +135,11 @@ bool TRycoZubExtCallbackEvent_Field::Apply(IRycoZubExt* Sender, const QString& J
         if (item) found.emplace_back(f, item);
     }
     if (found.empty()) return false;
-    // An e-filed form is written only when the user goes on editing this settlement.
-    if (FMainForm->CanEditSentFormul(QStringLiteral("M"), formul, nullptr) != 1) return false;
+    // An e-filed form is written only when the user goes on editing this settlement; a copy chosen at the
+    // question takes the values instead.
+    const int go = FMainForm->CanEditSentFormul(QStringLiteral("M"), formul, nullptr);
+    if (go == 0) return rycozub_ext_callback_event_field_cpp::ApplyToCopy(FMainForm, Sender, formul, found);
+    if (go != 1) return false;
     formul = LiveFormul();
     if (!formul) return false;
     // And so is one the values reach through the person's synchronised data.
@@ -128,14 +169,6 @@ bool TRycoZubExtCallbackEvent_Field::Apply(IRycoZubExt* Sender, const QString& J
         r->Calculate();
     }
     core->UpdateControls();
-    if (Sender) {
-        TAdopted<IRycoZubExtInfo> info(Sender->GetInfo());
-        void* field = nullptr;
-        if (info.P && info.P->QueryInterface(IRycoZubExtField::IID, &field) && field) {
-            TAdopted<IRycoZubExtField> f(static_cast<IRycoZubExtField*>(field));
-            const QString answer = CreateJSON(f.P, formul);
-            Sender->SetResult(ExtText(answer));
-        }
-    }
+    rycozub_ext_callback_event_field_cpp::Answer(Sender, formul);
     return true;
 }

@@ -349,3 +349,44 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
     NewWindow = last;
     return 0;
 }
+
+std::vector<TPITFormul*> FiledChangedBy(TRozliczenie* Rozliczenie,
+                                        const std::function<void(TRozliczenie*)>& Change) {
+    using namespace sent_form_guard;
+    std::vector<TPITFormul*> out;
+    if (!Rozliczenie) return out;
+    std::vector<QString> filed;
+    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
+        if (AsksOwn(f)) filed.push_back(f->InternalID());
+    if (filed.empty()) return out;
+    std::unique_ptr<TRozliczenie> copy;
+    try {
+        copy = CopyOf(Rozliczenie);
+    } catch (const ERycoError&) {
+        copy.reset();
+    }
+    // Without a copy to try it on, every filed return counts as reached.
+    if (!copy) {
+        for (const QString& id : filed)
+            out.push_back(Rozliczenie->GetFormulByInternalID(id));
+        return out;
+    }
+    copy->SetUndoRedoSaveEnabled(false);
+    copy->Calculate();
+    // A return goes out with its annexes: a change of one is a change of the return.
+    const auto filing = [&copy](const QString& Id) {
+        TPITFormul* f = copy->GetFormulByInternalID(Id);
+        QStringList boxes = Boxes(f);
+        for (TPITFormul* a : copy->AllPITFormulList())
+            if (f && a != f && a->GetLastOwnerFormul() == f) boxes << a->InternalID() << Boxes(a);
+        return boxes;
+    };
+    std::vector<QStringList> before;
+    for (const QString& id : filed)
+        before.push_back(filing(id));
+    Change(copy.get());
+    copy->Calculate();
+    for (size_t i = 0; i < filed.size(); ++i)
+        if (filing(filed[i]) != before[i]) out.push_back(Rozliczenie->GetFormulByInternalID(filed[i]));
+    return out;
+}

@@ -70,3 +70,8 @@ void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString&
 // a numeric kind throws.
 int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulControl* FormulControl,
                       TMainFormBase*& NewWindow, const QString& Mode, TDialog0006646Show ShowDialog);
+
+// The filed returns, their edit not confirmed yet, that Change would alter (a box of the return or of one
+// of its annexes); Change runs on a calculated copy of the settlement.
+std::vector<TPITFormul*> FiledChangedBy(TRozliczenie* Rozliczenie,
+                                        const std::function<void(TRozliczenie*)>& Change);

@@ -6,6 +6,7 @@
 #include "ui/controls/message_box.h"
 #include "ui/controls/path_tab_control.h"
 #include "ui/controls/ucomponents.h"
+#include "ui/formview/sent_form_guard.h"
 #include "ui/main/import_preview.h"
 #include "ui/main/main_form.h"
 
@@ -1065,6 +1066,24 @@ void TImportForm::MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source
     if (manager && year && year < ModuleYear(FRozliczenieCore.get())) manager->SetImportType(itPrieviousYear);
     const bool dont = Target->ImportDontPodsumowanie(),
                dontClear = Target->ImportDontClearValueOnPodsumowanie();
+    // A form's filing is its own: its reference, its receipt and its confirmed edit stay as they were,
+    // whatever the imported file says of its own filing.
+    struct TFiling {
+        QString Id, Ref, UPO;
+        qint64 Stamp;
+    };
+    std::vector<TFiling> filings;
+    for (TPITFormul* f : Target->AllPITFormulList())
+        filings.push_back(
+            {f->InternalID(), f->GeteDekNrRef(), f->UPOData(), f->EditAfterSendTimeStamp().AsInt()});
+    const auto keepFilings = [&] {
+        for (const TFiling& k : filings)
+            if (TPITFormul* f = Target->GetFormulByInternalID(k.Id)) {
+                if (f->GeteDekNrRef() != k.Ref) f->SeteDekNrRef(k.Ref);
+                f->SetUPOData(k.UPO);
+                f->EditAfterSendTimeStamp().SetAsInt(k.Stamp);
+            }
+    };
     // The summary is not redone while the forms' values go in; the persons' values come last, from the
     // import, also after a failure, and a value the import leaves empty keeps the target's (a one-person
     // file leaves the spouse as she is).
@@ -1091,15 +1110,18 @@ void TImportForm::MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source
             finish();
         } catch (...) {
         }
+        keepFilings();
         if (manager) manager->SetImportType(mode);
         throw;
     }
     try {
         finish();
     } catch (...) {
+        keepFilings();
         if (manager) manager->SetImportType(mode);
         throw;
     }
+    keepFilings();
     if (manager) manager->SetImportType(mode);
     Target->ForceCalculate();
 }
@@ -1259,13 +1281,28 @@ void TImportForm::ImportClick() {
                     if (!target->Saved()) cancelled = true;
                 }
             }
+            TRozliczenie* source = fromPreview && result ? result : FRozliczenieBase.get();
+            const QString xml = fromPreview && result ? result->GetXML() : updatedXML;
+            // A filed return the values would change is asked about first, as every change of it is: one
+            // such return as itself, several as the whole settlement. A copy takes the values instead.
+            uMainForm::TMainForm* into = target;
             if (!cancelled) {
-                if (fromPreview && result)
-                    MergeImportedValues(own, result, false, result->GetXML());
-                else
-                    MergeImportedValues(own, FRozliczenieBase.get(), false, updatedXML);
-                target->RozliczenieCore()->UpdateControls();
-                target->FormulTreeUpdate();
+                const std::vector<TPITFormul*> reached =
+                    FiledChangedBy(own, [&](TRozliczenie* R) { MergeImportedValues(R, source, false, xml); });
+                if (!reached.empty()) {
+                    QApplication::restoreOverrideCursor();
+                    uMainForm::TMainForm* copy = nullptr;
+                    const int answer = target->CanEditSentFormul(
+                        QString(), reached.size() == 1 ? reached.front() : nullptr, nullptr, copy);
+                    QApplication::setOverrideCursor(Qt::BusyCursor);
+                    if (answer == 2 || (answer == 0 && !copy)) cancelled = true;
+                    if (answer == 0 && copy) into = copy;
+                }
+            }
+            if (!cancelled) {
+                MergeImportedValues(into->RozliczenieCore()->Rozliczenie(), source, false, xml);
+                into->RozliczenieCore()->UpdateControls();
+                into->FormulTreeUpdate();
             }
         } else if (result) {
             if (state == iosCreateNewWindow) {

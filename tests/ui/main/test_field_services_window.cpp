@@ -16,6 +16,7 @@
 #include "ui/formview/formul_tooltip_sumator_form.h"
 #include "ui/formview/popup_menu_control.h"
 #include "ui/formview/tooltip_popup.h"
+#include "ui/main/dialog_0006646.h"
 
 #include <QLibrary>
 #include <QLineEdit>
@@ -88,6 +89,14 @@ struct FieldServicesWindowTest : MainFormTest {
         AddForm(w, PIT37);
         w->FormulTreeUpdate();
         return w;
+    }
+    // Box 52 of the window's PIT-37 typed "100", then focused again.
+    static void TypedBox52Focused(TMainForm* W, TFormulControl*& Box) {
+        TypeIntoBox(W, QStringLiteral("52"), QStringLiteral("100"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        Box = BoxOf(W, cBox52);
+        ASSERT_TRUE(Box);
+        ASSERT_SOON_LONG(Box->IsFocused());
     }
     // The core started with the typed values suggested from the first letter.
     void StartWithSuggestions() {
@@ -241,11 +250,8 @@ TEST_F(FieldServicesWindowTest, WithTheCalloutSettingOffAHoveredFindingShowsNone
 TEST_F(FieldServicesWindowTest, TheWindowsSumatorLockAndBoxMenuServeTheFocusedBox) {
     StartCore();
     TMainForm* w = WithPIT37();
-    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("100"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    TFormulControl* box = BoxOf(w, cBox52);
-    ASSERT_TRUE(box);
-    ASSERT_SOON_LONG(box->IsFocused());
+    TFormulControl* box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TypedBox52Focused(w, box));
     w->UpdateFieldMenu();
     IDataTransferItem* item = box->DataTransferItem();
     // The lock button locks and unlocks the box.
@@ -283,11 +289,8 @@ using FieldExtensionWindowTest = WithTestExtension<FieldServicesWindowTest>;
 TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuItemAndWritesOnce) {
     StartCore();
     TMainForm* w = WithPIT37();
-    TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("100"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    TFormulControl* box = BoxOf(w, cBox52);
-    ASSERT_TRUE(box);
-    ASSERT_SOON_LONG(box->IsFocused());
+    TFormulControl* box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TypedBox52Focused(w, box));
     EXPECT_TRUE(box->HasExtension());
     ASSERT_SOON_LONG(box->TooltipPopup() && box->TooltipPopup()->Visible());
     ASSERT_TRUE(box->TooltipPopup()->PluginButton());
@@ -316,6 +319,45 @@ TEST_F(FieldExtensionWindowTest, TheTestLibraryClaimsBox52WithItsButtonAndMenuIt
     // One Ctrl+Z takes the reply back.
     w->MenuItem(QStringLiteral("miCofnij"))->trigger();
     EXPECT_EQ(Item(FirstPIT37(w), cBox52)->GetAsCurr(), Currency::FromInt(100));
+}
+
+// The form filed: the extension's value asks first, and the copy chosen at the question takes it while the
+// filed return stays as it was.
+TEST_F(FieldExtensionWindowTest, AnExtensionsValueForAFiledReturnGoesIntoTheCopyChosenAtTheQuestion) {
+    StartCore();
+    TMainForm* w = WithPIT37();
+    TFormulControl* box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TypedBox52Focused(w, box));
+    ASSERT_SOON_LONG(box->TooltipPopup() && box->TooltipPopup()->Visible());
+    ASSERT_TRUE(box->TooltipPopup()->PluginButton());
+    TPITFormul* filed = FirstPIT37(w);
+    filed->SetFiled(QStringLiteral("REF37"));
+    TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+    r->ResetModified();
+    bool asked = false;
+    QPointer<QTimer> watch = kit::OnNextModal([&asked](QWidget* M) {
+        auto* q = dynamic_cast<TDialog0006646*>(M);
+        if (!q) {
+            M->close();
+            return;
+        }
+        asked = true;
+        kit::Click(q->EditCopy());
+        kit::Click(q->DeleteNo());
+        kit::Click(q->EditButton());
+    });
+    Request(QStringLiteral("{\"Fields\":[{\"Analytic\":\"%1\",\"InputValue\":\"123\"}]}").arg(cBox52));
+    ClickMiddle(box->TooltipPopup()->PluginButton());
+    ASSERT_SOON_LONG(Core->MainFormList().size() == 2);
+    if (watch) delete watch;
+    EXPECT_TRUE(asked);
+    auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(copy && copy != w && FirstPIT37(copy));
+    EXPECT_EQ(Item(FirstPIT37(copy), cBox52)->GetAsCurr(), Currency::FromInt(123));
+    EXPECT_EQ(FirstPIT37(copy)->GeteDekNrRef(), QStringLiteral("REF37"));
+    EXPECT_EQ(Item(filed, cBox52)->GetAsCurr(), Currency::FromInt(100));
+    EXPECT_FALSE(r->Modified());
+    EXPECT_TRUE(filed->EditAfterSendTimeStamp().IsEmpty());
 }
 
 } // namespace test_field_services_window

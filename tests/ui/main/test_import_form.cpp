@@ -22,6 +22,7 @@
 #include "ui/controls/path_tab_control.h"
 #include "ui/controls/ucomponents.h"
 #include "ui/main/db_dialogs.h"
+#include "ui/main/dialog_0006646.h"
 #include "ui/main/formul_property_form.h"
 #include "ui/main/import_form.h"
 #include "ui/main/import_old_slowniki.h"
@@ -707,6 +708,237 @@ TEST_F(ImportFormTest, TheTextImportArrivesFromAFileAndFromTheClipboard) {
     EXPECT_EQ(Value(pit, cNazwisko).toUpper(), QStringLiteral("NOWAK"));
     EXPECT_EQ(Item(pit, cBox52)->GetAsCurr(), Currency::FromInt(5678));
     QGuiApplication::clipboard()->clear();
+}
+
+// A PIT-37 filed (its reference in box 600, as a sending leaves it) in the window the import goes into: the
+// question comes before anything arrives, from a text file, a settlement file and the clipboard alike, and
+// each answer does what it says.
+TEST_F(ImportFormTest, AnImportIntoAFiledReturnAsksFirstAndEachAnswerDoesWhatItSays) {
+    StartCore();
+    enum TAnswer { Cancel, Keep, Delete, Copy, CopyDelete };
+    enum TSource { TextFile, SettlementFile, Clipboard, FiledFile };
+    const QString textFile = Path(QStringLiteral("pit37.txt")),
+                  xmlFile = Path(QStringLiteral("nowak") + cExt),
+                  filedFile = Path(QStringLiteral("wyslany") + cExt);
+    const QString text = QStringLiteral("[Rozliczenie]\r\nNazwa=tekst\r\n[FORM:pit-37,a]\r\n*DecSep=,\r\n") +
+                         cNazwisko + QStringLiteral("=Nowak\r\n") + cBox52 + QStringLiteral("=1234,00\r\n");
+    {
+        QFile f(textFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    {
+        TMainForm* s = ShownWithPIT37();
+        Set(pit37, cNazwisko, QStringLiteral("NOWAK"));
+        Set(pit37, cBox52, QStringLiteral("1234"));
+        s->RozliczenieCore()->Rozliczenie()->Calculate();
+        QString error;
+        ASSERT_TRUE(
+            WriteRozliczenieXMLFile(xmlFile, s->RozliczenieCore()->Rozliczenie()->GetXML(), false, error))
+            << qPrintable(error);
+        // The same file filed, its edit confirmed: its filing is its own, and goes into no return.
+        pit37->SetFiled(QStringLiteral("REFSRC"));
+        pit37->EditAfterSendTimeStamp().SetTimeStamp();
+        ASSERT_TRUE(
+            WriteRozliczenieXMLFile(filedFile, s->RozliczenieCore()->Rozliczenie()->GetXML(), false, error))
+            << qPrintable(error);
+        s->RozliczenieCore()->Rozliczenie()->ResetModified();
+        delete s;
+    }
+    struct TCase {
+        TAnswer Answer;
+        TSource Source;
+        bool Confirmed = false; // "Edytować istniejące" answered before
+        bool NeverFiled = false;
+    };
+    const TCase cases[] = {{Cancel, TextFile},      {Keep, SettlementFile},        {Delete, Clipboard},
+                           {Copy, TextFile},        {CopyDelete, SettlementFile},  {Keep, TextFile, true},
+                           {Keep, FiledFile, true}, {Keep, FiledFile, false, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "answer " << int(c.Answer) << ", source " << int(c.Source)
+                     << (c.Confirmed ? ", confirmed before" : "") << (c.NeverFiled ? ", never filed" : ""));
+        TMainForm* w = ShownWithPIT37();
+        Set(pit37, cNazwisko, QStringLiteral("KOWALSKI"));
+        Set(pit37, cBox52, QStringLiteral("100"));
+        if (!c.NeverFiled) pit37->SetFiled(QStringLiteral("REF37"));
+        if (c.Confirmed) pit37->EditAfterSendTimeStamp().SetTimeStamp();
+        TRozliczenie* own = w->RozliczenieCore()->Rozliczenie();
+        own->Calculate();
+        own->ResetModified();
+        const QString before = own->GetXML();
+        if (&c == cases) {
+            // Kept for walking the import by hand.
+            const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/import/");
+            QDir().mkpath(out);
+            QString error;
+            EXPECT_TRUE(
+                WriteRozliczenieXMLFile(out + QStringLiteral("wyslany") + cExt, before, false, error));
+            QFile::remove(out + QStringLiteral("pit37.txt"));
+            QFile::copy(textFile, out + QStringLiteral("pit37.txt"));
+        }
+        if (c.Source == Clipboard) QGuiApplication::clipboard()->setText(text);
+        const size_t windows = Core->MainFormList().size();
+
+        int asked = 0;
+        QString heading;
+        bool stayedOpen = false;
+        WhenImportForm([&](TImportForm* d) {
+            if (c.Source == Clipboard) {
+                Activate(d);
+                QRadioButton* radio = d->ImportFromClipboardRadio();
+                if (!QTest::qWaitFor([radio] { return radio->isEnabled(); }, 5000)) {
+                    ADD_FAILURE() << "the clipboard is not offered";
+                    d->close();
+                    return;
+                }
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+            }
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+            // Into the current forms.
+            if (d->TworzAnalogicznyZestaw()->isChecked()) ClickBox(d->TworzAnalogicznyZestaw());
+            EXPECT_FALSE(d->TworzAnalogicznyZestaw()->isChecked());
+            QPointer<QTimer> watch = kit::OnNextModal([&](QWidget* m) {
+                auto* q = dynamic_cast<TDialog0006646*>(m);
+                if (!q) {
+                    m->close();
+                    return;
+                }
+                ++asked;
+                heading = q->Heading()->text();
+                if (c.Answer == Cancel) {
+                    kit::Click(q->CancelButton());
+                    return;
+                }
+                kit::Click(c.Answer == Copy || c.Answer == CopyDelete ? q->EditCopy() : q->EditCurrent());
+                kit::Click(c.Answer == Delete || c.Answer == CopyDelete ? q->DeleteYes() : q->DeleteNo());
+                kit::Click(q->EditButton());
+            });
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+            if (watch) delete watch;
+            stayedOpen = d->isVisible();
+            if (stayedOpen) d->close();
+        });
+        const bool posted = w->ShowImportFormModalOpen(c.Source == Clipboard   ? QString()
+                                                       : c.Source == TextFile  ? textFile
+                                                       : c.Source == FiledFile ? filedFile
+                                                                               : xmlFile);
+        const bool asks = !c.Confirmed && !c.NeverFiled;
+        EXPECT_EQ(asked, asks ? 1 : 0);
+        if (asks)
+            EXPECT_EQ(heading, QStringLiteral("Formularz ") + pit37->FormulName().Caption +
+                                   QStringLiteral(" był już wysłany elektronicznie do urzędu."));
+        TPITFormul* mine = FirstPIT37(w);
+        ASSERT_EQ(mine, pit37);
+        const bool copy = c.Answer == Copy || c.Answer == CopyDelete;
+        if (c.Answer == Cancel || copy) {
+            // The filed return got nothing.
+            EXPECT_TRUE(own->GetXML() == before);
+            EXPECT_FALSE(own->Modified());
+            EXPECT_EQ(mine->GeteDekNrRef(), QStringLiteral("REF37"));
+            EXPECT_TRUE(mine->EditAfterSendTimeStamp().IsEmpty());
+        }
+        if (c.Answer == Cancel) {
+            EXPECT_FALSE(posted);
+            EXPECT_TRUE(stayedOpen) << "a cancelled question keeps the dialog open";
+            EXPECT_EQ(Core->MainFormList().size(), windows);
+        } else if (copy) {
+            EXPECT_TRUE(posted);
+            ASSERT_EQ(Core->MainFormList().size(), windows + 1);
+            auto* made = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+            ASSERT_TRUE(made && made != w && FirstPIT37(made));
+            EXPECT_TRUE(made->FIsDialog0006646_Copy);
+            TPITFormul* theirs = FirstPIT37(made);
+            EXPECT_EQ(Item(theirs, cBox52)->GetAsCurr(), Currency::FromInt(1234));
+            EXPECT_EQ(Value(theirs, cNazwisko).toUpper(), QStringLiteral("NOWAK"));
+            EXPECT_EQ(theirs->GeteDekNrRef(), c.Answer == CopyDelete ? QString() : QStringLiteral("REF37"));
+            if (c.Answer == Copy) EXPECT_FALSE(theirs->EditAfterSendTimeStamp().IsEmpty());
+            delete made;
+        } else {
+            EXPECT_TRUE(posted);
+            EXPECT_EQ(Core->MainFormList().size(), windows);
+            EXPECT_EQ(Item(mine, cBox52)->GetAsCurr(), Currency::FromInt(1234));
+            EXPECT_EQ(Value(mine, cNazwisko).toUpper(), QStringLiteral("NOWAK"));
+            EXPECT_EQ(mine->GeteDekNrRef(),
+                      c.Answer == Delete || c.NeverFiled ? QString() : QStringLiteral("REF37"));
+            // The confirmation stays the return's own: the next change asks nothing.
+            EXPECT_EQ(mine->EditAfterSendTimeStamp().IsEmpty(), c.Answer == Delete || c.NeverFiled);
+        }
+        QGuiApplication::clipboard()->clear();
+        delete w;
+    }
+}
+
+// Only a filed return the values change is asked about: an import that leaves the filed PIT-38 as it was
+// asks nothing; one that changes it and the filed PIT-37 asks once about the settlement, and the answer
+// covers both.
+TEST_F(ImportFormTest, AnImportAsksOnlyAboutTheFiledReturnsItChangesAndOnceForSeveral) {
+    StartCore();
+    const QString costs =
+        QStringLiteral("PIT38.PIT38_InnePrzychody_Przych.PIT38_ppInnePrzychody_Przych.Kwota");
+    TMainForm* w = ShownWithPIT37();
+    TPITFormul* pit38 = AddForm(w, PIT38);
+    ASSERT_TRUE(pit38);
+    TRozliczenie* own = w->RozliczenieCore()->Rozliczenie();
+    Set(pit37, cBox52, QStringLiteral("100"));
+    Set(pit38, costs, QStringLiteral("10"));
+    own->Calculate();
+    // The files: the window's settlement with other amounts.
+    const auto write = [&](const QString& Name, const QString& Box52, const QString& Costs) {
+        Set(pit37, cBox52, Box52);
+        Set(pit38, costs, Costs);
+        own->Calculate();
+        QString error;
+        EXPECT_TRUE(WriteRozliczenieXMLFile(Path(Name), own->GetXML(), false, error)) << qPrintable(error);
+        return Path(Name);
+    };
+    const QString only37 = write(QStringLiteral("a") + cExt, QStringLiteral("200"), QStringLiteral("10"));
+    const QString both = write(QStringLiteral("b") + cExt, QStringLiteral("300"), QStringLiteral("30"));
+    Set(pit37, cBox52, QStringLiteral("100"));
+    Set(pit38, costs, QStringLiteral("10"));
+    pit38->SetFiled(QStringLiteral("REF38"));
+    own->Calculate();
+    w->FormulTreeUpdate();
+    own->ResetModified();
+
+    QStringList headings;
+    const auto import = [&](const QString& File) {
+        WhenImportForm([&](TImportForm* d) {
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+            if (d->TworzAnalogicznyZestaw()->isChecked()) ClickBox(d->TworzAnalogicznyZestaw());
+            QPointer<QTimer> watch = kit::OnNextModal([&](QWidget* m) {
+                auto* q = dynamic_cast<TDialog0006646*>(m);
+                if (!q) {
+                    m->close();
+                    return;
+                }
+                headings << q->Heading()->text();
+                kit::Click(q->EditCurrent());
+                kit::Click(q->DeleteNo());
+                kit::Click(q->EditButton());
+            });
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+            if (watch) delete watch;
+            if (d->isVisible()) d->close();
+        });
+        EXPECT_TRUE(w->ShowImportFormModalOpen(File));
+    };
+    import(only37);
+    EXPECT_EQ(headings, QStringList());
+    EXPECT_EQ(Item(pit37, cBox52)->GetAsCurr(), Currency::FromInt(200));
+    EXPECT_EQ(Item(pit38, costs)->GetAsCurr(), Currency::FromInt(10));
+    EXPECT_TRUE(pit38->EditAfterSendTimeStamp().IsEmpty());
+
+    pit37->SetFiled(QStringLiteral("REF37"));
+    own->ResetModified();
+    import(both);
+    EXPECT_EQ(headings, QStringList{QStringLiteral("Formularze były już wysłane elektronicznie do urzędu.")});
+    EXPECT_EQ(Item(pit37, cBox52)->GetAsCurr(), Currency::FromInt(300));
+    EXPECT_EQ(Item(pit38, costs)->GetAsCurr(), Currency::FromInt(30));
+    for (TPITFormul* f : {pit37, pit38})
+        EXPECT_FALSE(f->EditAfterSendTimeStamp().IsEmpty()) << qPrintable(f->FormulName().Caption);
+    EXPECT_EQ(pit37->GeteDekNrRef(), QStringLiteral("REF37"));
+    EXPECT_EQ(pit38->GeteDekNrRef(), QStringLiteral("REF38"));
 }
 
 // Opened for a file, as the program opens it, the dialog still offers the clipboard above its settings: the

@@ -202,6 +202,52 @@ TEST_F(PluginsTest, MenuCommandFillsAPrivatePIT37AndGetsTheTaxBack) {
     EXPECT_EQ(Results(), 4);
 }
 
+// The window's PIT-37 is filed: the menu command's boxes go into its own private return and the plug-in's
+// returns handed over open in a window of their own, so the filed return is neither asked about nor changed.
+TEST_F(PluginsTest, TheMenuCommandAndTheHandOverLeaveAFiledReturnOfTheWindowAsItWas) {
+    StartCore();
+    auto* w = NewWindow();
+    TRozliczenie* own = OpenNew(w);
+    TPITFormul* filed = AddForm(w, TRyco_2022::PIT37);
+    ASSERT_TRUE(filed);
+    const QString surname =
+        QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
+    filed->DataTransferForm()->FindItemByAnalytic(kIncome)->SetAsString(QStringLiteral("100"));
+    filed->DataTransferForm()->FindItemByAnalytic(surname)->SetAsString(QStringLiteral("KOWALSKI"));
+    filed->SetFiled(QStringLiteral("REF37"));
+    own->Calculate();
+    w->FormulTreeUpdate();
+    own->ResetModified();
+    const QString before = own->GetXML();
+    bool asked = false;
+    QPointer<QTimer> watch = kit::OnNextModal([&asked](QWidget* M) {
+        asked = asked || M->metaObject()->className() == QByteArray("TDialog0006646");
+        M->close();
+    });
+
+    Request(QStringLiteral(R"({"Symbol":"P37_29","Fields":[{"Analytic":"%1","InputValue":"5000"},)"
+                           R"({"Analytic":"%2","InputValue":"Nowak"},{"Analytic":"%3"}]})")
+                .arg(kIncome, surname, kTax));
+    PluginItem(w, QStringLiteral("Policz PIT-37"))->trigger();
+    ASSERT_SOON(SoonEqual(Results(), 1));
+    EXPECT_TRUE(LastResult().contains(QStringLiteral("NOWAK"), Qt::CaseInsensitive))
+        << LastResult().toStdString();
+
+    // The plug-in's returns handed over: a window of their own, the filed one stays.
+    const size_t windows = Core->MainFormList().size();
+    qint64 handle = 0;
+    QString error;
+    EXPECT_TRUE(Core->NewRozliczenieFromXML(before, handle, error)) << qPrintable(error);
+    EXPECT_EQ(Core->MainFormList().size(), windows + 1);
+    QTest::qWait(20);
+    if (watch) delete watch;
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), own);
+    EXPECT_EQ(own->GetXML(), before);
+    EXPECT_FALSE(own->Modified());
+    EXPECT_EQ(filed->GeteDekNrRef(), QStringLiteral("REF37"));
+}
+
 TEST_F(PluginsTest, FolderWithoutExtensionsLeavesTheMenuHidden) {
     CoreFactories().Modules[TCoreModuleKind::cmPlugins] = [this](TCore&) -> std::shared_ptr<void> {
         // A file of the right name that is no library, and a folder of that name, are skipped.
