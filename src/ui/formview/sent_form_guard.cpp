@@ -173,8 +173,9 @@ std::unique_ptr<TRozliczenie> CopyOf(TRozliczenie* R) {
 
 namespace sent_form_guard {
 
-// The filed returns, their edits not confirmed yet (Own aside), whose boxes Change, made on a calculated
-// copy of the settlement and calculated again, changes; none where Change could not be made there.
+// The filed returns, their edits not confirmed yet (Own aside), that Change, made on a calculated copy of the
+// settlement and calculated again, alters: a box of the return or of one of its annexes, which go out with
+// it. None where Change could not be made there; every one where no copy could be made to try it on.
 std::vector<QString> ReachedOnCopy(TRozliczenie* R, TPITFormul* Own,
                                    const std::function<bool(TRozliczenie*)>& Change) {
     std::vector<QString> filed, out;
@@ -185,17 +186,24 @@ std::vector<QString> ReachedOnCopy(TRozliczenie* R, TPITFormul* Own,
     try {
         copy = CopyOf(R);
     } catch (const ERycoError&) {
-        return out;
+        return filed;
     }
     copy->SetUndoRedoSaveEnabled(false);
     copy->Calculate();
+    const auto filing = [&copy](const QString& Id) {
+        TPITFormul* f = copy->GetFormulByInternalID(Id);
+        QStringList boxes = Boxes(f);
+        for (TPITFormul* a : copy->AllPITFormulList())
+            if (f && a != f && a->GetLastOwnerFormul() == f) boxes << a->InternalID() << Boxes(a);
+        return boxes;
+    };
     std::vector<QStringList> before;
     for (const QString& id : filed)
-        before.push_back(Boxes(copy->GetFormulByInternalID(id)));
+        before.push_back(filing(id));
     if (!Change(copy.get())) return out;
     copy->Calculate();
     for (size_t i = 0; i < filed.size(); ++i)
-        if (Boxes(copy->GetFormulByInternalID(filed[i])) != before[i]) out.push_back(filed[i]);
+        if (filing(filed[i]) != before[i]) out.push_back(filed[i]);
     return out;
 }
 
@@ -352,41 +360,13 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
 
 std::vector<TPITFormul*> FiledChangedBy(TRozliczenie* Rozliczenie,
                                         const std::function<void(TRozliczenie*)>& Change) {
-    using namespace sent_form_guard;
     std::vector<TPITFormul*> out;
     if (!Rozliczenie) return out;
-    std::vector<QString> filed;
-    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
-        if (AsksOwn(f)) filed.push_back(f->InternalID());
-    if (filed.empty()) return out;
-    std::unique_ptr<TRozliczenie> copy;
-    try {
-        copy = CopyOf(Rozliczenie);
-    } catch (const ERycoError&) {
-        copy.reset();
-    }
-    // Without a copy to try it on, every filed return counts as reached.
-    if (!copy) {
-        for (const QString& id : filed)
-            out.push_back(Rozliczenie->GetFormulByInternalID(id));
-        return out;
-    }
-    copy->SetUndoRedoSaveEnabled(false);
-    copy->Calculate();
-    // A return goes out with its annexes: a change of one is a change of the return.
-    const auto filing = [&copy](const QString& Id) {
-        TPITFormul* f = copy->GetFormulByInternalID(Id);
-        QStringList boxes = Boxes(f);
-        for (TPITFormul* a : copy->AllPITFormulList())
-            if (f && a != f && a->GetLastOwnerFormul() == f) boxes << a->InternalID() << Boxes(a);
-        return boxes;
-    };
-    std::vector<QStringList> before;
-    for (const QString& id : filed)
-        before.push_back(filing(id));
-    Change(copy.get());
-    copy->Calculate();
-    for (size_t i = 0; i < filed.size(); ++i)
-        if (filing(filed[i]) != before[i]) out.push_back(Rozliczenie->GetFormulByInternalID(filed[i]));
+    for (const QString& id :
+         sent_form_guard::ReachedOnCopy(Rozliczenie, nullptr, [&Change](TRozliczenie* Copy) {
+             Change(Copy);
+             return true;
+         }))
+        out.push_back(Rozliczenie->GetFormulByInternalID(id));
     return out;
 }
