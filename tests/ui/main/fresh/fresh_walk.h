@@ -1004,7 +1004,7 @@ private:
     TFiledAnswer FFiledAnswer = TFiledAnswer::None;
     TFiledForms FFiledBefore;                               // the returns sent, after the step before
     std::map<QString, std::vector<TFiledState>> FFiledSeen; // every state each has had
-    std::set<std::pair<QString, QString>> FTakenAway;        // filings an answer let a step take away
+    std::set<std::pair<QString, QString>> FTakenAway;       // filings an answer let a step take away
     int FKindBefore = 0;                                    // the settlement's kind when the step began
     std::set<int> FKindsPassed;                             // the kinds it had during the step
     TFreshCache FFresh;
