@@ -320,8 +320,26 @@ public:
                 const auto& seen = FFiledSeen[ref];
                 if (std::none_of(seen.begin(), seen.end(),
                                  [&](const TFiledState& S) { return same(S, is); })) {
-                    failure = QStringLiteral("the %1 gave the filed %2 (%3) a state it never had")
-                                  .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), is.Form, ref);
+                    // Told against the state it had nearest to the one given: where they differ first.
+                    const TFiledState* near = nullptr;
+                    qsizetype fewest = 0;
+                    for (const TFiledState& S : seen) {
+                        qsizetype n = S.Record != is.Record ? 1 : 0;
+                        for (qsizetype b = 0; b < std::max(S.Boxes.size(), is.Boxes.size()); ++b)
+                            n += S.Boxes.value(b) != is.Boxes.value(b);
+                        if (!near || n < fewest) {
+                            near = &S;
+                            fewest = n;
+                        }
+                    }
+                    TFiledForms given;
+                    given.emplace(ref, is);
+                    const QString change = !near                       ? QString()
+                                           : near->Record != is.Record ? QStringLiteral("its record")
+                                                                       : FirstChange(*near, given, ref);
+                    failure =
+                        QStringLiteral("the %1 gave the filed %2 (%3) a state it never had: %4")
+                            .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), is.Form, ref, change);
                     break;
                 }
             }
