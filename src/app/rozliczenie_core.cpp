@@ -990,8 +990,10 @@ bool TRozliczenieCore::ConvertRozliczenie(uint8_t ARodzajRozliczenia, bool Updat
     if (!FRozliczenie) return false;
     IFormulControl* focused = FFocusedControl;
     FormulControlResetFocus();
+    // The question's answer may have closed the page views: only a control still listed takes the focus.
     const auto giveBack = [&] {
-        if (focused) focused->SetFocus();
+        if (focused && std::find(FControlList.begin(), FControlList.end(), focused) != FControlList.end())
+            focused->SetFocus();
     };
     const auto flag = [](bool v) { return v ? QStringLiteral("-1") : QStringLiteral("0"); };
     bool go = ARodzajRozliczenia != int(FRozliczenie->RodzajRozliczenia());

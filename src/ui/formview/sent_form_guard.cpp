@@ -70,7 +70,10 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
             for (TPITFormul* f : r->AllPITFormulList())
                 ids << f->InternalID();
         }
-        bool removed = false;
+        // For the whole settlement no box is being edited: the views go while their forms live, as a view
+        // closed after its receipt form was deleted reached the form.
+        if (!Formul) Window->ClearFormulTab();
+        bool removed = !Formul;
         for (const QString& id : ids) {
             TPITFormul* f = r->GetFormulByInternalID(id);
             if (!f) continue;

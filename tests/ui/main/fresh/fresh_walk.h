@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 
 #include <random>
+#include <set>
 
 namespace fresh_walk {
 
@@ -202,6 +203,8 @@ public:
         FFiledAnswer = TFiledAnswer::None;
         FCommand = S.Command;
         Settle();
+        FKindBefore = KindNow();
+        FKindsPassed.clear();
         switch (S.Command) {
         case cAdd:
             Add(g);
@@ -243,6 +246,7 @@ public:
             break;
         }
         Settle();
+        FKindsPassed.insert(KindNow());
     }
 
     // Every window against its settlement afresh; empty when they agree.
@@ -281,8 +285,10 @@ public:
             const QString& ref = before.first;
             const TFiledState& was = before.second;
             if (undo) {
-                // An undo or redo gives back a state the return had, and never takes its filing away.
-                if (!find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
+                // An undo or redo gives back a state the return had, and never takes its filing away: only a
+                // redo of a change whose answer took it away takes it again.
+                const bool redone = FCommand == cRedo && FTakenAway.count({ref, was.Record});
+                if (!redone && !find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
                     failure = QStringLiteral("the %1 took away the filing of %2 (%3)")
                                   .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), ref, was.Form);
             } else if (untouched && !was.Confirmed) {
@@ -292,7 +298,8 @@ public:
                                         .arg(was.Form, ref, FirstChange(was, now, ref))
                                   : QStringLiteral("the filed %1 (%2) lost its filing without the question")
                                         .arg(was.Form, ref);
-            } else if ((FFiledAnswer == TFiledAnswer::CurrentKeep || untouched) && FCommand != cDelete) {
+            } else if ((FFiledAnswer == TFiledAnswer::CurrentKeep || untouched) && FCommand != cDelete &&
+                       !LeftBehind(was)) {
                 // Its edit confirmed, now or before: it changes, and keeps its filing.
                 if (!find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
                     failure = QStringLiteral("the filed %1 (%2) lost its filing, kept by the answer")
@@ -313,10 +320,35 @@ public:
                 const auto& seen = FFiledSeen[ref];
                 if (std::none_of(seen.begin(), seen.end(),
                                  [&](const TFiledState& S) { return same(S, is); })) {
-                    failure = QStringLiteral("the %1 gave the filed %2 (%3) a state it never had")
-                                  .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), is.Form, ref);
+                    // Told against the state it had nearest to the one given: where they differ first.
+                    const TFiledState* near = nullptr;
+                    qsizetype fewest = 0;
+                    for (const TFiledState& S : seen) {
+                        qsizetype n = S.Record != is.Record ? 1 : 0;
+                        for (qsizetype b = 0; b < std::max(S.Boxes.size(), is.Boxes.size()); ++b)
+                            n += S.Boxes.value(b) != is.Boxes.value(b);
+                        if (!near || n < fewest) {
+                            near = &S;
+                            fewest = n;
+                        }
+                    }
+                    TFiledForms given;
+                    given.emplace(ref, is);
+                    const QString change = !near                       ? QString()
+                                           : near->Record != is.Record ? QStringLiteral("its record")
+                                                                       : FirstChange(*near, given, ref);
+                    failure =
+                        QStringLiteral("the %1 gave the filed %2 (%3) a state it never had: %4")
+                            .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), is.Form, ref, change);
                     break;
                 }
+            }
+        // What the step took away with the answer's leave, a redo of it may take again.
+        if (failure.isEmpty() && !undo && FCommand != cSend)
+            for (const auto& [ref, was] : FFiledBefore) {
+                const QString& record = was.Record;
+                if (!find(now, ref, [&](const TFiledState& S) { return S.Record == record; }))
+                    FTakenAway.insert({ref, record});
             }
         // A return sent in this step is a new filing, whatever stood before it.
         for (const auto& [ref, is] : now)
@@ -331,6 +363,8 @@ private:
         QString Form;           // caption and person, for the report
         QString Record;         // the e-filing record: the gateway's states and the receipt
         bool Confirmed = false; // its edit after the sending confirmed by an answer
+        bool Spouse = false;    // a form of the spouse
+        bool Return = false;    // a PIT-36 or PIT-37
         QStringList Boxes; // every box's value and state, without findings (a receipt's printed annex is the
                            // person's to delete, asked as any form is)
     };
@@ -352,6 +386,8 @@ private:
                 s.Form = f->FormulName().Caption + QStringLiteral(" %1").arg(int(f->Kogo()));
                 s.Record = f->UPOData();
                 s.Confirmed = !f->EditAfterSendTimeStamp().IsEmpty();
+                s.Spouse = f->Kogo() == kogo_malzonka;
+                s.Return = dynamic_cast<uRozliczenie::TPIT36*>(f) || dynamic_cast<uRozliczenie::TPIT37*>(f);
                 for (QString line : fresh_check::FormBoxes(f)) {
                     if (const qsizetype at = line.indexOf(QStringLiteral(" ! ")); at >= 0) line.truncate(at);
                     // Where a value came from (typed, taken from the person's data) is no change of what
@@ -363,6 +399,16 @@ private:
             }
         }
         return out;
+    }
+    int KindNow() const { return w && r() ? int(r()->RodzajRozliczenia()) : 0; }
+    // Whether the step's change of kind left the filed form behind, its filing with it: a kind without the
+    // spouse keeps none of her forms, and the joint return is a new return that takes neither spouse's own
+    // return's filing.
+    bool LeftBehind(const TFiledState& Was) const {
+        if (FCommand != cKind && FCommand != cSummaryKind) return false;
+        if (!Was.Spouse || FKindsPassed == std::set<int>{FKindBefore}) return false;
+        return FKindsPassed.count(rrPodatnika) || FKindsPassed.count(rrOsobySamotnieWychowujacejDziecko) ||
+               (Was.Return && FKindsPassed.count(rrMalzonkowRazem) && FKindBefore != rrMalzonkowRazem);
     }
     static QString FirstChange(const TFiledState& Was, const TFiledForms& Now, const QString& Ref) {
         auto [from, to] = Now.equal_range(Ref);
@@ -379,8 +425,13 @@ private:
         const auto settled = [this] {
             if (!w) return true;
             TListBoxInternal* tree = w->FormulTree()->TreeView();
+            // A row's delete button asks on its timer's turn: the deletion is the step's, not the next one's.
+            const auto& rows = w->FormulTree()->TreeViewItems();
+            const bool deleting = std::any_of(rows.begin(), rows.end(), [](TFormulTreeViewItem* i) {
+                return i->DeleteButtonTimer()->isActive();
+            });
             const bool busy = w->GetLockInterface() || tree->RealignTimer()->isActive() ||
-                              tree->ClickTimer()->isActive() ||
+                              tree->ClickTimer()->isActive() || deleting ||
                               w->FormulTree()->DeleteItemTimer()->isActive() ||
                               w->FormulTree()->OnFormulSkalaChangeTimer()->isActive();
             // Scrolling the chosen row into view waits only for the rows to stop moving: once they have,
@@ -697,6 +748,7 @@ private:
         Log << QStringLiteral("kind %1 -> %2").arg(from).arg(QLatin1String(to));
         a->trigger();
         Settle();
+        FKindsPassed.insert(KindNow());
         // And back, now and then.
         if (G() % 2 && from >= 1 && from <= 4) {
             QAction* back = w->MenuItem(QLatin1String(kinds[from - 1]));
@@ -970,6 +1022,9 @@ private:
     TFiledAnswer FFiledAnswer = TFiledAnswer::None;
     TFiledForms FFiledBefore;                               // the returns sent, after the step before
     std::map<QString, std::vector<TFiledState>> FFiledSeen; // every state each has had
+    std::set<std::pair<QString, QString>> FTakenAway;       // filings an answer let a step take away
+    int FKindBefore = 0;                                    // the settlement's kind when the step began
+    std::set<int> FKindsPassed;                             // the kinds it had during the step
     TFreshCache FFresh;
     QTemporaryDir FFiles;
     QString FSaveAs; // the name a save dialog is given

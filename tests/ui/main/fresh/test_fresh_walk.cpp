@@ -87,4 +87,52 @@ TEST_F(FreshWalk, AFiledReturnKeepsItsFilingThroughASequenceThatSendsIt) {
     EXPECT_TRUE(log.contains(QStringLiteral("   sent"))) << log.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// A filed return that leaves the settlement in a step whose answer let it: each sequence sends a return and
+// then takes its filing away where the person allowed it, and the walk holds the step that did it to its
+// answer, not the step after it.
+TEST_F(FreshWalk, AFiledReturnLeavesOnlyWithTheStepWhoseAnswerLetsIt) {
+    StartCore();
+    InstallClipboardHandlers();
+    struct TCase {
+        const char* Name;
+        int Start;
+        std::vector<TStep> Steps;
+        const char* Shows; // a line of the log the sequence must have walked
+    };
+    const TCase cases[] = {
+        // The row's delete button asks on its timer's turn, after the click has returned.
+        {"a filed return deleted after the question",
+         12,
+         {{cUndo, 3843635905u},
+          {cSend, 1268050272u},
+          {cSend, 708996087u},
+          {cDelete, 71106u},
+          {cSummaryKind, 2248933292u}},
+         "   asked: Usunąć wybrany formularz PIT-37 (Tekst 18 KOWALSKI)?"},
+        // The joint return is a new return: neither spouse's own return's filing passes to it.
+        {"a spouse's filed return joined into the joint return",
+         45,
+         {{cSend, 2785203245u}, {cSend, 683813974u}, {cSummaryKind, 634823344u}},
+         "on the summary, kind -> Rozliczenie małżonków razem"},
+        // The redo gives back the change the answer made, the filing taken away with it.
+        {"a redo of a join whose answer removed the filing",
+         43,
+         {{cSend, 2716958490u},
+          {cSend, 1060247803u},
+          {cSummaryKind, 12927323u},
+          {cUndo, 615425915u},
+          {cRedo, 3122212690u}},
+         "redo"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList log;
+        const QString found = Walk(c.Start, c.Steps, &log);
+        const std::string walked = log.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(found.isEmpty()) << walked << "\n" << found.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("   sent"))) << walked;
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.Shows))) << walked;
+    }
+}
+
 } // namespace test_fresh_walk
