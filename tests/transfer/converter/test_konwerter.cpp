@@ -226,6 +226,13 @@ int ZajeteDarowizny(TPITO* pPITO) {
     return n;
 }
 
+// A person's other deductions from income on a PIT/O, by the person's part.
+TPFKwotowe* InneUlgiOdDochodu(TPITO* pPITO, TKogoDane pKogo) {
+    auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
+    TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
+    return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu"))) : nullptr;
+}
+
 } // namespace
 
 TEST(KonwerterZestawu, PITOMalzonkowLaczySieWWspolnym) {
@@ -264,12 +271,7 @@ TEST(KonwerterZestawu, JegoCzescJejPITOPrzyLaczeniu) {
     ASSERT_TRUE(mal);
     Darowizna(mal, 0, QStringLiteral("Fundacja"), 50, 2);
     // His part: by person, the second on her own annex and the first on the joint one.
-    auto inne = [](TPITO* pPITO, TKogoDane pKogo) {
-        auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
-        TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
-        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
-                 : nullptr;
-    };
+    const auto inne = InneUlgiOdDochodu;
     ASSERT_TRUE(inne(mal, kdPod));
     inne(mal, kdPod)->SetValue(Currency::FromInt(80));
     Obj(set)->Zestaw()->GetNextModifedObject();
@@ -295,12 +297,7 @@ TEST(KonwerterZestawu, JegoCzescJejDrugiegoPITOPrzyLaczeniu) {
     TPITO* pierwszy = PITOZwrotu(set, kogo_malzonka, 0, true);
     TPITO* drugi = PITOZwrotu(set, kogo_malzonka, 1, true);
     ASSERT_TRUE(pierwszy && drugi);
-    auto inne = [](TPITO* pPITO, TKogoDane pKogo) {
-        auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
-        TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
-        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
-                 : nullptr;
-    };
+    const auto inne = InneUlgiOdDochodu;
     // His monument relief on her first annex, locked: with his return without a PIT/O it is a computed box.
     auto* zabytki = dynamic_cast<TPFKwotowe*>(pierwszy->UlgaNaZabytki(kdMal, 1));
     ASSERT_TRUE(zabytki && inne(drugi, kdPod) && inne(drugi, kdMal));
