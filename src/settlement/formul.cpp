@@ -1783,7 +1783,9 @@ TFormulCollection* TPITFormul::Receipts() {
     if (!HasFormulCollections()) return nullptr;
     TFormulCollections& cs = FormulCollections();
     for (int i = 0; i < cs.Count(); ++i)
-        if (cs.Items(i)->FormulName().Index == int(UPO)) return cs.Items(i);
+        if (cs.Items(i)->FormulName().Index == int(UPO))
+            // A receipt added where the file has no place for it would be gone once the file is opened anew.
+            return cs.Items(i)->BoundForLoading() ? cs.Items(i) : nullptr;
     return nullptr;
 }
 

@@ -461,7 +461,7 @@ public:
     // is over, and the next change asks again. True when anything changed.
     bool SetFiled(const QString& Ref);
     // Receipts (UPO annexes): one holding results of its own is the receipt of an earlier filing of the form;
-    // one without shows the form's current filing.
+    // one without shows the form's current filing. None where the settlement's kind has no place for them.
     TFormulCollection* Receipts();
     // The stored results hold the gateway's receipt.
     bool HasReceipt();
@@ -564,9 +564,11 @@ public:
     bool GetVisibleOnTreeView() const { return true; }
     // TPITFormul::CalcLock on every instance.
     void CalcLock(bool Value);
+    // The settlement's file reads the collection's forms back: a kind the structure places only elsewhere
+    // is not read here.
+    bool BoundForLoading();
 
 private:
-    bool BoundForLoading();
     void ResetStructureCounts();
     void ReleaseXMLFormul();
     TXMLFormul* FXMLFormul = nullptr;

@@ -357,6 +357,62 @@ TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
         }
 }
 
+// The add menu offers a receipt annex under a return never sent: it stands empty, its boxes take no typing,
+// and the file opened anew gives it back as it stands; filed, the return's receipt fills it.
+TEST_F(SentRoads, AReceiptAnnexAddedEmptyIsReadBackAsItStands) {
+    TMainForm* w = NewWindow();
+    OpenNew(w);
+    ASSERT_TRUE(AddForm(w, TRyco_2022::PIT37));
+    R(w)->Calculate();
+    TFormulMenu* m = w->FormulTree()->FormulMenu();
+    ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::AddButton));
+    ASSERT_TRUE(ChooseRow(m, QStringLiteral("UPO")));
+    QTest::qWait(50);
+    ASSERT_EQ(Receipts(w), 1);
+    const auto words = [&] {
+        R(w)->Calculate();
+        QStringList out;
+        for (TPITFormul* upo : R(w)->FormulListByClass<uRozliczenie::TUPO>())
+            for (int i = 0; i < upo->DataTransferForm()->ItemCount(); ++i)
+                if (TIntfPtr<IDataTransferItem> item = upo->DataTransferForm()->GetItem(i))
+                    out << item->GetAsString();
+        return out.join(u'|');
+    };
+    const QString empty = words();
+    EXPECT_FALSE(empty.contains(QRegularExpression(QStringLiteral("[^|]"))));
+    TPITFormul* upo = R(w)->FormulListByClass<uRozliczenie::TUPO>().front();
+    w->SelectFormul(upo->InternalID(), QString(), true);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w->ActivePageView() && w->ActivePageView()->GetFormul() == upo; }, 5000));
+    TFormulControl* box = nullptr;
+    for (TFormulControl* c : w->ActivePageView()->AllFieldList())
+        if (c->IsFormulField() && c->DataTransferItem() && c->DataTransferItem()->GetnrPola() == 2) box = c;
+    ASSERT_TRUE(box && box->ControlInterface());
+    if (TStronaFormularza* page = box->StronaFormularza()) page->SetScrollToPage();
+    QWidget* editor = box->ControlInterface()->GetControl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 5000));
+    EXPECT_FALSE(editor->isEnabled());
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->rect().center());
+    QTest::keyClicks(editor, QStringLiteral("REF9"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(words(), empty);
+
+    const QString file = w->AddExtToFileName(dir.filePath(QStringLiteral("pusty")));
+    w->SetCurrentFileName(file);
+    w->Zapisz();
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    w->OpenFile(file);
+    ASSERT_TRUE(w->RozliczenieVisible());
+    EXPECT_EQ(Receipts(w), 1) << "opened anew";
+    EXPECT_EQ(words(), empty) << "opened anew";
+
+    Return(w)->SeteDekNrRef(QStringLiteral("ref1"));
+    Return(w)->SetUPOData(eformzublib::AppendResultEntry(
+        QString(), QStringLiteral("idRef=ref1,StatusNo=200,StatusTx=Sesja zakończona")));
+    EXPECT_EQ(Return(w)->CurrentReceipt(), R(w)->FormulListByClass<uRozliczenie::TUPO>().front());
+}
+
 // An annex of the caption added from the return's row, the question about filed forms answered.
 void AddAnnexAnswered(TMainForm* W, const QString& Caption, TAnswer A) {
     bool asked = false;

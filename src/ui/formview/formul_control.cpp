@@ -131,7 +131,8 @@ TCIFRecord TFormulControl::LayoutRecord(const QString& CIFText) {
 
 bool TFormulControl::EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, IDataTransferItem* Item,
                                         bool OnPage) {
-    // Made enabled as its record says (a UPO box always), then updated from the form and the item.
+    // Made enabled as its record says, then updated from the form and the item. A receipt's box whose record
+    // is off is made enabled, to be read as it stands, and takes no pointer; its commit takes nothing.
     if (!RecordEnabled) return dynamic_cast<uRozliczenie::TUPO*>(Form) != nullptr;
     return Form && Item && Form->GetIsFieldEnabled(Item->GetAnalytic()) && Item->GetEnabled() &&
            !formul_control::FilingsBox(Item) && (!OnPage || formul_control::SubBoxOpen(Form, Item));
@@ -496,6 +497,11 @@ void TFormulControl::CommitValue() {
     if (!FControlInterface || FControlInterface->GetReadOnly() || !item || !form) return;
     const QString text = FControlInterface->GetText();
     if (text == FLastValue) return;
+    // A receipt holds the office's words whatever road brought the keys.
+    if (dynamic_cast<uRozliczenie::TUPO*>(form)) {
+        UpdateControl();
+        return;
+    }
     if (!item->GetSumatorObliczeniowki().trimmed().isEmpty()) return;
     const QString analytic = item->GetAnalytic();
     const int type = DataTypeOf(item);
