@@ -726,3 +726,57 @@ TEST_F(SentThroughGateway, UndoAfterTheFirstChangeGivesBackTheSentSettlement) {
 }
 
 } // namespace test_sent_settlement_roads
+
+namespace test_sent_settlement_roads {
+
+// A box of a filed return typed over as a person does, the first key bringing the question: once the return
+// is edited (with or without its e-filing data) the keys after the answer go into the box, which shows the
+// value in the program's form once left; a text, a date and an amount.
+TEST_F(SentRoads, TheKeysAfterTheQuestionGoIntoTheBox) {
+    const struct {
+        const char* Symbol;
+        const char* Typed;
+        const char* Shown;
+    } boxes[] = {{"13", "Adam", "ADAM"}, {"14", "08-07-1982", "08-07-1982"}, {"126", "2517", "2 517,00"}};
+    for (const auto& box : boxes)
+        for (const TAnswer a : {TAnswer::KeepData, TAnswer::DeleteData}) {
+            SCOPED_TRACE(std::string(box.Symbol) + (a == TAnswer::KeepData ? " keep" : " delete"));
+            TMainForm* W = OpenFiled();
+            TPITFormul* f = Return(W);
+            W->FormulTreeUpdate();
+            W->SelectFormul(f->InternalID(), QString(), false);
+            IDataTransferItem* item = BoxNumbered(f, QLatin1String(box.Symbol));
+            ASSERT_TRUE(item);
+            TFormulControl* c = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    TWidokStronFormularzy* v = W->ActivePageView();
+                    c = v && v->GetFormul() == f ? v->FindControlByAnalytic(item->GetAnalytic()) : nullptr;
+                    return c && c->ControlInterface();
+                },
+                8000));
+            if (TStronaFormularza* page = c->StronaFormularza()) page->SetScrollToPage();
+            auto* editor = qobject_cast<QLineEdit*>(c->ControlInterface()->GetControl());
+            ASSERT_TRUE(editor);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 8000));
+            W->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+            c->SetFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 8000));
+            bool asked = false;
+            Answer(a, asked);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QLatin1String(box.Typed));
+            ASSERT_TRUE(asked);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::qWait(20);
+            EXPECT_EQ(GetItemFormattedText(item).toUpper(), QLatin1String(box.Shown));
+            EXPECT_EQ(Return(W)->GeteDekNrRef().isEmpty(), a == TAnswer::DeleteData);
+            // The box left shows the value as the file opened anew does.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !editor->hasFocus() && !c->ControlInterface()->GetIsFocused(); }, 5000));
+            EXPECT_EQ(c->ControlInterface()->GetText().toUpper(), QLatin1String(box.Shown));
+        }
+}
+
+} // namespace test_sent_settlement_roads
