@@ -70,6 +70,12 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
             for (TPITFormul* f : r->AllPITFormulList())
                 ids << f->InternalID();
         }
+        std::vector<TPITFormul*> dropped;
+        for (const QString& id : ids)
+            if (TPITFormul* f = r->GetFormulByInternalID(id))
+                for (TPITFormul* upo : f->ReceiptsToDrop())
+                    dropped.push_back(upo);
+        Window->FormulTreeRelease(dropped);
         bool removed = false;
         for (const QString& id : ids) {
             TPITFormul* f = r->GetFormulByInternalID(id);
