@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -399,9 +400,15 @@ void TFormulEdit::focusOutEvent(QFocusEvent* Event) {
     } leave{FLeaving = true};
     TakeChosenSuggestion(proposed);
     FDrawText = FormatText(text(), true);
-    setText(QString());
+    // Only character boxes draw the text from FDrawText: a plain box keeps it in sight while a question
+    // about the commit is open.
+    if (MaxLength() > 0) setText(QString());
+    // Where the focus went (Tab, a click): a question on the way out gives the focus back to this box.
+    const QPointer<QWidget> next = window() ? window()->focusWidget() : nullptr;
     fc->CommitValue();
     fc->DoExit();
+    if (next && next != this && next->isVisible() && next->isEnabled() && window()->focusWidget() == this)
+        next->setFocus(Event->reason());
 }
 
 void TFormulEdit::mousePressEvent(QMouseEvent* Event) {
