@@ -157,9 +157,11 @@ struct FiledReturns : SummaryTest {
         QTest::qWait(10);
     }
     // A text typed over a box of a form's page and left with Tab.
-    void TypeText(TPITFormul* F, const QString& Symbol, const QString& Text) {
+    // Left: the editor the text went into.
+    void TypeText(TPITFormul* F, const QString& Symbol, const QString& Text, QWidget** Left = nullptr) {
         ASSERT_NO_FATAL_FAILURE(Focus(F, Symbol));
         QWidget* editor = W->focusWidget();
+        if (Left) *Left = editor;
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, Text);
         QTest::keyClick(editor, Qt::Key_Tab);
@@ -572,8 +574,11 @@ TEST_F(FiledReturns, ABoxSynchronisedIntoAFiledReturnAsksAboutThatReturn) {
         const size_t windows = Core->MainFormList().size();
         bool asked = false;
         Answer(a.Answer, asked);
-        ASSERT_NO_FATAL_FAILURE(TypeText(dz, QStringLiteral("6"), QStringLiteral("1")));
+        QWidget* left = nullptr;
+        ASSERT_NO_FATAL_FAILURE(TypeText(dz, QStringLiteral("6"), QStringLiteral("1"), &left));
         ASSERT_TRUE(asked) << "no question";
+        // The focus goes on where Tab sent it, whatever the answer.
+        if (a.Answer != TAnswer::Copy) EXPECT_NE(W->focusWidget(), left) << "the focus came back to the box";
         const bool changes = a.Answer == TAnswer::KeepData || a.Answer == TAnswer::DeleteData;
         EXPECT_EQ(Value(QStringLiteral("9")), changes ? QStringLiteral("1") : QStringLiteral("0271"));
         EXPECT_EQ(GetItemValueText(BoxOf(dz->DataTransferForm(), QStringLiteral("6")).Get()),

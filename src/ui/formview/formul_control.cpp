@@ -25,6 +25,8 @@
 #include "ui/formview/tooltip_popup.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHash>
 #include <QScrollBar>
 
@@ -740,6 +742,14 @@ void TFormulControl::SetFocus() {
         if (FStronaFormularza) FStronaFormularza->SetScaleControl();
         if (TFormulControl* owner = OwnerFormulControl(); owner && owner->StronaFormularza())
             owner->StronaFormularza()->SetScaleControl();
+        // While a question still holds the window's activation, the platform moves the window's focus
+        // without focus events: the box left is left as a person leaves it, committed and shown as stored.
+        if (QWidget* win = w->window(); win && !win->isActiveWindow())
+            if (QWidget* left = win->focusWidget();
+                left && left != w && dynamic_cast<TFormulEditorBase*>(left)) {
+                QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(left, &out);
+            }
         w->setFocus(Qt::OtherFocusReason);
     } catch (...) {
     }
