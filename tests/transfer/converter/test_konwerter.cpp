@@ -825,6 +825,23 @@ TEST(KonwerterZestawu, RozdzielenieZachowujeZablokowaneNumerRokILiczbeDzieciPITO
             EXPECT_TRUE(pole->GetCalcLockByUser()) << int(kogo) << pole->ClassName().toStdString();
         }
     }
+    // A count the program made for the couple is counted anew for each person: his child only his.
+    set = WspolnyZDwomaPITO(rp_PIT37, zero, jeden);
+    ASSERT_TRUE(zero && jeden);
+    TPITO_DaneIdentyfikacyjneDziecka* dziecko = zero->PITO_DaneIdentyfikacyjneDziecka[0];
+    dziecko->PITO_ImieDziecka->SetAsVariant(QStringLiteral("Ala"));
+    dziecko->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdPod)->PITO_OdliczenieCalyRok->SetValue(true);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(zero->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->GetAsVariant().toInt(), 1);
+    osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    for (auto [kogo, ile] : {std::pair{kogo_podatnika, 1}, std::pair{kogo_malzonka, 0}}) {
+        TPITO* wlasny = PITOZwrotu(osobno, kogo, 0, false);
+        ASSERT_TRUE(wlasny) << int(kogo);
+        TPoleFormularza* liczba = wlasny->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci;
+        EXPECT_EQ(liczba->GetEmpty() ? 0 : liczba->GetAsVariant().toInt(), ile) << int(kogo);
+        EXPECT_FALSE(liczba->GetCalcLockByUser()) << int(kogo);
+    }
 }
 
 // Her choices on the joint PIT/O stand in her own annexes' own copies after a split, and the join back
