@@ -700,11 +700,18 @@ private:
             std::cerr << "   " << qPrintable(Log.back()) << std::endl;
         TypeText(G, e, text);
     }
+    // Each key goes where the focus is, as a person's does: a total hands its first key to a sub-box, which
+    // takes the focus and the keys after it.
     static void TypeText(std::mt19937& G, QWidget* E, const QString& Text) {
-        QTest::keyClick(E, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(E, Qt::Key_Backspace);
-        QTest::keyClicks(E, Text);
-        QTest::keyClick(E, G() % 2 ? Qt::Key_Return : Qt::Key_Tab);
+        const auto at = [E] {
+            QWidget* f = QApplication::focusWidget();
+            return f ? f : E;
+        };
+        QTest::keyClick(at(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(at(), Qt::Key_Backspace);
+        for (const QChar c : Text)
+            QTest::keyClick(at(), c.toLatin1());
+        QTest::keyClick(at(), G() % 2 ? Qt::Key_Return : Qt::Key_Tab);
     }
     // A wrong value of the box's kind a person corrects: an identifier of the wrong length, a date that is
     // no day, a typed 0; nothing for a box of free text.
