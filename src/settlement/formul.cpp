@@ -875,6 +875,7 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
         if (FOwnerFormul)
             for (const auto& f : FFormulCollection)
                 if (f.get() != Formul) typed.emplace_back(f.get(), f->TypedAmounts());
+        if (FRozliczenie) FRozliczenie->FormulDeleting(Formul);
         std::unique_ptr<TPITFormul> owned = std::move(FFormulCollection[size_t(i)]);
         FFormulCollection.erase(FFormulCollection.begin() + i);
         const TKogoDanePIT kogo = owned->Kogo();
@@ -941,8 +942,10 @@ void TPITFormul::KeepTypedAmounts(const TTypedBoxes& Boxes) {
 }
 
 void TFormulCollection::Clear() {
-    while (!FFormulCollection.empty())
+    while (!FFormulCollection.empty()) {
+        if (FRozliczenie) FRozliczenie->FormulDeleting(FFormulCollection.back().get());
         FFormulCollection.pop_back();
+    }
     ResetStructureCounts();
 }
 
@@ -1808,7 +1811,7 @@ TPITFormul* TPITFormul::AttachReceipt() {
     return c->AddExternal(kogo_podatnika);
 }
 
-bool TPITFormul::KeepReceipts() {
+bool TPITFormul::KeepReceipts(const TPITFormul* Kept) {
     TFormulCollection* c = Receipts();
     if (!c) return false;
     const bool receipt = HasReceipt();
@@ -1819,7 +1822,7 @@ bool TPITFormul::KeepReceipts() {
         if (auto item = receipt ? formul_cpp_receipts::Item(upo, "UPOA.UpoData") : nullptr) {
             item->SetAsString(UPOData());
             kept = true;
-        } else {
+        } else if (upo != Kept) {
             removed = c->Delete(upo) || removed;
         }
     }

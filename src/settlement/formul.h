@@ -471,7 +471,7 @@ public:
     TPITFormul* AttachReceipt();
     // Before the form's results are taken away: the annexes showing them keep them as their own (one is added
     // for a receipt never attached), or go when they show no receipt. Tells whether one went.
-    bool KeepReceipts();
+    bool KeepReceipts(const TPITFormul* Kept = nullptr);
     // Of a receipt annex: the reference of the filing it is the receipt of (empty when it shows none).
     QString ReceiptReference();
     bool GetIsKorekta();

@@ -99,6 +99,8 @@ public:
 
     // Tabs, tree, summary and the message panel.
     virtual void ClearFormulTab() {}
+    // A form of the shown settlement is about to be freed: the views showing it let it go.
+    virtual void FormulDeleting(TPITFormul* Formul) {}
     virtual void SaveWidokStronyModeAllTabs() {}
     virtual void LoadWidokStronyModeAllTabs() {}
     virtual void ClearPodsumowanieFrames() {}

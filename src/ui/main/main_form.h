@@ -103,6 +103,7 @@ public:
     void DoAfterSave() override { FOverrideSaveAsQuery = false; }
     void UpdateHistoryFiles() override;
     void ClearFormulTab() override;
+    void FormulDeleting(TPITFormul* Formul) override;
     void SaveWidokStronyModeAllTabs() override;
     void LoadWidokStronyModeAllTabs() override;
     void SetCheckBoxRodzajRozliczenia(int RodzajRozliczenia) override;

@@ -163,6 +163,25 @@ void TMainForm::ClearFormulTab() {
     FFieldsList.clear();
 }
 
+void TMainForm::FormulDeleting(TPITFormul* Formul) {
+    if (!Formul) return;
+    // The rows and tabs naming the form go now; the road that deleted it builds the tree again.
+    std::vector<TFormulTreeViewItem*> rows;
+    if (FFormulTree)
+        for (TFormulTreeViewItem* row : FFormulTree->TreeViewItems())
+            if (row->PITFormul() == Formul) rows.push_back(row);
+    if (!rows.empty() && FFormulTabControl) FFormulTabControl->Clear();
+    for (TFormulTreeViewItem* row : rows)
+        delete row;
+    // A view closed after its form was freed would reach it.
+    for (TWidokStronFormularzy* v : PageViews()) {
+        bool shows = v->GetFormul() == Formul;
+        for (uFormulComponents::TFormularz* f : v->Formularze())
+            shows = shows || f->PITFormul() == Formul;
+        if (shows) delete v;
+    }
+}
+
 void TMainForm::AddTabMenuItems(TWidokStronFormularzy* View, TMenuItem* Parent) {
     auto* item = new TTabMenuItem(nullptr, this);
     item->WidokStronFormularzy = View;
