@@ -165,14 +165,6 @@ void TMainForm::ClearFormulTab() {
 
 void TMainForm::FormulDeleting(TPITFormul* Formul) {
     if (!Formul) return;
-    // The rows and tabs naming the form go now; the road that deleted it builds the tree again.
-    std::vector<TFormulTreeViewItem*> rows;
-    if (FFormulTree)
-        for (TFormulTreeViewItem* row : FFormulTree->TreeViewItems())
-            if (row->PITFormul() == Formul) rows.push_back(row);
-    if (!rows.empty() && FFormulTabControl) FFormulTabControl->Clear();
-    for (TFormulTreeViewItem* row : rows)
-        delete row;
     // A view closed after its form was freed would reach it.
     for (TWidokStronFormularzy* v : PageViews()) {
         bool shows = v->GetFormul() == Formul;
@@ -180,6 +172,16 @@ void TMainForm::FormulDeleting(TPITFormul* Formul) {
             shows = shows || f->PITFormul() == Formul;
         if (shows) delete v;
     }
+    // The rows naming the form go too, and the tabs follow the rows left.
+    std::vector<TFormulTreeViewItem*> rows;
+    if (FFormulTree)
+        for (TFormulTreeViewItem* row : FFormulTree->TreeViewItems())
+            if (row->PITFormul() == Formul) rows.push_back(row);
+    if (rows.empty()) return;
+    if (FFormulTabControl) FFormulTabControl->Clear();
+    for (TFormulTreeViewItem* row : rows)
+        delete row;
+    if (FFormulTabControl) FFormulTabControl->Update();
 }
 
 void TMainForm::AddTabMenuItems(TWidokStronFormularzy* View, TMenuItem* Parent) {
