@@ -1811,7 +1811,7 @@ TPITFormul* TPITFormul::AttachReceipt() {
     return c->AddExternal(kogo_podatnika);
 }
 
-bool TPITFormul::KeepReceipts(const TPITFormul* Kept) {
+bool TPITFormul::KeepReceipts() {
     TFormulCollection* c = Receipts();
     if (!c) return false;
     const bool receipt = HasReceipt();
@@ -1822,7 +1822,7 @@ bool TPITFormul::KeepReceipts(const TPITFormul* Kept) {
         if (auto item = receipt ? formul_cpp_receipts::Item(upo, "UPOA.UpoData") : nullptr) {
             item->SetAsString(UPOData());
             kept = true;
-        } else if (upo != Kept) {
+        } else {
             removed = c->Delete(upo) || removed;
         }
     }

@@ -77,7 +77,7 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
         for (const QString& id : ids) {
             TPITFormul* f = r->GetFormulByInternalID(id);
             if (!f) continue;
-            removed = f->KeepReceipts(Formul) || removed;
+            removed = f->KeepReceipts() || removed;
             f->SeteDekNrRef(QString());
             f->SetUPOData(QString());
         }
