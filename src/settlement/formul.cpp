@@ -1786,7 +1786,9 @@ TFormulCollection* TPITFormul::Receipts() {
     if (!HasFormulCollections()) return nullptr;
     TFormulCollections& cs = FormulCollections();
     for (int i = 0; i < cs.Count(); ++i)
-        if (cs.Items(i)->FormulName().Index == int(UPO)) return cs.Items(i);
+        if (cs.Items(i)->FormulName().Index == int(UPO))
+            // A receipt added where the file has no place for it would be gone once the file is opened anew.
+            return cs.Items(i)->BoundForLoading() ? cs.Items(i) : nullptr;
     return nullptr;
 }
 
@@ -1809,6 +1811,18 @@ TPITFormul* TPITFormul::AttachReceipt() {
     if (!c || !HasReceipt()) return nullptr;
     if (TPITFormul* shown = CurrentReceipt()) return shown;
     return c->AddExternal(kogo_podatnika);
+}
+
+std::vector<TPITFormul*> TPITFormul::ReceiptsToDrop() {
+    std::vector<TPITFormul*> out;
+    TFormulCollection* c = Receipts();
+    if (!c) return out;
+    const bool receipt = HasReceipt();
+    for (int i = 0; i < c->Count(); ++i)
+        if (TPITFormul* upo = c->Get(i); !formul_cpp_receipts::OwnResults(upo) &&
+                                         !(receipt && formul_cpp_receipts::Item(upo, "UPOA.UpoData")))
+            out.push_back(upo);
+    return out;
 }
 
 bool TPITFormul::KeepReceipts() {

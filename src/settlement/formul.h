@@ -461,7 +461,7 @@ public:
     // is over, and the next change asks again. True when anything changed.
     bool SetFiled(const QString& Ref);
     // Receipts (UPO annexes): one holding results of its own is the receipt of an earlier filing of the form;
-    // one without shows the form's current filing.
+    // one without shows the form's current filing. None where the settlement's kind has no place for them.
     TFormulCollection* Receipts();
     // The stored results hold the gateway's receipt.
     bool HasReceipt();
@@ -471,7 +471,9 @@ public:
     TPITFormul* AttachReceipt();
     // Before the form's results are taken away: the annexes showing them keep them as their own (one is added
     // for a receipt never attached), or go when they show no receipt. Tells whether one went.
-    bool KeepReceipts(const TPITFormul* Kept = nullptr);
+    bool KeepReceipts();
+    // The receipt annexes KeepReceipts would take out now (those showing no receipt, with none to keep).
+    std::vector<TPITFormul*> ReceiptsToDrop();
     // Of a receipt annex: the reference of the filing it is the receipt of (empty when it shows none).
     QString ReceiptReference();
     bool GetIsKorekta();
@@ -564,9 +566,11 @@ public:
     bool GetVisibleOnTreeView() const { return true; }
     // TPITFormul::CalcLock on every instance.
     void CalcLock(bool Value);
+    // The settlement's file reads the collection's forms back: a kind the structure places only elsewhere
+    // is not read here.
+    bool BoundForLoading();
 
 private:
-    bool BoundForLoading();
     void ResetStructureCounts();
     void ReleaseXMLFormul();
     TXMLFormul* FXMLFormul = nullptr;

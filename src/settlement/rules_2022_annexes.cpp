@@ -68,6 +68,9 @@ class TUPO_2022 : public TRuled_2022<uRozliczenie::TUPO> {
 public:
     using TRuled_2022::TRuled_2022;
     static std::unique_ptr<TPITFormul> Create(TFormulCollection* Collection, TKogoDanePIT Kogo);
+    // A receipt's words are the office's, read from its filing: typed ones would differ from what the file
+    // gives opened anew, and one added empty is filled when its return is filed.
+    bool GetIsFieldEnabled(const QString&) override { return false; }
 
 protected:
     const TFormRules& Rules() const override;

@@ -20,6 +20,7 @@
 #include "ui/main/zakonczenie_table.h"
 
 #include "kit/window_kit.h"
+#include "platform/eformzublib/eform_gateway.h"
 
 #include <QCheckBox>
 
@@ -156,9 +157,11 @@ struct FiledReturns : SummaryTest {
         QTest::qWait(10);
     }
     // A text typed over a box of a form's page and left with Tab.
-    void TypeText(TPITFormul* F, const QString& Symbol, const QString& Text) {
+    // Left: the editor the text went into.
+    void TypeText(TPITFormul* F, const QString& Symbol, const QString& Text, QWidget** Left = nullptr) {
         ASSERT_NO_FATAL_FAILURE(Focus(F, Symbol));
         QWidget* editor = W->focusWidget();
+        if (Left) *Left = editor;
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, Text);
         QTest::keyClick(editor, Qt::Key_Tab);
@@ -193,6 +196,43 @@ struct FiledReturns : SummaryTest {
             for (int i = 0; i < c->Count(); ++i)
                 refs << Box(c->Get(i), QStringLiteral("2")).trimmed();
         return refs;
+    }
+    // The words of the first receipt annex, by the receipt's field number.
+    QStringList Words() {
+        R()->Calculate();
+        QStringList words(26);
+        TFormulCollection* c = Receipts();
+        IDataTransferForm* form = c && c->Count() > 0 ? c->Get(0)->DataTransferForm() : nullptr;
+        for (int i = 0; form && i < form->ItemCount(); ++i)
+            if (TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                item && item->GetnrPola() > 0 && item->GetnrPola() < 26)
+                words[item->GetnrPola()] = item->GetAsString();
+        return words;
+    }
+    // The control of a form's box on its page, shown on the screen.
+    TFormulControl* ShownControl(TPITFormul* F, const QString& Symbol) {
+        QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
+        W->SelectFormul(F->InternalID(), QString(), true);
+        auto found = BoxOf(F->DataTransferForm(), Symbol);
+        EXPECT_TRUE(found);
+        TFormulControl* c = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                TWidokStronFormularzy* v = W->ActivePageView();
+                if (!found || !v || v->GetFormul() != F) return false;
+                // Looked up among all the view's boxes: a box that takes no typing is found too.
+                for (TFormulControl* f : v->AllFieldList())
+                    if (f->IsFormulField() && f->DataTransferItem() == found.Get()) c = f;
+                return c != nullptr;
+            },
+            5000));
+        if (!c) return nullptr;
+        W->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(W));
+        if (TStronaFormularza* page = c->StronaFormularza()) page->SetScrollToPage();
+        QWidget* editor = c->ControlInterface()->GetControl();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 5000));
+        return c;
     }
     static QString Box(TPITFormul* F, const QString& Symbol) {
         auto item = BoxOf(F->DataTransferForm(), Symbol);
@@ -382,6 +422,108 @@ TEST_F(FiledReturns, TheDataTakenAwayLeavesTheReceiptWithItsFiling) {
     }
 }
 
+// A receipt says what the office took from the filing: the person's data changed after it (the first name,
+// the filing's data kept or taken away) leave its words as they were, in the window and in the file opened
+// anew, and its boxes clicked and typed into take nothing.
+TEST_F(FiledReturns, AReceiptKeepsItsOwnWordsAndTakesNoTyping) {
+    const struct {
+        const char* Name;
+        TAnswer Answer;
+    } roads[] = {{"current filing's receipt", TAnswer::KeepData},
+                 {"kept as its filing's", TAnswer::DeleteData}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        ASSERT_NO_FATAL_FAILURE(OpenReturn());
+        // A file of each road's own, opened anew in its window alone.
+        File = W->AddExtToFileName(dir.filePath(QString::fromLatin1(road.Name).left(5)));
+        W->SetCurrentFileName(File);
+        const QString ref = QStringLiteral("REF") + QString::number(Gateway->Sent.size() + 1);
+        ASSERT_NO_FATAL_FAILURE(Send(ref));
+        ASSERT_NO_FATAL_FAILURE(ClickReceiptBox());
+        ASSERT_EQ(Shown(), QStringList{ref});
+        const QStringList words = Words();
+        bool asked = false;
+        Answer(road.Answer, asked);
+        ASSERT_NO_FATAL_FAILURE(TypeInto(QStringLiteral("13"), Qt::Key_A));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        QTest::qWait(20);
+        ASSERT_NO_FATAL_FAILURE(TypeText(Mine(), QStringLiteral("13"), QStringLiteral("Ola")));
+        ASSERT_EQ(Value(QStringLiteral("13")), QStringLiteral("Ola"));
+        EXPECT_EQ(Words(), words);
+
+        TPITFormul* upo = Receipts()->Get(0);
+        for (const char* symbol : {"2", "23", "24"}) {
+            SCOPED_TRACE(symbol);
+            TFormulControl* c = ShownControl(upo, QString::fromLatin1(symbol));
+            ASSERT_TRUE(c && c->ControlInterface());
+            QWidget* editor = c->ControlInterface()->GetControl();
+            EXPECT_FALSE(editor->isEnabled());
+            QTest::mouseClick(editor, Qt::LeftButton, {}, editor->rect().center());
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QStringLiteral("X1"));
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QTest::qWait(20);
+            c->CommitValue();
+            EXPECT_FALSE(editor->hasFocus());
+            EXPECT_EQ(c->ControlInterface()->GetText(), words.at(c->DataTransferItem()->GetnrPola()));
+        }
+        EXPECT_EQ(Words(), words);
+
+        W->Zapisz();
+        ASSERT_TRUE(W->SetRozliczenieVisible(false));
+        W->OpenFile(File);
+        ASSERT_TRUE(W->RozliczenieVisible());
+        EXPECT_EQ(Words(), words) << "opened anew";
+        EXPECT_EQ(Value(QStringLiteral("13")), QStringLiteral("Ola"));
+    }
+}
+
+// A receipt annex stands only where the settlement's file keeps one: a PIT-OP has a place for it in a
+// settlement of one person and none in the spouses', so a filed spouse's PIT-OP gets none from "dołącz UPO"
+// or from the sending's receipt printing; opened anew, each settlement shows what it showed.
+TEST_F(FiledReturns, AReceiptIsAttachedOnlyWhereTheFileKeepsIt) {
+    const struct {
+        TDataTransfer_RodzajRozliczenia Kind;
+        TKogoDanePIT Kogo;
+        int Receipts;
+    } cases[] = {{rrPodatnika, kogo_podatnika, 1}, {rrMalzonkowOsobno, kogo_malzonka, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Kind));
+        W = NewWindow();
+        OpenNew(W, c.Kind);
+        TPITFormul* op = AddForm(W, TRyco_2022::PITOP, c.Kogo);
+        ASSERT_TRUE(op);
+        op->SeteDekNrRef(QStringLiteral("REF1"));
+        op->SetUPOData(eformzublib::AppendResultEntry(
+            QString(), QStringLiteral("idRef=REF1,StatusNo=200,StatusTx=Sesja zakończona")));
+        ASSERT_TRUE(op->HasReceipt());
+        const auto receipts = [&] {
+            TPITFormul* f = R()->FormulByClassFirst<uRozliczenie::TPITOP>(int(c.Kogo));
+            TFormulCollection* upo = f ? TZakonczenieTable::UPOCollectionOf(f) : nullptr;
+            return upo ? upo->Count() : -1;
+        };
+        ASSERT_NO_FATAL_FAILURE(ShowClosingPage());
+        TZakonczenieTableRow* row = RowOf(op);
+        ASSERT_TRUE(row && row->UPOCheckBox());
+        EXPECT_EQ(row->UPOCheckBox()->isEnabled(), c.Receipts > 0);
+        QTest::mouseClick(row->UPOCheckBox(), Qt::LeftButton, {},
+                          QPoint(6, row->UPOCheckBox()->height() / 2));
+        QTest::qWait(20);
+        EXPECT_EQ(receipts(), c.Receipts);
+        auto texts = ExpectBoxes({QString()});
+        W->SendUPOPrint();
+        ++BoxGeneration();
+        EXPECT_EQ(receipts(), c.Receipts);
+        File = W->AddExtToFileName(dir.filePath(QStringLiteral("op%1").arg(int(c.Kind))));
+        W->SetCurrentFileName(File);
+        W->Zapisz();
+        ASSERT_TRUE(W->SetRozliczenieVisible(false));
+        W->OpenFile(File);
+        ASSERT_TRUE(W->RozliczenieVisible());
+        EXPECT_EQ(receipts(), c.Receipts) << "opened anew";
+    }
+}
+
 // A return never sent has no receipt to attach: "dołącz UPO" adds no page, and the sending's receipt printing
 // attaches none to it.
 TEST_F(FiledReturns, AReturnNeverSentHasNoReceiptPage) {
@@ -432,8 +574,11 @@ TEST_F(FiledReturns, ABoxSynchronisedIntoAFiledReturnAsksAboutThatReturn) {
         const size_t windows = Core->MainFormList().size();
         bool asked = false;
         Answer(a.Answer, asked);
-        ASSERT_NO_FATAL_FAILURE(TypeText(dz, QStringLiteral("6"), QStringLiteral("1")));
+        QWidget* left = nullptr;
+        ASSERT_NO_FATAL_FAILURE(TypeText(dz, QStringLiteral("6"), QStringLiteral("1"), &left));
         ASSERT_TRUE(asked) << "no question";
+        // The focus goes on where Tab sent it, whatever the answer.
+        if (a.Answer != TAnswer::Copy) EXPECT_NE(W->focusWidget(), left) << "the focus came back to the box";
         const bool changes = a.Answer == TAnswer::KeepData || a.Answer == TAnswer::DeleteData;
         EXPECT_EQ(Value(QStringLiteral("9")), changes ? QStringLiteral("1") : QStringLiteral("0271"));
         EXPECT_EQ(GetItemValueText(BoxOf(dz->DataTransferForm(), QStringLiteral("6")).Get()),

@@ -357,6 +357,62 @@ TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
         }
 }
 
+// The add menu offers a receipt annex under a return never sent: it stands empty, its boxes take no typing,
+// and the file opened anew gives it back as it stands; filed, the return's receipt fills it.
+TEST_F(SentRoads, AReceiptAnnexAddedEmptyIsReadBackAsItStands) {
+    TMainForm* w = NewWindow();
+    OpenNew(w);
+    ASSERT_TRUE(AddForm(w, TRyco_2022::PIT37));
+    R(w)->Calculate();
+    TFormulMenu* m = w->FormulTree()->FormulMenu();
+    ASSERT_TRUE(ClickRowButton(w, &TFormulTreeViewItem::AddButton));
+    ASSERT_TRUE(ChooseRow(m, QStringLiteral("UPO")));
+    QTest::qWait(50);
+    ASSERT_EQ(Receipts(w), 1);
+    const auto words = [&] {
+        R(w)->Calculate();
+        QStringList out;
+        for (TPITFormul* upo : R(w)->FormulListByClass<uRozliczenie::TUPO>())
+            for (int i = 0; i < upo->DataTransferForm()->ItemCount(); ++i)
+                if (TIntfPtr<IDataTransferItem> item = upo->DataTransferForm()->GetItem(i))
+                    out << item->GetAsString();
+        return out.join(u'|');
+    };
+    const QString empty = words();
+    EXPECT_FALSE(empty.contains(QRegularExpression(QStringLiteral("[^|]"))));
+    TPITFormul* upo = R(w)->FormulListByClass<uRozliczenie::TUPO>().front();
+    w->SelectFormul(upo->InternalID(), QString(), true);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w->ActivePageView() && w->ActivePageView()->GetFormul() == upo; }, 5000));
+    TFormulControl* box = nullptr;
+    for (TFormulControl* c : w->ActivePageView()->AllFieldList())
+        if (c->IsFormulField() && c->DataTransferItem() && c->DataTransferItem()->GetnrPola() == 2) box = c;
+    ASSERT_TRUE(box && box->ControlInterface());
+    if (TStronaFormularza* page = box->StronaFormularza()) page->SetScrollToPage();
+    QWidget* editor = box->ControlInterface()->GetControl();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 5000));
+    EXPECT_FALSE(editor->isEnabled());
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->rect().center());
+    QTest::keyClicks(editor, QStringLiteral("REF9"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(words(), empty);
+
+    const QString file = w->AddExtToFileName(dir.filePath(QStringLiteral("pusty")));
+    w->SetCurrentFileName(file);
+    w->Zapisz();
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    w->OpenFile(file);
+    ASSERT_TRUE(w->RozliczenieVisible());
+    EXPECT_EQ(Receipts(w), 1) << "opened anew";
+    EXPECT_EQ(words(), empty) << "opened anew";
+
+    Return(w)->SeteDekNrRef(QStringLiteral("ref1"));
+    Return(w)->SetUPOData(eformzublib::AppendResultEntry(
+        QString(), QStringLiteral("idRef=ref1,StatusNo=200,StatusTx=Sesja zakończona")));
+    EXPECT_EQ(Return(w)->CurrentReceipt(), R(w)->FormulListByClass<uRozliczenie::TUPO>().front());
+}
+
 // An annex of the caption added from the return's row, the question about filed forms answered.
 void AddAnnexAnswered(TMainForm* W, const QString& Caption, TAnswer A) {
     bool asked = false;
@@ -885,4 +941,115 @@ TEST_F(SentRoads, ABoxTypedWithTheFilingDataDeletedTakesOutTheEmptyReceiptsShown
     EXPECT_TRUE(Return(w)->GeteDekNrRef().isEmpty());
     EXPECT_EQ(Receipts(w), 0);
 }
+} // namespace test_sent_settlement_roads
+
+namespace test_sent_settlement_roads {
+
+// A box of a filed return typed over as a person does, the first key bringing the question: once the return
+// is edited (with or without its e-filing data) the keys after the answer go into the box, which shows the
+// value in the program's form once left; a text, a date and an amount.
+TEST_F(SentRoads, TheKeysAfterTheQuestionGoIntoTheBox) {
+    const struct {
+        const char* Symbol;
+        const char* Typed;
+        const char* Shown;
+    } boxes[] = {{"13", "Adam", "ADAM"}, {"14", "08-07-1982", "08-07-1982"}, {"126", "2517", "2 517,00"}};
+    for (const auto& box : boxes)
+        for (const TAnswer a : {TAnswer::KeepData, TAnswer::DeleteData}) {
+            SCOPED_TRACE(std::string(box.Symbol) + (a == TAnswer::KeepData ? " keep" : " delete"));
+            TMainForm* W = OpenFiled();
+            TPITFormul* f = Return(W);
+            W->FormulTreeUpdate();
+            W->SelectFormul(f->InternalID(), QString(), false);
+            IDataTransferItem* item = BoxNumbered(f, QLatin1String(box.Symbol));
+            ASSERT_TRUE(item);
+            TFormulControl* c = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    TWidokStronFormularzy* v = W->ActivePageView();
+                    c = v && v->GetFormul() == f ? v->FindControlByAnalytic(item->GetAnalytic()) : nullptr;
+                    return c && c->ControlInterface();
+                },
+                8000));
+            if (TStronaFormularza* page = c->StronaFormularza()) page->SetScrollToPage();
+            auto* editor = qobject_cast<QLineEdit*>(c->ControlInterface()->GetControl());
+            ASSERT_TRUE(editor);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isVisible(); }, 8000));
+            W->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+            c->SetFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 8000));
+            bool asked = false;
+            Answer(a, asked);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QLatin1String(box.Typed));
+            ASSERT_TRUE(asked);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTest::qWait(20);
+            EXPECT_EQ(GetItemFormattedText(item).toUpper(), QLatin1String(box.Shown));
+            EXPECT_EQ(Return(W)->GeteDekNrRef().isEmpty(), a == TAnswer::DeleteData);
+            // The box left shows the value as the file opened anew does.
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !editor->hasFocus() && !c->ControlInterface()->GetIsFocused(); }, 5000));
+            EXPECT_EQ(c->ControlInterface()->GetText().toUpper(), QLatin1String(box.Shown));
+        }
+}
+
+// The summary's "Korekta" on a filed return whose receipt has not come yet takes its receipt annex out, which
+// shows none: no row of the tree and no page view names the form gone (the window went on reaching it and
+// crashed), in the settlement or in the copy the answer opened, and the tick stays.
+TEST_F(SentRoads, TheSummarysCorrectionLeavesNoRowOrPageOfTheReceiptItTookOut) {
+    const struct {
+        const char* Name;
+        bool Confirmed;
+        TAnswer Answer;
+    } roads[] = {{"asked, edited keeping the data", false, TAnswer::KeepData},
+                 {"asked, edited without the data", false, TAnswer::DeleteData},
+                 {"asked, a copy", false, TAnswer::Copy},
+                 {"edit confirmed before", true, TAnswer::Cancel}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.Name);
+        TMainForm* w = OpenFiled();
+        Return(w)->SetUPOData(QString());
+        if (road.Confirmed) Return(w)->EditAfterSendTimeStamp().SetTimeStamp();
+        R(w)->Calculate();
+        R(w)->SaveUndoRedoState(false, QString());
+        w->FormulTreeUpdate();
+        // Each receipt's page opened, as a person looks at them.
+        for (TPITFormul* upo : R(w)->FormulListByClass<uRozliczenie::TUPO>())
+            w->SelectFormul(upo->InternalID(), QString(), true);
+        QTest::qWait(20);
+        ASSERT_EQ(Receipts(w), 1);
+        const size_t windows = Core->MainFormList().size();
+        bool asked = false;
+        if (!road.Confirmed) Answer(road.Answer, asked);
+        ASSERT_TRUE(SummaryKorektaBox(w));
+        QTest::qWait(50);
+        EXPECT_EQ(asked, !road.Confirmed);
+        if (road.Answer == TAnswer::Copy) {
+            ASSERT_EQ(Core->MainFormList().size(), windows + 1);
+            EXPECT_FALSE(Korekta(w));
+            EXPECT_EQ(Receipts(w), 1);
+            w = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+            ASSERT_TRUE(w && w->FIsDialog0006646_Copy);
+        }
+        EXPECT_TRUE(Korekta(w));
+        EXPECT_EQ(Receipts(w), 0);
+        const std::vector<TPITFormul*> live = R(w)->AllPITFormulList();
+        const auto alive = [&](TPITFormul* F) {
+            return std::find(live.begin(), live.end(), F) != live.end();
+        };
+        for (TListBoxItemInternal* i : w->FormulTree()->TreeView()->GlobalItems())
+            if (auto* row = dynamic_cast<TFormulTreeViewItem*>(i); row && row->PITFormul())
+                EXPECT_TRUE(alive(row->PITFormul())) << "a tree row of a form gone";
+        for (TWidokStronFormularzy* v : w->PageViews())
+            EXPECT_TRUE(alive(v->GetFormul())) << "a page view of a form gone";
+        // Back on the forms, each form's page shown again.
+        QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
+        for (TPITFormul* f : live)
+            w->SelectFormul(f->InternalID(), QString(), true);
+        QTest::qWait(20);
+    }
+}
+
 } // namespace test_sent_settlement_roads

@@ -1952,6 +1952,17 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
         if (src->DaneIdentyfikacyjne && cel->DaneIdentyfikacyjne)
             KopiujWezel(src->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1),
                         cel->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2), doc);
+        // Her own copies of the child-relief method and of the art. 27g choice stand in the spouse's copies
+        // of the joint annex at the same place (the art. 27g choice of the first annex below).
+        auto* sp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(src, "TPITO_pp1UlgaNaDzieci"));
+        auto* cp1 = dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Znajdz(cel, "TPITO_pp1UlgaNaDzieci"));
+        if (sp1 && cp1 && NiePuste(sp1->PITO_pp1UlgaNaDzieci_pod))
+            KopiujWezelTejBudowy(sp1->PITO_pp1UlgaNaDzieci_pod, cp1->PITO_pp1UlgaNaDzieci_mal, doc);
+        auto* s27 = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(src->PITO_ppSposobObliczeniaUlgaArt27g);
+        auto* c27 = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(cel->PITO_ppSposobObliczeniaUlgaArt27g);
+        if (i > 0 && s27 && c27 && NiePuste(s27->PITO_ppSposobObliczeniaUlgaArt27g_pod))
+            KopiujWezelTejBudowy(s27->PITO_ppSposobObliczeniaUlgaArt27g_pod,
+                                 c27->PITO_ppSposobObliczeniaUlgaArt27g_mal, doc);
         TFormNode* jegoWlasny = i < nPod ? lPod->GetItem(i) : nullptr;
         for (const char* k : {"TOdliczeniaOdDochoduMalzonkow", "TOdliczeniaOdPodatkuMalzonkow"}) {
             KopiujWezel(CzescPozycji(Znajdz(src, k), kdPod), CzescPozycji(Znajdz(cel, k), kdMal), doc);
@@ -2231,6 +2242,12 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
             if (TPITO* t = PITOCelu(pWlasny, i, false)) {
                 naglowek(J, t, wlasny);
                 Art27gOsoby(t, J, pKogo);
+                // The own annex keeps its place: its year, number and child count with the person's locks.
+                KopiujWezel(J->Rok, t->Rok, doc);
+                KopiujWezel(J->PITO_NrZalacznika, t->PITO_NrZalacznika, doc);
+                if (J->PITO_OdliczeniaOdPodatku && t->PITO_OdliczeniaOdPodatku)
+                    KopiujWezel(J->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci,
+                                t->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci, doc);
             }
         for (TFormNode* d : J->PITO_InformacjaOObdarowanymIDarowiznie) {
             auto* D = dynamic_cast<TPITO_InformacjaOObdarowanymIDarowiznie*>(d);

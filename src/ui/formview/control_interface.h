@@ -157,6 +157,8 @@ protected:
     QString FCaption;
     QPointF FMouseDownPoint;
     bool FPressHanded = false;
+    // Set while the editor is being left: its text is no longer the one typed.
+    bool FLeaving = false;
 };
 
 // The page of a field control, which an editor lies on.
@@ -172,7 +174,13 @@ public:
     QObject* FindStyleResource(const QString& Name) override {
         return FStyle ? FStyle->FindStyleResource(Name) : nullptr;
     }
-    bool GetIsFocused() override { return this->hasFocus(); }
+    // Typed in: the focus, or the window's focus while a question or another window holds the keyboard (the
+    // window gives it back to the box, whose text is still the one being typed).
+    bool Editing() const {
+        const QWidget* w = this->window();
+        return !FLeaving && (this->hasFocus() || (w && !w->isActiveWindow() && w->focusWidget() == this));
+    }
+    bool GetIsFocused() override { return Editing(); }
     QString GetStyleLookup() override { return FStyleLookup; }
     void ResetFocus() override {
         const bool focusOut = this->hasFocus();

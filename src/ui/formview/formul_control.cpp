@@ -25,6 +25,8 @@
 #include "ui/formview/tooltip_popup.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QHash>
 #include <QScrollBar>
 
@@ -131,7 +133,8 @@ TCIFRecord TFormulControl::LayoutRecord(const QString& CIFText) {
 
 bool TFormulControl::EnabledAfterUpdate(bool RecordEnabled, TPITFormul* Form, IDataTransferItem* Item,
                                         bool OnPage) {
-    // Made enabled as its record says (a UPO box always), then updated from the form and the item.
+    // Made enabled as its record says, then updated from the form and the item. A receipt's box whose record
+    // is off is made enabled, to be read as it stands, and takes no pointer; its commit takes nothing.
     if (!RecordEnabled) return dynamic_cast<uRozliczenie::TUPO*>(Form) != nullptr;
     return Form && Item && Form->GetIsFieldEnabled(Item->GetAnalytic()) && Item->GetEnabled() &&
            !formul_control::FilingsBox(Item) && (!OnPage || formul_control::SubBoxOpen(Form, Item));
@@ -496,6 +499,11 @@ void TFormulControl::CommitValue() {
     if (!FControlInterface || FControlInterface->GetReadOnly() || !item || !form) return;
     const QString text = FControlInterface->GetText();
     if (text == FLastValue) return;
+    // A receipt holds the office's words whatever road brought the keys.
+    if (dynamic_cast<uRozliczenie::TUPO*>(form)) {
+        UpdateControl();
+        return;
+    }
     if (!item->GetSumatorObliczeniowki().trimmed().isEmpty()) return;
     const QString analytic = item->GetAnalytic();
     const int type = DataTypeOf(item);
@@ -734,6 +742,14 @@ void TFormulControl::SetFocus() {
         if (FStronaFormularza) FStronaFormularza->SetScaleControl();
         if (TFormulControl* owner = OwnerFormulControl(); owner && owner->StronaFormularza())
             owner->StronaFormularza()->SetScaleControl();
+        // While a question still holds the window's activation, the platform moves the window's focus
+        // without focus events: the box left is left as a person leaves it, committed and shown as stored.
+        if (QWidget* win = w->window(); win && !win->isActiveWindow())
+            if (QWidget* left = win->focusWidget();
+                left && left != w && dynamic_cast<TFormulEditorBase*>(left)) {
+                QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(left, &out);
+            }
         w->setFocus(Qt::OtherFocusReason);
     } catch (...) {
     }

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -85,7 +86,7 @@ TFormulEdit::TFormulEdit(TFormulControl* FormulControl, const QString& StyleLook
     FForeground = dynamic_cast<uiplatform::TBrush*>(FStyle->FindStyleResource(QStringLiteral("foreground")));
     LayoutStyle();
     QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
-        if (hasFocus()) FTextTemp = Text;
+        if (Editing()) FTextTemp = Text;
     });
     FRemoveOnSettingsSave = FormulControl && FormulControl->CIFRecord().Symbol == QLatin1String("700");
     if (FRemoveOnSettingsSave && Core && Core->SettingsModule())
@@ -133,7 +134,7 @@ bool TFormulEdit::FitsCells(const QString& Text) const {
 }
 
 bool TFormulEdit::CellMode() const {
-    return !hasFocus() && FitsCells(text());
+    return !Editing() && FitsCells(text());
 }
 
 QString TFormulEdit::FormatText(const QString& Value, bool Add) const {
@@ -144,7 +145,7 @@ QString TFormulEdit::FormatText(const QString& Value, bool Add) const {
 
 QString TFormulEdit::AddSumPrefix(const QString& Text) const {
     IDataTransferItem* item = FFormulControl ? FFormulControl->DataTransferItem() : nullptr;
-    if (hasFocus() && item && !FFormulControl->FSumatorError &&
+    if (Editing() && item && !FFormulControl->FSumatorError &&
         !item->GetSumatorObliczeniowki().trimmed().isEmpty())
         return QStringLiteral("Suma=") + Text;
     return Text;
@@ -152,8 +153,8 @@ QString TFormulEdit::AddSumPrefix(const QString& Text) const {
 
 void TFormulEdit::SetText(const QString& Value) {
     const int M = MaxLength();
-    if (hasFocus() || M <= 0 || !FitsCells(Value)) {
-        if (hasFocus()) {
+    if (Editing() || M <= 0 || !FitsCells(Value)) {
+        if (Editing()) {
             FTextTemp = AddSumPrefix(Value);
             setText(FTextTemp);
         } else {
@@ -174,7 +175,7 @@ void TFormulEdit::SetText(const QString& Value) {
 
 QString TFormulEdit::GetText() {
     const int M = MaxLength();
-    const bool focused = hasFocus();
+    const bool focused = Editing();
     const QString source = focused || M <= 0 ? FTextTemp : FDrawText;
     const qsizetype L = source.size();
     if (focused || M <= 0 || (L >= 1 && double(L) / M >= CIFMaxLengthLimit))
@@ -184,7 +185,7 @@ QString TFormulEdit::GetText() {
 
 void TFormulEdit::SetUnfocusText(const QString& Value) {
     FUnfocusText = Value;
-    if (hasFocus() || Value.trimmed().isEmpty() || FitsCells(Value)) return;
+    if (Editing() || Value.trimmed().isEmpty() || FitsCells(Value)) return;
     FTextTemp = Value;
     setText(FFormulControl ? FFormulControl->UpperCaseText(Value) : Value);
     FitText();
@@ -393,11 +394,21 @@ void TFormulEdit::focusOutEvent(QFocusEvent* Event) {
     QLineEdit::focusOutEvent(Event);
     TFormulControl* fc = FFormulControl;
     if (!ExitReached(Event)) return;
+    struct TLeave {
+        bool& Flag;
+        ~TLeave() { Flag = false; }
+    } leave{FLeaving = true};
     TakeChosenSuggestion(proposed);
     FDrawText = FormatText(text(), true);
-    setText(QString());
+    // Only character boxes draw the text from FDrawText: a plain box keeps it in sight while a question
+    // about the commit is open.
+    if (MaxLength() > 0) setText(QString());
+    // Where the focus went (Tab, a click): a question on the way out gives the focus back to this box.
+    const QPointer<QWidget> next = window() ? window()->focusWidget() : nullptr;
     fc->CommitValue();
     fc->DoExit();
+    if (next && next != this && next->isVisible() && next->isEnabled() && window()->focusWidget() == this)
+        next->setFocus(Event->reason());
 }
 
 void TFormulEdit::mousePressEvent(QMouseEvent* Event) {
@@ -433,7 +444,7 @@ void TFormulEdit::paintEvent(QPaintEvent* Event) {
     const int M = MaxLength();
     QPainter p(this);
     const QColor color = QColor::fromRgba(FForeground->Color());
-    if (!hasFocus() && M > 0 && FitsCells(text()) && !FDrawText.isEmpty()) {
+    if (!Editing() && M > 0 && FitsCells(text()) && !FDrawText.isEmpty()) {
         const qsizetype L = FDrawText.size();
         const double cell = width() && L ? (L > M ? double(width()) / L : double(width()) / M) : 0;
         const double x = (alignment() & Qt::AlignLeft) ? 0 : width() - L * cell;
@@ -446,7 +457,7 @@ void TFormulEdit::paintEvent(QPaintEvent* Event) {
             p.drawText(QRectF(x + double(i) * cell, 0, cell, height()), Qt::AlignCenter | Qt::TextSingleLine,
                        QString(FDrawText[i]));
     }
-    if (!hasFocus() && text().isEmpty() && FDrawText.isEmpty())
+    if (!Editing() && text().isEmpty() && FDrawText.isEmpty())
         PaintEmptyBoxCrossOut(p, FPITFormul, QSizeF(size()), FForeground->Color());
 }
 

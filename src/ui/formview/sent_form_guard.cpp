@@ -70,10 +70,13 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
             for (TPITFormul* f : r->AllPITFormulList())
                 ids << f->InternalID();
         }
-        // For the whole settlement no box is being edited: the views go while their forms live, as a view
-        // closed after its receipt form was deleted reached the form.
-        if (!Formul) Window->ClearFormulTab();
-        bool removed = !Formul;
+        std::vector<TPITFormul*> dropped;
+        for (const QString& id : ids)
+            if (TPITFormul* f = r->GetFormulByInternalID(id))
+                for (TPITFormul* upo : f->ReceiptsToDrop())
+                    dropped.push_back(upo);
+        Window->FormulTreeRelease(dropped);
+        bool removed = false;
         for (const QString& id : ids) {
             TPITFormul* f = r->GetFormulByInternalID(id);
             if (!f) continue;

@@ -121,6 +121,19 @@ void TMainForm::FormulTreeUpdate() {
     if (FFormulTree) FFormulTree->UpdateTree();
 }
 
+void TMainForm::FormulTreeRelease(const std::vector<TPITFormul*>& Forms) {
+    if (Forms.empty() || !FFormulTree) return;
+    bool gone = false;
+    // As the tree's deletion does: the rows go, and the tabs rebuilt without them take their views.
+    for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FFormulTree->TreeView()->GlobalItems()))
+        if (auto* row = dynamic_cast<TFormulTreeViewItem*>(i);
+            row && std::find(Forms.begin(), Forms.end(), row->PITFormul()) != Forms.end()) {
+            delete row;
+            gone = true;
+        }
+    if (gone) FormulTreeOnUpdate(FFormulTree);
+}
+
 void TMainForm::FormulTreeSelect(const QString& InternalID) {
     if (FFormulTree) FFormulTree->SelectFormul(InternalID);
 }

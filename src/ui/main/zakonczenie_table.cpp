@@ -271,11 +271,12 @@ void TZakonczenieTableRow::FitHeight() {
 void TZakonczenieTableRow::UpdateUPO() {
     if (!FUPOCheckBox) return;
     const QScopedValueRollback hold(FUpdatingUPO, true);
-    // The box stands for the receipt of the row's filing: a return without one has none to attach.
+    // The box stands for the receipt of the row's filing: a return without one has none to attach, nor one
+    // whose settlement's kind has no place for receipts.
     const bool alive = FUPOCollection && FormulAlive();
     const bool shown = alive && FFormul->CurrentReceipt();
     FUPOCheckBox->setChecked(shown);
-    FUPOCheckBox->setEnabled(shown || (alive && FFormul->HasReceipt()));
+    FUPOCheckBox->setEnabled(shown || (alive && FFormul->HasReceipt() && FFormul->Receipts()));
 }
 
 void TZakonczenieTableRow::UPOCheckChange() {

@@ -226,6 +226,13 @@ int ZajeteDarowizny(TPITO* pPITO) {
     return n;
 }
 
+// A person's other deductions from income on a PIT/O, by the person's part.
+TPFKwotowe* InneUlgiOdDochodu(TPITO* pPITO, TKogoDane pKogo) {
+    auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
+    TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
+    return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu"))) : nullptr;
+}
+
 } // namespace
 
 TEST(KonwerterZestawu, PITOMalzonkowLaczySieWWspolnym) {
@@ -264,12 +271,7 @@ TEST(KonwerterZestawu, JegoCzescJejPITOPrzyLaczeniu) {
     ASSERT_TRUE(mal);
     Darowizna(mal, 0, QStringLiteral("Fundacja"), 50, 2);
     // His part: by person, the second on her own annex and the first on the joint one.
-    auto inne = [](TPITO* pPITO, TKogoDane pKogo) {
-        auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
-        TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
-        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
-                 : nullptr;
-    };
+    const auto inne = InneUlgiOdDochodu;
     ASSERT_TRUE(inne(mal, kdPod));
     inne(mal, kdPod)->SetValue(Currency::FromInt(80));
     Obj(set)->Zestaw()->GetNextModifedObject();
@@ -295,12 +297,7 @@ TEST(KonwerterZestawu, JegoCzescJejDrugiegoPITOPrzyLaczeniu) {
     TPITO* pierwszy = PITOZwrotu(set, kogo_malzonka, 0, true);
     TPITO* drugi = PITOZwrotu(set, kogo_malzonka, 1, true);
     ASSERT_TRUE(pierwszy && drugi);
-    auto inne = [](TPITO* pPITO, TKogoDane pKogo) {
-        auto* m = pPITO->PITO_OdliczeniaOdDochoduMalzonkow;
-        TFormNode* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
-        return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu")))
-                 : nullptr;
-    };
+    const auto inne = InneUlgiOdDochodu;
     // His monument relief on her first annex, locked: with his return without a PIT/O it is a computed box.
     auto* zabytki = dynamic_cast<TPFKwotowe*>(pierwszy->UlgaNaZabytki(kdMal, 1));
     ASSERT_TRUE(zabytki && inne(drugi, kdPod) && inne(drugi, kdMal));
@@ -765,6 +762,122 @@ TEST(KonwerterZestawu, OdliczeniaDrugiegoPITOIdaDoOsoby) {
         TPFKwotowe* k = kwota(PITOZwrotu(osobno, kogo, 1, false), kogo == kogo_malzonka ? kdMal : kdPod);
         ASSERT_TRUE(k) << int(kogo);
         EXPECT_EQ(k->GetValue(), Currency::FromInt(ile)) << int(kogo);
+    }
+}
+
+namespace {
+
+// The person's other income deduction on a PIT/O annex.
+TPFKwotowe* InnaUlgaOdDochodu(TPITO* pPITO, TKogoDane pKogo) {
+    auto* m = pPITO ? pPITO->PITO_OdliczeniaOdDochoduMalzonkow : nullptr;
+    auto* c = m ? m->OdliczeniaOdDochoduOsoby(pKogo) : nullptr;
+    return c ? dynamic_cast<TPFKwotowe*>(Szukaj(c, QStringLiteral("TPITO_pp1InneUlgiOdDochodu"))) : nullptr;
+}
+
+// A joint return with two PIT/O annexes, each holding a deduction of each spouse.
+TIntfPtr<IDataTransferSet> WspolnyZDwomaPITO(TRodzajPowiazan pRodzaj, TPITO*& pZero, TPITO*& pJeden) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    set->GetPITSkala(kogo_podatnika, true, pRodzaj);
+    pZero = PITOZwrotu(set, kogo_podatnika, 0, true);
+    pJeden = PITOZwrotu(set, kogo_podatnika, 1, true);
+    for (TPITO* p : {pZero, pJeden})
+        for (TKogoDane k : {kdPod, kdMal})
+            if (TPFKwotowe* kwota = InnaUlgaOdDochodu(p, k)) kwota->SetValue(Currency::FromInt(100));
+    return set;
+}
+
+} // namespace
+
+// The split keeps what a person locked on the joint PIT/O annexes: each own annex of the same place, on both
+// own returns, keeps its year and number and a later one its child count, with the locks.
+TEST(KonwerterZestawu, RozdzielenieZachowujeZablokowaneNumerRokILiczbeDzieciPITO) {
+    TPITO *zero = nullptr, *jeden = nullptr;
+    TIntfPtr<IDataTransferSet> set = WspolnyZDwomaPITO(rp_PIT37, zero, jeden);
+    ASSERT_TRUE(zero && jeden);
+    auto zablokowane = [](TPITO* p) {
+        return std::vector<std::pair<TPoleFormularza*, int>>{
+            {p->Rok, 2021},
+            {p->PITO_NrZalacznika, p->NumerZalacznika() == 1 ? 1 : 5},
+            {p->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci, 3}};
+    };
+    for (auto [pole, wartosc] : zablokowane(jeden)) {
+        pole->SetAsVariant(wartosc);
+        pole->SetCalcLockByUser(true);
+    }
+    zero->Rok->SetAsVariant(2021);
+    zero->Rok->SetCalcLockByUser(true);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(jeden->PITO_NrZalacznika->GetAsVariant().toInt(), 5);
+    ASSERT_EQ(jeden->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->GetAsVariant().toInt(), 3);
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+        TPITO* wlasnyZero = PITOZwrotu(osobno, kogo, 0, false);
+        TPITO* wlasnyJeden = PITOZwrotu(osobno, kogo, 1, false);
+        ASSERT_TRUE(wlasnyZero && wlasnyJeden) << int(kogo);
+        EXPECT_EQ(wlasnyZero->Rok->GetAsVariant().toInt(), 2021) << int(kogo);
+        EXPECT_TRUE(wlasnyZero->Rok->GetCalcLockByUser()) << int(kogo);
+        for (auto [pole, wartosc] : zablokowane(wlasnyJeden)) {
+            EXPECT_EQ(pole->GetAsVariant().toInt(), wartosc) << int(kogo) << pole->ClassName().toStdString();
+            EXPECT_TRUE(pole->GetCalcLockByUser()) << int(kogo) << pole->ClassName().toStdString();
+        }
+    }
+    // A count the program made for the couple is counted anew for each person: his child only his.
+    set = WspolnyZDwomaPITO(rp_PIT37, zero, jeden);
+    ASSERT_TRUE(zero && jeden);
+    TPITO_DaneIdentyfikacyjneDziecka* dziecko = zero->PITO_DaneIdentyfikacyjneDziecka[0];
+    dziecko->PITO_ImieDziecka->SetAsVariant(QStringLiteral("Ala"));
+    dziecko->PITO_OdliczeniePITMalzonkow->OdliczeniePITOsoby(kdPod)->PITO_OdliczenieCalyRok->SetValue(true);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    ASSERT_EQ(zero->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->GetAsVariant().toInt(), 1);
+    osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    for (auto [kogo, ile] : {std::pair{kogo_podatnika, 1}, std::pair{kogo_malzonka, 0}}) {
+        TPITO* wlasny = PITOZwrotu(osobno, kogo, 0, false);
+        ASSERT_TRUE(wlasny) << int(kogo);
+        TPoleFormularza* liczba = wlasny->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci;
+        EXPECT_EQ(liczba->GetEmpty() ? 0 : liczba->GetAsVariant().toInt(), ile) << int(kogo);
+        EXPECT_FALSE(liczba->GetCalcLockByUser()) << int(kogo);
+    }
+}
+
+// Her choices on the joint PIT/O stand in her own annexes' own copies after a split, and the join back
+// returns them to the joint annexes' spouse copies: the child-relief method on both annexes, the art. 27g
+// choice on the later one.
+TEST(KonwerterZestawu, JejWyboryPITOPoRozdzieleniuIZlaczeniu) {
+    TPITO *zero = nullptr, *jeden = nullptr;
+    TIntfPtr<IDataTransferSet> set = WspolnyZDwomaPITO(rp_PIT36, zero, jeden);
+    ASSERT_TRUE(zero && jeden);
+    const uint8_t wszystkieZnane = 2, samodzielnie = 1;
+    auto metoda = [](TPITO* p) {
+        return dynamic_cast<TPITO_pp1UlgaNaDzieci*>(Szukaj(p, QStringLiteral("TPITO_pp1UlgaNaDzieci")));
+    };
+    auto art27g = [](TPITO* p) {
+        return dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(p->PITO_ppSposobObliczeniaUlgaArt27g);
+    };
+    for (TPITO* p : {zero, jeden}) {
+        ASSERT_TRUE(metoda(p) && art27g(p));
+        // Locked: on the first annex the program otherwise follows his copy.
+        metoda(p)->PITO_pp1UlgaNaDzieci_mal->SetValue(wszystkieZnane);
+        metoda(p)->PITO_pp1UlgaNaDzieci_mal->SetCalcLockByUser(true);
+    }
+    art27g(jeden)->PITO_ppSposobObliczeniaUlgaArt27g_mal->SetValue(samodzielnie);
+    Obj(set)->Zestaw()->GetNextModifedObject();
+    auto ma = [](TPFEnum* e, uint8_t v) { return e && !e->GetEmpty() && e->GetValue() == v; };
+    ASSERT_TRUE(ma(metoda(zero)->PITO_pp1UlgaNaDzieci_mal, wszystkieZnane));
+    ASSERT_TRUE(ma(art27g(jeden)->PITO_ppSposobObliczeniaUlgaArt27g_mal, samodzielnie));
+    TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+    ASSERT_TRUE(osobno);
+    TPITO* jejJeden = PITOZwrotu(osobno, kogo_malzonka, 1, false);
+    ASSERT_TRUE(jejJeden);
+    ASSERT_TRUE(ma(art27g(jejJeden)->PITO_ppSposobObliczeniaUlgaArt27g_pod, samodzielnie));
+    TIntfPtr<IDataTransferSet> razem = Konwertuj(osobno, 3);
+    ASSERT_TRUE(razem);
+    for (int i : {0, 1}) {
+        TPITO* p = PITOZwrotu(razem, kogo_podatnika, i, false);
+        ASSERT_TRUE(p && metoda(p) && art27g(p)) << i;
+        EXPECT_TRUE(ma(metoda(p)->PITO_pp1UlgaNaDzieci_mal, wszystkieZnane)) << i;
+        if (i == 1) EXPECT_TRUE(ma(art27g(p)->PITO_ppSposobObliczeniaUlgaArt27g_mal, samodzielnie));
     }
 }
 

@@ -1565,10 +1565,8 @@ TEST(KonwerterKazdePole, ZalacznikowZwrotuMalzonkaOsobno) {
 }
 
 // The annexes both persons of a return share (PIT/D, PIT/2K, PIT/O, ORD-ZU, USPW): each person's part goes
-// with its person. Off until what they still find on the roads from a joint return is settled: the split's
-// year, number and child count of the own PIT/O, and her choices that a join back does not return to the
-// joint PIT/O's copies of the spouse.
-TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychZwrotuWspolnego) {
+// with its person, split, to one taxpayer, to a single parent and split and joined back.
+TEST(KonwerterKazdePole, ZalacznikowWspolnychZwrotuWspolnego) {
     SprawdzWszystkieZalaczniki({"wspólny PIT-36", [] { return Wspolny(rp_PIT36); }, 3, 0, {4, 1, 2, 343}},
                                {0}, true);
 }
@@ -1585,9 +1583,8 @@ TEST(KonwerterKazdePole, ZalacznikowWspolnychZwrotuMalzonkaOsobno) {
         {"jej PIT-36 osobno", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, 1, {3, 1, 2}}, {0}, true);
 }
 
-// Off with the joint return's walk: its road back from the joint return drops the own PIT/O's year, number
-// and child count.
-TEST(KonwerterKazdePole, DISABLED_ZalacznikowWspolnychJednegoPodatnika) {
+// One taxpayer's shared annexes: to the joint kind and apart, and back.
+TEST(KonwerterKazdePole, ZalacznikowWspolnychJednegoPodatnika) {
     SprawdzWszystkieZalaczniki(
         {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {3, 4, 131}}, {0}, true);
 }
