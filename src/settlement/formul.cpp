@@ -1813,18 +1813,6 @@ TPITFormul* TPITFormul::AttachReceipt() {
     return c->AddExternal(kogo_podatnika);
 }
 
-std::vector<TPITFormul*> TPITFormul::ReceiptsToDrop() {
-    std::vector<TPITFormul*> out;
-    TFormulCollection* c = Receipts();
-    if (!c) return out;
-    const bool receipt = HasReceipt();
-    for (int i = 0; i < c->Count(); ++i)
-        if (TPITFormul* upo = c->Get(i); !formul_cpp_receipts::OwnResults(upo) &&
-                                         !(receipt && formul_cpp_receipts::Item(upo, "UPOA.UpoData")))
-            out.push_back(upo);
-    return out;
-}
-
 bool TPITFormul::KeepReceipts() {
     TFormulCollection* c = Receipts();
     if (!c) return false;

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class IDocumentList;
 class IFormulControl;
@@ -112,9 +111,6 @@ public:
     virtual void UpdatePodsumowanieCheckboxes() {}
     virtual void FormulTreeClear() {}
     virtual void FormulTreeUpdate() {}
-    // The rows and page views of forms about to be taken out go first: their editors reach the forms as
-    // they go.
-    virtual void FormulTreeRelease(const std::vector<TPITFormul*>& Forms) {}
     virtual void FormulTreeSelect(const QString& InternalID) {}
     // The caption of the form's row, after a box that extends it changed.
     virtual void FormulTreeUpdateCaption(TPITFormul* Formul) {}

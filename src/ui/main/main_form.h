@@ -110,7 +110,6 @@ public:
     void UpdateTabItems() override;
     void FormulTreeClear() override;
     void FormulTreeUpdate() override;
-    void FormulTreeRelease(const std::vector<TPITFormul*>& Forms) override;
     void FormulTreeSelect(const QString& InternalID) override;
     void FormulTreeUpdateCaption(TPITFormul* Formul) override;
     TFormulTree* FormulTree() const override { return FFormulTree; }

@@ -121,19 +121,6 @@ void TMainForm::FormulTreeUpdate() {
     if (FFormulTree) FFormulTree->UpdateTree();
 }
 
-void TMainForm::FormulTreeRelease(const std::vector<TPITFormul*>& Forms) {
-    if (Forms.empty() || !FFormulTree) return;
-    bool gone = false;
-    // As the tree's deletion does: the rows go, and the tabs rebuilt without them take their views.
-    for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FFormulTree->TreeView()->GlobalItems()))
-        if (auto* row = dynamic_cast<TFormulTreeViewItem*>(i);
-            row && std::find(Forms.begin(), Forms.end(), row->PITFormul()) != Forms.end()) {
-            delete row;
-            gone = true;
-        }
-    if (gone) FormulTreeOnUpdate(FFormulTree);
-}
-
 void TMainForm::FormulTreeSelect(const QString& InternalID) {
     if (FFormulTree) FFormulTree->SelectFormul(InternalID);
 }
@@ -188,8 +175,9 @@ void TMainForm::FormulDeleting(TPITFormul* Formul) {
     // The rows naming the form go too, and the tabs follow the rows left.
     std::vector<TFormulTreeViewItem*> rows;
     if (FFormulTree)
-        for (TFormulTreeViewItem* row : FFormulTree->TreeViewItems())
-            if (row->PITFormul() == Formul) rows.push_back(row);
+        for (TListBoxItemInternal* i : FFormulTree->TreeView()->GlobalItems())
+            if (auto* row = dynamic_cast<TFormulTreeViewItem*>(i); row && row->PITFormul() == Formul)
+                rows.push_back(row);
     if (rows.empty()) return;
     if (FFormulTabControl) FFormulTabControl->Clear();
     for (TFormulTreeViewItem* row : rows)
