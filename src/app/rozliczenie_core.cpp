@@ -147,11 +147,21 @@ TRozliczenieCore::~TRozliczenieCore() {
     FOnWidokStronFormularzyActiveChange.Remove(this);
 }
 
+namespace rozliczenie_core {
+// The window's views let a form go before it is freed, on whichever road it is deleted.
+void WatchFormulDeleting(TRozliczenie* Rozliczenie, TMainFormBase* MainForm) {
+    if (Rozliczenie && MainForm)
+        Rozliczenie->OnFormulDeleting().Add(
+            [MainForm](void* F) { MainForm->FormulDeleting(static_cast<TPITFormul*>(F)); }, MainForm);
+}
+} // namespace rozliczenie_core
+
 void TRozliczenieCore::SetRozliczenie(std::unique_ptr<TRozliczenie> Value) {
     // The summary's sections are bound to the settlement's boxes: they go before it does.
     if (FRozliczenie && FMainForm) FMainForm->ClearPodsumowanieFrames();
     if (!Value) FDataBaseCurrentID.clear();
     FRozliczenie = std::move(Value);
+    rozliczenie_core::WatchFormulDeleting(FRozliczenie.get(), FMainForm);
 }
 
 void TRozliczenieCore::SetKomunikatyPodsumowanie(bool Value) {
@@ -767,6 +777,7 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
         std::unique_ptr<TRozliczenie> r = FRozliczenieClass(this, data);
         r->SetOpis(db->CurrentRecordDescription());
         FRozliczenie = std::move(r);
+        rozliczenie_core::WatchFormulDeleting(FRozliczenie.get(), FMainForm);
         FMainForm->SetRozliczenieVisible(true);
         FMainForm->SetCurrentFileName(db->CurrentRecordCaption());
         if (db->CurrentRecordIsTemporary())

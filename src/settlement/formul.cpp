@@ -875,6 +875,7 @@ bool TFormulCollection::Delete(TPITFormul* Formul, bool RemoveForm) {
         if (FOwnerFormul)
             for (const auto& f : FFormulCollection)
                 if (f.get() != Formul) typed.emplace_back(f.get(), f->TypedAmounts());
+        if (FRozliczenie) FRozliczenie->FormulDeleting(Formul);
         std::unique_ptr<TPITFormul> owned = std::move(FFormulCollection[size_t(i)]);
         FFormulCollection.erase(FFormulCollection.begin() + i);
         const TKogoDanePIT kogo = owned->Kogo();
@@ -941,8 +942,10 @@ void TPITFormul::KeepTypedAmounts(const TTypedBoxes& Boxes) {
 }
 
 void TFormulCollection::Clear() {
-    while (!FFormulCollection.empty())
+    while (!FFormulCollection.empty()) {
+        if (FRozliczenie) FRozliczenie->FormulDeleting(FFormulCollection.back().get());
         FFormulCollection.pop_back();
+    }
     ResetStructureCounts();
 }
 
@@ -1808,18 +1811,6 @@ TPITFormul* TPITFormul::AttachReceipt() {
     if (!c || !HasReceipt()) return nullptr;
     if (TPITFormul* shown = CurrentReceipt()) return shown;
     return c->AddExternal(kogo_podatnika);
-}
-
-std::vector<TPITFormul*> TPITFormul::ReceiptsToDrop() {
-    std::vector<TPITFormul*> out;
-    TFormulCollection* c = Receipts();
-    if (!c) return out;
-    const bool receipt = HasReceipt();
-    for (int i = 0; i < c->Count(); ++i)
-        if (TPITFormul* upo = c->Get(i); !formul_cpp_receipts::OwnResults(upo) &&
-                                         !(receipt && formul_cpp_receipts::Item(upo, "UPOA.UpoData")))
-            out.push_back(upo);
-    return out;
 }
 
 bool TPITFormul::KeepReceipts() {

@@ -472,8 +472,6 @@ public:
     // Before the form's results are taken away: the annexes showing them keep them as their own (one is added
     // for a receipt never attached), or go when they show no receipt. Tells whether one went.
     bool KeepReceipts();
-    // The receipt annexes KeepReceipts would take out now (those showing no receipt, with none to keep).
-    std::vector<TPITFormul*> ReceiptsToDrop();
     // Of a receipt annex: the reference of the filing it is the receipt of (empty when it shows none).
     QString ReceiptReference();
     bool GetIsKorekta();

@@ -96,8 +96,20 @@ TRozliczenie::TRozliczenie(IRozliczenieCore* RozliczenieCore,
       FCalcModuleNG(RozliczenieCore ? RozliczenieCore->ActiveCalcModule() : nullptr),
       FFormulCollections(std::make_unique<TFormulCollections>()), FRodzajRozliczenia(RodzajRozliczenia) {}
 
+void TRozliczenie::FormulDeleting(TPITFormul* Formul) {
+    if (!Formul || FOnFormulDeleting.Count() == 0) return;
+    if (Formul->HasFormulCollections()) {
+        TFormulCollections& subs = Formul->FormulCollections();
+        for (int k = 0; k < subs.Count(); ++k)
+            for (int i = 0; i < subs.Items(k)->Count(); ++i)
+                FormulDeleting(subs.Items(k)->Get(i));
+    }
+    FOnFormulDeleting.BroadCast(Formul);
+}
+
 TRozliczenie::~TRozliczenie() {
     FOnDestroy.BroadCast(this);
+    FOnFormulDeleting.Clear();
     FUndoRedoSaveEnabled = false;
     // Instances go with the settlement; their forms stay in the set, which is released last.
     FFormulCollections.reset();

@@ -77,6 +77,10 @@ public:
     TDataTransfer_RodzajRozliczenia RodzajRozliczenia() const { return FRodzajRozliczenia; }
     IDataTransferSet* CustomDataTransferSet() const { return FCustomDataTransferSet.Get(); }
     TNotifyEventList& OnDestroy() { return FOnDestroy; }
+    // Told with each form (TPITFormul*) just before it is freed, its annexes first: whatever shows the form
+    // lets it go here. Not told while the settlement itself goes.
+    TNotifyEventList& OnFormulDeleting() { return FOnFormulDeleting; }
+    void FormulDeleting(TPITFormul* Formul);
 
     // The top-level collections and every instance of the settlement in creation order.
     TFormulCollections& FormulCollections() { return *FFormulCollections; }
@@ -307,6 +311,7 @@ private:
     std::unique_ptr<TImportKwotaAytoryzacyjnaList> FKwotaAutoryzacyjnaList;
     QString FKwotyAutoryzacyjne;
     TNotifyEventList FOnDestroy;
+    TNotifyEventList FOnFormulDeleting;
     bool FKorektaMode = false;
     std::unique_ptr<TXMLRozliczenie> FXMLRozliczenie;
     int FXMLRozliczenieKind = -1;

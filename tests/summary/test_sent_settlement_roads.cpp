@@ -913,6 +913,34 @@ TEST_F(SentThroughGateway, UndoAfterTheFirstChangeGivesBackTheSentSettlement) {
     }
 }
 
+// A box of a filed return typed with the filing data deleted takes out the receipt annex that shows no
+// receipt: its page, shown before, goes with it, and the box takes the typing.
+TEST_F(SentRoads, ABoxTypedWithTheFilingDataDeletedTakesOutTheEmptyReceiptsShownPage) {
+    TMainForm* w = OpenFiled();
+    // Sent, its receipt not yet given.
+    Return(w)->SetUPOData(eformzublib::AppendResultEntry(
+        QString(), QStringLiteral("idRef=ref1,StatusNo=302,StatusTx=Dokument w trakcie przetwarzania")));
+    ASSERT_FALSE(Return(w)->HasReceipt());
+    TPITFormul* upo = R(w)->FormulByClassFirst<uRozliczenie::TUPO>();
+    ASSERT_TRUE(upo);
+    w->FormulTreeUpdate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->FormulTree()->GetTreeViewItemByFormul(upo); }, 8000));
+    Click(w->FormulTree()->GetTreeViewItemByFormul(upo));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            TWidokStronFormularzy* v = w->ActivePageView();
+            return v && v->GetFormul() == upo && v->isVisible();
+        },
+        8000));
+    QTest::qWait(50);
+    bool asked = false;
+    Answer(TAnswer::DeleteData, asked);
+    ASSERT_TRUE(TypedBox(w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Retyped(w); }, 8000));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(Return(w)->GeteDekNrRef().isEmpty());
+    EXPECT_EQ(Receipts(w), 0);
+}
 } // namespace test_sent_settlement_roads
 
 namespace test_sent_settlement_roads {

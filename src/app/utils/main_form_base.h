@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class IDocumentList;
 class IFormulControl;
@@ -100,6 +99,8 @@ public:
 
     // Tabs, tree, summary and the message panel.
     virtual void ClearFormulTab() {}
+    // A form of the shown settlement is about to be freed: the views showing it let it go.
+    virtual void FormulDeleting(TPITFormul* Formul) {}
     virtual void SaveWidokStronyModeAllTabs() {}
     virtual void LoadWidokStronyModeAllTabs() {}
     virtual void ClearPodsumowanieFrames() {}
@@ -110,9 +111,6 @@ public:
     virtual void UpdatePodsumowanieCheckboxes() {}
     virtual void FormulTreeClear() {}
     virtual void FormulTreeUpdate() {}
-    // The rows and page views of forms about to be taken out go first: their editors reach the forms as
-    // they go.
-    virtual void FormulTreeRelease(const std::vector<TPITFormul*>& Forms) {}
     virtual void FormulTreeSelect(const QString& InternalID) {}
     // The caption of the form's row, after a box that extends it changed.
     virtual void FormulTreeUpdateCaption(TPITFormul* Formul) {}

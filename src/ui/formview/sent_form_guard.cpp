@@ -61,8 +61,8 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
     if (!r) return;
     TPITFormul* own = Formul ? r->GetFormulByInternalID(Filed(Formul)->InternalID()) : nullptr;
     if (DeleteEdekData) {
-        // Keeping a return's receipts may take receipt forms out: the forms are found again by their ids,
-        // and the tree and the page views drop those gone before the controls are updated.
+        // Keeping a return's receipts may take receipt forms out: the forms are found again by their ids. The
+        // window lets go of each as it goes, and the tree is built again before the controls are updated.
         QStringList ids;
         if (Formul) {
             if (own) ids << own->InternalID();
@@ -70,12 +70,6 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
             for (TPITFormul* f : r->AllPITFormulList())
                 ids << f->InternalID();
         }
-        std::vector<TPITFormul*> dropped;
-        for (const QString& id : ids)
-            if (TPITFormul* f = r->GetFormulByInternalID(id))
-                for (TPITFormul* upo : f->ReceiptsToDrop())
-                    dropped.push_back(upo);
-        Window->FormulTreeRelease(dropped);
         bool removed = false;
         for (const QString& id : ids) {
             TPITFormul* f = r->GetFormulByInternalID(id);

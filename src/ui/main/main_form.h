@@ -103,13 +103,13 @@ public:
     void DoAfterSave() override { FOverrideSaveAsQuery = false; }
     void UpdateHistoryFiles() override;
     void ClearFormulTab() override;
+    void FormulDeleting(TPITFormul* Formul) override;
     void SaveWidokStronyModeAllTabs() override;
     void LoadWidokStronyModeAllTabs() override;
     void SetCheckBoxRodzajRozliczenia(int RodzajRozliczenia) override;
     void UpdateTabItems() override;
     void FormulTreeClear() override;
     void FormulTreeUpdate() override;
-    void FormulTreeRelease(const std::vector<TPITFormul*>& Forms) override;
     void FormulTreeSelect(const QString& InternalID) override;
     void FormulTreeUpdateCaption(TPITFormul* Formul) override;
     TFormulTree* FormulTree() const override { return FFormulTree; }

@@ -121,19 +121,6 @@ void TMainForm::FormulTreeUpdate() {
     if (FFormulTree) FFormulTree->UpdateTree();
 }
 
-void TMainForm::FormulTreeRelease(const std::vector<TPITFormul*>& Forms) {
-    if (Forms.empty() || !FFormulTree) return;
-    bool gone = false;
-    // As the tree's deletion does: the rows go, and the tabs rebuilt without them take their views.
-    for (TListBoxItemInternal* i : std::vector<TListBoxItemInternal*>(FFormulTree->TreeView()->GlobalItems()))
-        if (auto* row = dynamic_cast<TFormulTreeViewItem*>(i);
-            row && std::find(Forms.begin(), Forms.end(), row->PITFormul()) != Forms.end()) {
-            delete row;
-            gone = true;
-        }
-    if (gone) FormulTreeOnUpdate(FFormulTree);
-}
-
 void TMainForm::FormulTreeSelect(const QString& InternalID) {
     if (FFormulTree) FFormulTree->SelectFormul(InternalID);
 }
@@ -174,6 +161,28 @@ void TMainForm::ClearFormulTab() {
     core->RefreshMessagePanelUnlock();
     FShortCutButtonList.clear();
     FFieldsList.clear();
+}
+
+void TMainForm::FormulDeleting(TPITFormul* Formul) {
+    if (!Formul) return;
+    // A view closed after its form was freed would reach it.
+    for (TWidokStronFormularzy* v : PageViews()) {
+        bool shows = v->GetFormul() == Formul;
+        for (uFormulComponents::TFormularz* f : v->Formularze())
+            shows = shows || f->PITFormul() == Formul;
+        if (shows) delete v;
+    }
+    // The rows naming the form go too, and the tabs follow the rows left.
+    std::vector<TFormulTreeViewItem*> rows;
+    if (FFormulTree)
+        for (TListBoxItemInternal* i : FFormulTree->TreeView()->GlobalItems())
+            if (auto* row = dynamic_cast<TFormulTreeViewItem*>(i); row && row->PITFormul() == Formul)
+                rows.push_back(row);
+    if (rows.empty()) return;
+    if (FFormulTabControl) FFormulTabControl->Clear();
+    for (TFormulTreeViewItem* row : rows)
+        delete row;
+    if (FFormulTabControl) FFormulTabControl->Update();
 }
 
 void TMainForm::AddTabMenuItems(TWidokStronFormularzy* View, TMenuItem* Parent) {

@@ -247,9 +247,7 @@ bool TTworzKorekteForm::MakeKorekta(TPITFormul* Formul, bool Mark) {
     r->SetUndoRedoSaveEnabled(false);
     if (Mark) Formul->SetIsKorekta(true);
     // The receipt of the filing being corrected stays with that filing; the window lets go of the receipt
-    // annexes going with it first.
-    if (auto* core = dynamic_cast<TRozliczenieCore*>(r->RozliczenieCore()); core && core->MainForm())
-        core->MainForm()->FormulTreeRelease(Formul->ReceiptsToDrop());
+    // annexes going with it as they go.
     const bool removed = Formul->KeepReceipts();
     Formul->SeteDekNrRef(QString());
     Formul->SetUPOData(QString());
