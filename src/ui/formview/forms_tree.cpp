@@ -5,6 +5,7 @@
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_menu.h"
 #include "ui/formview/formview_helpers.h"
+#include "ui/formview/sent_form_guard.h"
 #include "ui/formview/undo_switch.h"
 
 #include "app/core.h"
@@ -623,6 +624,34 @@ void TFormulTree::FillMenuRows(TKogoDanePIT Kogo, TPITFormul* Parent) {
 
 // ----- changes of kind -----
 
+namespace forms_tree {
+
+// The person's PIT-36 and PIT-37 swapped, the new return taking the annexes it can; false where the other
+// return could not be added.
+bool SwapSkala(TRozliczenie* R, TPITFormul* Form) {
+    auto* pit36 = dynamic_cast<uRozliczenie::TPIT36*>(Form);
+    const QString other = cFormulSymbols()[size_t(pit36 ? PIT37 : PIT36)].Symbol;
+    if (pit36) pit36->DeletePIT36SubFormuls();
+    TPITFormul* added = R->AddFormul(other, Form->Kogo());
+    if (!added) return false;
+    const bool old = R->LoadingFromCalc();
+    R->SetLoadingFromCalc(true);
+    try {
+        if (added->HasFormulCollections())
+            for (int i = 0; i < added->FormulCollections().Count(); ++i)
+                added->FormulCollections().Items(i)->LoadFromCalc();
+    } catch (...) {
+        R->SetLoadingFromCalc(old);
+        throw;
+    }
+    R->SetLoadingFromCalc(old);
+    R->DeleteFormul(Form);
+    R->SetNType();
+    return true;
+}
+
+} // namespace forms_tree
+
 void TFormulTree::ChangeSkala(TPITFormul* PITFormul) {
     FChangeSkalaFormul = PITFormul;
     FChangeIsUSPW = false;
@@ -653,6 +682,25 @@ void TFormulTree::SkalaChangeTick() {
     // Nothing goes before its replacement can come; the window is not asked for a change that cannot be.
     const QString other = cFormulSymbols()[size_t(pit36 ? PIT37 : PIT36)].Symbol;
     if (!r->FormulCollections().GetCollectionBySymbol(other)) return;
+    // The other return takes the person's data its own way, which may reach a filed statement of theirs
+    // (the strike-outs of the identifier follow the return): that one is asked about before the swap.
+    if (FMainForm) {
+        const QString id = form->InternalID();
+        const TKogoDanePIT kogo = form->Kogo();
+        TMainFormInternal* main = FMainForm;
+        const int answer = AskFiledReachedByChange(
+            form,
+            [&id](TRozliczenie* Copy) {
+                TPITFormul* f = Copy->GetFormulByInternalID(id);
+                return f && forms_tree::SwapSkala(Copy, f);
+            },
+            [main, kogo](TPITFormul* Reached) {
+                // A copy made for the answer swaps its own return too.
+                return main->CanEditSentFormul(Reached->Kogo() == kogo ? QStringLiteral("S") : QString(),
+                                               Reached, nullptr);
+            });
+        if (answer != 1 || !r->HoldsFormul(form)) return;
+    }
     const int index = core->IndexOfActiveWidokStronFormularzy();
     bool canChange = true;
     if (OnFormulSkalaChange) OnFormulSkalaChange(this, form, canChange);
@@ -660,23 +708,7 @@ void TFormulTree::SkalaChangeTick() {
     bool changed = false;
     {
         TUndoSwitch undo(r);
-        if (pit36) pit36->DeletePIT36SubFormuls();
-        if (TPITFormul* added = r->AddFormul(other, form->Kogo())) {
-            const bool old = r->LoadingFromCalc();
-            r->SetLoadingFromCalc(true);
-            try {
-                if (added->HasFormulCollections())
-                    for (int i = 0; i < added->FormulCollections().Count(); ++i)
-                        added->FormulCollections().Items(i)->LoadFromCalc();
-            } catch (...) {
-                r->SetLoadingFromCalc(old);
-                throw;
-            }
-            r->SetLoadingFromCalc(old);
-            r->DeleteFormul(form);
-            r->SetNType();
-            changed = true;
-        }
+        changed = forms_tree::SwapSkala(r, form);
         undo.SaveState(changed);
     }
     UpdateTree();

@@ -234,19 +234,24 @@ TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QS
     return reached.empty() ? nullptr : r->GetFormulByInternalID(reached.front());
 }
 
-int AskFiledReachedByDelete(TPITFormul* Formul, const std::function<int(TPITFormul*)>& Ask) {
+int AskFiledReachedByChange(TPITFormul* Formul, const std::function<bool(TRozliczenie*)>& Change,
+                            const std::function<int(TPITFormul*)>& Ask) {
     using namespace sent_form_guard;
     TRozliczenie* r = Formul ? Formul->Rozliczenie() : nullptr;
     if (!r) return 1;
-    const QString id = Formul->InternalID();
-    return AskEach(r,
-                   ReachedOnCopy(r, Filed(Formul),
-                                 [&id](TRozliczenie* Copy) {
-                                     TPITFormul* gone = Copy->GetFormulByInternalID(id);
-                                     if (gone) gone->Delete();
-                                     return gone != nullptr;
-                                 }),
-                   Ask);
+    return AskEach(r, ReachedOnCopy(r, Filed(Formul), Change), Ask);
+}
+
+int AskFiledReachedByDelete(TPITFormul* Formul, const std::function<int(TPITFormul*)>& Ask) {
+    const QString id = Formul ? Formul->InternalID() : QString();
+    return AskFiledReachedByChange(
+        Formul,
+        [&id](TRozliczenie* Copy) {
+            TPITFormul* gone = Copy->GetFormulByInternalID(id);
+            if (gone) gone->Delete();
+            return gone != nullptr;
+        },
+        Ask);
 }
 
 int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,

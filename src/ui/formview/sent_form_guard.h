@@ -60,6 +60,11 @@ int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const TFiledBoxes& Before,
 // (the form still in it, as for the form's own return), 2 cancelled.
 int AskFiledReachedByDelete(TPITFormul* Formul, const std::function<int(TPITFormul*)>& Ask);
 
+// The same for any change of Formul's settlement that Change makes on a calculated copy (false: it could not
+// be made there, nothing to ask), as a return swapped for the other one of the scale.
+int AskFiledReachedByChange(TPITFormul* Formul, const std::function<bool(TRozliczenie*)>& Change,
+                            const std::function<int(TPITFormul*)>& Ask);
+
 // The text written into the box of the form in the copy a question opened (the window last made), so the
 // copy holds the change that raised the question.
 void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Stored);
