@@ -1270,7 +1270,7 @@ TEST_F(FileCommandsDataBaseTest, ASecondSettlementUnderANameTheDatabaseHoldsAsks
         return QDir(folder).entryList({QStringLiteral("*.RycoZub")}, QDir::Files, QDir::Name);
     };
     // Each name is typed in turn into the dialog, each question answered in turn; what the questions said.
-    const auto saveAs = [this](TMainForm* W, QStringList Typed, QStringList Answers) {
+    const auto saveAs = [](TMainForm* W, QStringList Typed, QStringList Answers) {
         auto asked = std::make_shared<QStringList>();
         auto typed = std::make_shared<QStringList>(std::move(Typed));
         auto answers = std::make_shared<QStringList>(std::move(Answers));
