@@ -286,9 +286,12 @@ public:
             const TFiledState& was = before.second;
             if (undo) {
                 // An undo or redo gives back a state the return had, and never takes its filing away: only a
-                // redo of a change whose answer took it away takes it again.
+                // redo of a change whose answer took it away takes it again, and an undo back to the
+                // settlement a split left, which held it in the spouse's window only.
                 const bool redone = FCommand == cRedo && FTakenAway.count({ref, was.Record});
-                if (!redone && !find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
+                const bool unjoined = FCommand == cUndo && FSplitAway.count({ref, was.Record});
+                if (!redone && !unjoined &&
+                    !find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
                     failure = QStringLiteral("the %1 took away the filing of %2 (%3)")
                                   .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), ref, was.Form);
             } else if (untouched && !was.Confirmed) {
@@ -371,11 +374,12 @@ private:
     using TFiledForms = std::multimap<QString, TFiledState>; // by reference number
     static inline const QRegularExpression kValueState{QStringLiteral("\\[\\d+ ?")};
 
-    // The returns of every window that were sent: a reference and the e-filing record.
-    static TFiledForms Filed() {
+    // The returns of every window (or of one) that were sent: a reference and the e-filing record.
+    static TFiledForms Filed(const TMainForm* Only = nullptr) {
         TFiledForms out;
         for (::TMainFormBase* b : Core->MainFormList()) {
             auto* m = dynamic_cast<TMainForm*>(b);
+            if (Only && m != Only) continue;
             TRozliczenie* r = m ? m->RozliczenieCore()->Rozliczenie() : nullptr;
             if (!r) continue;
             for (TPITFormul* f : r->AllPITFormulList()) {
@@ -808,6 +812,17 @@ private:
             Split = d;
             return;
         }
+        // The split and the join are an undo state each: this window's settlement as the split left it is a
+        // state its returns had, and lacks what went to the spouse's window.
+        const TFiledForms left = Filed(w);
+        for (const auto& [ref, is] : left)
+            FFiledSeen[ref].push_back(is);
+        for (const auto& before : FFiledBefore) {
+            const QString& record = before.second.Record;
+            auto [from, to] = left.equal_range(before.first);
+            if (std::none_of(from, to, [&](const auto& S) { return S.second.Record == record; }))
+                FSplitAway.insert({before.first, record});
+        }
         other->MenuItem(QStringLiteral("miKopiujRozliczenie"))->trigger();
         Settle();
         other->RozliczenieCore()->Rozliczenie()->ResetModified();
@@ -1030,6 +1045,7 @@ private:
     TFiledForms FFiledBefore;                               // the returns sent, after the step before
     std::map<QString, std::vector<TFiledState>> FFiledSeen; // every state each has had
     std::set<std::pair<QString, QString>> FTakenAway;       // filings an answer let a step take away
+    std::set<std::pair<QString, QString>> FSplitAway;       // filings a split took to the spouse's window
     int FKindBefore = 0;                                    // the settlement's kind when the step began
     std::set<int> FKindsPassed;                             // the kinds it had during the step
     TFreshCache FFresh;

@@ -123,6 +123,12 @@ TEST_F(FreshWalk, AFiledReturnLeavesOnlyWithTheStepWhoseAnswerLetsIt) {
           {cUndo, 615425915u},
           {cRedo, 3122212690u}},
          "redo"},
+        // The split and the join are an undo state each: undoing the join gives back the taxpayer's own
+        // settlement as the split left it, her filed return then in her window only.
+        {"an undo of the join back to the settlement the split left",
+         17,
+         {{cSend, 66518165u}, {cSend, 6531677u}, {cSplitJoin, 2232471641u}, {cUndo, 2335155026u}},
+         "undo"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
