@@ -286,9 +286,12 @@ public:
             const TFiledState& was = before.second;
             if (undo) {
                 // An undo or redo gives back a state the return had, and never takes its filing away: only a
-                // redo of a change whose answer took it away takes it again.
+                // redo of a change whose answer took it away takes it again, and an undo back to a state a
+                // step passed without it (the settlement a split left, her return in her window only).
                 const bool redone = FCommand == cRedo && FTakenAway.count({ref, was.Record});
-                if (!redone && !find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
+                const bool passed = FCommand == cUndo && FPassedAway.count({ref, was.Record});
+                if (!redone && !passed &&
+                    !find(now, ref, [&](const TFiledState& S) { return S.Record == was.Record; }))
                     failure = QStringLiteral("the %1 took away the filing of %2 (%3)")
                                   .arg(QLatin1String(FCommand == cUndo ? "undo" : "redo"), ref, was.Form);
             } else if (untouched && !was.Confirmed) {
@@ -371,11 +374,12 @@ private:
     using TFiledForms = std::multimap<QString, TFiledState>; // by reference number
     static inline const QRegularExpression kValueState{QStringLiteral("\\[\\d+ ?")};
 
-    // The returns of every window that were sent: a reference and the e-filing record.
-    static TFiledForms Filed() {
+    // The returns of every window (or of one) that were sent: a reference and the e-filing record.
+    static TFiledForms Filed(const TMainForm* Only = nullptr) {
         TFiledForms out;
         for (::TMainFormBase* b : Core->MainFormList()) {
             auto* m = dynamic_cast<TMainForm*>(b);
+            if (Only && m != Only) continue;
             TRozliczenie* r = m ? m->RozliczenieCore()->Rozliczenie() : nullptr;
             if (!r) continue;
             for (TPITFormul* f : r->AllPITFormulList()) {
@@ -760,8 +764,22 @@ private:
         if (G() % 2 && from >= 1 && from <= 4) {
             QAction* back = w->MenuItem(QLatin1String(kinds[from - 1]));
             if (!back || !back->isEnabled()) return;
+            Passed();
             Log << QStringLiteral("kind back -> %1").arg(QLatin1String(kinds[from - 1]));
             back->trigger();
+        }
+    }
+    // A change within a step, an undo state of its own: the window's returns had their states in it, and
+    // an undo back to it takes away the filings it lacks.
+    void Passed() {
+        const TFiledForms in = Filed(w);
+        for (const auto& [ref, is] : in)
+            FFiledSeen[ref].push_back(is);
+        for (const auto& before : FFiledBefore) {
+            const QString& record = before.second.Record;
+            auto [from, to] = in.equal_range(before.first);
+            if (std::none_of(from, to, [&](const auto& S) { return S.second.Record == record; }))
+                FPassedAway.insert({before.first, record});
         }
     }
     void Undo(bool Back) {
@@ -808,6 +826,8 @@ private:
             Split = d;
             return;
         }
+        // This window's settlement as the split left it: what went to the spouse's window it lacks.
+        Passed();
         other->MenuItem(QStringLiteral("miKopiujRozliczenie"))->trigger();
         Settle();
         other->RozliczenieCore()->Rozliczenie()->ResetModified();
@@ -1030,6 +1050,7 @@ private:
     TFiledForms FFiledBefore;                               // the returns sent, after the step before
     std::map<QString, std::vector<TFiledState>> FFiledSeen; // every state each has had
     std::set<std::pair<QString, QString>> FTakenAway;       // filings an answer let a step take away
+    std::set<std::pair<QString, QString>> FPassedAway;      // filings lacking in a state within a step
     int FKindBefore = 0;                                    // the settlement's kind when the step began
     std::set<int> FKindsPassed;                             // the kinds it had during the step
     TFreshCache FFresh;

@@ -30,6 +30,28 @@ std::vector<TCommand> Allowed(const char* Suite) {
 }
 
 struct FreshWalk : TWalkFixture {
+    // A sequence drawn by hand that sends a return: it walks with no finding, sending and walking the line
+    // it shows.
+    struct TSendingCase {
+        const char* Name;
+        int Start;
+        std::vector<TStep> Steps;
+        const char* Shows; // a line of the log the sequence must have walked
+    };
+    void WalkSending(const std::vector<TSendingCase>& Cases) {
+        StartCore();
+        InstallClipboardHandlers();
+        for (const TSendingCase& c : Cases) {
+            SCOPED_TRACE(c.Name);
+            QStringList log;
+            const QString found = Walk(c.Start, c.Steps, &log);
+            const std::string walked = log.join(QStringLiteral("\n  ")).toStdString();
+            EXPECT_TRUE(found.isEmpty()) << walked << "\n" << found.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("   sent"))) << walked;
+            EXPECT_TRUE(log.contains(QString::fromUtf8(c.Shows))) << walked;
+        }
+    }
+
     // The sequences of a slice of the seeds, each from the start its seed picks.
     void RunSlice(int Slice) {
         StartCore();
@@ -91,15 +113,7 @@ TEST_F(FreshWalk, AFiledReturnKeepsItsFilingThroughASequenceThatSendsIt) {
 // then takes its filing away where the person allowed it, and the walk holds the step that did it to its
 // answer, not the step after it.
 TEST_F(FreshWalk, AFiledReturnLeavesOnlyWithTheStepWhoseAnswerLetsIt) {
-    StartCore();
-    InstallClipboardHandlers();
-    struct TCase {
-        const char* Name;
-        int Start;
-        std::vector<TStep> Steps;
-        const char* Shows; // a line of the log the sequence must have walked
-    };
-    const TCase cases[] = {
+    WalkSending({
         // The row's delete button asks on its timer's turn, after the click has returned.
         {"a filed return deleted after the question",
          12,
@@ -123,16 +137,25 @@ TEST_F(FreshWalk, AFiledReturnLeavesOnlyWithTheStepWhoseAnswerLetsIt) {
           {cUndo, 615425915u},
           {cRedo, 3122212690u}},
          "redo"},
-    };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        QStringList log;
-        const QString found = Walk(c.Start, c.Steps, &log);
-        const std::string walked = log.join(QStringLiteral("\n  ")).toStdString();
-        EXPECT_TRUE(found.isEmpty()) << walked << "\n" << found.toStdString();
-        EXPECT_TRUE(log.contains(QStringLiteral("   sent"))) << walked;
-        EXPECT_TRUE(log.contains(QString::fromUtf8(c.Shows))) << walked;
-    }
+    });
+}
+
+// A step of two changes leaves two undo states: the first undo after it gives back the settlement as its
+// first change left it, which the walk holds the filed return to as a state it had.
+TEST_F(FreshWalk, AnUndoGivesBackTheStateBetweenAStepsTwoChanges) {
+    WalkSending({
+        // Undoing the join gives back the taxpayer's own settlement as the split left it, her filed return
+        // then in her window only.
+        {"the split and the join",
+         17,
+         {{cSend, 66518165u}, {cSend, 6531677u}, {cSplitJoin, 2232471641u}, {cUndo, 2335155026u}},
+         "join"},
+        // Undoing the way back gives the filed return the single parent's box 6 it had in between.
+        {"a change of kind and back, each edit of the filed return confirmed",
+         14,
+         {{cSend, 2709714285u}, {cSend, 894258883u}, {cKind, 598812797u}, {cUndo, 2440024266u}},
+         "kind back -> miIndywidualne"},
+    });
 }
 
 } // namespace test_fresh_walk
