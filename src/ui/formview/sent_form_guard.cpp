@@ -158,6 +158,15 @@ QStringList Boxes(TPITFormul* Formul) {
     return out;
 }
 
+// A filed return's boxes and those of its annexes, which go out with it.
+QStringList FilingBoxes(TRozliczenie* R, TPITFormul* Formul) {
+    QStringList out = Boxes(Formul);
+    if (Formul)
+        for (TPITFormul* a : R->AllPITFormulList())
+            if (a != Formul && a->GetLastOwnerFormul() == Formul) out << a->InternalID() << Boxes(a);
+    return out;
+}
+
 bool AsksOwn(TPITFormul* Formul) {
     return Formul && !Formul->GetLastOwnerFormul() && IsSent(Formul) && !NeverAsks(Formul) &&
            Formul->EditAfterSendTimeStamp().IsEmpty();
@@ -191,11 +200,7 @@ std::vector<QString> ReachedOnCopy(TRozliczenie* R, TPITFormul* Own,
     copy->SetUndoRedoSaveEnabled(false);
     copy->Calculate();
     const auto filing = [&copy](const QString& Id) {
-        TPITFormul* f = copy->GetFormulByInternalID(Id);
-        QStringList boxes = Boxes(f);
-        for (TPITFormul* a : copy->AllPITFormulList())
-            if (f && a != f && a->GetLastOwnerFormul() == f) boxes << a->InternalID() << Boxes(a);
-        return boxes;
+        return FilingBoxes(copy.get(), copy->GetFormulByInternalID(Id));
     };
     std::vector<QStringList> before;
     for (const QString& id : filed)
@@ -271,7 +276,8 @@ TFiledBoxes FiledBoxes(TRozliczenie* Rozliczenie) {
     TFiledBoxes out;
     if (!Rozliczenie) return out;
     for (TPITFormul* f : Rozliczenie->AllPITFormulList())
-        if (sent_form_guard::AsksOwn(f)) out.emplace_back(f->InternalID(), sent_form_guard::Boxes(f));
+        if (sent_form_guard::AsksOwn(f))
+            out.emplace_back(f->InternalID(), sent_form_guard::FilingBoxes(Rozliczenie, f));
     return out;
 }
 
@@ -283,7 +289,7 @@ std::vector<TPITFormul*> FiledChangedSince(TRozliczenie* Rozliczenie, const TFil
     Rozliczenie->Calculate();
     for (const auto& [id, boxes] : Before)
         if (TPITFormul* f = Rozliczenie->GetFormulByInternalID(id);
-            f && sent_form_guard::AsksOwn(f) && sent_form_guard::Boxes(f) != boxes)
+            f && sent_form_guard::AsksOwn(f) && sent_form_guard::FilingBoxes(Rozliczenie, f) != boxes)
             out.push_back(f);
     return out;
 }

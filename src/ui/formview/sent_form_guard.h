@@ -38,8 +38,9 @@ TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QS
 int AskFiledReached(TPITFormul* Formul, const QString& Analytic, const QString& Stored,
                     const std::function<int(TPITFormul*)>& Ask);
 
-// The boxes of the filed returns whose edits are not confirmed yet, as they stand, by the return's id: taken
-// before a change whose reach is to be asked about; empty when no such return is there, so nothing is to ask.
+// The boxes of the filed returns whose edits are not confirmed yet (their annexes' with them), as they stand,
+// by the return's id: taken before a change whose reach is to be asked about; empty when no such return is
+// there, so nothing is to ask.
 using TFiledBoxes = std::vector<std::pair<QString, QStringList>>;
 TFiledBoxes FiledBoxes(TRozliczenie* Rozliczenie);
 
