@@ -40,7 +40,11 @@ void TPoleFormularza::SetIsResultField(bool v) {
 }
 
 void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy v) {
-    if (FLastUpdateBy == v || FGlobalSettings->LockUpdateLastMofifiedBy()) return;
+    if (FLastUpdateBy == v) return;
+    if (FGlobalSettings->LockUpdateLastMofifiedBy()) {
+        if (InCalculation()) FGlobalSettings->HoldLastUpdateBy(this);
+        return;
+    }
     FLastUpdateBy = v;
     RegisterChanged();
 }

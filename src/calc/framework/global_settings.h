@@ -134,7 +134,11 @@ public:
     bool SavingDataToSend() const { return FSavingDataToSend; }
     void SetSavingDataToSend(bool v) { FSavingDataToSend = v; }
     bool LockUpdateLastMofifiedBy() const { return FLockUpdateLastMofifiedBy; }
-    void SetLockUpdateLastMofifiedBy(bool v) { FLockUpdateLastMofifiedBy = v; }
+    // Lifting the lock calculates again the boxes whose rule ran under it: who wrote each is told then.
+    void SetLockUpdateLastMofifiedBy(bool v);
+    // A box whose rule, running under the lock, would have made it the calculation's.
+    void HoldLastUpdateBy(TFormNode* pBox) { FLastUpdateByHeld.AddOnce(pBox); }
+    void ForgetLastUpdateByHeld(TFormNode* pBox) { FLastUpdateByHeld.Remove(pBox); }
     bool SettingLoadedValue() const { return FSettingLoadedValue; }
     void SetSettingLoadedValue(bool v) { FSettingLoadedValue = v; }
 
@@ -232,6 +236,7 @@ private:
     bool FAsystentClearingForms = false;
     bool FSavingDataToSend = false;
     bool FLockUpdateLastMofifiedBy = false;
+    TNodeList FLastUpdateByHeld;
     bool FSettingLoadedValue = false;
     TFormNode* FSynchroShortLockField = nullptr;
 

@@ -83,6 +83,7 @@ void TFormNode::AfterConstruction() {
 void TFormNode::BeforeDestruction() {
     ClearWeakHandle();
     FGlobalSettings->RemoveShortLockField(this);
+    FGlobalSettings->ForgetLastUpdateByHeld(this);
     if (FGlobalSettings->SynchroShortLockField() == this) FGlobalSettings->SetSynchroShortLockField(nullptr);
     TMainInterfacedObject::BeforeDestruction();
 }
@@ -110,6 +111,7 @@ TFormNode::~TFormNode() {
             registering->UnregisterModifiedObject(this);
         settings->RemoveUpdatedObject(this);
         settings->RemoveShortLockField(this);
+        settings->ForgetLastUpdateByHeld(this);
         // A node freed on its own leaves its parent's list (the parent does not hold dead children).
         if (FParent && !FParent->FStates.Contains(s_LockFreeChilds)) FParent->RemoveChild(this);
     }
