@@ -42,7 +42,10 @@ void TPoleFormularza::SetIsResultField(bool v) {
 void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy v) {
     if (FLastUpdateBy == v) return;
     if (FGlobalSettings->LockUpdateLastMofifiedBy()) {
-        if (InCalculation()) FGlobalSettings->HoldLastUpdateBy(this);
+        // A box the data read gives as the person's, which its rule writes there with nothing holding it (no
+        // short or user lock), is the rule's, as it becomes at the rule's next run: that run is made now.
+        if (FLastUpdateBy == lubExternal && v == lubCalculations && InCalculation())
+            FGlobalSettings->HoldLastUpdateBy(this);
         return;
     }
     FLastUpdateBy = v;

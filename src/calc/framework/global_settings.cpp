@@ -151,9 +151,8 @@ void TGlobalSettings::SetShortLockField(TFormNode* V) {
 void TGlobalSettings::SetLockUpdateLastMofifiedBy(bool v) {
     FLockUpdateLastMofifiedBy = v;
     if (v) return;
-    // Their rule ran while the values read were put back (a read there calculates the box): a box it left as
-    // it was would keep who the data read said wrote it, where the settlement opened anew calculates the box
-    // again and makes it the calculation's.
+    // Their rule ran while the values read were put back (a read there calculates the box): a box whose value
+    // it left as it was would keep the person's mark the data read gave it, and no later run would come.
     while (!FLastUpdateByHeld.IsEmpty()) {
         TFormNode* box = FLastUpdateByHeld.First();
         FLastUpdateByHeld.Remove(box);

@@ -134,7 +134,7 @@ public:
     bool SavingDataToSend() const { return FSavingDataToSend; }
     void SetSavingDataToSend(bool v) { FSavingDataToSend = v; }
     bool LockUpdateLastMofifiedBy() const { return FLockUpdateLastMofifiedBy; }
-    // Lifting the lock calculates again the boxes whose rule ran under it: who wrote each is told then.
+    // Lifting the lock calculates again the boxes whose rule ran under it and would have made them its own.
     void SetLockUpdateLastMofifiedBy(bool v);
     // A box whose rule, running under the lock, would have made it the calculation's.
     void HoldLastUpdateBy(TFormNode* pBox) { FLastUpdateByHeld.AddOnce(pBox); }
