@@ -78,6 +78,10 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
             f->SeteDekNrRef(QString());
             f->SetUPOData(QString());
         }
+        // Emptying the reference box is a write of its own, which ends the short lock of the box typed last:
+        // calculated now, that box shows what its rule gives even when the change asked about does not
+        // follow.
+        r->Calculate();
         if (removed) Window->FormulTreeUpdate();
         Window->RozliczenieCore()->UpdateControls();
     } else if (Formul) {
