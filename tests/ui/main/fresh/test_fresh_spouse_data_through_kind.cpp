@@ -6,26 +6,7 @@ using namespace fresh_walk;
 
 namespace test_fresh_spouse_data_through_kind {
 
-struct FindingsThroughKind : TWalkFixture {
-    struct TCase {
-        const char* Name;
-        int Start;
-        std::vector<TStep> Steps;
-        const char* Shows; // a line of the walk's log the sequence must reach
-    };
-    void WalkCases(const std::vector<TCase>& Cases) {
-        StartCore();
-        InstallClipboardHandlers();
-        for (const TCase& c : Cases) {
-            SCOPED_TRACE(c.Name);
-            QStringList log;
-            const QString found = Walk(c.Start, c.Steps, &log);
-            const std::string walked = log.join(QStringLiteral("\n  ")).toStdString();
-            EXPECT_TRUE(found.isEmpty()) << walked << "\n" << found.toStdString();
-            EXPECT_TRUE(log.contains(QString::fromUtf8(c.Shows))) << walked;
-        }
-    }
-};
+struct FindingsThroughKind : TWalkFixture {};
 
 // An amount typed into a total of the spouse's column on a return without a spouse goes into its first
 // sub-box, which says it holds the spouse's data; the total computed from it is no entry of the person's,
