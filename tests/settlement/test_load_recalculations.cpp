@@ -45,3 +45,45 @@ TEST_F(TYearModuleFixture, TheSpouseBoxesOfASeparateReturnLoadWithoutRepeatingTh
                box->GetErrors()->GetError(i)->GetText().contains(QStringLiteral("Wpisano dane małżonka"));
     EXPECT_TRUE(told);
 }
+
+namespace {
+const QString cSpouseCosts = QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_KosztyDG.Kwota");
+const QString cSpouseCostsPart =
+    QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36_KosztyDG.PIT36_pp1KosztyDG.Kwota");
+
+TIntfPtr<IDataTransferItem> Item(TPITFormul* F, const QString& Analytic) {
+    return F->DataTransferForm()->FindItemByAnalytic(Analytic);
+}
+
+bool SaysSpouseData(TPITFormul* F, const QString& Analytic) {
+    TIntfPtr<IDataTransferItem> item = Item(F, Analytic);
+    if (!item) return false;
+    const QString text = QStringLiteral("Wpisano dane małżonka w poz. ") + item->GetUserSymbol() + u'.';
+    for (int e = 0; e < item->ErrorCount(); ++e)
+        if (item->GetError(e)->GetText().startsWith(text)) return true;
+    return false;
+}
+} // namespace
+
+// The spouse's amount typed into the first part of a total on a return without a spouse: the part says it
+// holds the spouse's data, the total computed from it does not, also once the settlement is read back (its
+// reading leaves a short lock on every box it loaded, the computed total's too).
+TEST_F(TYearModuleFixture, ATotalComputedFromTheSpousesDataTypedIsNoEntryOfThePersonsOnceReadBack) {
+    TRozliczenie_2022 typed(&Core, rrPodatnika);
+    TPITFormul* pit36 = YearCollection(typed, PIT36)->AddExternal(kogo_podatnika);
+    ASSERT_TRUE(pit36);
+    typed.Calculate();
+    ASSERT_TRUE(Item(pit36, cSpouseCostsPart) && Item(pit36, cSpouseCosts));
+    Item(pit36, cSpouseCostsPart)->SetAsString(QStringLiteral("40000"));
+    typed.Calculate();
+    ASSERT_EQ(Item(pit36, cSpouseCosts)->GetAsString().toStdString(), "40000");
+    EXPECT_TRUE(SaysSpouseData(pit36, cSpouseCostsPart));
+    EXPECT_FALSE(SaysSpouseData(pit36, cSpouseCosts));
+
+    std::unique_ptr<TRozliczenie_2022> read = TRozliczenie_2022::Recreate(&Core, typed.GetXML());
+    TPITFormul* again = YearCollection(*read, PIT36)->Get(0);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(Item(again, cSpouseCosts)->GetAsString().toStdString(), "40000");
+    EXPECT_TRUE(SaysSpouseData(again, cSpouseCostsPart));
+    EXPECT_FALSE(SaysSpouseData(again, cSpouseCosts));
+}

@@ -547,6 +547,10 @@ void TFormNode::SetShortLock(bool v) {
     FShortLock = v;
 }
 
+bool TFormNode::ShortLockTyped() const {
+    return FShortLock && FGlobalSettings->ShortLockFieldCount() == 1;
+}
+
 void TFormNode::RemoveShortLocks() {
     SetShortLock(false);
     for (int i = 0; i < ChildCount(); ++i)

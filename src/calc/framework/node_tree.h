@@ -361,6 +361,9 @@ public:
     bool GetCalcLock() const { return FStates.Contains(s_CalcLock) || FStates.Contains(s_CalcLockByUser); }
     virtual void SetShortLock(bool v);
     bool ShortLock() const { return FShortLock; }
+    // The short lock of the box just typed: an edit keeps one short lock only, while reading a settlement
+    // leaves one on every box it loaded.
+    bool ShortLockTyped() const;
     void RemoveShortLocks();
     void SetCalcEnabled(bool v);
     bool GetCalcEnabled() const;

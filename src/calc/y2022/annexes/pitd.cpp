@@ -57,12 +57,9 @@ void CzescPoPIT28(TPFKwotowe* pWynik, TPFKwotowe* pOgolem, TPFKwotowe* pPIT28) {
 // other one takes the rest.
 void Podziel(Currency pOgolem, TPFKwotowe* pUdzial1, TPFKwotowe* pUdzial2) {
     if (!pUdzial1 || !pUdzial2 || (!NiePuste(pUdzial1) && !NiePuste(pUdzial2))) return;
-    // Typed by the person: an edit keeps one short lock only. Reading a settlement leaves one on every box
-    // whose saved value the first calculation would change, so that the saved value stays; such a share was
-    // not just typed, and the shares stay as they were saved.
-    const auto wpisany = [](TPFKwotowe* pUdzial) {
-        return pUdzial->ShortLock() && pUdzial->GlobalSettings()->ShortLockFieldCount() == 1;
-    };
+    // Typed by the person: a share a reading left locked was not just typed, and the shares stay as they
+    // were saved.
+    const auto wpisany = [](TPFKwotowe* pUdzial) { return pUdzial->ShortLockTyped(); };
     auto reszta = [pOgolem](TPFKwotowe* pWpisany, TPFKwotowe* pDrugi) {
         if (!NiePuste(pWpisany)) {
             pDrugi->SetEmpty(true);

@@ -32,7 +32,11 @@ bool MaDane(TFormNode* pNode) {
 void KomunikatPolaWypelnionegoPrzezUzytkownika(TPITSkala* pZeznanie, TPoleFormularza* pPole) {
     if (!pZeznanie || !pPole || !pPole->InCheckPass()) return;
     if (!NiePuste(pPole)) return;
-    if (pPole->GetIsResultField() && !pPole->ShortLock() && !pPole->GetCalcLock()) return;
+    // A computed value is no entry of the person's: a short lock says it is one when the box was just typed,
+    // or when the reading left it on a value saved as the person's.
+    const bool wpisane =
+        pPole->ShortLockTyped() || (pPole->ShortLock() && pPole->GetLastUpdateBy() != lubCalculations);
+    if (pPole->GetIsResultField() && !wpisane && !pPole->GetCalcLock()) return;
     const QString sposob = pZeznanie->PIT36PIT37_SposOpodatkowania
                                ? SkalaNumerPola(pZeznanie->PIT36PIT37_SposOpodatkowania)
                                : QString();

@@ -1084,6 +1084,16 @@ struct TWalkFixture : MainFormTest {
         USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
         MainFormTest::TearDown();
     }
+
+    // A sequence of the walk's steps, as it drew them, from a start.
+    struct TWalkCase {
+        const char* Name;
+        int Start;
+        std::vector<TStep> Steps;
+        const char* Shows; // a line of the log the sequence must have walked
+    };
+    // Each case walks with no finding and walks the line it shows; with Sends, it also sent a return.
+    void WalkCases(const std::vector<TWalkCase>& Cases, bool Sends = false);
 };
 
 // One sequence from its start: the first step after which the windows differ from their settlements
@@ -1117,6 +1127,20 @@ inline QString Walk(int Start, const std::vector<TStep>& Steps, QStringList* Log
         }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failure;
+}
+
+inline void TWalkFixture::WalkCases(const std::vector<TWalkCase>& Cases, bool Sends) {
+    StartCore();
+    InstallClipboardHandlers();
+    for (const TWalkCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList log;
+        const QString found = Walk(c.Start, c.Steps, &log);
+        const std::string walked = log.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(found.isEmpty()) << walked << "\n" << found.toStdString();
+        if (Sends) EXPECT_TRUE(log.contains(QStringLiteral("   sent"))) << walked;
+        EXPECT_TRUE(log.contains(QString::fromUtf8(c.Shows))) << walked;
+    }
 }
 
 // The shortest sequence found that still fails: steps dropped one by one while it fails.

@@ -30,27 +30,8 @@ std::vector<TCommand> Allowed(const char* Suite) {
 }
 
 struct FreshWalk : TWalkFixture {
-    // A sequence drawn by hand that sends a return: it walks with no finding, sending and walking the line
-    // it shows.
-    struct TSendingCase {
-        const char* Name;
-        int Start;
-        std::vector<TStep> Steps;
-        const char* Shows; // a line of the log the sequence must have walked
-    };
-    void WalkSending(const std::vector<TSendingCase>& Cases) {
-        StartCore();
-        InstallClipboardHandlers();
-        for (const TSendingCase& c : Cases) {
-            SCOPED_TRACE(c.Name);
-            QStringList log;
-            const QString found = Walk(c.Start, c.Steps, &log);
-            const std::string walked = log.join(QStringLiteral("\n  ")).toStdString();
-            EXPECT_TRUE(found.isEmpty()) << walked << "\n" << found.toStdString();
-            EXPECT_TRUE(log.contains(QStringLiteral("   sent"))) << walked;
-            EXPECT_TRUE(log.contains(QString::fromUtf8(c.Shows))) << walked;
-        }
-    }
+    // Sequences drawn by hand that send a return.
+    void WalkSending(const std::vector<TWalkCase>& Cases) { WalkCases(Cases, true); }
 
     // The sequences of a slice of the seeds, each from the start its seed picks.
     void RunSlice(int Slice) {
