@@ -29,6 +29,18 @@ std::vector<TCommand> Allowed(const char* Suite) {
     return out;
 }
 
+// The steps as a test writes them, to walk a sequence found again: {{cSend, 123u}, ...}.
+std::string Initialiser(const std::vector<TStep>& Steps) {
+    static const char* const names[] = {"cAdd",  "cDelete",    "cType",   "cKind",   "cUndo",        "cRedo",
+                                        "cMove", "cSplitJoin", "cReopen", "cImport", "cSummaryKind", "cSend"};
+    static_assert(std::size(names) == cCommands);
+    std::string out = "{";
+    for (const TStep& s : Steps)
+        out += std::string(out.size() > 1 ? ", " : "") + "{" + names[s.Command] + ", " +
+               std::to_string(s.Seed) + "u}";
+    return out + "}";
+}
+
 struct FreshWalk : TWalkFixture {
     // A sequence drawn by hand that sends a return: it walks with no finding, sending and walking the line
     // it shows.
@@ -81,7 +93,7 @@ struct FreshWalk : TWalkFixture {
                           << ::testing::UnitTest::GetInstance()->current_test_suite()->name()
                           << ".*/0), shortest sequence of " << shortest.size() << " steps:\n  "
                           << log.join(QStringLiteral("\n  ")).toStdString() << "\n"
-                          << failure.toStdString();
+                          << failure.toStdString() << "\nsteps: " << Initialiser(shortest);
         }
     }
 };
