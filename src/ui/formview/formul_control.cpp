@@ -475,6 +475,8 @@ QString TFormulControl::GetFieldUserSymbol(TPITFormul* Formul, IDataTransferItem
 bool TFormulControl::CanEditSentForm(const QString* Stored) {
     if (!FMainForm) return true;
     TPITFormul* form = PITFormul();
+    // Taken before a question, which shows the box's value again.
+    const QString typed = FControlInterface ? FControlInterface->GetText() : QString();
     int r = FMainForm->CanEditSentFormul(QStringLiteral("M"), form, this);
     // A filed return the text reaches is asked about as that return before the text goes in.
     const QString analytic = FDataTransferItem ? FDataTransferItem->GetAnalytic() : QString();
@@ -482,9 +484,7 @@ bool TFormulControl::CanEditSentForm(const QString* Stored) {
         r = AskFiledReached(form, analytic, *Stored, [this](TPITFormul* Reached) {
             return FMainForm->CanEditSentFormul(QStringLiteral("M"), Reached, this);
         });
-        if (r == 0)
-            CarryTextToCopy(form, analytic, FControlInterface ? FControlInterface->GetText() : *Stored,
-                            *Stored);
+        if (r == 0) CarryTextToCopy(form, analytic, typed, *Stored);
     }
     FDialog0006646LastResult = r == 1 ? r6646EditCurrent : r == 0 ? r6646EditCopy : r6646Cancel;
     return r == 1;

@@ -26,13 +26,27 @@ struct FiledAnswers : TWalkFixture {
     }
 };
 
-// A tick the calculation gave (a PIT-R's "NIP" struck out after a PESEL was typed) cleared after the
-// question, answered with a copy that keeps the e-filing data: the copy holds it cleared as the person's, as
-// the file opened anew does, not as a computed value the next calculation ticks again (box 201 "01").
-TEST_F(FiledAnswers, ATickClearedIntoTheCopyStaysThePersonsAsInTheFile) {
-    WalkEach({{"a tick into a copy",
-               42213,
-               {{cSend, 1293039157u}, {cSend, 3226574733u}, {cSend, 1833020066u}, {cType, 620682896u}}}});
+// The change that raised the question goes into the copy as the person made it, as the file opened anew
+// holds it: a tick the calculation gave (a PIT-R's "NIP" struck out after a PESEL was typed) cleared stays
+// the person's, not a computed value the next calculation ticks again (box 201 "01"); a box emptied that
+// reaches a filed return through the synchronised data (a PIT-39's office, into the filed DSF-1) is written
+// with what was typed, not with the value the box showed again during the question.
+TEST_F(FiledAnswers, TheCopyHoldsTheChangeAsThePersonMadeIt) {
+    WalkEach({
+        {"a computed tick cleared",
+         42213,
+         {{cSend, 1293039157u}, {cSend, 3226574733u}, {cSend, 1833020066u}, {cType, 620682896u}}},
+        {"a synchronised box emptied",
+         91272,
+         {{cSummaryKind, 2021787340u},
+          {cAdd, 1119955941u},
+          {cSend, 1059767023u},
+          {cSend, 3778770077u},
+          {cAdd, 2116365925u},
+          {cAdd, 3445010946u},
+          {cType, 926618391u},
+          {cType, 2205437986u}}},
+    });
 }
 
 // The question answered with the filing data removed, and the change not made after all (a kind refused, a
