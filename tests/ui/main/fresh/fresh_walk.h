@@ -697,6 +697,8 @@ private:
             Log << QStringLiteral("type \"%1\" into poz. %2").arg(wrong, symbol);
             TypeText(G, e, wrong);
             Settle();
+            // An undo state of its own, which an undo after the correction gives back.
+            Passed();
             // The wrong value may have rebuilt the view and its controls.
             const std::vector<IFormulControl*>& held = core()->ControlList();
             if (std::find(held.begin(), held.end(), static_cast<IFormulControl*>(box)) == held.end()) return;

@@ -162,6 +162,22 @@ TEST_F(FreshWalk, AnUndoGivesBackTheStateBetweenAStepsTwoChanges) {
          17,
          {{cSend, 66518165u}, {cSend, 6531677u}, {cSplitJoin, 2232471641u}, {cUndo, 2335155026u}},
          "join"},
+        // Undoing the correction of a wrong value typed into a filed return, its edit confirmed, gives back
+        // the wrong value.
+        {"a wrong value and its correction typed into a filed return",
+         int(91584 % 97),
+         {{cMove, 926703046u},
+          {cSend, 2013748942u},
+          {cSend, 3811563186u},
+          {cImport, 4269567751u},
+          {cAdd, 6373577u},
+          {cAdd, 4016608689u},
+          {cType, 2258183176u},
+          {cType, 1400416879u},
+          {cType, 1586226853u},
+          {cType, 2233685974u},
+          {cUndo, 4120559854u}},
+         "undo"},
         // Undoing the way back gives the filed return the single parent's box 6 it had in between.
         {"a change of kind and back, each edit of the filed return confirmed",
          14,
