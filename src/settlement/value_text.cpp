@@ -191,6 +191,23 @@ bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text) {
     return true;
 }
 
+QString TypedInputValue(IDataTransferItem* Item, const QString& Typed, bool Written) {
+    const int type = Item ? value_text::TypeOf(Item) : -1;
+    // Normalised, an amount the box refuses would read as another one (85.000 as 85,000).
+    if ((type == dtt_Currency || type == dtt_Float || (Written && type == dtt_Integer)) &&
+        !IsRefusedAmountText(Item, Typed))
+        return NormalizeNumberText(Typed);
+    return Typed;
+}
+
+bool SetItemTypedText(IDataTransferItem* Item, const QString& Typed, const QString& Stored) {
+    if (!Item) return false;
+    Item->SetInputValue(TypedInputValue(Item, Typed));
+    if (!SetItemValueFromText(Item, Stored)) return false;
+    if (Item->GetValueState() != vs_default) Item->SetInputValue(TypedInputValue(Item, Typed, true));
+    return true;
+}
+
 bool IsRefusedAmountText(IDataTransferItem* Item, const QString& Text) {
     using namespace value_text;
     Currency v;

@@ -18,3 +18,10 @@ QString GetItemFormattedText(IDataTransferItem* Item);
 bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text);
 // An amount box's typed text that it refuses (kept as typed, shown as typed).
 bool IsRefusedAmountText(IDataTransferItem* Item, const QString& Text);
+// The input value a box keeps of what a person typed (Typed, the box's text): an amount read as the box reads
+// it, one it refuses as typed, a whole number so too once the value is written (Written). It tells the value
+// is the person's, a tick cleared over a computed one too.
+QString TypedInputValue(IDataTransferItem* Item, const QString& Typed, bool Written = false);
+// What a person typed written as the box takes it: the input value, then the stored text (the box's text
+// formatted for storing), and the input value again where the value state holds it apart from the value.
+bool SetItemTypedText(IDataTransferItem* Item, const QString& Typed, const QString& Stored);

@@ -475,6 +475,8 @@ QString TFormulControl::GetFieldUserSymbol(TPITFormul* Formul, IDataTransferItem
 bool TFormulControl::CanEditSentForm(const QString* Stored) {
     if (!FMainForm) return true;
     TPITFormul* form = PITFormul();
+    // Taken before a question, which shows the box's value again.
+    const QString typed = FControlInterface ? FControlInterface->GetText() : QString();
     int r = FMainForm->CanEditSentFormul(QStringLiteral("M"), form, this);
     // A filed return the text reaches is asked about as that return before the text goes in.
     const QString analytic = FDataTransferItem ? FDataTransferItem->GetAnalytic() : QString();
@@ -482,7 +484,7 @@ bool TFormulControl::CanEditSentForm(const QString* Stored) {
         r = AskFiledReached(form, analytic, *Stored, [this](TPITFormul* Reached) {
             return FMainForm->CanEditSentFormul(QStringLiteral("M"), Reached, this);
         });
-        if (r == 0) CarryTextToCopy(form, analytic, *Stored);
+        if (r == 0) CarryTextToCopy(form, analytic, typed, *Stored);
     }
     FDialog0006646LastResult = r == 1 ? r6646EditCurrent : r == 0 ? r6646EditCopy : r6646Cancel;
     return r == 1;
@@ -506,7 +508,6 @@ void TFormulControl::CommitValue() {
     }
     if (!item->GetSumatorObliczeniowki().trimmed().isEmpty()) return;
     const QString analytic = item->GetAnalytic();
-    const int type = DataTypeOf(item);
     const QString stored =
         form->FormatText(analytic, form->FilterFieldText(analytic, text), FSubField ? 1 : 0, faRemove);
     // A paste, a cut or a drop passes no key filter: the guard is asked here too, and about a filed return
@@ -532,10 +533,7 @@ void TFormulControl::CommitValue() {
         UpdateControl();
         return;
     }
-    // An amount the box refuses keeps the text as typed: normalised, 85.000 would read as 85,000.
-    const bool refused = IsRefusedAmountText(item, text);
-    item->SetInputValue((type == dtt_Currency || type == dtt_Float) && !refused ? NormalizeNumberText(text)
-                                                                                : text);
+    item->SetInputValue(TypedInputValue(item, text));
     if (!SetItemValueFromText(item, stored)) return;
     form->SetIsNew(false);
     if (TFormulControl* owner = OwnerFormulControl())
@@ -544,10 +542,7 @@ void TFormulControl::CommitValue() {
         FStronaFormularza->FieldChanged(this);
     FOnChangeList.BroadCast(this);
     // A calculation that already replaced what was typed (a box an annex fills) keeps no typed text.
-    if (item->GetValueState() != vs_default)
-        item->SetInputValue((type == dtt_Integer || type == dtt_Currency || type == dtt_Float) && !refused
-                                ? NormalizeNumberText(text)
-                                : text);
+    if (item->GetValueState() != vs_default) item->SetInputValue(TypedInputValue(item, text, true));
     if (dynamic_cast<uRozliczenie::TPIT11*>(form) && IsPITRQuestionBox(analytic) && item->GetAsBool() &&
         form->FormulByClassCount<uRozliczenie::TPITR>() == 0)
         AskForPITR();

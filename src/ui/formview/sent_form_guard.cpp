@@ -78,6 +78,9 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
             f->SeteDekNrRef(QString());
             f->SetUPOData(QString());
         }
+        // The reference is a box and the receipts are forms: what the controls read next is calculated with
+        // them, checks and all, not box by box as each is read.
+        r->Calculate();
         if (removed) Window->FormulTreeUpdate();
         Window->RozliczenieCore()->UpdateControls();
     } else if (Formul) {
@@ -125,17 +128,12 @@ void ConvertInCopy(TRozliczenieCore* Core, const QString& Mode) {
     Core->SetLockDialog0006646(locked);
 }
 
-// The copy carries the change that raised the question, so the user sees it where the work goes on.
-void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulControl* FormulControl,
-                       const QString& Mode) {
+// The copy carries the change that raised the question, so the user sees it where the work goes on: a form
+// added taken out again for the form's own return, a conversion, a swap.
+void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, const QString& Mode) {
     TRozliczenieCore* core = Copy->RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
     TPITFormul* own = Formul ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
-    if (own && FormulControl)
-        if (IDataTransferItem* item = FormulControl->DataTransferItem(); item && item->DataType() == dtt_Bool)
-            if (IDataTransferForm* form = own->DataTransferForm())
-                if (auto copyItem = form->FindItemByAnalytic(item->GetAnalytic()))
-                    copyItem->SetAsBool(!item->GetAsBool());
     if (Mode == QLatin1String("A")) {
         if (own) own->Delete();
     } else if (Mode.startsWith(u'C')) {
@@ -145,6 +143,24 @@ void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulContr
         if (!skala) skala = r->FormulByClassFirst<uRozliczenie::TPIT37>(int(Formul->Kogo()));
         if (skala && Copy->FormulTree()) Copy->FormulTree()->ChangeSkala(skala);
     }
+}
+
+// A tick that raised the question, carried into the copy as the check box writes its new state (kept as the
+// person's over a computed tick), an undo step of its own, calculated. It goes in after the copy's marks: a
+// box written after it (the reference taken away) would end its hold, and the calculation would take it back.
+void CarryTickToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulControl* FormulControl) {
+    TRozliczenie* r = Copy->RozliczenieCore()->Rozliczenie();
+    TPITFormul* own = Formul && r ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    IDataTransferItem* item = FormulControl ? FormulControl->DataTransferItem() : nullptr;
+    IDataTransferForm* form = own ? own->DataTransferForm() : nullptr;
+    if (!item || item->DataType() != dtt_Bool || !form) return;
+    TIntfPtr<IDataTransferItem> copyItem = form->FindItemByAnalytic(item->GetAnalytic());
+    if (!copyItem) return;
+    const QString typed = item->GetAsBool() ? QStringLiteral("0") : QStringLiteral("-1");
+    SetItemTypedText(copyItem.Get(), typed, typed);
+    own->SetIsNew(false);
+    r->SaveUndoRedoState(false, QString());
+    r->Calculate();
 }
 
 // What the question guards of a form: each box's value as filed (where a value came from is no change of
@@ -302,14 +318,15 @@ int AskFiledReachedByAdd(TRozliczenie* Rozliczenie, const TFiledBoxes& Before,
     return sent_form_guard::AskEach(Rozliczenie, ids, Ask);
 }
 
-void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Stored) {
+void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Typed,
+                     const QString& Stored) {
     using namespace sent_form_guard;
     auto* copy = Core && !Core->MainFormList().empty() ? Core->MainFormList().back() : nullptr;
     TRozliczenie* r = RozliczenieOf(copy);
     TPITFormul* own = r && Formul ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
     IDataTransferForm* form = own ? own->DataTransferForm() : nullptr;
     TIntfPtr<IDataTransferItem> item = form ? form->FindItemByAnalytic(Analytic) : nullptr;
-    if (!item || !SetItemValueFromText(item.Get(), Stored)) return;
+    if (!item || !SetItemTypedText(item.Get(), Typed, Stored)) return;
     own->SetIsNew(false);
     r->SaveUndoRedoState(false, QString());
     r->Calculate();
@@ -360,8 +377,9 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
         core->SetActiveCalcModule(Owner->RozliczenieCore()->ActiveCalcModuleNG());
         core->SetRozliczenie(core->RozliczenieClass()(core, r->XML()));
         copy->FIsDialog0006646_Copy = true;
-        CarryChangeToCopy(copy, Formul, FormulControl, Mode);
+        CarryChangeToCopy(copy, Formul, Mode);
         ApplyMarks(copy, Formul, answer.DeleteEdekData);
+        CarryTickToCopy(copy, Formul, FormulControl);
         copy->SetRozliczenieVisible(true);
         if (TRozliczenie* made = RozliczenieOf(copy)) made->MarkUnsaved();
     }

@@ -66,9 +66,10 @@ int AskFiledReachedByDelete(TPITFormul* Formul, const std::function<int(TPITForm
 int AskFiledReachedByChange(TPITFormul* Formul, const std::function<bool(TRozliczenie*)>& Change,
                             const std::function<int(TPITFormul*)>& Ask);
 
-// The text written into the box of the form in the copy a question opened (the window last made), so the
-// copy holds the change that raised the question.
-void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Stored);
+// The text typed (Typed, stored as Stored) written into the box of the form in the copy a question opened
+// (the window last made), as the box takes it, so the copy holds the change that raised the question.
+void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString& Typed,
+                     const QString& Stored);
 
 // 1: the change may go on in Owner's settlement; 0: a new window (NewWindow) shows a copy holding the change;
 // 2: cancelled. Mode: "M" a box, "A" a form added, "D" a form deleted, "S" PIT-36/PIT-37 swapped,

@@ -208,6 +208,12 @@ TEST_F(SentFormGuardTest, ClickingACheckBoxOfAFiledFormOpensACopyWithTheBoxToggl
     EXPECT_EQ(
         copied->DataTransferForm()->FindItemByAnalytic(c->DataTransferItem()->GetAnalytic())->GetAsBool(),
         !before);
+    // The person's, over the tick the calculation gives (NIP struck out or not): the copy's reference taken
+    // away after it is no later edit that ends its hold.
+    copy->RozliczenieCore()->Rozliczenie()->Calculate();
+    EXPECT_EQ(
+        copied->DataTransferForm()->FindItemByAnalytic(c->DataTransferItem()->GetAnalytic())->GetAsBool(),
+        !before);
     EXPECT_EQ(copied->GeteDekNrRef(), QString());
     EXPECT_EQ(copied->UPOData(), QString());
     TPITFormul* copied38 = copy->RozliczenieCore()->Rozliczenie()->GetFormulByInternalID(pit38->InternalID());

@@ -249,14 +249,22 @@ public:
         FKindsPassed.insert(KindNow());
     }
 
-    // Every window against its settlement afresh; empty when they agree.
+    // Every window against its settlement afresh; empty when they agree. A difference names its window: the
+    // walk's own, or another by its place in the list (a copy opened at the question, the spouse's).
     QString Check() {
-        for (::TMainFormBase* b : Core->MainFormList()) {
-            auto* m = dynamic_cast<TMainForm*>(b);
+        const std::vector<::TMainFormBase*>& windows = Core->MainFormList();
+        for (size_t i = 0; i < windows.size(); ++i) {
+            auto* m = dynamic_cast<TMainForm*>(windows[i]);
             if (!m || !m->RozliczenieCore()->Rozliczenie()) continue;
             QString d = Difference(m->RozliczenieCore(), &FFresh);
             if (d.isEmpty()) d = ControlDifference(m);
-            if (!d.isEmpty()) return d;
+            if (d.isEmpty()) continue;
+            if (windows.size() == 1) return d;
+            const QString which = m == w ? QStringLiteral(", the walk's")
+                                  : m->FIsDialog0006646_Copy
+                                      ? QStringLiteral(", the copy made at the question")
+                                      : QString();
+            return QStringLiteral("in window %1 of %2%3: ").arg(i + 1).arg(windows.size()).arg(which) + d;
         }
         return {};
     }
@@ -689,6 +697,8 @@ private:
             Log << QStringLiteral("type \"%1\" into poz. %2").arg(wrong, symbol);
             TypeText(G, e, wrong);
             Settle();
+            // An undo state of its own, which an undo after the correction gives back.
+            Passed();
             // The wrong value may have rebuilt the view and its controls.
             const std::vector<IFormulControl*>& held = core()->ControlList();
             if (std::find(held.begin(), held.end(), static_cast<IFormulControl*>(box)) == held.end()) return;

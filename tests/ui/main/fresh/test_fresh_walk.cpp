@@ -29,6 +29,18 @@ std::vector<TCommand> Allowed(const char* Suite) {
     return out;
 }
 
+// The steps as a test writes them, to walk a sequence found again: {{cSend, 123u}, ...}.
+std::string Initialiser(const std::vector<TStep>& Steps) {
+    static const char* const names[] = {"cAdd",  "cDelete",    "cType",   "cKind",   "cUndo",        "cRedo",
+                                        "cMove", "cSplitJoin", "cReopen", "cImport", "cSummaryKind", "cSend"};
+    static_assert(std::size(names) == cCommands);
+    std::string out = "{";
+    for (const TStep& s : Steps)
+        out += std::string(out.size() > 1 ? ", " : "") + "{" + names[s.Command] + ", " +
+               std::to_string(s.Seed) + "u}";
+    return out + "}";
+}
+
 struct FreshWalk : TWalkFixture {
     // Sequences drawn by hand that send a return.
     void WalkSending(const std::vector<TWalkCase>& Cases) { WalkCases(Cases, true); }
@@ -62,7 +74,7 @@ struct FreshWalk : TWalkFixture {
                           << ::testing::UnitTest::GetInstance()->current_test_suite()->name()
                           << ".*/0), shortest sequence of " << shortest.size() << " steps:\n  "
                           << log.join(QStringLiteral("\n  ")).toStdString() << "\n"
-                          << failure.toStdString();
+                          << failure.toStdString() << "\nsteps: " << Initialiser(shortest);
         }
     }
 };
@@ -131,6 +143,22 @@ TEST_F(FreshWalk, AnUndoGivesBackTheStateBetweenAStepsTwoChanges) {
          17,
          {{cSend, 66518165u}, {cSend, 6531677u}, {cSplitJoin, 2232471641u}, {cUndo, 2335155026u}},
          "join"},
+        // Undoing the correction of a wrong value typed into a filed return, its edit confirmed, gives back
+        // the wrong value.
+        {"a wrong value and its correction typed into a filed return",
+         int(91584 % 97),
+         {{cMove, 926703046u},
+          {cSend, 2013748942u},
+          {cSend, 3811563186u},
+          {cImport, 4269567751u},
+          {cAdd, 6373577u},
+          {cAdd, 4016608689u},
+          {cType, 2258183176u},
+          {cType, 1400416879u},
+          {cType, 1586226853u},
+          {cType, 2233685974u},
+          {cUndo, 4120559854u}},
+         "undo"},
         // Undoing the way back gives the filed return the single parent's box 6 it had in between.
         {"a change of kind and back, each edit of the filed return confirmed",
          14,
