@@ -355,13 +355,6 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
     const TDialog0006646Result answer = ShowDialog(Owner, Filed(Formul));
     if (answer.Edit == r6646EditCurrent) {
         ApplyMarks(Owner, Formul, answer.DeleteEdekData);
-        // Emptying the reference box is a write of its own, which ends the short lock of the box typed last:
-        // calculated now, that box shows what its rule gives also when the change asked about does not
-        // follow.
-        if (answer.DeleteEdekData && r) {
-            r->Calculate();
-            Owner->RozliczenieCore()->UpdateControls();
-        }
         if (FormulControl) FormulControl->SetFocus();
         return 1;
     }
