@@ -30,30 +30,34 @@ QString TPodatnBezMalzonk::GetContextData() {
 void TPodatnBezMalzonk::SetValue(bool v) {
     TPFLogiczne::SetValue(v);
     SetIsResultField(false);
+    // Read back, the tick reaches the person's record as a typed one does, or a return added after an undo
+    // would take the record's emptied one. Which boxes carry it is told once every value is read (a PIT/O's
+    // number among them).
+    if (!GlobalSettings()->LoadingData()) return;
+    GlobalSettings()->AfterDataRead(this, [this, v] {
+        if (Synchronizowane()) KopiujDoRekordu(this, kTypPodatnBezMalzonk, v);
+    });
+}
+
+bool TPodatnBezMalzonk::Synchronizowane() {
+    TZestawFormularzy* set = ZestawWezla(this);
+    const TEnumRodzajRozliczenia kind = set ? set->_RodzajRozliczenia() : rroUndefined;
+    if (kind == rroMalzonkowRazem || kind == rroMalzonkowOsobno) return false;
+    TFormularz* form = GetContextForm();
+    if (!form) return true;
+    if (MaKlase(form, QStringLiteral("TPITO"))) {
+        auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
+        return annex && annex->NrZalacznika() == 1 && BlokWlasnejOsoby(this);
+    }
+    if (MaKlase(form, QStringLiteral("TPITD")) || MaKlase(form, QStringLiteral("TPIT2K")) ||
+        JestPITSkala(form))
+        return BlokWlasnejOsoby(this);
+    return false;
 }
 
 void TPodatnBezMalzonk::DoCalculate() {
     TPFLogiczne::DoCalculate();
-    TZestawFormularzy* set = ZestawWezla(this);
-    const TEnumRodzajRozliczenia kind = set ? set->_RodzajRozliczenia() : rroUndefined;
-    if (kind == rroMalzonkowRazem || kind == rroMalzonkowOsobno) {
-        SetSynchronization(false);
-        return;
-    }
-    TFormularz* form = GetContextForm();
-    if (!form) {
-        SetSynchronization(true);
-        return;
-    }
-    if (MaKlase(form, QStringLiteral("TPITO"))) {
-        auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
-        SetSynchronization(annex && annex->NrZalacznika() == 1 && BlokWlasnejOsoby(this));
-    } else if (MaKlase(form, QStringLiteral("TPITD")) || MaKlase(form, QStringLiteral("TPIT2K")) ||
-               JestPITSkala(form)) {
-        SetSynchronization(BlokWlasnejOsoby(this));
-    } else {
-        SetSynchronization(false);
-    }
+    SetSynchronization(Synchronizowane());
 }
 
 // ---------------------------------------------------------------- deceased spouse

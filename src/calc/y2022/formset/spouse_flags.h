@@ -12,6 +12,7 @@ public:
     QString SynchroTypes() override { return kTypPodatnBezMalzonk; }
     QString GetContextData() override;
     void SetValue(bool v) override;
+    bool Synchronizowane() override;
     void DoCalculate() override;
 };
 
