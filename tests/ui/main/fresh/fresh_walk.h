@@ -689,6 +689,8 @@ private:
             Log << QStringLiteral("type \"%1\" into poz. %2").arg(wrong, symbol);
             TypeText(G, e, wrong);
             Settle();
+            // The wrong value is an undo state of its own, which the undo after the correction gives back.
+            Passed();
             // The wrong value may have rebuilt the view and its controls.
             const std::vector<IFormulControl*>& held = core()->ControlList();
             if (std::find(held.begin(), held.end(), static_cast<IFormulControl*>(box)) == held.end()) return;
@@ -1003,6 +1005,8 @@ private:
                 TypeText(G, e, text);
             }
             Settle();
+            // Each box filled in is an undo state of its own.
+            Passed();
         }
     }
     // A kind ticked among those the summary compares, as the summary offers it.
