@@ -359,7 +359,7 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
         // The copy's history starts as it is made: its states before the marks held the original's filing,
         // which an undo or redo gave back to a copy never sent.
         if (TRozliczenie* made = RozliczenieOf(copy)) {
-            made->RestartUndoRedo();
+            made->RestartUndoRedo(false);
             made->MarkUnsaved();
         }
     }
