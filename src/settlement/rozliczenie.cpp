@@ -261,12 +261,21 @@ void TRozliczenie::SaveUndoRedoState(bool Recreate, const QString& StateXML) {
     if (FOnUndoRedoSave) FOnUndoRedoSave(this);
 }
 
-void TRozliczenie::RestartUndoRedo() {
+void TRozliczenie::RestartUndoRedo(bool Calculated) {
     // The states before hold the returns as they were before the filing: going back to one gave a filed
     // return without its reference and receipt, and the next save wrote that over the filed file.
     FUndoRedoStates.Clear();
     FUndoRedoIndex = -1;
-    SaveUndoRedoState(false, QString());
+    if (Calculated) {
+        SaveUndoRedoState(false, QString());
+        return;
+    }
+    {
+        rozliczenie::TRestoreFlag g(FInUndoRedoSavingState, true);
+        FUndoRedoStates.Add(std::make_unique<TUndoRedoObject>(GetXML(), false));
+    }
+    FUndoRedoIndex = 0;
+    if (FOnUndoRedoSave) FOnUndoRedoSave(this);
 }
 
 bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreate) {

@@ -133,7 +133,9 @@ public:
     // Undo and redo.
     void SaveUndoRedoState(bool Recreate, const QString& StateXML);
     // The settlement as it stands becomes the only state: an answer of a filing is no step to take back.
-    void RestartUndoRedo();
+    // Calculated false: the first state is the settlement as it stands, uncalculated (a copy made with a
+    // change the calculation has not seen yet).
+    void RestartUndoRedo(bool Calculated = true);
     virtual bool Undo(const TNotifyEvent& OnNeedRecreate) { return false; }
     virtual bool Redo(const TNotifyEvent& OnNeedRecreate) { return false; }
     // The values of the state undo stands at read back into the same forms: a change taken back before it

@@ -41,7 +41,7 @@ using namespace uPodsumowanieBaseFrame_2022;
 using kit::Click;
 using kit::OnNextModal;
 
-enum class TAnswer { Copy, KeepData, DeleteData, Cancel };
+enum class TAnswer { Copy, KeepData, DeleteData, Cancel, CopyDeleteData };
 
 struct SentRoads : SummaryTest {
     static void SetUpTestSuite() {
@@ -90,8 +90,9 @@ struct SentRoads : SummaryTest {
                 Click(d->CancelButton());
                 return;
             }
-            Click(A == TAnswer::Copy ? d->EditCopy() : d->EditCurrent());
-            Click(A == TAnswer::DeleteData ? d->DeleteYes() : d->DeleteNo());
+            const bool copy = A == TAnswer::Copy || A == TAnswer::CopyDeleteData;
+            Click(copy ? d->EditCopy() : d->EditCurrent());
+            Click(A == TAnswer::DeleteData || A == TAnswer::CopyDeleteData ? d->DeleteYes() : d->DeleteNo());
             Click(d->EditButton());
         });
     }
@@ -1049,6 +1050,46 @@ TEST_F(SentRoads, TheSummarysCorrectionLeavesNoRowOrPageOfTheReceiptItTookOut) {
         for (TPITFormul* f : live)
             w->SelectFormul(f->InternalID(), QString(), true);
         QTest::qWait(20);
+    }
+}
+
+// A copy the question opened with the e-filing data deleted starts its history where it was made: neither
+// an undo nor a redo in it gives its returns the original's reference or receipt data, which the copy would
+// then save as filed.
+TEST_F(SentRoads, ACopyWithoutTheFilingDataNeverTakesItBackByUndo) {
+    const TRoad roads[] = {
+        {"menu kind", rrPodatnika, TRyco_2022::PIT37, MenuKind, Joint},
+        {"add menu's PIT-37 row", rrPodatnika, TRyco_2022::PIT37, AddMenuPit37Row, Pit36},
+        {"tree row's change button", rrPodatnika, TRyco_2022::PIT37, TreeChangeButton, Pit36},
+        {"summary purpose box", rrPodatnika, TRyco_2022::PIT37, SummaryKorektaBox, Korekta},
+    };
+    for (const TRoad& road : roads) {
+        SCOPED_TRACE(road.Name);
+        TMainForm* w = OpenFiled(road.Kind, road.Form);
+        const size_t windows = Core->MainFormList().size();
+        bool asked = false;
+        w->FormulTreeUpdate();
+        Answer(TAnswer::CopyDeleteData, asked);
+        ASSERT_TRUE(road.Take(w));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+        ASSERT_GT(Core->MainFormList().size(), windows);
+        auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList()[windows]);
+        ASSERT_TRUE(copy && copy->FIsDialog0006646_Copy);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return road.Made(copy); }, 5000));
+        const auto unfiled = [&](const char* After) {
+            for (TPITFormul* f : R(copy)->AllPITFormulList())
+                if (!f->OwnerFormul()) {
+                    EXPECT_TRUE(f->GeteDekNrRef().isEmpty()) << After;
+                    EXPECT_TRUE(f->UPOData().isEmpty()) << After;
+                }
+        };
+        unfiled("as made");
+        for (const char* command : {"miCofnij", "miPrzywroc"}) {
+            copy->MenuItem(QLatin1String(command))->trigger();
+            QTest::qWait(20);
+            unfiled(command);
+        }
+        EXPECT_TRUE(road.Made(copy));
     }
 }
 

@@ -374,7 +374,12 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
         ApplyMarks(copy, Formul, answer.DeleteEdekData);
         CarryTickToCopy(copy, Formul, FormulControl);
         copy->SetRozliczenieVisible(true);
-        if (TRozliczenie* made = RozliczenieOf(copy)) made->MarkUnsaved();
+        // The copy's history starts as it is made: its states before the marks held the original's filing,
+        // which an undo or redo gave back to a copy never sent.
+        if (TRozliczenie* made = RozliczenieOf(copy)) {
+            made->RestartUndoRedo(false);
+            made->MarkUnsaved();
+        }
     }
     if (copy && Formul)
         copy->SelectFormul(Formul->InternalID(),

@@ -1013,6 +1013,8 @@ private:
                 TypeText(G, e, text);
             }
             Settle();
+            // Each box filled in is an undo state of its own.
+            Passed();
         }
     }
     // A kind ticked among those the summary compares, as the summary offers it.

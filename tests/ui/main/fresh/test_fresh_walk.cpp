@@ -164,6 +164,16 @@ TEST_F(FreshWalk, AnUndoGivesBackTheStateBetweenAStepsTwoChanges) {
          14,
          {{cSend, 2709714285u}, {cSend, 894258883u}, {cKind, 598812797u}, {cUndo, 2440024266u}},
          "kind back -> miIndywidualne"},
+        // Undoing the correction of a wrong value gives back the wrong value as it was settled: box 110 of
+        // the filed joint return 0, and box 106 with it.
+        {"a wrong value and its correction in one box of the filed return",
+         58,
+         {{cSend, 20534917u},
+          {cSend, 1964017267u},
+          {cType, 3181503105u},
+          {cType, 1640640747u},
+          {cUndo, 2767563703u}},
+         "type \"0\" into poz. 110"},
     });
 }
 
