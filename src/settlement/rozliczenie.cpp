@@ -318,14 +318,12 @@ void TRozliczenie::ReadStateValues(const QString& Text) {
     SetXML(Text);
 }
 
-bool TRozliczenie::ReadCurrentUndoRedoState() {
-    if (FUndoRedoIndex < 0 || FUndoRedoIndex >= FUndoRedoStates.Count()) return false;
-    const QString text = FUndoRedoStates.Items(FUndoRedoIndex)->XML();
-    if (text.isEmpty() || GetRodzajRozliczeniaFromXML(text) != int(FRodzajRozliczenia) ||
-        rozliczenie::FormsOf(GetXML()) != rozliczenie::FormsOf(text))
+bool TRozliczenie::ReadBackValues(const QString& Text) {
+    if (Text.isEmpty() || GetRodzajRozliczeniaFromXML(Text) != int(FRodzajRozliczenia) ||
+        rozliczenie::FormsOf(GetXML()) != rozliczenie::FormsOf(Text))
         return false;
     rozliczenie::TRestoreFlag inState(FInUndoRedoState, true);
-    ReadStateValues(text);
+    ReadStateValues(Text);
     return true;
 }
 

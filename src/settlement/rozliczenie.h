@@ -138,9 +138,9 @@ public:
     void RestartUndoRedo(bool Calculated = true);
     virtual bool Undo(const TNotifyEvent& OnNeedRecreate) { return false; }
     virtual bool Redo(const TNotifyEvent& OnNeedRecreate) { return false; }
-    // The values of the state undo stands at read back into the same forms: a change taken back before it
-    // became a step leaves nothing it gave behind. False, and nothing read, where the forms differ.
-    bool ReadCurrentUndoRedoState();
+    // The values of a settlement text read back into the same forms: a change taken back before it became
+    // a step leaves nothing it gave behind. False, and nothing read, where the kind or the forms differ.
+    bool ReadBackValues(const QString& Text);
     bool CanUndo() const { return FUndoRedoIndex > 0; }
     bool CanRedo() const { return FUndoRedoIndex < FUndoRedoStates.Count() - 1; }
     int UndoRedoIndex() const { return FUndoRedoIndex; }

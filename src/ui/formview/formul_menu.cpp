@@ -476,6 +476,8 @@ void TFormulMenuItem::AddForm() {
     // A form added beside a filed return may change its figures: they are kept to be compared, while a
     // filed return is not confirmed yet.
     const TFiledBoxes before = main ? FiledBoxes(FRozliczenie) : TFiledBoxes();
+    // The settlement as it stands, not the newest undo state, which a step after it may have left behind.
+    const QString stood = filed.empty() ? QString() : FRozliczenie->GetXML();
     {
         const TUndoSwitch off(FRozliczenie);
         added = FRozliczenie->CanAdd(FPITFormulCollection, FKogo);
@@ -498,7 +500,7 @@ void TFormulMenuItem::AddForm() {
             TPITFormul* f = FRozliczenie->GetFormulByInternalID(F.first);
             return f && f->GetXML() != F.second;
         });
-        if (reached && FRozliczenie->ReadCurrentUndoRedoState()) FRozliczenie->Calculate();
+        if (reached && FRozliczenie->ReadBackValues(stood)) FRozliczenie->Calculate();
         if (TRozliczenieCore* core = main->RozliczenieCore()) core->UpdateControls();
         return;
     }
