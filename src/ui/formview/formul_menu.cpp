@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace formul_menu {
 
@@ -101,7 +102,10 @@ TFormulMenu::TFormulMenu(QObject* AOwner, TMainFormInternal* MainForm)
 
 TFormulMenu::~TFormulMenu() {
     if (FRegistered && FMainForm) FMainForm->RemovePopupToESCClose(this);
-    Clear();
+    for (const QPointer<TFormulMenuItem>& r : std::exchange(FClearedItems, {}))
+        delete r.data();
+    while (!FFormulMenuItemList.empty())
+        delete FFormulMenuItemList.back();
 }
 
 void TFormulMenu::SetWidth(int Value) {
@@ -123,8 +127,16 @@ TFormulMenuItem* TFormulMenu::Add(const QString& Text) {
 }
 
 void TFormulMenu::Clear() {
-    while (!FFormulMenuItemList.empty())
-        delete FFormulMenuItemList.back();
+    // A row may be the receiver of the very event that rebuilds its menu (the pointer entering a tree row
+    // refreshes its move menu): it leaves the menu at once and is freed once that event is over.
+    const std::vector<TFormulMenuItem*> rows = std::exchange(FFormulMenuItemList, {});
+    FActiveItem = nullptr;
+    std::erase_if(FClearedItems, [](const QPointer<TFormulMenuItem>& r) { return r.isNull(); });
+    for (TFormulMenuItem* r : rows) {
+        r->hide();
+        r->deleteLater();
+        FClearedItems.emplace_back(r);
+    }
     UpdateSize();
 }
 

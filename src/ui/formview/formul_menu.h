@@ -10,6 +10,7 @@
 #include "transfer/data_transfer_intf.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <vector>
 
@@ -63,6 +64,8 @@ private:
     uFormulComponents::TRectangle* FContainer;
     uComponents::TShadowEffect* FShadowEffect;
     std::vector<TFormulMenuItem*> FFormulMenuItemList;
+    // Rows taken out by Clear and not freed yet: none outlives the menu.
+    std::vector<QPointer<TFormulMenuItem>> FClearedItems;
     QElapsedTimer FClosedAt;
     bool FRegistered = false;
     TFormulMenuItem* FActiveItem = nullptr;

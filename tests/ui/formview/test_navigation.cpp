@@ -886,4 +886,31 @@ TEST_F(NavigationTest, OneWheelNotchScrollsTheTabsByAFifthOfTheirWidth) {
     EXPECT_TRUE(w->FTabs->grab().save(QDir(OutDir()).filePath(QStringLiteral("tabs_scrolled.png"))));
 }
 
+// A menu rebuilt while the event of one of its rows is under way (the pointer entering a tree row refreshes
+// its move menu) keeps that row until the event is over; a menu freed first takes its cleared rows with it.
+TEST_F(NavigationTest, AMenuClearedDuringItsRowsEventKeepsTheRowUntilTheEventIsOver) {
+    TNavigationWindow* w = Open(rrPodatnika);
+    auto menu = std::make_unique<TFormulMenu>(w, w);
+    QPointer<TFormulMenuItem> row = menu->Add(QStringLiteral("Pierwszy"));
+    menu->Add(QStringLiteral("Drugi"));
+    bool aliveAfterClear = false;
+    row->OnClick = [&](QObject*) {
+        menu->Clear();
+        aliveAfterClear = !row.isNull();
+    };
+    menu->Popup();
+    ASSERT_TRUE(menu->IsOpen());
+    QTest::mouseClick(row, Qt::LeftButton);
+    EXPECT_TRUE(aliveAfterClear);
+    EXPECT_EQ(menu->Count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(row.isNull());
+
+    QPointer<TFormulMenuItem> cleared = menu->Add(QStringLiteral("Trzeci"));
+    menu->Clear();
+    menu.reset();
+    EXPECT_TRUE(cleared.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace test_navigation
