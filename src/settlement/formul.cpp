@@ -1835,6 +1835,11 @@ bool TPITFormul::KeepReceipts() {
     return removed;
 }
 
+void TPITFormul::ForgetKeptReceipt() {
+    if (auto item = formul_cpp_receipts::Item(this, "UPOA.UpoData"); item && !item->GetAsString().isEmpty())
+        item->SetAsString(QString());
+}
+
 QString TPITFormul::ReceiptReference() {
     auto item = formul_cpp_receipts::Item(this, "UPOA.IDDokumentu");
     return item ? item->GetAsString().trimmed() : QString();

@@ -307,6 +307,10 @@ bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreat
 
 void TRozliczenie::ReadStateValues(const QString& Text) {
     DeepEmpty();
+    // The receipt a receipt annex keeps as its own is no box of the calculation: a state without it gives
+    // the annex none.
+    for (TPITFormul* f : FALLPITFormulList)
+        if (f) f->ForgetKeptReceipt();
     // A state's file lists only the notes it has: the others go first, or an undone note would stay.
     for (TPITFormul* f : FALLPITFormulList)
         if (IDataTransferForm* form = f ? f->DataTransferForm() : nullptr) {
