@@ -246,10 +246,14 @@ void TRozliczenie::SaveUndoRedoState(bool Recreate, const QString& StateXML) {
     if (FUndoRedoIndex != -1)
         for (int i = FUndoRedoStates.Count() - 1; i > FUndoRedoIndex; --i)
             FUndoRedoStates.RemoveAndFreeIndex(i);
+    // The state is the settlement as calculated: a state taken before the calculation lacks what the edit
+    // moves elsewhere (the synchronised boxes), which going back to it could not make again.
+    Calculate();
+    AddUndoRedoState(Recreate, StateXML);
+}
+
+void TRozliczenie::AddUndoRedoState(bool Recreate, const QString& StateXML) {
     {
-        // The state is the settlement as calculated: a state taken before the calculation lacks what the
-        // edit moves elsewhere (the synchronised boxes), which going back to it could not make again.
-        Calculate();
         rozliczenie::TRestoreFlag g(FInUndoRedoSavingState, true);
         FUndoRedoStates.Add(
             std::make_unique<TUndoRedoObject>(StateXML.isEmpty() ? GetXML() : StateXML, Recreate));
@@ -266,16 +270,10 @@ void TRozliczenie::RestartUndoRedo(bool Calculated) {
     // return without its reference and receipt, and the next save wrote that over the filed file.
     FUndoRedoStates.Clear();
     FUndoRedoIndex = -1;
-    if (Calculated) {
+    if (Calculated)
         SaveUndoRedoState(false, QString());
-        return;
-    }
-    {
-        rozliczenie::TRestoreFlag g(FInUndoRedoSavingState, true);
-        FUndoRedoStates.Add(std::make_unique<TUndoRedoObject>(GetXML(), false));
-    }
-    FUndoRedoIndex = 0;
-    if (FOnUndoRedoSave) FOnUndoRedoSave(this);
+    else
+        AddUndoRedoState(false, QString());
 }
 
 bool TRozliczenie::StepUndoRedo(int Direction, const TNotifyEvent& OnNeedRecreate) {

@@ -301,6 +301,8 @@ protected:
     std::unique_ptr<TFormulCollections> FFormulCollections;
 
 private:
+    // The settlement as it stands (or StateXML) as the newest undo state, the oldest dropped past the limit.
+    void AddUndoRedoState(bool Recreate, const QString& StateXML);
     TNotifyEvent FOnUndoRedoSave;
     QString FOpis;
     QString FRok = QStringLiteral("0");
