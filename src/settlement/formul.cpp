@@ -1173,7 +1173,7 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
                         : nullptr;
                 for (int k = 0; dc && k < dc->Count(); ++k)
                     if (TPITFormul* f = dc->Get(k); f->Kogo() == FKogo && taken.insert(f).second)
-                        records.push_back({dc->PITFormulClass(), f->GetXML(), f});
+                        records.push_back({dc->PITFormulClass(), f->GetXMLMoveFormul(), f});
             }
         }
         records.push_back({FCollection->PITFormulClass(), GetXMLMoveFormul(), this});

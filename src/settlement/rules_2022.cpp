@@ -5,6 +5,7 @@
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
 
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
@@ -45,6 +46,14 @@ bool In(const TBoxSet& Set, const QString& Analytic) {
         out[i] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
     }
     return Set.contains(upper);
+}
+
+bool PersonIdentityBox(const QString& Analytic) {
+    static const QRegularExpression box(
+        QStringLiteral("^[A-Z0-9]+\\.DaneIdentyfikacyjneOsobyFizycznej\\.(NumerID\\.Tekst|Nazwisko\\.Tekst|"
+                       "Imie\\.Tekst|DataUr\\.Data)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return box.match(Analytic).hasMatch();
 }
 
 TBoxSet Boxes(std::initializer_list<const char*> Paths, const QString& Root) {

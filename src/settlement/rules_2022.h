@@ -29,6 +29,8 @@ using TBoxSet = QSet<QString>;
 TBoxSet Boxes(std::initializer_list<const char*> Paths, const QString& Root = QString());
 TBoxSet Rows(const QString& Pattern, int From, int To);
 bool In(const TBoxSet& Set, const QString& Analytic);
+// A box of the one person an annex is of (its number, names, birth date): the person's record gives it.
+bool PersonIdentityBox(const QString& Analytic);
 inline bool Same(const QString& A, const QString& B) {
     return A.compare(B, Qt::CaseInsensitive) == 0;
 }
@@ -159,7 +161,9 @@ public:
                Base::GetIgnoreUpperCase(Analytic);
     }
     bool FieldIsMovable(const QString& Analytic) override {
-        return !rules_2022::In(Rules().NotMovable, Analytic) && Base::FieldIsMovable(Analytic);
+        // An annex moved to another return takes that return's person: the person it left stays behind.
+        return !rules_2022::In(Rules().NotMovable, Analytic) && !rules_2022::PersonIdentityBox(Analytic) &&
+               Base::FieldIsMovable(Analytic);
     }
     bool FieldIsSaved(const QString& Analytic) override {
         return !rules_2022::In(Rules().NotSaved, Analytic) && Base::FieldIsSaved(Analytic);

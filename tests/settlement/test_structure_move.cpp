@@ -2,6 +2,7 @@
 
 #include "settlement/hidden_messages.h"
 #include "settlement/import_manager.h"
+#include "settlement/rules_2022.h"
 #include "settlement/settlement_xml.h"
 #include "settlement/spouses_xml.h"
 #include "settlement/value_text.h"
@@ -205,6 +206,61 @@ TEST_F(TStructureFixture, PITBMovesWithItsDependentAnnexAndSwapsThePersons) {
 
     // A main form does not move; a PIT/D always may.
     EXPECT_FALSE(mine->Move(theirs, moved));
+}
+
+// The number box of the one person a form is of, or of its return's taxpayer.
+IDataTransferItem* PersonNumber(TPITFormul* Form) {
+    IDataTransferForm* f = Form->DataTransferForm();
+    for (int i = 0; f && i < f->ItemCount(); ++i) {
+        auto item = f->GetItem(i);
+        const QString a = item ? item->GetAnalytic() : QString();
+        if (a.endsWith(QStringLiteral(".NumerID.Tekst")) &&
+            (rules_2022::PersonIdentityBox(a) || a.contains(QStringLiteral(".Podatnik."))))
+            return item.Get();
+    }
+    return nullptr;
+}
+
+TEST_F(TStructureFixture, AMovedPITBAndItsDependentsTakeTheOtherPersonAndLeaveTheirsAlone) {
+    // Every annex the structure makes depend on the PIT/B goes along with it; none may bring the person it
+    // left to the other return's person.
+    TRozliczenie_2022 r(&Core, rrMalzonkowOsobno);
+    TPITFormul* mine = YearCollection(r, PIT36)->AddExternal(kogo_podatnika);
+    TPITFormul* theirs = YearCollection(r, PIT36)->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(mine && theirs);
+    TPITFormul* pitb = mine->AddSubFormul(QStringLiteral("PB_20"), kogo_podatnika);
+    ASSERT_TRUE(pitb && pitb->GetXMLFormul());
+    QStringList dependents;
+    for (TXMLCondition* c : pitb->GetXMLFormul()->FDependentConditionList)
+        if (TXMLFormul* d = c->OwnFormul();
+            d && !dependents.contains(d->FType) && mine->AddSubFormul(d->FType, kogo_podatnika))
+            dependents << d->FType;
+    ASSERT_FALSE(dependents.isEmpty());
+    const QString his = QStringLiteral("44051401458"), hers = QStringLiteral("02070803628");
+    PersonNumber(mine)->SetAsString(his);
+    PersonNumber(theirs)->SetAsString(hers);
+    r.Calculate();
+    for (const QString& d : dependents)
+        ASSERT_EQ(PersonNumber(mine->FormulBySymbolFirst(d, kogo_podatnika))->GetAsString(), his)
+            << d.toStdString();
+
+    TPITFormul* moved = nullptr;
+    ASSERT_TRUE(pitb->Move(theirs, moved));
+    ASSERT_TRUE(moved);
+    r.Calculate();
+    EXPECT_EQ(PersonNumber(theirs)->GetAsString(), hers);
+    EXPECT_EQ(PersonNumber(mine)->GetAsString(), his);
+    EXPECT_EQ(PersonNumber(moved)->GetAsString(), hers);
+    for (const QString& d : dependents) {
+        TPITFormul* f = theirs->FormulBySymbolFirst(d, kogo_malzonka);
+        ASSERT_TRUE(f) << d.toStdString();
+        EXPECT_EQ(PersonNumber(f)->GetAsString(), hers) << d.toStdString();
+    }
+    // Read back, the settlement still has the two persons it had.
+    TRozliczenie_2022 back(&Core, rrMalzonkowOsobno);
+    back.SetXML(r.GetXML());
+    back.Calculate();
+    EXPECT_EQ(PersonNumber(YearCollection(back, PIT36)->Get(1))->GetAsString(), hers);
 }
 
 TEST(MovedXML, PersonsSwapOnlyWherePairedAndEmptyFieldsDrop) {

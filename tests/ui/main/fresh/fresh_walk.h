@@ -35,6 +35,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <array>
 #include <random>
 #include <set>
 
@@ -205,6 +206,7 @@ public:
         Settle();
         FKindBefore = KindNow();
         FKindsPassed.clear();
+        const std::array<QString, 2> persons = Persons();
         switch (S.Command) {
         case cAdd:
             Add(g);
@@ -247,6 +249,36 @@ public:
         }
         Settle();
         FKindsPassed.insert(KindNow());
+        PersonsKept(persons, S.Command);
+    }
+
+    // The number and names of the taxpayer and the spouse, as the settlement keeps them.
+    std::array<QString, 2> Persons() const {
+        std::array<QString, 2> out;
+        if (!w || !r()) return out;
+        static const QRegularExpression person(QStringLiteral(
+            "<PODZIALKWOT(PODATNIK|MALZONEK) NrIdent=\"([^\"]*)\" Nazwisko=\"([^\"]*)\" Imie=\"([^\"]*)\""));
+        const QString text = r()->GetXML();
+        for (auto i = person.globalMatch(text); i.hasNext();) {
+            const QRegularExpressionMatch m = i.next();
+            out[m.captured(1) == u"PODATNIK" ? 0 : 1] =
+                m.captured(2) + u'|' + m.captured(3) + u'|' + m.captured(4);
+        }
+        return out;
+    }
+    // A step that types nothing into a person's data changes no one into someone else: a person may go (a
+    // kind without a spouse) but keeps the number and names the step found.
+    void PersonsKept(const std::array<QString, 2>& Before, TCommand C) {
+        if (!Split.isEmpty() ||
+            (C != cAdd && C != cDelete && C != cKind && C != cMove && C != cReopen && C != cSummaryKind))
+            return;
+        const std::array<QString, 2> now = Persons();
+        for (size_t k = 0; k < 2; ++k)
+            if (!QString(Before[k]).remove(u'|').isEmpty() && !QString(now[k]).remove(u'|').isEmpty() &&
+                now[k] != Before[k])
+                Split = QStringLiteral("the %1's number and names %2 became %3")
+                            .arg(k == 0 ? QStringLiteral("taxpayer") : QStringLiteral("spouse"), Before[k],
+                                 now[k]);
     }
 
     // Every window against its settlement afresh; empty when they agree. A difference names its window: the
