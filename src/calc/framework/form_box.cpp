@@ -162,7 +162,16 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
         if (calc) {
             SetIsResultField(true);
             // Every override of SetLastUpdateBy returns at once on an equal value, as the base does.
-            if (FLastUpdateBy != lubCalculations) SetLastUpdateBy(lubCalculations);
+            if (FLastUpdateBy != lubCalculations) {
+                const bool typed = FLastUpdateBy == lubExternal;
+                SetLastUpdateBy(lubCalculations);
+                // The person's box taken with the value it computes keeps nothing typed: opened anew, the
+                // text would be read as the box's value. A text it could not read stays with its finding.
+                if (typed && !changed && FLastUpdateBy == lubCalculations && !FAddErrorBadFormat &&
+                    !FAddErrorOutOfRange && !FLockClearImputValue &&
+                    !(s->AnyInitializing() && GetInitializing()))
+                    ClearImputValue();
+            }
         } else {
             // The same value typed over a computed one (after letters the box refused) is still the person's
             // entry: the box is calculated again, as the settlement opened anew calculates it.
