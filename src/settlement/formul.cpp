@@ -1159,7 +1159,10 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
     const QString ownerXML = owner->GetXML(), targetXML = Target->GetXML();
     TXMLFormul* ownEntry = GetXMLFormul();
     const bool targetJoint = EntryJoint(Target->GetXMLFormul());
-    const bool swap = !targetJoint && owner->Kogo() != Target->Kogo();
+    // An annex's two persons' blocks are its return's person and the other one, on a joint return the
+    // taxpayer and the spouse: from the spouse's own return to a joint one they change places too.
+    const bool swap = targetJoint ? !EntryJoint(owner->GetXMLFormul()) && owner->Kogo() != kogo_podatnika
+                                  : owner->Kogo() != Target->Kogo();
     const TKogoDanePIT newKogo = (!targetJoint || EntryJoint(ownEntry)) ? Target->Kogo() : owner->Kogo();
     std::vector<TFormulRecord> records;
     try {

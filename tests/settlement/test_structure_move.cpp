@@ -263,6 +263,51 @@ TEST_F(TStructureFixture, AMovedPITBAndItsDependentsTakeTheOtherPersonAndLeaveTh
     EXPECT_EQ(PersonNumber(YearCollection(back, PIT36)->Get(1))->GetAsString(), hers);
 }
 
+TEST_F(TStructureFixture, APITDMovedBetweenTheSpousesOwnReturnAndTheJointOneKeepsEachPersonsData) {
+    // A PIT/D's taxpayer block is its return's person, on a joint return the taxpayer: moved from her own
+    // PIT-28 to the joint PIT-37 her block becomes the spouse's, and back again.
+    TRozliczenie_2022 r(&Core, rrMalzonkowRazem);
+    TPITFormul* joint = YearCollection(r, PIT37)->AddExternal(kogo_podatnika);
+    TPITFormul* hers = YearCollection(r, PIT28)->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(joint && hers);
+    ASSERT_TRUE(joint->GetXMLFormul() && joint->GetXMLFormul()->FWspolny);
+    TPITFormul* pitd = hers->AddSubFormul(QStringLiteral("PD_30A"), kogo_malzonka);
+    ASSERT_TRUE(pitd);
+    const QString his = QStringLiteral("44051401458"), herNumber = QStringLiteral("02070803628");
+    const auto number = [](TPITFormul* F, const char* Person) {
+        IDataTransferForm* f = F->DataTransferForm();
+        for (int i = 0; f && i < f->ItemCount(); ++i)
+            if (auto item = f->GetItem(i); item && item->GetAnalytic().contains(QLatin1String(Person)) &&
+                                           item->GetAnalytic().endsWith(QStringLiteral(
+                                               ".DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst")))
+                return item;
+        return TIntfPtr<IDataTransferItem>();
+    };
+    number(joint, ".Podatnik.")->SetAsString(his);
+    number(joint, ".Malzonek.")->SetAsString(herNumber);
+    r.Calculate();
+    ASSERT_EQ(number(pitd, ".Podatnik.")->GetAsString(), herNumber);
+    ASSERT_EQ(number(pitd, ".Malzonek.")->GetAsString(), his);
+
+    TPITFormul* moved = nullptr;
+    ASSERT_TRUE(pitd->Move(joint, moved));
+    ASSERT_TRUE(moved);
+    r.Calculate();
+    EXPECT_EQ(number(joint, ".Podatnik.")->GetAsString(), his);
+    EXPECT_EQ(number(joint, ".Malzonek.")->GetAsString(), herNumber);
+    EXPECT_EQ(number(moved, ".Podatnik.")->GetAsString(), his);
+    EXPECT_EQ(number(moved, ".Malzonek.")->GetAsString(), herNumber);
+
+    TPITFormul* back = nullptr;
+    ASSERT_TRUE(moved->Move(hers, back));
+    ASSERT_TRUE(back);
+    r.Calculate();
+    EXPECT_EQ(number(joint, ".Podatnik.")->GetAsString(), his);
+    EXPECT_EQ(number(joint, ".Malzonek.")->GetAsString(), herNumber);
+    EXPECT_EQ(number(back, ".Podatnik.")->GetAsString(), herNumber);
+    EXPECT_EQ(number(back, ".Malzonek.")->GetAsString(), his);
+}
+
 TEST(MovedXML, PersonsSwapOnlyWherePairedAndEmptyFieldsDrop) {
     const QString in = QStringLiteral("<FORMUL NAME=\"PB_20\" KOGO=\"0\"><FORMULDATA>"
                                       "<FIELD ANALYTIC=\"A.Podatnik.X.Kwota\" VALUE=\"1\"/>"

@@ -269,8 +269,8 @@ public:
     // A step that types nothing into a person's data changes no one into someone else: a person may go (a
     // kind without a spouse) but keeps the number and names the step found.
     void PersonsKept(const std::array<QString, 2>& Before, TCommand C) {
-        if (!Split.isEmpty() ||
-            (C != cAdd && C != cDelete && C != cKind && C != cMove && C != cReopen && C != cSummaryKind))
+        if (!Split.isEmpty() || (C != cAdd && C != cDelete && C != cKind && C != cMove && C != cReopen &&
+                                 C != cSummaryKind && C != cSplitJoin))
             return;
         const std::array<QString, 2> now = Persons();
         for (size_t k = 0; k < 2; ++k)

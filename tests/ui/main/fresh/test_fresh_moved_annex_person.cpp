@@ -1,5 +1,5 @@
-// A PIT/B moved to the spouse's return, with the PIT/BR that goes along, takes the spouse as its person:
-// the spouse keeps her number, names and birth date. The steps are the walk's own.
+// An annex moved to the other person's return, or between her own return and the joint one, leaves each
+// person's number, names and birth date where they were. The steps are the walk's own.
 #include "fresh_walk.h"
 
 using namespace fresh_walk;
@@ -20,6 +20,22 @@ TEST_F(MovedAnnexPerson, TheSpouseKeepsHerDataWhenHisPITBAndPITBRMoveToHerReturn
                  {cKind, 205825531u},
                  {cMove, 2672344374u}},
                 "move PIT/B to PIT-36"}});
+}
+
+TEST_F(MovedAnnexPerson, HerPITDMovedToTheJointReturnKeepsEachPersonsData) {
+    // Seed 109239 from a new settlement of spouses filing separately: his data typed in and his PIT-37
+    // deleted; made joint; a PIT-28 added for her with a PIT/D, her number typed into it; the PIT/D moved to
+    // the joint PIT-37.
+    WalkCases({{"her PIT/D moved to the joint PIT-37",
+                int(109239 % 97),
+                {{cSend, 2611673142u},
+                 {cDelete, 1745574597u},
+                 {cKind, 1806220641u},
+                 {cAdd, 1055872382u},
+                 {cAdd, 2233290280u},
+                 {cType, 785128078u},
+                 {cMove, 3265052841u}},
+                "move PIT/D to PIT-37"}});
 }
 
 } // namespace test_fresh_moved_annex_person
