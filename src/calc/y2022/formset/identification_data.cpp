@@ -102,8 +102,13 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
         !CheckPESEL(nr) || DataUrodzenia->ShortLock())
         return;
     // A valid checksum over an impossible date writes nothing.
-    const QDate date = PESELToDate(nr);
+    QDate date = PESELToDate(nr);
     if (!date.isValid()) return;
+    // The date the person typed for this number stands on a form that follows, one added later too.
+    TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
+    if (rec && rec->NrIdent->GetValue() == nr && NiePuste(rec->DataUrodzenia) &&
+        rec->DataUrodzenia->GetLastUpdateBy() == lubExternal)
+        date = rec->DataUrodzenia->GetDate();
     DataUrodzenia->SetDate(date);
     DataUrodzenia->SetIsResultField(false);
 }
