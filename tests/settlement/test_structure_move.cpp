@@ -208,14 +208,16 @@ TEST_F(TStructureFixture, PITBMovesWithItsDependentAnnexAndSwapsThePersons) {
     EXPECT_FALSE(mine->Move(theirs, moved));
 }
 
-// The number box of the one person a form is of, or of its return's taxpayer.
-IDataTransferItem* PersonNumber(TPITFormul* Form) {
+// The number box of the one person a form is of, or of its return's taxpayer; with a block (".Malzonek."),
+// that block's.
+IDataTransferItem* PersonNumber(TPITFormul* Form, const char* Block = nullptr) {
     IDataTransferForm* f = Form->DataTransferForm();
     for (int i = 0; f && i < f->ItemCount(); ++i) {
         auto item = f->GetItem(i);
         const QString a = item ? item->GetAnalytic() : QString();
-        if (a.endsWith(QStringLiteral(".NumerID.Tekst")) &&
-            (rules_2022::PersonIdentityBox(a) || a.contains(QStringLiteral(".Podatnik."))))
+        if (!a.endsWith(QStringLiteral(".DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"))) continue;
+        if (Block ? a.contains(QLatin1String(Block))
+                  : rules_2022::PersonIdentityBox(a) || a.contains(QStringLiteral(".Podatnik.")))
             return item.Get();
     }
     return nullptr;
@@ -274,38 +276,29 @@ TEST_F(TStructureFixture, APITDMovedBetweenTheSpousesOwnReturnAndTheJointOneKeep
     TPITFormul* pitd = hers->AddSubFormul(QStringLiteral("PD_30A"), kogo_malzonka);
     ASSERT_TRUE(pitd);
     const QString his = QStringLiteral("44051401458"), herNumber = QStringLiteral("02070803628");
-    const auto number = [](TPITFormul* F, const char* Person) {
-        IDataTransferForm* f = F->DataTransferForm();
-        for (int i = 0; f && i < f->ItemCount(); ++i)
-            if (auto item = f->GetItem(i); item && item->GetAnalytic().contains(QLatin1String(Person)) &&
-                                           item->GetAnalytic().endsWith(QStringLiteral(
-                                               ".DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst")))
-                return item;
-        return TIntfPtr<IDataTransferItem>();
+    // The numbers a form's two persons' blocks hold, first the taxpayer's block.
+    const auto numbers = [&](TPITFormul* F) {
+        return std::make_pair(PersonNumber(F, ".Podatnik.")->GetAsString(),
+                              PersonNumber(F, ".Malzonek.")->GetAsString());
     };
-    number(joint, ".Podatnik.")->SetAsString(his);
-    number(joint, ".Malzonek.")->SetAsString(herNumber);
+    PersonNumber(joint, ".Podatnik.")->SetAsString(his);
+    PersonNumber(joint, ".Malzonek.")->SetAsString(herNumber);
     r.Calculate();
-    ASSERT_EQ(number(pitd, ".Podatnik.")->GetAsString(), herNumber);
-    ASSERT_EQ(number(pitd, ".Malzonek.")->GetAsString(), his);
+    ASSERT_EQ(numbers(pitd), std::make_pair(herNumber, his));
 
     TPITFormul* moved = nullptr;
     ASSERT_TRUE(pitd->Move(joint, moved));
     ASSERT_TRUE(moved);
     r.Calculate();
-    EXPECT_EQ(number(joint, ".Podatnik.")->GetAsString(), his);
-    EXPECT_EQ(number(joint, ".Malzonek.")->GetAsString(), herNumber);
-    EXPECT_EQ(number(moved, ".Podatnik.")->GetAsString(), his);
-    EXPECT_EQ(number(moved, ".Malzonek.")->GetAsString(), herNumber);
+    EXPECT_EQ(numbers(joint), std::make_pair(his, herNumber));
+    EXPECT_EQ(numbers(moved), std::make_pair(his, herNumber));
 
     TPITFormul* back = nullptr;
     ASSERT_TRUE(moved->Move(hers, back));
     ASSERT_TRUE(back);
     r.Calculate();
-    EXPECT_EQ(number(joint, ".Podatnik.")->GetAsString(), his);
-    EXPECT_EQ(number(joint, ".Malzonek.")->GetAsString(), herNumber);
-    EXPECT_EQ(number(back, ".Podatnik.")->GetAsString(), herNumber);
-    EXPECT_EQ(number(back, ".Malzonek.")->GetAsString(), his);
+    EXPECT_EQ(numbers(joint), std::make_pair(his, herNumber));
+    EXPECT_EQ(numbers(back), std::make_pair(herNumber, his));
 }
 
 TEST(MovedXML, PersonsSwapOnlyWherePairedAndEmptyFieldsDrop) {
