@@ -861,9 +861,14 @@ private:
         Log << QStringLiteral("split");
         w->MenuItem(QStringLiteral("miRozlaczRozliczenieMalzonkow"))->trigger();
         Settle();
-        if (Core->MainFormList().size() <= before) return;
-        auto* other = dynamic_cast<TMainForm*>(Core->MainFormList().back());
-        if (!other || other == w) return;
+        // The spouse's window, among those the step opened: a copy made at the question about filed forms
+        // is the whole settlement again, not hers (a split refused opens only that).
+        TMainForm* other = nullptr;
+        const std::vector<::TMainFormBase*>& windows = Core->MainFormList();
+        for (size_t i = before; i < windows.size() && !other; ++i)
+            if (auto* m = dynamic_cast<TMainForm*>(windows[i]); m && m != w && !m->FIsDialog0006646_Copy)
+                other = m;
+        if (!other) return;
         if (QString d = Check(); !d.isEmpty()) {
             Split = d;
             return;

@@ -133,6 +133,19 @@ TEST_F(FreshWalk, AFiledReturnLeavesOnlyWithTheStepWhoseAnswerLetsIt) {
     });
 }
 
+// A split whose question about filed forms is answered with a copy opens that copy, the whole settlement
+// again: the walk joins back only the spouse's own window, here none, as the split is refused.
+TEST_F(FreshWalk, ASplitAnsweredWithACopyJoinsNoCopyAsTheSpouse) {
+    WalkSending({{"a split refused after a copy was made",
+                  int(115610 % 97),
+                  {{cAdd, 1880656475u},
+                   {cSend, 1977461243u},
+                   {cSummaryKind, 2345546559u},
+                   {cSend, 2107776884u},
+                   {cSplitJoin, 238056657u}},
+                  "split"}});
+}
+
 // A step of two changes leaves two undo states: the first undo after it gives back the settlement as its
 // first change left it, which the walk holds the filed return to as a state it had.
 TEST_F(FreshWalk, AnUndoGivesBackTheStateBetweenAStepsTwoChanges) {
