@@ -54,6 +54,12 @@ bool DopuszczaPESEL(TCustomNumerIdenyfikacyjnyOsobyFizycznej* pNr) {
 bool DateFollows(TPoleFormularza* pDate) {
     return pDate->GetEmpty() || pDate->GetLastUpdateBy() == lubCalculations;
 }
+// The date box of the person's record when the record holds one for this number.
+TPFData* DataRekordu(TFormNode* pNode, TKogoDane pKogo, const QString& pNr) {
+    TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(pNode, pKogo);
+    if (!rec || rec->NrIdent->GetValue() != pNr || !NiePuste(rec->DataUrodzenia)) return nullptr;
+    return rec->DataUrodzenia;
+}
 } // namespace identification_data_cpp
 
 void TCustomDaneIdentyfikacyjneOsobyFizycznej::CheckDataUrodzenia() {
@@ -92,9 +98,9 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
         if (!CheckPESEL(nr) || !DateFollows(DataUrodzenia) || DataUrodzenia->GetCalcLock() ||
             DataUrodzenia->ShortLock())
             return;
-        TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
-        if (!rec || rec->NrIdent->GetValue() != nr || !NiePuste(rec->DataUrodzenia)) return;
-        DataUrodzenia->SetDate(rec->DataUrodzenia->GetDate());
+        TPFData* own = DataRekordu(this, GetKogoDane(), nr);
+        if (!own) return;
+        DataUrodzenia->SetDate(own->GetDate());
         DataUrodzenia->SetIsResultField(false);
         return;
     }
@@ -105,10 +111,8 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
     QDate date = PESELToDate(nr);
     if (!date.isValid()) return;
     // The date the person typed for this number stands on a form that follows, one added later too.
-    TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
-    if (rec && rec->NrIdent->GetValue() == nr && NiePuste(rec->DataUrodzenia) &&
-        rec->DataUrodzenia->GetLastUpdateBy() == lubExternal)
-        date = rec->DataUrodzenia->GetDate();
+    if (TPFData* own = DataRekordu(this, GetKogoDane(), nr); own && own->GetLastUpdateBy() == lubExternal)
+        date = own->GetDate();
     DataUrodzenia->SetDate(date);
     DataUrodzenia->SetIsResultField(false);
 }
