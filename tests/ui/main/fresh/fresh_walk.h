@@ -206,7 +206,8 @@ public:
         Settle();
         FKindBefore = KindNow();
         FKindsPassed.clear();
-        const std::array<QString, 2> persons = Persons();
+        // The settlement's text is read for the persons only where the step is held to them.
+        const std::array<QString, 2> persons = KeepsPersons(S.Command) ? Persons() : std::array<QString, 2>();
         switch (S.Command) {
         case cAdd:
             Add(g);
@@ -268,10 +269,12 @@ public:
     }
     // A step that types nothing into a person's data changes no one into someone else: a person may go (a
     // kind without a spouse) but keeps the number and names the step found.
+    static bool KeepsPersons(TCommand C) {
+        return C == cAdd || C == cDelete || C == cKind || C == cMove || C == cReopen || C == cSummaryKind ||
+               C == cSplitJoin;
+    }
     void PersonsKept(const std::array<QString, 2>& Before, TCommand C) {
-        if (!Split.isEmpty() || (C != cAdd && C != cDelete && C != cKind && C != cMove && C != cReopen &&
-                                 C != cSummaryKind && C != cSplitJoin))
-            return;
+        if (!Split.isEmpty() || !KeepsPersons(C)) return;
         const std::array<QString, 2> now = Persons();
         for (size_t k = 0; k < 2; ++k)
             if (!QString(Before[k]).remove(u'|').isEmpty() && !QString(now[k]).remove(u'|').isEmpty() &&
