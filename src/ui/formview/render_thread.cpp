@@ -24,7 +24,6 @@
 
 namespace render_thread {
 
-// One view renders at a time; taken only by the workers.
 std::timed_mutex& RenderLock() {
     static std::timed_mutex m;
     return m;
@@ -151,6 +150,7 @@ void TRenderThread::StartPass() {
         pass.Sizes.push_back(std::move(size));
     }
     FShared->Repeat = false;
+    FShared->Missed = false;
     FShared->Active = FWidokStronFormularzy->Active();
     FWorker = std::thread([this, pass] { Execute(pass); });
 }
@@ -167,7 +167,10 @@ void TRenderThread::Execute(const TPass& Pass) {
     QBuffer pdfBytes;
     try {
         for (int index : Pass.RenderOrder) {
-            if (!shared->Active) continue;
+            if (!shared->Active) {
+                shared->Missed = true;
+                continue;
+            }
             if (!shared->Wanted || shared->Repeat) break;
             const TRenderPageSizeRecord& size = Pass.Sizes.at(size_t(index));
             const QSize pixels = PixelSize(size, Pass.DevicePixelRatio);
@@ -228,7 +231,11 @@ void TRenderThread::HandOver(int Pass, int PageIndex, float PageWidth, QImage Bi
     FShared->Active = view->Active();
     // A page drawn before the view was left waits for the pass it is shown again with: the worker may have
     // drawn the whole pass (pages it had drawn before come back at once) before the first hand-over runs.
-    if (Pass != FPassCount || !FShared->Wanted || FShared->Repeat || !FShared->Active) return;
+    if (Pass != FPassCount || !FShared->Wanted || FShared->Repeat) return;
+    if (!FShared->Active) {
+        FShared->Missed = true;
+        return;
+    }
     const auto& pages = view->Formularze().front()->StronyFormularza();
     if (pages.empty() || size_t(PageIndex) >= pages.size()) return;
     if (std::lround(pages.front()->PageWidth()) != std::lround(PageWidth)) {
@@ -258,7 +265,7 @@ void TRenderThread::HandOver(int Pass, int PageIndex, float PageWidth, QImage Bi
 
 void TRenderThread::PassEnded(int Pass) {
     if (Pass != FPassCount || !FShared->Wanted) return;
-    FAvailable = FShared->Repeat;
+    FAvailable = FShared->Repeat || (FShared->Missed && FWidokStronFormularzy->Active());
     if (FAvailable)
         StartPass();
     else

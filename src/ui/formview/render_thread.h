@@ -10,8 +10,14 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+namespace render_thread {
+// One view renders at a time; taken by the workers for a whole pass.
+std::timed_mutex& RenderLock();
+} // namespace render_thread
 
 class TFormularzPDF;
 class TFormulPreview2;
@@ -56,6 +62,9 @@ private:
         std::atomic<bool> Wanted{true};
         std::atomic<bool> Repeat{false};
         std::atomic<bool> Active{true};
+        // A page of this pass skipped or dropped while the view was hidden: the pass is run again if the view
+        // is shown before it ends, as the render asked for by its showing found this thread still working.
+        std::atomic<bool> Missed{false};
     };
     struct TPass {
         std::vector<int> RenderOrder;

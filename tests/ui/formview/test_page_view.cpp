@@ -14,10 +14,12 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <thread>
 
 namespace test_page_view {
@@ -603,6 +605,52 @@ TEST_F(PageViewTest, DeactivatedDuringAPassTheRestIsSkippedAndTheThreadEnds) {
     for (TFormulControl* c : a->AllFieldList())
         EXPECT_FALSE(EditorOf(c)->isVisible());
     ASSERT_TRUE(WaitRendered(b));
+    delete a;
+    delete b;
+}
+
+// Runs Before ahead of each queued call the render thread takes on the main thread.
+class TBeforeHandOver : public QObject {
+public:
+    std::function<void(int)> Before;
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* E) override {
+        if (E->type() == QEvent::MetaCall && Before) Before(++Count);
+        return false;
+    }
+};
+
+// A page handed over while its view was hidden, the view shown again while the pass goes on: the render its
+// showing asks for finds the thread still working, and the page comes all the same.
+TEST_F(PageViewTest, AViewShownAgainBeforeItsPassEndsGetsThePagesItMissedWhileHidden) {
+    TPITFormul* pit37 = window->PIT37();
+    TWidokStronFormularzy* a = window->View(pit37);
+    TWidokStronFormularzy* b = window->View(pit37);
+    TBeforeHandOver filter;
+    filter.Before = [&](int N) {
+        if (N == 1) {
+            b->SetActive(true); // the first page's hand-over finds its view hidden
+        } else if (N == 2) {
+            a->SetActive(true);
+            // Its render timer runs now, before the pass's end is handed over.
+            for (QTimer* t : a->findChildren<QTimer*>())
+                if (t->isActive() && t->isSingleShot() && t->interval() == 1) {
+                    QTimerEvent e(t->timerId());
+                    QCoreApplication::sendEvent(t, &e);
+                }
+        }
+    };
+    {
+        // The worker waits until the filter is in place.
+        std::unique_lock lock(render_thread::RenderLock());
+        a->SetActive(true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return a->RenderThread() != nullptr; }, 5000));
+        a->RenderThread()->installEventFilter(&filter);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filter.Count >= 2; }, 10000));
+    ASSERT_TRUE(WaitRendered(a));
+    ASSERT_TRUE(a->Active());
+    EXPECT_FALSE(Pages(a).front()->Bitmap().isNull());
     delete a;
     delete b;
 }
