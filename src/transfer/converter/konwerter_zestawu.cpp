@@ -633,6 +633,10 @@ TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczeni
     }
     settings->SetKonwersjaZestawu(false);
     FTargetZestaw->SetinitializingValues(false);
+    // What skipped its work under the flag read no box, so no later change would call it again: the set is
+    // calculated whole once more, as the same data opened from a file.
+    FTargetZestaw->Zestaw()->InvalidateBranch();
+    FTargetZestaw->Zestaw()->GetNextModifedObject();
     return result;
 }
 
