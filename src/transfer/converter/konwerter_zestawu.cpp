@@ -1978,7 +1978,11 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             PolaczTekst(cel->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
                         src->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
         PolaczTekst(cel->PITO_InneUlgiOdDochodu_opis, src->PITO_InneUlgiOdDochodu_opis);
-        if (TPITO* zero = PITOCelu(pCel, 0, false))
+        // The relief is one amount a person a year: a further annex does not undo the method the first
+        // ones stated.
+        TPITO* zero = PITOCelu(pCel, 0, false);
+        if (zero &&
+            (i == 0 || !NiePuste(dynamic_cast<TPoleFormularza*>(zero->PITO_ppSposobObliczeniaUlgaArt27g))))
             Art27gMalzonka(zero, i < nPod ? dynamic_cast<TPITO*>(lPod->GetItem(i)) : nullptr, src);
         // Donations: to the same donee, else to an empty block, else to a new annex.
         for (TFormNode* d : src->PITO_InformacjaOObdarowanymIDarowiznie) {

@@ -9,6 +9,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_art27g.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 
@@ -178,6 +179,48 @@ TEST(KonwerterUlgi, UlgaNaDzieciPoZmianieRodzaju) {
     TSet samotnie = Wprost(2, {90000, true}, {});
     ASSERT_TRUE(samotnie);
     EXPECT_EQ(Liczby(samotnie, 2), (std::vector<std::string>{"1112.04", "2488.00"}));
+}
+
+// Her own PIT-36 with a PIT/O that states the art. 27g relief typed (500) and a further PIT/O left to the
+// program, joined: the relief is one amount a person a year, so the further annex takes nothing of it.
+TEST(KonwerterUlgi, DalszyPITONieCofaUlgiArt27gPierwszego) {
+    auto start = [](int pAneksy) {
+        TSet set = Nowy(4);
+        if (!set->GetPITSkala(kogo_podatnika, true, rp_PIT37) ||
+            !set->GetPITSkala(kogo_malzonka, true, rp_PIT36))
+            return TSet();
+        Licz(set);
+        WpiszKwote(set, kogo_podatnika, cPrzychod, 30000);
+        WpiszKwote(set, kogo_malzonka, cPrzychod, 90000);
+        for (int i = 0; i < pAneksy; ++i) {
+            TPITO* o = Aneks(set, kogo_malzonka, i, true);
+            if (!o) return TSet();
+            Licz(set);
+            auto* c = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(o->PITO_ppSposobObliczeniaUlgaArt27g);
+            if (!c || !c->PITO_ppSposobObliczeniaUlgaArt27g_pod) return TSet();
+            c->PITO_ppSposobObliczeniaUlgaArt27g_pod->SetValue(i == 0 ? 1 : 0); // samodzielnie, przez program
+            Licz(set);
+            if (i == 0) {
+                TPITO_UlgaArt27g* w = UlgaArt27gOsoby(o, kdMal);
+                if (!w || !w->PITO_pp1UlgaArt27g) return TSet();
+                w->PITO_pp1UlgaArt27g->SetValue(Currency::FromInt(500));
+                Licz(set);
+            }
+        }
+        set->Calculate();
+        return set;
+    };
+    auto podatek = [&](int pAneksy) {
+        TSet set = start(pAneksy);
+        if (!set) return std::string("(brak startu)");
+        TSet razem = Konwertuj(set, 3);
+        if (!razem) return std::string("(brak)");
+        razem->Calculate();
+        return Kwota(Pole(razem, kogo_podatnika, cPodatek));
+    };
+    const std::string bezUlgi = podatek(0), pierwszy = podatek(1), oba = podatek(2);
+    EXPECT_NE(pierwszy, bezUlgi);
+    EXPECT_EQ(oba, pierwszy);
 }
 
 } // namespace test_konwerter_relief_cpp
