@@ -267,12 +267,20 @@ std::vector<TFiling> Filings(const std::vector<TPITFormul*>& Forms) {
     return out;
 }
 
-// The kind change keeps a filed return's reference on the return it becomes: its stored results and receipt
-// go with it, as only the person's answer to the question about filed forms takes them away. One filing
-// goes to one return: a return made from a copy of the filed one (the spouse's own, out of a joint return)
-// was never sent, and keeps no reference it was given by the copy.
+// The change of kind between one taxpayer or a single parent and spouses apart keeps the person's own
+// return: a filed return's reference goes with it, its stored results and receipt too, as only the person's
+// answer to the question about filed forms takes them away. Every other change makes a new return, never
+// sent: the earlier filing's receipt stays under it as that filing's own. One filing goes to one return: a
+// return made from a copy of the filed one (the spouse's own, out of a joint return) was never sent, and
+// keeps no reference it was given by the copy.
+bool KeepsOwnReturn(TDataTransfer_RodzajRozliczenia From, TDataTransfer_RodzajRozliczenia To) {
+    const bool single = From == rrPodatnika || From == rrOsobySamotnieWychowujacejDziecko;
+    const bool singleTo = To == rrPodatnika || To == rrOsobySamotnieWychowujacejDziecko;
+    return (single && To == rrMalzonkowOsobno) || (From == rrMalzonkowOsobno && singleTo);
+}
+
 // Forms: a copy of the list, which a receipt added grows.
-void KeepFilings(std::vector<TFiling> Filed, const std::vector<TPITFormul*> Forms) {
+void KeepFilings(std::vector<TFiling> Filed, const std::vector<TPITFormul*> Forms, bool NewReturns) {
     for (TPITFormul* f : Forms) {
         const QString ref = f->GeteDekNrRef().trimmed();
         if (ref.isEmpty()) continue;
@@ -289,6 +297,12 @@ void KeepFilings(std::vector<TFiling> Filed, const std::vector<TPITFormul*> Form
             for (const QString& xml : it->Receipts)
                 if (TPITFormul* receipt = c->AddExternal(f->Kogo())) receipt->SetXML(xml);
         Filed.erase(it);
+        if (NewReturns && IsPIT36or37(f)) {
+            // The receipts showing the filing keep its results as their own; the return is not the one sent.
+            f->KeepReceipts();
+            f->SeteDekNrRef(QString());
+            f->SetUPOData(QString());
+        }
     }
 }
 
@@ -657,7 +671,8 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         throw;
     }
     settings.ApplyTo(CustomDataTransferSet());
-    rozliczenie_2022::KeepFilings(std::move(filed), AllPITFormulList());
+    rozliczenie_2022::KeepFilings(std::move(filed), AllPITFormulList(),
+                                  !rozliczenie_2022::KeepsOwnReturn(oldKind, Kind));
     Calculate();
     SetUndoRedoSaveEnabled(saving);
     SaveUndoRedoState(true, QString());

@@ -337,7 +337,9 @@ TEST_F(SentRoads, EveryRoadAsksAndDoesWhatTheAnswerSays) {
             if (a == TAnswer::DeleteData) {
                 EXPECT_TRUE(Return(w)->GeteDekNrRef().isEmpty());
                 EXPECT_TRUE(Return(w)->UPOData().isEmpty());
-            } else if (road.Made == Korekta) {
+            } else if (road.Made == Korekta || road.Made == Joint) {
+                // A correction, or the new joint return a change of kind makes, is a document to send; the
+                // filing's receipt stays as that filing's.
                 EXPECT_TRUE(Return(w)->GeteDekNrRef().isEmpty());
                 EXPECT_TRUE(Return(w)->UPOData().isEmpty());
                 EXPECT_GE(Receipts(w), 1);

@@ -3,6 +3,7 @@
 #include "transfer/converter/konwerter_zestawu.h"
 
 #include "base/comma_text.h"
+#include "base/format_settings.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/box_sums.h"
 #include "calc/framework/choice_boxes.h"
@@ -36,6 +37,8 @@
 #include "transfer/year/year_wrappers.h"
 
 #include <pugixml.hpp>
+
+#include <optional>
 
 namespace konwerter_zestawu_cpp {
 
@@ -134,6 +137,133 @@ TFormulDataList* ListaModelu(TDataTransferForm_* pWrapper, TRyco_2022 pKind, TKo
 
 TDataTransferForm_* Obiekt(IInterface* pIntf) {
     return dynamic_cast<TDataTransferForm_*>(pIntf);
+}
+
+// The amounts a joint PIT-37 reads from its taxpayer's box alone.
+const char* const cJednoPole[] = {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_DochodPoOdliczeniach",
+                                  "TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu",
+                                  "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu",
+                                  "TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych"};
+
+// The persons' parts of a PIT/D that a joint PIT-37 does not fill, each with the total it splits.
+const std::pair<const char*, const char*> cCzesciPITD3637[] = {
+    {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37"},
+    {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37", "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37"},
+    {"TPITD_KwotaOdliczOdPod_PIT36PIT37", "TPITD_OdliczOdPod_PIT36PIT37"}};
+
+// The keys of what a join records on the joint return.
+QString Osoby(TKogoDane pKogo) {
+    return pKogo == kdMal ? QStringLiteral("mal") : QStringLiteral("pod");
+}
+QString KluczUdzialu(TKogoDane pKogo, const char* pKlasa) {
+    return Osoby(pKogo) + u':' + QLatin1String(pKlasa);
+}
+QString KluczPITD(int pIndeks, TRyco_2022 pKind = PITD) {
+    return (pKind == PIT2K ? QStringLiteral("pit2k") : QStringLiteral("pitd")) + QString::number(pIndeks);
+}
+QString KluczCzesciPITD(int pIndeks, TKogoDane pKogo, const char* pKlasa) {
+    return KluczPITD(pIndeks) + u':' + KluczUdzialu(pKogo, pKlasa);
+}
+QString KwotaZapisu(Currency pKwota) {
+    return QString::number(pKwota.Raw);
+}
+std::optional<Currency> KwotaZZapisu(const TPITSkala* pZwrot, const QString& pKlucz) {
+    const auto it = pZwrot->ZapisPolaczenia.find(pKlucz);
+    bool ok = false;
+    const qlonglong raw = it == pZwrot->ZapisPolaczenia.end() ? 0 : it->second.toLongLong(&ok);
+    return ok ? std::optional<Currency>(Currency::FromRaw(raw)) : std::nullopt;
+}
+
+// The PIT/D of a couple copied part by part to the like person's part (the two returns may place the persons
+// differently); pCalyPodatnik: the taxpayer's part too, and the annex's boxes of no person.
+void KopiujPITDOsobami(TFormNode* pSrc, TFormNode* pCel, bool pCaly, pugi::xml_document& pDoc) {
+    const int m = std::min(pSrc->ChildCount(), pCel->ChildCount());
+    for (int c = 0; c < m; ++c) {
+        TFormNode* s1 = pSrc->GetChilds(c);
+        TFormNode* t1 = pCel->GetChilds(c);
+        if (s1->ClassName() != t1->ClassName()) continue;
+        if (CzescOsoby(s1, kdMal)) {
+            TKonwerterZestawu::KopiujWezel(CzescOsoby(s1, kdMal), CzescOsoby(t1, kdMal), pDoc);
+            TFormNode* pod = CzescOsoby(t1, kdPod);
+            if (pCaly || (pod && pod->GetDeepEmpty()))
+                TKonwerterZestawu::KopiujWezel(CzescOsoby(s1, kdPod), pod, pDoc);
+        } else if (pCaly) {
+            TKonwerterZestawu::KopiujWezel(s1, t1, pDoc);
+        }
+    }
+}
+
+// The box of a one-box amount of a return's part at the position (1: the return's own person).
+TPFKwotowe* PoleJednegoPola(TPITSkala* pZwrot, TKogoDane pPozycja, const char* pKlasa) {
+    TFormNode* o = pZwrot->OdliczeniaOdDochoduMalzonkow
+                       ? pZwrot->OdliczeniaOdDochoduMalzonkow->GetDochody(pPozycja)
+                       : nullptr;
+    return dynamic_cast<TPFKwotowe*>(Znajdz(o, pKlasa));
+}
+
+// A split of a joint PIT-37 gives each own return of its one-box amounts what its person brought to the join;
+// what was typed on the joint return itself, whose share nobody knows, goes to the taxpayer's, and the box
+// there says so in its note.
+void RozdzielJednoPole(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pWlasny, TDataTransferForm_* pCel) {
+    if (!pWspolny->CzyPIT37()) return;
+    for (const char* klasa : cJednoPole) {
+        TPFKwotowe* razem = PoleJednegoPola(pWspolny, kdPod, klasa);
+        TPFKwotowe* wlasne = PoleJednegoPola(pWlasny, kdPod, klasa);
+        if (!razem || !wlasne || razem->GetEmpty() ||
+            (razem->GetIsResultField() && !razem->GetCalcLockByUser()))
+            continue;
+        const Currency t = razem->GetValue();
+        const Currency jej =
+            std::min(KwotaZZapisu(pWspolny, KluczUdzialu(kdMal, klasa)).value_or(Currency()), t);
+        const std::optional<Currency> jego = KwotaZZapisu(pWspolny, KluczUdzialu(kdPod, klasa));
+        if (pKogo == kdMal) {
+            if (jej > Currency()) wlasne->SetValue(jej);
+            continue;
+        }
+        const Currency reszta = t - jej;
+        if (reszta > Currency())
+            wlasne->SetValue(reszta);
+        else
+            wlasne->SetEmpty(true);
+        const Currency wpisanaNaWspolnym = reszta - jego.value_or(Currency());
+        if (wpisanaNaWspolnym != Currency())
+            if (TDataTransferItem* item = pCel ? pCel->FindItemByPF(wlasne) : nullptr)
+                item->SetNote(
+                    QStringLiteral("Przy rozdzieleniu zeznania wspólnego kwota %1 zł z poz. %2, wpisana "
+                                   "na nim bez podziału między małżonków, przeszła na zeznanie "
+                                   "podatnika. Jeśli jej część przysługuje małżonkowi, przenieś ją na "
+                                   "zeznanie małżonka.")
+                        .arg(CurrToStrF(t, ffNumber, 2, CalcFormatSettings()), razem->NumerPola()));
+    }
+}
+
+// The persons' parts a join took off a joint PIT-37's PIT/D (which fills none), recorded on the return.
+void ZdejmijCzesciPITD(TDataTransferForm_* pCel) {
+    auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
+    TFormulDataList* lista = ListaModelu(pCel, PITD, kdUndef);
+    if (!zwrot || !zwrot->CzyPIT37() || !lista) return;
+    for (int i = 0; i < lista->GetCountWithoutCalcInvok(); ++i) {
+        TFormNode* d = lista->GetItem(i);
+        TFormNode* dane = Znajdz(d, "TPITD_DaneMalzonkow");
+        for (auto [czesc, suma] : cCzesciPITD3637) {
+            // A part with no total is the only amount there: it stays.
+            if (!NiePuste(dynamic_cast<TPoleFormularza*>(Znajdz(d, suma)))) continue;
+            for (TKogoDane k : {kdPod, kdMal})
+                if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc)); NiePuste(p)) {
+                    zwrot->ZapisPolaczenia[KluczCzesciPITD(i, k, czesc)] = KwotaZapisu(p->GetValue());
+                    p->SetEmpty(true);
+                }
+        }
+    }
+}
+
+// The parts of the joint return's PIT/D at the index back on the PIT/D of an own return.
+void PrzywrocCzesciPITD(TPITSkala* pWspolny, int pIndeks, TFormNode* pPITD) {
+    TFormNode* dane = Znajdz(pPITD, "TPITD_DaneMalzonkow");
+    for (auto [czesc, suma] : cCzesciPITD3637)
+        for (TKogoDane k : {kdPod, kdMal})
+            if (const std::optional<Currency> v = KwotaZZapisu(pWspolny, KluczCzesciPITD(pIndeks, k, czesc)))
+                if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc))) p->SetValue(*v);
 }
 
 // A box holds the user's data: a ticked yes/no box or a filled box of another kind, typed or locked.
@@ -633,6 +763,10 @@ TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczeni
     }
     settings->SetKonwersjaZestawu(false);
     FTargetZestaw->SetinitializingValues(false);
+    // What skipped its work under the flag read no box, so no later change would call it again: the set is
+    // calculated whole once more, as the same data opened from a file.
+    FTargetZestaw->Zestaw()->InvalidateBranch();
+    FTargetZestaw->Zestaw()->GetNextModifedObject();
     return result;
 }
 
@@ -1087,11 +1221,19 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
         const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
         for (int i = 0; i < n; ++i) {
             TFormNode* src = lista->GetItem(i);
-            if (Osoba(src) != pZKogo) continue;
+            // A PIT/D or PIT/2K she brought to the joint return is hers again.
+            const bool pitd = kind == PITD || kind == PIT2K;
+            const bool jej = pitd && pSource && pSource->ZapisPolaczenia.count(KluczPITD(i, kind)) &&
+                             pSource->ZapisPolaczenia.at(KluczPITD(i, kind)) == Osoby(kdMal);
+            if ((jej ? kdMal : Osoba(src)) != pZKogo) continue;
             const int idx = dolacz ? pTarget->AnnexCount(kind) : i;
             TDataTransferForm_* cel = pTarget->GetAnnex(kind, kogo_podatnika, idx, true);
             if (!cel || !cel->Form()) continue;
-            KopiujWezel(src, cel->Form(), doc);
+            if (pitd && Osoba(src) != Osoba(cel->Form()))
+                KopiujPITDOsobami(src, cel->Form(), true, doc);
+            else
+                KopiujWezel(src, cel->Form(), doc);
+            if (kind == PITD && pSource) PrzywrocCzesciPITD(pSource, i, cel->Form());
             if (kind == PITO) {
                 const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
                 const int para = z * 10 + na;
@@ -1416,6 +1558,7 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     if (!dst) return;
     pugi::xml_document doc;
     KopiujCzesciZwrotu(pSource, pKogo, dst, pKogo, true, doc, true);
+    RozdzielJednoPole(pSource, pKogo, dst, cel);
     KopiujZwrotUlgiNaDzieci(pSource, pKogo, dst, doc);
     if (pJakoPIT36) {
         TPoleFormularza* sposob = SposobSumyZaliczek(pSource);
@@ -1584,10 +1727,7 @@ void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
     auto wpisana = [](TPFKwotowe* k) {
         return k && !k->GetEmpty() && (!k->GetIsResultField() || k->GetCalcLockByUser());
     };
-    for (const char* klasa :
-         {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_DochodPoOdliczeniach",
-          "TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu", "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu",
-          "TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych"}) {
+    for (const char* klasa : cJednoPole) {
         TPFKwotowe* jej = pole(pMal, kdPod, klasa);
         TPFKwotowe* jeden = pole(pCel, kdPod, klasa);
         TPFKwotowe* drugi = pole(pCel, kdMal, klasa);
@@ -1596,8 +1736,12 @@ void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
             drugi->SetEmpty(true);
         }
         if (!jeden || !wpisana(jej)) continue;
-        jeden->SetValue((wpisana(jeden) ? jeden->GetValue() : Currency()) + jej->GetValue());
+        const Currency jego = wpisana(jeden) ? jeden->GetValue() : Currency();
+        jeden->SetValue(jego + jej->GetValue());
         if (jej->GetCalcLockByUser()) jeden->SetCalcLockByUser(true);
+        // Whose the sum is, for a split that gives each person's own return its amount back.
+        pCel->ZapisPolaczenia[KluczUdzialu(kdPod, klasa)] = KwotaZapisu(jego);
+        pCel->ZapisPolaczenia[KluczUdzialu(kdMal, klasa)] = KwotaZapisu(jej->GetValue());
     }
 }
 
@@ -1661,6 +1805,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
     }
     PolaczPITO(wPod, wMal, cel);
     if (TFormNode* roznica = Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")) roznica->SetEmpty(true);
+    ZdejmijCzesciPITD(cel);
     Krok("PolaczPITSkala");
 }
 
@@ -1831,23 +1976,11 @@ void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransf
             TDataTransferForm_* w = pCel->GetAnnex(kind, kogo_podatnika, i, true);
             TFormNode* cel = w ? w->Form() : nullptr;
             if (!cel) continue;
-            const int m = std::min(src->ChildCount(), cel->ChildCount());
-            for (int c = 0; c < m; ++c) {
-                TFormNode* s1 = src->GetChilds(c);
-                TFormNode* t1 = cel->GetChilds(c);
-                if (s1->ClassName() != t1->ClassName()) continue;
-                if (CzescOsoby(s1, kdMal)) {
-                    KopiujWezel(CzescOsoby(s1, kdMal), CzescOsoby(t1, kdMal), doc);
-                    TFormNode* pod = CzescOsoby(t1, kdPod);
-                    if (!byl || (pod && pod->GetDeepEmpty())) KopiujWezel(CzescOsoby(s1, kdPod), pod, doc);
-                } else if (!byl) {
-                    KopiujWezel(s1, t1, doc);
-                }
-            }
-            if (kind == PITD && !byl) {
-                auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
-                CzesciZSumPITD(src, cel, zwrot && zwrot->CzyPIT36());
-            }
+            KopiujPITDOsobami(src, cel, !byl, doc);
+            auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
+            if (kind == PITD && !byl) CzesciZSumPITD(src, cel, zwrot && zwrot->CzyPIT36());
+            // Hers alone: a split gives it back to her own return.
+            if (!byl && zwrot) zwrot->ZapisPolaczenia[KluczPITD(i, kind)] = Osoby(kdMal);
         }
     }
 }
@@ -1974,7 +2107,11 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             PolaczTekst(cel->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
                         src->PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis);
         PolaczTekst(cel->PITO_InneUlgiOdDochodu_opis, src->PITO_InneUlgiOdDochodu_opis);
-        if (TPITO* zero = PITOCelu(pCel, 0, false))
+        // The relief is one amount a person a year: a further annex does not undo the method the first
+        // ones stated.
+        TPITO* zero = PITOCelu(pCel, 0, false);
+        if (zero &&
+            (i == 0 || !NiePuste(dynamic_cast<TPoleFormularza*>(zero->PITO_ppSposobObliczeniaUlgaArt27g))))
             Art27gMalzonka(zero, i < nPod ? dynamic_cast<TPITO*>(lPod->GetItem(i)) : nullptr, src);
         // Donations: to the same donee, else to an empty block, else to a new annex.
         for (TFormNode* d : src->PITO_InformacjaOObdarowanymIDarowiznie) {

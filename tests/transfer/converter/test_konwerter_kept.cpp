@@ -165,29 +165,6 @@ TEST(KonwerterZachowuje, LaczenieLiczyOdsetkiIWydatkiMieszkanioweObojga) {
     }
 }
 
-// Her interest typed on her own PIT-37 joined, split again and joined back: the joint figures each time.
-TEST(KonwerterZachowuje, OdsetkiMalzonkaPoRozdzieleniuIPonownymLaczeniu) {
-    TSet set = Nowy(4);
-    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
-    ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
-    Licz(set);
-    Wpisz(set, kogo_malzonka, cPrzychod, 20000);
-    Wpisz(set, kogo_malzonka, cOdsetki, 1234);
-    TSet razem = Na(set, 3);
-    ASSERT_TRUE(razem);
-    const std::string podstawa = Tekst(razem, kogo_podatnika, cPodstawa);
-    EXPECT_EQ(podstawa,
-              Tekst(WprostWspolny(rp_PIT37, {0, 0, 0}, {20000, 1234, 0}), kogo_podatnika, cPodstawa));
-    // Split: the one box of the joint PIT-37 is the taxpayer's own return's; hers has none of it.
-    TSet osobno = Na(razem, 4);
-    ASSERT_TRUE(osobno);
-    EXPECT_EQ(Tekst(osobno, kogo_podatnika, cOdsetki), "1234.00");
-    EXPECT_EQ(Tekst(osobno, kogo_malzonka, cOdsetki), "");
-    TSet znow = Na(osobno, 3);
-    ASSERT_TRUE(znow);
-    EXPECT_EQ(Tekst(znow, kogo_podatnika, cPodstawa), podstawa);
-}
-
 // The interest given by the PIT/D annexes the persons attached to their own PIT-37s.
 struct TOdsetkiPITD {
     const char* Nazwa;
@@ -272,6 +249,124 @@ std::vector<std::string> CzesciPITD(const TSet& pSet) {
     return czesci;
 }
 
+// The findings of a form and of everything under it, as texts.
+void Ustalenia(TFormNode* pNode, QStringList& pTeksty) {
+    for (int i = 0; pNode && i < pNode->ErrorCount(); ++i)
+        pTeksty << pNode->GetErrors()->GetError(i)->GetText();
+    for (int i = 0; pNode && i < pNode->ChildCount(); ++i)
+        Ustalenia(pNode->GetChilds(i), pTeksty);
+}
+
+int PITDOsoby(const TSet& pSet, TKogoDanePIT pKogo) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    return w ? w->AnnexCount(PITD) : 0;
+}
+
+// Her mortgage interest on the way there and back between the own returns and a joint PIT-37: joined, the
+// joint return computes as the same data typed straight, with no finding of the join's own; split back, each
+// own return gets what its person brought (his tax, hers, her PIT/D under her return); joined again, the
+// same joint figures.
+TEST(KonwerterZachowuje, OdsetkiMalzonkaPoRozdzieleniuIPonownymLaczeniu) {
+    struct TDrogaOdsetek {
+        const char* Nazwa;
+        bool NaZwrocie; // typed on her PIT-37, else by her PIT/D
+        int JejCzesc;   // her PIT/D: her part of the interest (0: none typed)
+    };
+    const TDrogaOdsetek drogi[] = {
+        {"na jej PIT-37", true, 0},
+        {"jej PIT/D, kwota ogółem", false, 0},
+        {"jej PIT/D z jej częścią", false, 1234},
+    };
+    for (const TDrogaOdsetek& d : drogi) {
+        SCOPED_TRACE(d.Nazwa);
+        TSet set = Nowy(4);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
+        Licz(set);
+        Wpisz(set, kogo_podatnika, cPrzychod, 90000);
+        Wpisz(set, kogo_malzonka, cPrzychod, 60000);
+        if (d.NaZwrocie)
+            Wpisz(set, kogo_malzonka, cOdsetki, 1234);
+        else
+            WpiszPITD(set, kogo_malzonka, 1234, d.JejCzesc);
+        set->Calculate();
+        auto wlasne = [](const TSet& pS) {
+            return std::vector<std::string>{Tekst(pS, kogo_podatnika, cOdsetki),
+                                            Tekst(pS, kogo_podatnika, cPodatek),
+                                            Tekst(pS, kogo_malzonka, cOdsetki),
+                                            Tekst(pS, kogo_malzonka, cPodatek),
+                                            std::to_string(PITDOsoby(pS, kogo_podatnika)),
+                                            std::to_string(PITDOsoby(pS, kogo_malzonka))};
+        };
+        const std::vector<std::string> start = wlasne(set);
+        EXPECT_EQ(start[1], "7200.00");
+        EXPECT_EQ(start[3], "3452.00");
+        TSet razem = Na(set, 3);
+        ASSERT_TRUE(razem);
+        TSet wprost = WprostWspolny(rp_PIT37, {90000, 0, 0}, {60000, 1234, 0});
+        ASSERT_TRUE(wprost);
+        for (const char* s : {cOdsetki, cPodstawa, cPodatek})
+            EXPECT_EQ(Tekst(razem, kogo_podatnika, s), Tekst(wprost, kogo_podatnika, s)) << s;
+        // The joint PIT/D fills none of the persons' parts a joint PIT-37 leaves empty.
+        if (!d.NaZwrocie) EXPECT_EQ(CzesciPITD(razem), (std::vector<std::string>{"", ""}));
+        QStringList wspolne;
+        Ustalenia(Obj(razem)->Zestaw(), wspolne);
+        EXPECT_TRUE(wspolne.filter(QStringLiteral("nie wypełnia się")).isEmpty())
+            << wspolne.join(u'|').toStdString();
+        TSet osobno = Na(razem, 4);
+        ASSERT_TRUE(osobno);
+        EXPECT_EQ(wlasne(osobno), start);
+        TSet znow = Na(osobno, 3);
+        ASSERT_TRUE(znow);
+        for (const char* s : {cOdsetki, cPodstawa, cPodatek})
+            EXPECT_EQ(Tekst(znow, kogo_podatnika, s), Tekst(razem, kogo_podatnika, s)) << s;
+    }
+}
+
+// The interest typed on the joint return itself, whose share nobody knows: split, the taxpayer's own return
+// takes it and its box says so; what she brought to the join goes back to her.
+TEST(KonwerterZachowuje, OdsetkiWpisaneNaZwrocieWspolnymIdaDoPodatnika) {
+    TDataTransferForm_* w = nullptr;
+    auto notatka = [&](const TSet& pS) {
+        w = Opakowanie(pS, kogo_podatnika);
+        TPoleFormularza* p = Pole(pS, kogo_podatnika, cOdsetki);
+        TDataTransferItem* item = w && p ? w->FindItemByPF(p) : nullptr;
+        return item ? item->GetNote() : QStringLiteral("(brak)");
+    };
+    // Typed on the joint return alone.
+    TSet wspolny = WprostWspolny(rp_PIT37, {90000, 1000, 0}, {60000, 0, 0});
+    ASSERT_TRUE(wspolny);
+    TSet osobno = Na(wspolny, 4);
+    ASSERT_TRUE(osobno);
+    EXPECT_EQ(Tekst(osobno, kogo_podatnika, cOdsetki), "1000.00");
+    EXPECT_EQ(Tekst(osobno, kogo_malzonka, cOdsetki), "");
+    EXPECT_TRUE(notatka(osobno).contains(QStringLiteral("przeszła na zeznanie podatnika")))
+        << notatka(osobno).toStdString();
+    // Hers joined, then 500 more typed on the joint return.
+    TSet set = Nowy(4);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
+    Licz(set);
+    Wpisz(set, kogo_podatnika, cPrzychod, 90000);
+    Wpisz(set, kogo_malzonka, cPrzychod, 60000);
+    Wpisz(set, kogo_malzonka, cOdsetki, 1234);
+    TSet razem = Na(set, 3);
+    ASSERT_TRUE(razem);
+    // Brought by her alone: back to her, and no word of it.
+    TSet zPowrotem = Na(razem, 4);
+    ASSERT_TRUE(zPowrotem);
+    EXPECT_EQ(Tekst(zPowrotem, kogo_podatnika, cOdsetki), "");
+    EXPECT_EQ(notatka(zPowrotem), QString());
+    EXPECT_EQ(Tekst(razem, kogo_podatnika, cOdsetki), "1234.00");
+    Wpisz(razem, kogo_podatnika, cOdsetki, 1734);
+    TSet rozdzielony = Na(razem, 4);
+    ASSERT_TRUE(rozdzielony);
+    EXPECT_EQ(Tekst(rozdzielony, kogo_malzonka, cOdsetki), "1234.00");
+    EXPECT_EQ(Tekst(rozdzielony, kogo_podatnika, cOdsetki), "500.00");
+    EXPECT_TRUE(notatka(rozdzielony).contains(QStringLiteral("1 734,00")))
+        << notatka(rozdzielony).toStdString();
+}
+
 // Joined, the couple's PIT/D gives the joint return what the same PIT/D typed on a joint return gives: on a
 // joint PIT-36 each person's part what the person's own return deducted, on a joint PIT-37 the totals with
 // the parts the persons typed and no other. Split, each own return deducts its own again.
@@ -280,7 +375,7 @@ TEST(KonwerterZachowuje, PITDParyPoLaczeniuIRozdzieleniu) {
         {"jego PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 2234, 1000, 1234,
          false},
         {"jej PIT/D z częściami, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 2234, 1234, 1000, false},
-        {"jej PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 1234, 0, 0, true},
+        {"jej PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_malzonka, 90000, 60000, 1234, 0, 0, false},
         {"jego PIT/D bez części, dwa PIT-37", rp_PIT37, kogo_podatnika, 90000, 60000, 1000, 0, 0, false},
         {"jego PIT/D z częściami, dwa PIT-36", rp_PIT36, kogo_podatnika, 90000, 60000, 2234, 1000, 1234,
          false},

@@ -5,6 +5,7 @@
 // belongs.
 #include "calc/y2022/formset/form_set.h"
 #include "kind_commands_fixture.h"
+#include "platform/eformzublib/eform_gateway.h"
 #include "settlement/value_text.h"
 #include "transfer/converter/konwerter_kit.h"
 #include "transfer/year/transfer_exports.h"
@@ -12,6 +13,8 @@
 #include "ui/formview/formul_control.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
+#include "ui/main/dialog_0006646.h"
+#include "ui/main/zakonczenie_table.h"
 
 #include <QTimer>
 
@@ -175,6 +178,89 @@ TEST_F(KindChangeRoad, EveryDirectionComputesWhatTheConverterComputes) {
     Type(kogo_podatnika, QStringLiteral("151"), QStringLiteral("NOTKA"));
     Idz(1, {2, 3, 4, 1, 3, 2, 4, 3, 1, 4, 2, 1}, true);
     Settlement(w)->ResetModified();
+    FreeWindows();
+    TCore::Finalize();
+}
+
+// His return filed (reference, the gateway's results, the receipt annex) and the kind changed through the
+// window, the question about filed forms answered "edit this one, keep the data": a change between one
+// person and spouses apart keeps his own return and its filing; every other makes a new return, never sent,
+// under which the filing's receipt stays as that filing's.
+TEST_F(KindChangeRoad, ANewReturnOfAChangeIsNotTheOneSent) {
+    struct TKierunek {
+        TDataTransfer_RodzajRozliczenia Z, Na;
+        bool Zachowuje;
+    };
+    const TKierunek kierunki[] = {
+        {rrPodatnika, rrMalzonkowRazem, false},
+        {rrOsobySamotnieWychowujacejDziecko, rrMalzonkowRazem, false},
+        {rrMalzonkowOsobno, rrMalzonkowRazem, false},
+        {rrPodatnika, rrOsobySamotnieWychowujacejDziecko, false},
+        {rrPodatnika, rrMalzonkowOsobno, true},
+        {rrOsobySamotnieWychowujacejDziecko, rrMalzonkowOsobno, true},
+        {rrMalzonkowOsobno, rrPodatnika, true},
+        {rrMalzonkowOsobno, rrOsobySamotnieWychowujacejDziecko, true},
+    };
+    Start();
+    const QString wyniki = eformzublib::AppendResultEntry(
+        QString(), QStringLiteral("idRef=REF1,StatusNo=200,StatusTx=Sesja zakończona"));
+    for (const TKierunek& k : kierunki) {
+        SCOPED_TRACE(std::to_string(int(k.Z)) + " -> " + std::to_string(int(k.Na)));
+        w = NewWindow();
+        Open(w, k.Z);
+        TRozliczenie* r = Settlement(w);
+        // Her forms would refuse a change to one person.
+        if (k.Na != rrMalzonkowRazem)
+            for (TPITFormul* f : r->AllPITFormulList())
+                if (f->Kogo() == kogo_malzonka && !f->OwnerFormul()) r->DeleteFormul(f);
+        w->FormulTreeUpdate();
+        TPITFormul* jego = Zwrot(r, kogo_podatnika);
+        ASSERT_TRUE(jego);
+        jego->SeteDekNrRef(QStringLiteral("REF1"));
+        jego->SetUPOData(wyniki);
+        ASSERT_TRUE(TZakonczenieTable::UPOCollectionOf(jego));
+        TZakonczenieTable::UPOCollectionOf(jego)->AddExternal(jego->Kogo());
+        r->Calculate();
+        r->SaveUndoRedoState(false, QString());
+        bool zapytano = false;
+        kit::OnNextModal([&](QWidget* m) {
+            auto* d = dynamic_cast<TDialog0006646*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            zapytano = true;
+            Click(d->EditCurrent());
+            Click(d->DeleteNo());
+            Click(d->EditButton());
+        });
+        w->ZmienRodzajRozliczenia(k.Na);
+        r = Settlement(w);
+        ASSERT_EQ(r->RodzajRozliczenia(), k.Na);
+        EXPECT_TRUE(zapytano) << "no question about filed forms";
+        TPITFormul* nowy = Zwrot(r, kogo_podatnika);
+        ASSERT_TRUE(nowy);
+        TFormulCollection* upo = TZakonczenieTable::UPOCollectionOf(nowy);
+        ASSERT_TRUE(upo);
+        ASSERT_EQ(upo->Count(), 1);
+        TPITFormul* pokwitowanie = upo->Get(0);
+        if (k.Zachowuje) {
+            EXPECT_EQ(nowy->GeteDekNrRef(), QStringLiteral("REF1"));
+            EXPECT_EQ(nowy->UPOData(), wyniki);
+            EXPECT_EQ(nowy->CurrentReceipt(), pokwitowanie);
+        } else {
+            EXPECT_TRUE(nowy->GeteDekNrRef().isEmpty());
+            EXPECT_TRUE(nowy->UPOData().isEmpty());
+            EXPECT_FALSE(nowy->HasReceipt());
+            // The receipt keeps the earlier filing's results as its own: it shows that filing.
+            EXPECT_EQ(nowy->CurrentReceipt(), nullptr);
+            TIntfPtr<IDataTransferItem> wlasne =
+                pokwitowanie->DataTransferForm()->FindItemByAnalytic(QStringLiteral("UPOA.UpoData"));
+            ASSERT_TRUE(wlasne);
+            EXPECT_EQ(wlasne->GetAsString(), wyniki);
+        }
+        r->ResetModified();
+    }
     FreeWindows();
     TCore::Finalize();
 }

@@ -39,6 +39,7 @@ namespace pit_skala_cpp {
 // The returns a joint return was made of, kept as two attributes of its element (absent: none recorded).
 const char* const cPopFormPod = "popformpod";
 const char* const cPopFormMal = "popformmal";
+const char* const cZapisPolaczenia = "zapispolaczenia";
 
 TPopForm PopFormZTekstu(const pugi::xml_attribute& pAttr, TPopForm pDomyslna) {
     if (!pAttr) return pDomyslna;
@@ -51,12 +52,24 @@ TPopForm PopFormZTekstu(const pugi::xml_attribute& pAttr, TPopForm pDomyslna) {
 void TPITSkala::WczytajPopForm(const pugi::xml_node& pNode) {
     PopFormPod = pit_skala_cpp::PopFormZTekstu(pNode.attribute(pit_skala_cpp::cPopFormPod), PopFormPod);
     PopFormMal = pit_skala_cpp::PopFormZTekstu(pNode.attribute(pit_skala_cpp::cPopFormMal), PopFormMal);
+    if (const pugi::xml_attribute a = pNode.attribute(pit_skala_cpp::cZapisPolaczenia)) {
+        ZapisPolaczenia.clear();
+        for (const QString& wpis : QString::fromUtf8(a.as_string()).split(u';', Qt::SkipEmptyParts))
+            if (const qsizetype i = wpis.indexOf(u'='); i > 0)
+                ZapisPolaczenia[wpis.left(i)] = wpis.mid(i + 1);
+    }
 }
 
 pugi::xml_node TPITSkala::CreateNode(pugi::xml_node& pParent) {
     pugi::xml_node element = TFormularzKogoData::CreateNode(pParent);
     if (PopFormPod != pfUndef) element.append_attribute(pit_skala_cpp::cPopFormPod) = int(PopFormPod);
     if (PopFormMal != pfUndef) element.append_attribute(pit_skala_cpp::cPopFormMal) = int(PopFormMal);
+    if (!ZapisPolaczenia.empty()) {
+        QStringList wpisy;
+        for (const auto& [klucz, wartosc] : ZapisPolaczenia)
+            wpisy << klucz + u'=' + wartosc;
+        element.append_attribute(pit_skala_cpp::cZapisPolaczenia) = wpisy.join(u';').toUtf8().constData();
+    }
     return element;
 }
 
@@ -103,6 +116,7 @@ void TPITSkala::InitializeChilds() {
     TFormularzKogoData::InitializeChilds();
     PopFormPod = pfUndef;
     PopFormMal = pfUndef;
+    ZapisPolaczenia.clear();
     SetCaption(QStringLiteral("PIT-36 (25) i PIT-37 (24)"));
 
     PITSkala_CzymJestem = Dziecko<TPITSkala_CzymJestem>(this, QStringLiteral("Czym jestem"));

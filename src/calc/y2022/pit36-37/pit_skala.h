@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <map>
 
 namespace pugi {
 class xml_node;
@@ -195,6 +196,10 @@ public:
     // Saved with the return as two attributes of its element (older files: pfUndef).
     TPopForm PopFormPod = pfUndef;
     TPopForm PopFormMal = pfUndef;
+    // What a join of two own returns moved where the joint return keeps no person's share (a key naming the
+    // box or annex, a value), saved with the return as one more attribute, so that a later split gives each
+    // person back what the person brought. Empty on a return no join made.
+    std::map<QString, QString> ZapisPolaczenia;
     pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
     void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
 
