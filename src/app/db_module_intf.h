@@ -54,6 +54,9 @@ public:
     virtual QString CurrentRecordCaption() = 0;
     virtual QString CurrentRecordDescription() = 0;
     virtual bool CurrentRecordIsTemporary() = 0;
+    // The exchange-folder file whose newer settlement the last load gave in place of the record's; empty
+    // when none, and once the record holds it.
+    virtual QString CurrentRecordExchangeFile() { return {}; }
     virtual IDocumentList* Zeznania() = 0;
     virtual void CurrentRecordSaveData(const QString& XML) = 0;
     virtual void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) = 0;

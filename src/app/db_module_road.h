@@ -19,6 +19,7 @@ public:
     QString CurrentRecordCaption() override;
     QString CurrentRecordDescription() override;
     bool CurrentRecordIsTemporary() override;
+    QString CurrentRecordExchangeFile() override;
     IDocumentList* Zeznania() override { return FModule->RycoZubZeznania() ? this : nullptr; }
     void CurrentRecordSaveData(const QString& XML) override { FModule->CurrentRecordSaveData(XML); }
     void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) override {

@@ -317,11 +317,13 @@ bool TZubRecord::LoadData(char* Data, int& Size, bool& Flag, bool, const QString
             if (zub_documents::ReadExchangeFile(path, bytes, error, &tooLarge) &&
                 zub_documents::IsSettlementXML(bytes, year)) {
                 // The copy this record's own save wrote is always newer than the record: it is kept for the
-                // other computer, not taken as a new version and deleted.
+                // other computer, not taken as a new version and deleted. A newer version is deleted only
+                // once the store holds it (Post): until then it is nowhere else.
                 if (bytes != FData) {
                     FData = bytes;
                     FDataChanged = true;
-                    if (DeleteFile) QFile::remove(path);
+                    FExchangeFile = path;
+                    FExchangeDelete = DeleteFile;
                 }
             } else if (tooLarge) {
                 // The newer version is refused, not passed over for the older one without a word.
@@ -436,6 +438,12 @@ bool TZubRecord::Post(bool Temporary) {
         return false;
     }
     if (!db->Commit()) return false;
+    if (!FExchangeFile.isEmpty()) {
+        // What the file brought is stored: it may go now. A file that stays holds what the store holds.
+        if (FExchangeDelete && !QFile::remove(FExchangeFile))
+            qCWarning(lcZubDocuments).noquote() << "Nie usunięto pliku foldera wymiany" << FExchangeFile;
+        FExchangeFile.clear();
+    }
     FRow = row;
     FRow.Packed = FPack;
     FIsNew = false;

@@ -60,6 +60,36 @@ QString NewDocument(IRycoZubZeznania* z, const QString& name, const QByteArray& 
     return r->GetID();
 }
 
+// While it lives, the store refuses every change of Table through the library's own open connection, as a
+// store made unwritable under it refuses it (a trigger that aborts the statement).
+class TRefusedTable {
+public:
+    TRefusedTable(IRycoZubDB* Db, const QString& Table) : FDb(static_cast<rycozubdb::TZubDB*>(Db)->Db()) {
+        const bool sqlite = FDb.driverName() == QLatin1String("QSQLITE");
+        for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
+            const QString name = QStringLiteral("refuse_%1_%2").arg(Table, QString::fromLatin1(op).toLower());
+            FNames << name;
+            const QString head =
+                QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 ").arg(name, QLatin1String(op), Table);
+            QSqlQuery q(FDb);
+            EXPECT_TRUE(q.exec(head + (sqlite ? QStringLiteral("BEGIN SELECT RAISE(ABORT, 'odmowa'); END")
+                                              : QStringLiteral("FOR EACH ROW SIGNAL SQLSTATE '45000' SET "
+                                                               "MESSAGE_TEXT = 'odmowa'"))))
+                << q.lastError().text().toStdString();
+        }
+    }
+    ~TRefusedTable() {
+        for (const QString& n : FNames)
+            QSqlQuery(FDb).exec(QStringLiteral("DROP TRIGGER ") + n);
+    }
+    TRefusedTable(const TRefusedTable&) = delete;
+    TRefusedTable& operator=(const TRefusedTable&) = delete;
+
+private:
+    QSqlDatabase FDb;
+    QStringList FNames;
+};
+
 class RycoZubDBTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -511,8 +541,23 @@ TEST_P(RycoZubDBTest, TheRecordsOwnExchangeCopyIsKeptAndAnotherComputersNewerFil
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime));
     f.close();
-    EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path(), true), QByteArray("<R>2</R>"));
-    EXPECT_FALSE(QFile::exists(file));
+    // The newer version is the file's alone until it is stored: while the store refuses it the file stays
+    // (and is taken again at the next load); once stored, it goes.
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "stored");
+        TIntfPtr<IRycoZubRecord> r = Find(z.Get(), id);
+        EXPECT_EQ(Load(r.Get(), nullptr, folder.path(), true), QByteArray("<R>2</R>"));
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_EQ(r->GetExchangeFile(), file);
+        {
+            std::optional<TRefusedTable> refuse;
+            if (refused) refuse.emplace(db.Get(), QStringLiteral("rz_documents"));
+            EXPECT_EQ(z->Post(false), !refused);
+        }
+        EXPECT_EQ(QFile::exists(file), refused);
+        EXPECT_EQ(r->GetExchangeFile().isEmpty(), !refused);
+        EXPECT_EQ(Load(Find(z.Get(), id).Get()), QByteArray(refused ? "<R>1</R>" : "<R>2</R>"));
+    }
 }
 
 // Whoever can write to the shared exchange folder may put a link there under a record's name (the IDs are
