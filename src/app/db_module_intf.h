@@ -69,6 +69,10 @@ public:
     virtual bool CanSaveFiletoExchangeFolder(const QString& ID, QString& FileName) = 0;
     virtual bool SaveFiletoExchangeFolder(const QString& ID, bool Overwrite, const QString& FileName,
                                           QString& ErrorText) = 0;
+    // Renames the record (its exchange copy with it), telling the user why when it cannot.
+    virtual bool RenameCaption(const QString& ID, const QString& NewCaption, const QString& NewNotes) {
+        return false;
+    }
     virtual bool Connect() { return CheckConnectionStability(nullptr); }
     virtual TNotifyEventList& OnRefreshDataSet() = 0;
     virtual TNotifyEventList& OnConnect() = 0;

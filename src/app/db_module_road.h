@@ -35,6 +35,9 @@ public:
     }
     bool SaveFiletoExchangeFolder(const QString& ID, bool Overwrite, const QString& FileName,
                                   QString& ErrorText) override;
+    bool RenameCaption(const QString& ID, const QString& NewCaption, const QString& NewNotes) override {
+        return FModule->RenameCaption(nullptr, ID, NewCaption, NewNotes);
+    }
     bool Connect() override;
     TNotifyEventList& OnRefreshDataSet() override { return FModule->OnRefreshDataSet(); }
     TNotifyEventList& OnConnect() override { return FModule->OnConnected(); }

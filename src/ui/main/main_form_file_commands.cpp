@@ -796,7 +796,18 @@ QString TMainForm::GetSuggestNameToPrint(TRozliczenie* Rozliczenie) {
     return FCurrentFileName.trimmed().isEmpty() ? GetSuggestName(Rozliczenie, false) : FCurrentFileName;
 }
 
+bool TMainForm::ShowsDataBaseRecord() const {
+    const TRozliczenieCore* core = RozliczenieCore();
+    return core && core->Rozliczenie() &&
+           !(core->DataBaseCurrentRecordID().isEmpty() && core->DataBaseTermoraryRecordID().isEmpty()) &&
+           !QFileInfo(FCurrentFileName.trimmed()).isAbsolute();
+}
+
 void TMainForm::ZmienNazwe() {
+    if (ShowsDataBaseRecord()) {
+        ZmienNazweRekordu();
+        return;
+    }
     const QString old = FCurrentFileName;
     const QFileInfo fi(old);
     QString name = fi.completeBaseName(), notes;
@@ -813,6 +824,22 @@ void TMainForm::ZmienNazwe() {
     }
     if (THistoryOpenFilesModule* h = History()) h->Rename(old, target);
     SetCurrentFileName(target);
+}
+
+// A record's name is no path: the store renames the record, and its exchange copy with it.
+void TMainForm::ZmienNazweRekordu() {
+    TRozliczenieCore* core = RozliczenieCore();
+    TRozliczenie* r = core->Rozliczenie();
+    IDataBaseModule* db = core->DataBaseModule();
+    const QString id = core->DataBaseCurrentRecordID().isEmpty() ? core->DataBaseTermoraryRecordID()
+                                                                 : core->DataBaseCurrentRecordID();
+    const QString old = FCurrentFileName;
+    QString name = old, notes = r->Opis();
+    if (!db || !TDBRenameRecordForm::ShowFormModal(this, name, notes)) return;
+    if (!TDBRenameRecordForm::ShowQuestionDialog(this, old, name)) return;
+    if (!db->RenameCaption(id, name, notes)) return;
+    r->SetOpis(notes);
+    SetCurrentFileName(name);
 }
 
 void TMainForm::KopiujRozliczenie() {

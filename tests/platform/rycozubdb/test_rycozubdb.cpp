@@ -560,6 +560,55 @@ TEST_P(RycoZubDBTest, TheRecordsOwnExchangeCopyIsKeptAndAnotherComputersNewerFil
     }
 }
 
+// A record and its exchange copy agree after a rename and a purge: with the folder refusing writes both are
+// refused with the copy named and the cause, and record and copy stay as they were; with the folder healthy
+// the copy takes the new name, and goes with the record.
+TEST_P(RycoZubDBTest, ARenameOrAPurgeTakesTheExchangeCopyWithTheRecordOrNeither) {
+    QTemporaryDir folder;
+    const QString id = NewDocument(z.Get(), QStringLiteral("Stary"), "<R>1</R>", true);
+    QString file, error;
+    ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, true, file, error)) << error.toStdString();
+    const QString renamed =
+        QFileInfo(file).absoluteDir().filePath(QStringLiteral("Nowy.") + id + QStringLiteral(".RycoZub"));
+    {
+        TRefusedWritesScope refused(false, folder.path());
+        ASSERT_TRUE(refused.Holds());
+        EXPECT_FALSE(z->Rename(id, QStringLiteral("Nowy"), QString(), folder.path()));
+        EXPECT_EQ(z->GetLastError(),
+                  QStringLiteral("Nie można zmienić nazwy kopii rozliczenia w folderze wymiany: \"%1\". Brak "
+                                 "prawa zapisu.")
+                      .arg(file));
+        EXPECT_FALSE(z->Delete(id, true, folder.path()));
+        EXPECT_EQ(z->GetLastError(),
+                  QStringLiteral("Nie można usunąć kopii rozliczenia z foldera wymiany: \"%1\". Brak prawa "
+                                 "zapisu.")
+                      .arg(file));
+    }
+    ASSERT_TRUE(Find(z.Get(), id));
+    EXPECT_EQ(Find(z.Get(), id)->GetName(), QStringLiteral("Stary"));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(renamed));
+
+    ASSERT_TRUE(z->Rename(id, QStringLiteral("Nowy"), QString(), folder.path()))
+        << z->GetLastError().toStdString();
+    EXPECT_EQ(Find(z.Get(), id)->GetName(), QStringLiteral("Nowy"));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QFile::exists(renamed));
+    // The store refusing the rename leaves the copy under the record's name.
+    {
+        TRefusedTable refuse(db.Get(), QStringLiteral("rz_documents"));
+        EXPECT_FALSE(z->Rename(id, QStringLiteral("Trzeci"), QString(), folder.path()));
+    }
+    EXPECT_EQ(Find(z.Get(), id)->GetName(), QStringLiteral("Nowy"));
+    EXPECT_TRUE(QFile::exists(renamed));
+    ASSERT_TRUE(z->Delete(id, true, folder.path()));
+    EXPECT_FALSE(Find(z.Get(), id, true));
+    EXPECT_FALSE(QFile::exists(renamed));
+    // A record without a copy (the folder gone) is purged all the same.
+    const QString other = NewDocument(z.Get(), QStringLiteral("Inny"), "<R>2</R>", false);
+    EXPECT_TRUE(z->Delete(other, true, folder.filePath(QStringLiteral("brak"))));
+}
+
 // Whoever can write to the shared exchange folder may put a link there under a record's name (the IDs are
 // in the files' names): no road that reads the folder follows it, and the record's copy replaces the link
 // rather than writing through it to its target.

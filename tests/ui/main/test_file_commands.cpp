@@ -1246,6 +1246,85 @@ TEST_F(FileCommandsDataBaseTest, AnExchangeCopyThatCannotBeWrittenSaysWhy) {
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
+// A record's name is no file's: "Zmień nazwę" renames the record in the store, its exchange copy with it, and
+// the window takes the name. With the exchange folder refusing writes the rename says why, and the record,
+// its copy and the window keep the old name.
+TEST_F(FileCommandsDataBaseTest, ARecordIsRenamedInTheStoreWithItsExchangeCopy) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    auto* road = dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule());
+    TDataBaseModule* module = road ? road->Module() : nullptr;
+    ASSERT_TRUE(module && module->RycoZubDB());
+    QStringList told;
+    module->Hooks().MessageBox = [&told](QObject*, const QString&, TDataBaseMessagePicture,
+                                         const QString& Text) { told << Text; };
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("7"));
+    ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("Jan DB")));
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    const QString folder = Path(QStringLiteral("wymiana"));
+    const auto copy = [&](const QString& Name) {
+        return QDir(folder).filePath(Name + u'.' + id + QStringLiteral(".RycoZub"));
+    };
+    const auto recordName = [&] {
+        TIntfPtr<IRycoZubZeznania> all = module->RycoZubDB()->GetZeznania();
+        all->Open();
+        for (all->First(); !all->Eof(); all->Next())
+            if (all->GetCurrentRecord()->GetID() == id) return all->GetCurrentRecord()->GetName();
+        return QStringLiteral("<none>");
+    };
+    ASSERT_TRUE(QFileInfo::exists(copy(QStringLiteral("Jan DB"))));
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "folder refusing writes" : "healthy");
+        told.clear();
+        boxTexts.clear();
+        QString shown;
+        WhenModal([this, &shown](QWidget* m) {
+            auto* d = dynamic_cast<TDBRenameRecordForm*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            shown = d->NameBox()->text();
+            d->NameBox()->selectAll();
+            QTest::keyClicks(d->NameBox(), QStringLiteral("Jan Kowalski"));
+            AnswerBoxes({QStringLiteral("Tak")});
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+        });
+        {
+            std::optional<TRefusedWritesScope> scope;
+            if (refused) {
+                scope.emplace(false, folder);
+                ASSERT_TRUE(scope->Holds());
+            }
+            w->MenuItem(QStringLiteral("miZmienNazwe"))->trigger();
+        }
+        EXPECT_EQ(shown, QStringLiteral("Jan DB"));
+        ASSERT_EQ(boxTexts.size(), 1);
+        EXPECT_TRUE(boxTexts[0].startsWith(QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"Jan DB\"")));
+        const QString now = refused ? QStringLiteral("Jan DB") : QStringLiteral("Jan Kowalski");
+        if (refused)
+            EXPECT_EQ(told,
+                      QStringList{QStringLiteral("Wystąpił błąd podczas zmiany nazwy.\n\nNie można zmienić "
+                                                 "nazwy kopii rozliczenia w folderze wymiany: \"%1\". Brak "
+                                                 "prawa zapisu.")
+                                      .arg(copy(QStringLiteral("Jan DB")))});
+        else
+            EXPECT_EQ(told, QStringList());
+        EXPECT_EQ(w->CurrentFileName(), now);
+        EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - ") + now)) << qPrintable(w->windowTitle());
+        EXPECT_EQ(recordName(), now);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(copy(now)).fileName()});
+    }
+    // Saved again, the record keeps the new name and one copy under it.
+    Set(pit37, cBox52, QStringLiteral("8"));
+    SaveToDataBase(w, QString());
+    EXPECT_EQ(recordName(), QStringLiteral("Jan Kowalski"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              QStringList{QFileInfo(copy(QStringLiteral("Jan Kowalski"))).fileName()});
+}
+
 // A second settlement saved to the database under a name a record already holds (in any case, with blanks
 // around it) is asked about as a file dialog asks: "Anuluj" goes back to the name, "Zastąp" puts the new
 // record in the old one's place, its exchange copy with it; another name makes a second record.
