@@ -272,6 +272,8 @@ private:
     // The open and save dialogs with the filters of the command; empty when cancelled.
     QString RunOpenDialog();
     void ZmienNazweRekordu();
+    // The database save of the record shown; AsNewRecord saves under a new record.
+    void ZapiszDoBazy(bool AsNewRecord);
     QString RunSaveDialog(const QString& FileName, const QString& Folder);
     // The open command once the file is known (steps after the dialog).
     void OpenChosenFile(const QString& FileName, const QString& DialogFileName);
