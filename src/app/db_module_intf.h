@@ -54,6 +54,9 @@ public:
     virtual QString CurrentRecordCaption() = 0;
     virtual QString CurrentRecordDescription() = 0;
     virtual bool CurrentRecordIsTemporary() = 0;
+    // The exchange-folder file whose newer settlement the last load gave in place of the record's; empty
+    // when none, and once the record holds it.
+    virtual QString CurrentRecordExchangeFile() { return {}; }
     virtual IDocumentList* Zeznania() = 0;
     virtual void CurrentRecordSaveData(const QString& XML) = 0;
     virtual void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) = 0;
@@ -66,6 +69,10 @@ public:
     virtual bool CanSaveFiletoExchangeFolder(const QString& ID, QString& FileName) = 0;
     virtual bool SaveFiletoExchangeFolder(const QString& ID, bool Overwrite, const QString& FileName,
                                           QString& ErrorText) = 0;
+    // Renames the record (its exchange copy with it), telling the user why when it cannot.
+    virtual bool RenameCaption(const QString& ID, const QString& NewCaption, const QString& NewNotes) {
+        return false;
+    }
     virtual bool Connect() { return CheckConnectionStability(nullptr); }
     virtual TNotifyEventList& OnRefreshDataSet() = 0;
     virtual TNotifyEventList& OnConnect() = 0;

@@ -30,6 +30,11 @@ bool TDataBaseModuleRoad::CurrentRecordIsTemporary() {
     return r && r->IsTemporary();
 }
 
+QString TDataBaseModuleRoad::CurrentRecordExchangeFile() {
+    const auto r = Current();
+    return r ? r->GetExchangeFile() : QString();
+}
+
 bool TDataBaseModuleRoad::Post(bool Temporary) {
     return List() && List()->Post(Temporary);
 }

@@ -19,6 +19,7 @@ public:
     QString CurrentRecordCaption() override;
     QString CurrentRecordDescription() override;
     bool CurrentRecordIsTemporary() override;
+    QString CurrentRecordExchangeFile() override;
     IDocumentList* Zeznania() override { return FModule->RycoZubZeznania() ? this : nullptr; }
     void CurrentRecordSaveData(const QString& XML) override { FModule->CurrentRecordSaveData(XML); }
     void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie) override {
@@ -34,6 +35,9 @@ public:
     }
     bool SaveFiletoExchangeFolder(const QString& ID, bool Overwrite, const QString& FileName,
                                   QString& ErrorText) override;
+    bool RenameCaption(const QString& ID, const QString& NewCaption, const QString& NewNotes) override {
+        return FModule->RenameCaption(nullptr, ID, NewCaption, NewNotes);
+    }
     bool Connect() override;
     TNotifyEventList& OnRefreshDataSet() override { return FModule->OnRefreshDataSet(); }
     TNotifyEventList& OnConnect() override { return FModule->OnConnected(); }

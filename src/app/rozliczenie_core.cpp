@@ -784,6 +784,8 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
             FDataBaseTemporaryID = ID;
         else
             FDataBaseCurrentID = ID;
+        if (const QString taken = db->CurrentRecordExchangeFile(); !taken.isEmpty())
+            StoreExchangeVersion(taken);
         result = true;
     } catch (const ERycoError& e) {
         // The record's own fault says what it is.
@@ -794,6 +796,24 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
         result = false;
     }
     return result;
+}
+
+void TRozliczenieCore::StoreExchangeVersion(const QString& File) {
+    // The newer version another computer left in the exchange folder goes into its record at once, so that
+    // its file may go; while the store refuses it, the file stays and the settlement shown reads as unsaved.
+    IDataBaseModule* db = DataBaseModule();
+    db->CurrentRecordSavePITInfo(FRozliczenie.get());
+    db->CurrentRecordSaveOsoba(FRozliczenie.get(), true);
+    if (db->Post(db->CurrentRecordIsTemporary())) return;
+    FRozliczenie->MarkUnsaved();
+    FMainForm->MessageBox(
+        DataBaseFailureText(QStringLiteral("Otwarto nowszą wersję rozliczenia \"%1\" z foldera wymiany, ale "
+                                           "nie udało się jej zapisać w bazie rozliczeń.")
+                                .arg(db->CurrentRecordCaption()),
+                            db->LastError()) +
+            QStringLiteral("\n\nPlik \"%1\" pozostaje w folderze wymiany, a rozliczenie jest niezapisane.")
+                .arg(QDir::toNativeSeparators(File)),
+        ApplicationTitle(), cIconWarning, {QStringLiteral("Zamknij")});
 }
 
 void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {

@@ -214,6 +214,7 @@ private:
     void WriteRecord(bool Temporary, bool IsNew);
     // Takes the record out of the database (the trash, then for good), telling why when it cannot.
     bool DataBaseDeleteRecord(const QString& ID, const QString& ExchangeFolder);
+    void StoreExchangeVersion(const QString& File);
     int ShowError(const QString& Text);
 
     TMainFormBase* FMainForm;

@@ -2,6 +2,7 @@
 #include "app/db_module_road.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
+#include "app/utils/utils.h"
 #include "app_doubles.h"
 #include "base/size_limit.h"
 #include "base/zlib_stream.h"
@@ -13,6 +14,8 @@
 #include "test_fixture.h"
 #include "transfer/year/year_registration.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -81,6 +84,25 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("direct"));
         return out;
+    }
+    // With On, every change of the records is refused by the store under the module's open connection (a
+    // trigger made past the program); without, it is taken again.
+    void Refuse(bool On) {
+        {
+            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direct"));
+            sql.setDatabaseName(Path("r.sdb"));
+            ASSERT_TRUE(sql.open());
+            for (const char* op : {"insert", "update", "delete"}) {
+                QSqlQuery q(sql);
+                const QString name = QStringLiteral("refuse_") + QLatin1String(op);
+                ASSERT_TRUE(q.exec(On ? QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON rz_documents BEGIN "
+                                                       "SELECT RAISE(ABORT, 'odmowa'); END")
+                                            .arg(name, QLatin1String(op))
+                                      : QStringLiteral("DROP TRIGGER %1").arg(name)))
+                    << q.lastError().text().toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
     }
     void Reconnect() {
         road->Module()->SetConnected(false);
@@ -259,4 +281,83 @@ TEST_F(ControllerDataBaseTest, ADatabaseSaveThatWritesNothingIsToldWithItsCauseA
     rc->DataBaseSave(false);
     EXPECT_EQ(Records().size(), 2);
     EXPECT_FALSE(rc->Rozliczenie()->Modified());
+}
+
+// A newer copy of a record in the exchange folder (another computer's) is what the record opens with: it goes
+// into the record at once, and its file goes (when the setting says so) only once the record holds it. While
+// the store refuses the write (a trigger under the open connection, a full disk), the file stays, the
+// record keeps what it held, the settlement shown reads as unsaved and the user is told.
+TEST_F(ControllerDataBaseTest, ANewerExchangeCopyGoesIntoItsRecordBeforeItsFileGoes) {
+    const QString folder = Path("wymiana");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    settings->SetFilesExchangeFolderActive(true);
+    settings->SetFilesExchangeFolder(AddPathDelimiter(folder));
+    settings->Save();
+    NewSettlement(1);
+    window.SetCurrentFileName(QStringLiteral("Jan DB"));
+    rc->DataBaseSave(false);
+    const QString id = rc->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    const QByteArray older = rc->Rozliczenie()->GetXML().toUtf8();
+    rc->FreeAndNilRozliczenie();
+    NewSettlement(2);
+    const QByteArray newer = rc->Rozliczenie()->GetXML().toUtf8();
+    rc->FreeAndNilRozliczenie();
+    const QString file = QDir(folder).filePath(QStringLiteral("Jan DB.") + id + QStringLiteral(".RycoZub"));
+    enum TRefusal { None, Trigger, FullDisk };
+    for (const TRefusal refusal : {None, Trigger, FullDisk})
+        for (const bool deleteFile : {true, false}) {
+            SCOPED_TRACE(
+                QStringLiteral("refusal %1, delete %2").arg(int(refusal)).arg(deleteFile).toStdString());
+            settings->SetFilesExchangeFolder_DeleteFile(deleteFile);
+            settings->Save();
+            StoreData(id, older, false);
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(newer);
+            ASSERT_TRUE(
+                f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime));
+            f.close();
+            const QStringList before = Records();
+            window.Boxes.clear();
+            {
+                std::optional<TFullDiskScope> full;
+                if (refusal == FullDisk) full.emplace(0);
+                if (refusal == Trigger) Refuse(true);
+                ASSERT_TRUE(rc->DataBaseLoad(id));
+                if (refusal == Trigger) Refuse(false);
+            }
+            // The window shows the newer version either way.
+            EXPECT_EQ(int(rc->Rozliczenie()->RodzajRozliczenia()), 2);
+            EXPECT_EQ(rc->DataBaseCurrentRecordID(), id);
+            if (refusal == None) {
+                EXPECT_EQ(window.Boxes, QStringList());
+                EXPECT_FALSE(rc->Rozliczenie()->Modified());
+                EXPECT_NE(Records(), before);
+                EXPECT_EQ(QFile::exists(file), !deleteFile);
+            } else {
+                ASSERT_EQ(window.Boxes.size(), 1);
+                EXPECT_TRUE(window.Boxes[0].startsWith(
+                    QStringLiteral("Otwarto nowszą wersję rozliczenia \"Jan DB\" z foldera wymiany, ale nie "
+                                   "udało się jej zapisać w bazie rozliczeń.")))
+                    << window.Boxes[0].toStdString();
+                EXPECT_TRUE(window.Boxes[0].endsWith(
+                    QStringLiteral(
+                        "Plik \"%1\" pozostaje w folderze wymiany, a rozliczenie jest niezapisane.")
+                        .arg(file)))
+                    << window.Boxes[0].toStdString();
+                EXPECT_TRUE(rc->Rozliczenie()->Modified());
+                EXPECT_EQ(Records(), before);
+                EXPECT_TRUE(QFile::exists(file));
+            }
+            // What the record holds now, read without the folder.
+            rc->FreeAndNilRozliczenie();
+            settings->SetFilesExchangeFolderActive(false);
+            settings->Save();
+            ASSERT_TRUE(rc->DataBaseLoad(id));
+            EXPECT_EQ(int(rc->Rozliczenie()->RodzajRozliczenia()), refusal == None ? 2 : 1);
+            rc->FreeAndNilRozliczenie();
+            settings->SetFilesExchangeFolderActive(true);
+            settings->Save();
+        }
 }

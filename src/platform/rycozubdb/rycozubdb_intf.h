@@ -88,6 +88,9 @@ public:
     virtual void SetName(const QString& Value) = 0;
     virtual void SetDescription(const QString& Value) = 0;
     virtual void SetYear(int Value) = 0;
+    // The exchange-folder file whose newer settlement LoadData gave in place of the stored one; empty when
+    // none, and again once Post has stored it (the file is deleted then when LoadData was asked to).
+    virtual QString GetExchangeFile() { return {}; }
 };
 
 // {4D8E1F52-7C6B-4A09-9D2E-8B3A5F1C6D55}

@@ -13,6 +13,7 @@
 #include <QUuid>
 #include <QXmlStreamReader>
 #include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -108,6 +109,12 @@ bool WriteFileAtomically(const QString& Path, const QByteArray& Data, QString& E
     }
     // The exchange files hold the settlements' personal data, as the database does: owner-only.
     return SafeWriteFile(Path, Data, &Error, OwnerOnlyFileMode);
+}
+
+// Something of that name, a link too (never followed).
+bool PathExists(const QString& Path) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(Path).constData(), &st) == 0;
 }
 
 QString NormalizedID(const QString& Text) {
@@ -317,11 +324,13 @@ bool TZubRecord::LoadData(char* Data, int& Size, bool& Flag, bool, const QString
             if (zub_documents::ReadExchangeFile(path, bytes, error, &tooLarge) &&
                 zub_documents::IsSettlementXML(bytes, year)) {
                 // The copy this record's own save wrote is always newer than the record: it is kept for the
-                // other computer, not taken as a new version and deleted.
+                // other computer, not taken as a new version and deleted. A newer version is deleted only
+                // once the store holds it (Post): until then it is nowhere else.
                 if (bytes != FData) {
                     FData = bytes;
                     FDataChanged = true;
-                    if (DeleteFile) QFile::remove(path);
+                    FExchangeFile = path;
+                    FExchangeDelete = DeleteFile;
                 }
             } else if (tooLarge) {
                 // The newer version is refused, not passed over for the older one without a word.
@@ -436,6 +445,12 @@ bool TZubRecord::Post(bool Temporary) {
         return false;
     }
     if (!db->Commit()) return false;
+    if (!FExchangeFile.isEmpty()) {
+        // What the file brought is stored: it may go now. A file that stays holds what the store holds.
+        if (FExchangeDelete && !QFile::remove(FExchangeFile))
+            qCWarning(lcZubDocuments).noquote() << "Nie usunięto pliku foldera wymiany" << FExchangeFile;
+        FExchangeFile.clear();
+    }
     FRow = row;
     FRow.Packed = FPack;
     FIsNew = false;
@@ -570,10 +585,20 @@ bool TZubZeznania::Delete(const QString& ID, bool Purge, const QString& Exchange
         FDb->Rollback();
         return false;
     }
-    if (!FDb->Commit()) return false;
-    if (!ExchangeFolder.trimmed().isEmpty())
-        QFile::remove(QDir(ExchangeFolder).absoluteFilePath(ExchangeFileName(row.Name, row.ID)));
-    return true;
+    // A copy left in the folder would come back as the record at the next import: the record goes only
+    // with its copy.
+    if (!ExchangeFolder.trimmed().isEmpty()) {
+        const QString copy = QDir(ExchangeFolder).absoluteFilePath(ExchangeFileName(row.Name, row.ID));
+        if (::unlink(QFile::encodeName(copy).constData()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+            const int error = errno;
+            FDb->Rollback();
+            FDb->SetError(QStringLiteral("Nie można usunąć kopii rozliczenia z foldera wymiany: \"%1\".")
+                              .arg(QDir::toNativeSeparators(copy)) +
+                          TSafeFileWriter::ReasonTextOf(error));
+            return false;
+        }
+    }
+    return FDb->Commit();
 }
 
 bool TZubZeznania::Restore(const QString& ID) {
@@ -601,21 +626,35 @@ bool TZubZeznania::Rename(const QString& ID, const QString& NewCaption, const QS
         if (FDb->GetLastError().isEmpty()) FDb->SetError(QStringLiteral("Nie znaleziono dokumentu."));
         return false;
     }
+    // The exchange copy takes the new name with the record, or neither changes.
+    QString from, to;
+    if (!ExchangeFolder.trimmed().isEmpty()) {
+        const QDir dir(ExchangeFolder);
+        from = dir.absoluteFilePath(ExchangeFileName(row.Name, ID));
+        to = dir.absoluteFilePath(ExchangeFileName(NewCaption, ID));
+        if (from == to || !zub_documents::PathExists(from)) from.clear();
+    }
+    if (!FDb->Begin()) return false;
     QSqlQuery q(FDb->Db());
     if (!FDb->Exec(
             q, QStringLiteral("UPDATE rz_documents SET name = ?, description = ?, modified = ? WHERE id = ?"),
-            {NewCaption, NewNotes, NowText(), ID}))
+            {NewCaption, NewNotes, NowText(), ID})) {
+        FDb->Rollback();
         return false;
-    if (!ExchangeFolder.trimmed().isEmpty()) {
-        const QDir dir(ExchangeFolder);
-        const QString from = dir.absoluteFilePath(ExchangeFileName(row.Name, ID));
-        const QString to = dir.absoluteFilePath(ExchangeFileName(NewCaption, ID));
-        if (from != to && QFile::exists(from)) {
-            QFile::remove(to);
-            QFile::rename(from, to);
-        }
     }
-    return true;
+    if (!from.isEmpty() &&
+        ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        const int error = errno;
+        FDb->Rollback();
+        FDb->SetError(QStringLiteral("Nie można zmienić nazwy kopii rozliczenia w folderze wymiany: \"%1\".")
+                          .arg(QDir::toNativeSeparators(from)) +
+                      TSafeFileWriter::ReasonTextOf(error));
+        return false;
+    }
+    if (FDb->Commit()) return true;
+    // The record keeps its name: so does its copy.
+    if (!from.isEmpty()) ::rename(QFile::encodeName(to).constData(), QFile::encodeName(from).constData());
+    return false;
 }
 
 uint8_t TZubZeznania::DocumentVerdict(const QString& FileName, int Year, bool Overwrite,

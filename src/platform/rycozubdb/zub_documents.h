@@ -86,6 +86,7 @@ public:
     void SetName(const QString& Value) override { FRow.Name = Value; }
     void SetDescription(const QString& Value) override { FRow.Description = Value; }
     void SetYear(int Value) override { FRow.Year = Value; }
+    QString GetExchangeFile() override { return FExchangeFile; }
 
     // Writes the document with its persons and forms in one transaction.
     bool Post(bool Temporary);
@@ -109,6 +110,9 @@ private:
     std::vector<std::pair<int, TIntfPtr<TZubOsoba>>> FPersons;
     bool FFormsTouched = false;
     std::vector<TIntfPtr<TZubForm>> FForms;
+    // The exchange file whose data stand in FData until they are stored, and whether it goes then.
+    QString FExchangeFile;
+    bool FExchangeDelete = false;
 };
 
 class TZubZeznania final : public TCounted<IRycoZubZeznania> {

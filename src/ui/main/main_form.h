@@ -249,6 +249,8 @@ public:
     QString AddExtToFileName(const QString& FileName) const;
     // True when the settlement is saved under a name; otherwise asks to save first.
     bool IsSaved(QObject* Owner);
+    // The window shows a settlement of a database record (its name is the record's, no file's).
+    bool ShowsDataBaseRecord() const;
     QString GetSuggestName(TRozliczenie* Rozliczenie) override { return GetSuggestName(Rozliczenie, false); }
     QString GetSuggestName(TRozliczenie* Rozliczenie, bool AddYear);
     QString GetSuggestNameToPrint(TRozliczenie* Rozliczenie);
@@ -269,6 +271,9 @@ public:
 private:
     // The open and save dialogs with the filters of the command; empty when cancelled.
     QString RunOpenDialog();
+    void ZmienNazweRekordu();
+    // The database save of the record shown; AsNewRecord saves under a new record.
+    void ZapiszDoBazy(bool AsNewRecord);
     QString RunSaveDialog(const QString& FileName, const QString& Folder);
     // The open command once the file is known (steps after the dialog).
     void OpenChosenFile(const QString& FileName, const QString& DialogFileName);

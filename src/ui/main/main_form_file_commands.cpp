@@ -585,6 +585,14 @@ void TMainForm::Zapisz() {
     TRozliczenie* r = core->Rozliczenie();
     if (!FRozliczenieVisible || !r) return;
     FSaved = false;
+    // A settlement of a database record saves into its record, its exchange copy with it: a file is written
+    // only where the person chooses one ("Zapisz jako...").
+    if (ShowsDataBaseRecord()) {
+        if (!ConfirmSaveWithoutForms()) return;
+        core->FormulControlResetFocus();
+        ZapiszDoBazy(FOverrideSaveAsQuery);
+        return;
+    }
     // A name without a folder (a database record's caption) is no file to write to.
     if (FCurrentFileName.trimmed().isEmpty() || !QFileInfo(FCurrentFileName).isAbsolute() ||
         FOverrideSaveAsQuery) {
@@ -597,6 +605,22 @@ void TMainForm::Zapisz() {
         return;
     core->FormulControlResetFocus();
     if (SaveRozliczenie(r, FCurrentFileName, true, true)) FFileStamp = FileStampOf(FCurrentFileName);
+}
+
+void TMainForm::ZapiszDoBazy(bool AsNewRecord) {
+    TRozliczenieCore* core = RozliczenieCore();
+    if (!AsNewRecord) {
+        core->DataBaseSave(false);
+        return;
+    }
+    // A correction made of the record is a record of its own, named in the dialog; the window keeps the old
+    // record when none is made.
+    core->DataBaseSaveCurrentRecordID();
+    core->DataBaseClearCurrentRecord();
+    core->SetDataBaseSaveAsMode(true);
+    core->DataBaseSave(false);
+    core->SetDataBaseSaveAsMode(false);
+    if (!FSaved) core->DataBaseLoadCurrentRecordID();
 }
 
 void TMainForm::ZapiszJako(bool Copy, bool Packed) {
@@ -796,7 +820,18 @@ QString TMainForm::GetSuggestNameToPrint(TRozliczenie* Rozliczenie) {
     return FCurrentFileName.trimmed().isEmpty() ? GetSuggestName(Rozliczenie, false) : FCurrentFileName;
 }
 
+bool TMainForm::ShowsDataBaseRecord() const {
+    const TRozliczenieCore* core = RozliczenieCore();
+    return core && core->Rozliczenie() &&
+           !(core->DataBaseCurrentRecordID().isEmpty() && core->DataBaseTermoraryRecordID().isEmpty()) &&
+           !QFileInfo(FCurrentFileName.trimmed()).isAbsolute();
+}
+
 void TMainForm::ZmienNazwe() {
+    if (ShowsDataBaseRecord()) {
+        ZmienNazweRekordu();
+        return;
+    }
     const QString old = FCurrentFileName;
     const QFileInfo fi(old);
     QString name = fi.completeBaseName(), notes;
@@ -813,6 +848,22 @@ void TMainForm::ZmienNazwe() {
     }
     if (THistoryOpenFilesModule* h = History()) h->Rename(old, target);
     SetCurrentFileName(target);
+}
+
+// A record's name is no path: the store renames the record, and its exchange copy with it.
+void TMainForm::ZmienNazweRekordu() {
+    TRozliczenieCore* core = RozliczenieCore();
+    TRozliczenie* r = core->Rozliczenie();
+    IDataBaseModule* db = core->DataBaseModule();
+    const QString id = core->DataBaseCurrentRecordID().isEmpty() ? core->DataBaseTermoraryRecordID()
+                                                                 : core->DataBaseCurrentRecordID();
+    const QString old = FCurrentFileName;
+    QString name = old, notes = r->Opis();
+    if (!db || !TDBRenameRecordForm::ShowFormModal(this, name, notes)) return;
+    if (!TDBRenameRecordForm::ShowQuestionDialog(this, old, name)) return;
+    if (!db->RenameCaption(id, name, notes)) return;
+    r->SetOpis(notes);
+    SetCurrentFileName(name);
 }
 
 void TMainForm::KopiujRozliczenie() {

@@ -60,6 +60,36 @@ QString NewDocument(IRycoZubZeznania* z, const QString& name, const QByteArray& 
     return r->GetID();
 }
 
+// While it lives, the store refuses every change of Table through the library's own open connection, as a
+// store made unwritable under it refuses it (a trigger that aborts the statement).
+class TRefusedTable {
+public:
+    TRefusedTable(IRycoZubDB* Db, const QString& Table) : FDb(static_cast<rycozubdb::TZubDB*>(Db)->Db()) {
+        const bool sqlite = FDb.driverName() == QLatin1String("QSQLITE");
+        for (const char* op : {"INSERT", "UPDATE", "DELETE"}) {
+            const QString name = QStringLiteral("refuse_%1_%2").arg(Table, QString::fromLatin1(op).toLower());
+            FNames << name;
+            const QString head =
+                QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 ").arg(name, QLatin1String(op), Table);
+            QSqlQuery q(FDb);
+            EXPECT_TRUE(q.exec(head + (sqlite ? QStringLiteral("BEGIN SELECT RAISE(ABORT, 'odmowa'); END")
+                                              : QStringLiteral("FOR EACH ROW SIGNAL SQLSTATE '45000' SET "
+                                                               "MESSAGE_TEXT = 'odmowa'"))))
+                << q.lastError().text().toStdString();
+        }
+    }
+    ~TRefusedTable() {
+        for (const QString& n : FNames)
+            QSqlQuery(FDb).exec(QStringLiteral("DROP TRIGGER ") + n);
+    }
+    TRefusedTable(const TRefusedTable&) = delete;
+    TRefusedTable& operator=(const TRefusedTable&) = delete;
+
+private:
+    QSqlDatabase FDb;
+    QStringList FNames;
+};
+
 class RycoZubDBTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -511,8 +541,72 @@ TEST_P(RycoZubDBTest, TheRecordsOwnExchangeCopyIsKeptAndAnotherComputersNewerFil
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime));
     f.close();
-    EXPECT_EQ(Load(Find(z.Get(), id).Get(), nullptr, folder.path(), true), QByteArray("<R>2</R>"));
+    // The newer version is the file's alone until it is stored: while the store refuses it the file stays
+    // (and is taken again at the next load); once stored, it goes.
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "stored");
+        TIntfPtr<IRycoZubRecord> r = Find(z.Get(), id);
+        EXPECT_EQ(Load(r.Get(), nullptr, folder.path(), true), QByteArray("<R>2</R>"));
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_EQ(r->GetExchangeFile(), file);
+        {
+            std::optional<TRefusedTable> refuse;
+            if (refused) refuse.emplace(db.Get(), QStringLiteral("rz_documents"));
+            EXPECT_EQ(z->Post(false), !refused);
+        }
+        EXPECT_EQ(QFile::exists(file), refused);
+        EXPECT_EQ(r->GetExchangeFile().isEmpty(), !refused);
+        EXPECT_EQ(Load(Find(z.Get(), id).Get()), QByteArray(refused ? "<R>1</R>" : "<R>2</R>"));
+    }
+}
+
+// A record and its exchange copy agree after a rename and a purge: with the folder refusing writes both are
+// refused with the copy named and the cause, and record and copy stay as they were; with the folder healthy
+// the copy takes the new name, and goes with the record.
+TEST_P(RycoZubDBTest, ARenameOrAPurgeTakesTheExchangeCopyWithTheRecordOrNeither) {
+    QTemporaryDir folder;
+    const QString id = NewDocument(z.Get(), QStringLiteral("Stary"), "<R>1</R>", true);
+    QString file, error;
+    ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, true, file, error)) << error.toStdString();
+    const QString renamed =
+        QFileInfo(file).absoluteDir().filePath(QStringLiteral("Nowy.") + id + QStringLiteral(".RycoZub"));
+    {
+        TRefusedWritesScope refused(false, folder.path());
+        ASSERT_TRUE(refused.Holds());
+        EXPECT_FALSE(z->Rename(id, QStringLiteral("Nowy"), QString(), folder.path()));
+        EXPECT_EQ(z->GetLastError(),
+                  QStringLiteral("Nie można zmienić nazwy kopii rozliczenia w folderze wymiany: \"%1\". Brak "
+                                 "prawa zapisu.")
+                      .arg(file));
+        EXPECT_FALSE(z->Delete(id, true, folder.path()));
+        EXPECT_EQ(z->GetLastError(),
+                  QStringLiteral("Nie można usunąć kopii rozliczenia z foldera wymiany: \"%1\". Brak prawa "
+                                 "zapisu.")
+                      .arg(file));
+    }
+    ASSERT_TRUE(Find(z.Get(), id));
+    EXPECT_EQ(Find(z.Get(), id)->GetName(), QStringLiteral("Stary"));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(renamed));
+
+    ASSERT_TRUE(z->Rename(id, QStringLiteral("Nowy"), QString(), folder.path()))
+        << z->GetLastError().toStdString();
+    EXPECT_EQ(Find(z.Get(), id)->GetName(), QStringLiteral("Nowy"));
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QFile::exists(renamed));
+    // The store refusing the rename leaves the copy under the record's name.
+    {
+        TRefusedTable refuse(db.Get(), QStringLiteral("rz_documents"));
+        EXPECT_FALSE(z->Rename(id, QStringLiteral("Trzeci"), QString(), folder.path()));
+    }
+    EXPECT_EQ(Find(z.Get(), id)->GetName(), QStringLiteral("Nowy"));
+    EXPECT_TRUE(QFile::exists(renamed));
+    ASSERT_TRUE(z->Delete(id, true, folder.path()));
+    EXPECT_FALSE(Find(z.Get(), id, true));
+    EXPECT_FALSE(QFile::exists(renamed));
+    // A record without a copy (the folder gone) is purged all the same.
+    const QString other = NewDocument(z.Get(), QStringLiteral("Inny"), "<R>2</R>", false);
+    EXPECT_TRUE(z->Delete(other, true, folder.filePath(QStringLiteral("brak"))));
 }
 
 // Whoever can write to the shared exchange folder may put a link there under a record's name (the IDs are

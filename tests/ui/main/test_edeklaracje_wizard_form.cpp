@@ -3,6 +3,7 @@
 // answer.
 #include "closing_table_fixture.h"
 #include "dialog_test_helpers.h"
+#include "file_commands_fixture.h"
 #include "page_drawn_helpers.h"
 
 #include "kit/window_kit.h"
@@ -10,12 +11,14 @@
 #include "ui/controls/list_box_internal.h"
 #include "ui/controls/message_box.h"
 #include "ui/formview/messages_panel.h"
+#include "ui/main/db_dialogs.h"
 #include "ui/main/edeklaracje_wizard_form.h"
 
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace test_edeklaracje_wizard_form {
 
@@ -908,6 +911,85 @@ TEST_F(EDeklaracjeWizard, APITOPStatementIsSignedByItsPersonAndItsReceiptNamesTh
     // The receipt names the statement (its symbol) and its year, also when the receipt itself does not.
     EXPECT_EQ(upo->DataTransferForm()->FindItem(24)->GetAsText(), QStringLiteral("PIT-OP"));
     EXPECT_EQ(upo->DataTransferForm()->FindItem(25)->GetAsText(), QStringLiteral("2022"));
+}
+
+// The e-filing of a settlement of a database record: the embedded database with its exchange folder.
+struct EDeklaracjeWizardDataBase : EDeklaracjeWizard {
+    void SetUp() override {
+        EDeklaracjeWizard::SetUp();
+        savedDataBase = file_commands_fixture::UseEmbeddedDataBase(
+            *this, dir.filePath(QStringLiteral("r.sdb")), dir.filePath(QStringLiteral("wymiana")));
+    }
+    void TearDown() override {
+        EDeklaracjeWizard::TearDown();
+        CoreFactories().DataBase = savedDataBase;
+    }
+    std::function<std::shared_ptr<IDataBaseModule>(TCore&)> savedDataBase;
+};
+
+// A record opened unchanged and sent: the filing saves into the record (no file asked for, none written);
+// opened again from the record it reads as sent with its receipt, and is not sent twice.
+TEST_F(EDeklaracjeWizardDataBase, ARecordSentKeepsItsFilingInItsRecord) {
+    Open(1);
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    FillReturn(Add(PIT37), QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    WhenModal([](QWidget* m) {
+        auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+        if (!d) {
+            m->close();
+            return;
+        }
+        WhenModal([](QWidget* n) { n->close(); });
+        d->NameBox()->selectAll();
+        QTest::keyClicks(d->NameBox(), QStringLiteral("Jan DB"));
+        QTest::keyClick(d->NameBox(), Qt::Key_Return);
+    });
+    W->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+    const QString id = W->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    const auto reopen = [&] {
+        EXPECT_TRUE(W->SetRozliczenieVisible(false));
+        EXPECT_TRUE(W->RozliczenieCore()->DataBaseLoad(id));
+        R = W->RozliczenieCore()->Rozliczenie();
+    };
+    reopen();
+    ASSERT_TRUE(R && Pit37());
+    ASSERT_FALSE(R->Modified());
+    const auto settlementFiles = [this] {
+        QStringList found;
+        for (const QString& folder : {dir.path(), QDir::currentPath(),
+                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+            found << QDir(folder).entryList({QStringLiteral("*.Ryco2022Kvo")}, QDir::Files);
+        return found;
+    };
+    const QStringList filesBefore = settlementFiles();
+
+    TWizardDriver driver;
+    driver.Picture = QStringLiteral("record");
+    W->MenuItem(QStringLiteral("miWyslij"))->trigger();
+    ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Seen) << Joined(driver.Results);
+    const QString seen = driver.Seen.join(u'|');
+    EXPECT_FALSE(seen.contains(QStringLiteral("SaveDialog1"))) << seen.toStdString();
+    EXPECT_TRUE(
+        seen.contains(QStringLiteral("box: Rozliczenie zapisano w bazie rozliczeń pod nazwą \"Jan DB\".")))
+        << seen.toStdString();
+    EXPECT_EQ(driver.Results.size(), 1) << Joined(driver.Results);
+    EXPECT_FALSE(R->Modified());
+    EXPECT_EQ(W->CurrentFileName(), QStringLiteral("Jan DB"));
+    EXPECT_EQ(W->RozliczenieCore()->DataBaseCurrentRecordID(), id);
+    EXPECT_EQ(settlementFiles(), filesBefore);
+
+    reopen();
+    TPITFormul* f = Pit37();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->GeteDekNrRef(), QStringLiteral("REF1"));
+    const QString result = eformzublib::ResultTextDecoded(f->UPOData());
+    EXPECT_TRUE(result.contains(QStringLiteral("States=301,302,200"))) << result.toStdString();
+    TWizardDriver again;
+    W->Wyslij();
+    EXPECT_TRUE(again.Plan.value(0).endsWith(QStringLiteral(": już złożony, nie zostanie wysłany ponownie")))
+        << Joined(again.Plan);
+    EXPECT_EQ(Gateway->Sent.size(), 1);
 }
 
 } // namespace edeklaracje_wizard_test

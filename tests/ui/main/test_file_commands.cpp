@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <optional>
 
@@ -1103,10 +1104,7 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveNamesTheWindowAfterTheRecordAndLoa
     EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
     EXPECT_FALSE(QDir(Path(QStringLiteral("wymiana"))).entryList(QDir::Files).isEmpty());
 
-    // The record's caption is no file: a file save asks for one and writes nothing beside the program.
-    CancelNextFileDialog();
-    w->Zapisz();
-    EXPECT_FALSE(w->Saved());
+    // The record's caption is no file: nothing is written beside the program.
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Kowalscy 2022") + cExt));
 
     ASSERT_TRUE(w->SetRozliczenieVisible(false));
@@ -1244,6 +1242,207 @@ TEST_F(FileCommandsDataBaseTest, AnExchangeCopyThatCannotBeWrittenSaysWhy) {
     EXPECT_FALSE(w->RozliczenieCore()->DataBaseCurrentRecordID().isEmpty());
     EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+// A settlement of a database record saves into its record on every road that saves it ("Zapisz", the close
+// question's "Zapisz", the question of a command that needs it saved), told as the database save tells it,
+// its exchange copy with it: no file dialog comes and no file is written. "Zapisz jako..." writes the file
+// the person chooses.
+TEST_F(FileCommandsDataBaseTest, ARecordsSettlementSavesIntoItsRecordOnEveryRoad) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("1"));
+    ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("Jan DB")));
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    const QString copy = QDir(Path(QStringLiteral("wymiana")))
+                             .filePath(QStringLiteral("Jan DB.") + id + QStringLiteral(".RycoZub"));
+    const auto settlementFiles = [this] {
+        QStringList found;
+        for (const QString& folder : {dir.path(), QDir::currentPath(),
+                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)})
+            found << QDir(folder).entryList({QStringLiteral("*") + cExt}, QDir::Files);
+        return found;
+    };
+    const QStringList filesBefore = settlementFiles();
+    enum TRoad { Menu, CloseQuestion, SavedQuestion };
+    for (const TRoad road : {Menu, CloseQuestion, SavedQuestion}) {
+        SCOPED_TRACE(int(road));
+        if (!w->RozliczenieVisible()) ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(id));
+        const QString value = QString::number(100 + int(road));
+        Set(FirstPIT37(w), cBox52, value);
+        ASSERT_TRUE(w->RozliczenieCore()->Rozliczenie()->Modified());
+        bool fileDialog = false;
+        QStringList told;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* d = qobject_cast<QFileDialog*>(m); d && d->isVisible()) {
+                fileDialog = true;
+                d->reject();
+            } else if (auto* box = dynamic_cast<TMessageBoxForm*>(m); box && box->isVisible()) {
+                told << box->LabelText()->text();
+                if (!kit::Press(box, QStringLiteral("Zapisz"))) kit::PressOrClose(box, QStringLiteral("Ok"));
+            }
+        });
+        poll.start();
+        switch (road) {
+        case Menu:
+            w->MenuItem(QStringLiteral("miZapisz"))->trigger();
+            break;
+        case CloseQuestion:
+            w->MenuItem(QStringLiteral("miZamknijRozliczenie"))->trigger();
+            break;
+        case SavedQuestion:
+            EXPECT_TRUE(w->IsSaved(w));
+            break;
+        }
+        poll.stop();
+        EXPECT_FALSE(fileDialog);
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_TRUE(told.last().startsWith(
+            QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"Jan DB\".\n\nKopię zapisano w "
+                           "folderze wymiany:\n") +
+            copy))
+            << qPrintable(told.join(u'|'));
+        EXPECT_EQ(w->RozliczenieVisible(), road != CloseQuestion);
+        if (road != CloseQuestion) {
+            EXPECT_TRUE(w->Saved());
+            EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+            EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Jan DB"));
+            ASSERT_TRUE(w->SetRozliczenieVisible(false));
+        }
+        ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(id));
+        EXPECT_EQ(Value(FirstPIT37(w), cBox52), value);
+        EXPECT_EQ(w->RozliczenieCore()->DataBaseCurrentRecordID(), id);
+        EXPECT_EQ(settlementFiles(), filesBefore);
+    }
+    // A correction made of the record (to be saved under a new name) is saved as a record of its own, named
+    // in the dialog; cancelled, the window keeps its record.
+    w->FOverrideSaveAsQuery = true;
+    Set(FirstPIT37(w), cBox52, QStringLiteral("300"));
+    WhenModal([](QWidget* m) {
+        if (auto* d = dynamic_cast<TDBSaveDialogForm*>(m))
+            d->reject();
+        else
+            m->close();
+    });
+    w->MenuItem(QStringLiteral("miZapisz"))->trigger();
+    EXPECT_FALSE(w->Saved());
+    EXPECT_EQ(w->RozliczenieCore()->DataBaseCurrentRecordID(), id);
+    EXPECT_TRUE(w->FOverrideSaveAsQuery);
+    bool named = false;
+    WhenModal([&named](QWidget* m) {
+        auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+        if (!d) {
+            m->close();
+            return;
+        }
+        named = true;
+        WhenModal([](QWidget* n) { n->close(); });
+        d->NameBox()->selectAll();
+        QTest::keyClicks(d->NameBox(), QStringLiteral("Jan DB korekta"));
+        QTest::keyClick(d->NameBox(), Qt::Key_Return);
+    });
+    w->MenuItem(QStringLiteral("miZapisz"))->trigger();
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(w->Saved());
+    EXPECT_FALSE(w->FOverrideSaveAsQuery);
+    const QString correction = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    EXPECT_FALSE(correction.isEmpty());
+    EXPECT_NE(correction, id);
+    EXPECT_EQ(w->CurrentFileName(), QStringLiteral("Jan DB korekta"));
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(id));
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QStringLiteral("102"));
+
+    // "Zapisz jako..." is the person's choice of a file.
+    const QString file = Path(QStringLiteral("wybrany") + cExt);
+    ChooseInNextFileDialog(file);
+    w->MenuItem(QStringLiteral("miZapiszJako"))->trigger();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(w->CurrentFileName(), file);
+}
+
+// A record's name is no file's: "Zmień nazwę" renames the record in the store, its exchange copy with it, and
+// the window takes the name. With the exchange folder refusing writes the rename says why, and the record,
+// its copy and the window keep the old name.
+TEST_F(FileCommandsDataBaseTest, ARecordIsRenamedInTheStoreWithItsExchangeCopy) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    auto* road = dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule());
+    TDataBaseModule* module = road ? road->Module() : nullptr;
+    ASSERT_TRUE(module && module->RycoZubDB());
+    QStringList told;
+    module->Hooks().MessageBox = [&told](QObject*, const QString&, TDataBaseMessagePicture,
+                                         const QString& Text) { told << Text; };
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("7"));
+    ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("Jan DB")));
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    const QString folder = Path(QStringLiteral("wymiana"));
+    const auto copy = [&](const QString& Name) {
+        return QDir(folder).filePath(Name + u'.' + id + QStringLiteral(".RycoZub"));
+    };
+    const auto recordName = [&] {
+        TIntfPtr<IRycoZubZeznania> all = module->RycoZubDB()->GetZeznania();
+        all->Open();
+        for (all->First(); !all->Eof(); all->Next())
+            if (all->GetCurrentRecord()->GetID() == id) return all->GetCurrentRecord()->GetName();
+        return QStringLiteral("<none>");
+    };
+    ASSERT_TRUE(QFileInfo::exists(copy(QStringLiteral("Jan DB"))));
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "folder refusing writes" : "healthy");
+        told.clear();
+        boxTexts.clear();
+        QString shown;
+        WhenModal([this, &shown](QWidget* m) {
+            auto* d = dynamic_cast<TDBRenameRecordForm*>(m);
+            if (!d) {
+                m->close();
+                return;
+            }
+            shown = d->NameBox()->text();
+            d->NameBox()->selectAll();
+            QTest::keyClicks(d->NameBox(), QStringLiteral("Jan Kowalski"));
+            AnswerBoxes({QStringLiteral("Tak")});
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+        });
+        {
+            std::optional<TRefusedWritesScope> scope;
+            if (refused) {
+                scope.emplace(false, folder);
+                ASSERT_TRUE(scope->Holds());
+            }
+            w->MenuItem(QStringLiteral("miZmienNazwe"))->trigger();
+        }
+        EXPECT_EQ(shown, QStringLiteral("Jan DB"));
+        ASSERT_EQ(boxTexts.size(), 1);
+        EXPECT_TRUE(boxTexts[0].startsWith(QStringLiteral("Czy zmienić nazwę rozliczenia\r\n\"Jan DB\"")));
+        const QString now = refused ? QStringLiteral("Jan DB") : QStringLiteral("Jan Kowalski");
+        if (refused)
+            EXPECT_EQ(told,
+                      QStringList{QStringLiteral("Wystąpił błąd podczas zmiany nazwy.\n\nNie można zmienić "
+                                                 "nazwy kopii rozliczenia w folderze wymiany: \"%1\". Brak "
+                                                 "prawa zapisu.")
+                                      .arg(copy(QStringLiteral("Jan DB")))});
+        else
+            EXPECT_EQ(told, QStringList());
+        EXPECT_EQ(w->CurrentFileName(), now);
+        EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral(" - ") + now)) << qPrintable(w->windowTitle());
+        EXPECT_EQ(recordName(), now);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(copy(now)).fileName()});
+    }
+    // Saved again, the record keeps the new name and one copy under it.
+    Set(pit37, cBox52, QStringLiteral("8"));
+    SaveToDataBase(w, QString());
+    EXPECT_EQ(recordName(), QStringLiteral("Jan Kowalski"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              QStringList{QFileInfo(copy(QStringLiteral("Jan Kowalski"))).fileName()});
 }
 
 // A second settlement saved to the database under a name a record already holds (in any case, with blanks
