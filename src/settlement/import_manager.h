@@ -18,6 +18,8 @@ class TRozliczenie;
 
 enum TImportType { itNone = 0, itPrieviousYear = 1 };
 enum TImportFileExists { ifeUndef, ifeFalse, ifeTrue };
+// What the caller of the text import hands it: the name of a file, or the text itself (the clipboard's).
+enum class TImportTextSource { File, Text };
 
 // The boxes of one current form that a previous-year import may take over.
 class TImportManager;
@@ -74,7 +76,8 @@ public:
                                                               const QString& pXML, QString& Msg,
                                                               TRozliczenie* ExistingRozliczenie);
     virtual std::unique_ptr<TRozliczenie> ImportOldRyco(const QString& FileName, QString& Msg);
-    virtual std::unique_ptr<TRozliczenie> ImportIniText(const QString& FileNameOrData, QString& Msg);
+    virtual std::unique_ptr<TRozliczenie> ImportIniText(const QString& Source, TImportTextSource Kind,
+                                                        QString& Msg);
     virtual std::unique_ptr<TRozliczenie> ImportXlsFile(const QString& FileName, int SheetNumber,
                                                         QString& Msg);
     // The current form symbol of a symbol of an earlier form version; empty when none.
