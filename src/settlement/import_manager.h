@@ -76,6 +76,8 @@ public:
                                                               const QString& pXML, QString& Msg,
                                                               TRozliczenie* ExistingRozliczenie);
     virtual std::unique_ptr<TRozliczenie> ImportOldRyco(const QString& FileName, QString& Msg);
+    // The text import: a file read and decoded (its byte-order mark, else its letters, decide between UTF-8
+    // and code page 1250), or a text as it is; either over the size limit is refused.
     virtual std::unique_ptr<TRozliczenie> ImportIniText(const QString& Source, TImportTextSource Kind,
                                                         QString& Msg);
     virtual std::unique_ptr<TRozliczenie> ImportXlsFile(const QString& FileName, int SheetNumber,

@@ -38,11 +38,11 @@ public:
         Error = TakeText(error);
         return ok;
     }
-    bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML,
-                          uint8_t& RodzajRozliczenia, QString& Messages) override {
+    bool ReadTextDataText(const QString& Text, QString& Name, QString& XML, uint8_t& RodzajRozliczenia,
+                          QString& Messages) override {
         char16_t *name = nullptr, *xml = nullptr, *messages = nullptr;
         RodzajRozliczenia = 0;
-        const bool ok = ReadTextData(reinterpret_cast<const char16_t*>(FileNameOrData.utf16()), &name, &xml,
+        const bool ok = ReadTextData(reinterpret_cast<const char16_t*>(Text.utf16()), &name, &xml,
                                      &RodzajRozliczenia, &messages);
         Name = TakeText(name);
         XML = TakeText(xml);
