@@ -192,14 +192,13 @@ bool TCalcModuleNG::ReadNGFileData(const QString& FileName, uint8_t& RodzajRozli
     return ok;
 }
 
-bool TCalcModuleNG::ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML,
+bool TCalcModuleNG::ReadTextDataText(const QString& Text, QString& Name, QString& XML,
                                      uint8_t& RodzajRozliczenia, QString& Messages) {
-    if (!FReadTextData)
-        return ICalcModuleNG::ReadTextDataText(FileNameOrData, Name, XML, RodzajRozliczenia, Messages);
+    if (!FReadTextData) return ICalcModuleNG::ReadTextDataText(Text, Name, XML, RodzajRozliczenia, Messages);
     char16_t *name = nullptr, *xml = nullptr, *msg = nullptr;
     RodzajRozliczenia = 0;
-    const bool ok = FReadTextData(reinterpret_cast<const char16_t*>(FileNameOrData.utf16()), &name, &xml,
-                                  &RodzajRozliczenia, &msg);
+    const bool ok =
+        FReadTextData(reinterpret_cast<const char16_t*>(Text.utf16()), &name, &xml, &RodzajRozliczenia, &msg);
     Name = calc_module_ng::TakeNGText(name, FFreeNGText);
     XML = calc_module_ng::TakeNGText(xml, FFreeNGText);
     Messages = calc_module_ng::TakeNGText(msg, FFreeNGText);

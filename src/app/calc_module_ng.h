@@ -112,8 +112,8 @@ public:
     QString ConvertAnalyticToFieldNumber(const QString& Analytic) override { return {}; }
     bool ReadNGFileData(const QString& FileName, uint8_t& RodzajRozliczenia, QString& XML,
                         QString& Error) override;
-    bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML,
-                          uint8_t& RodzajRozliczenia, QString& Messages) override;
+    bool ReadTextDataText(const QString& Text, QString& Name, QString& XML, uint8_t& RodzajRozliczenia,
+                          QString& Messages) override;
     virtual bool IsFieldDisableTabstop(const QString& Analytic) { return false; }
     virtual bool IsFieldSilver(const QString& Analytic) { return false; }
     TIntfPtr<IDataTransferSet> CreateDataTransferSet(uint8_t RodzajRozliczenia) override { return {}; }

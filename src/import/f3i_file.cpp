@@ -1,6 +1,7 @@
 #include "import/f3i_file.h"
 
 #include "base/safe_file.h"
+#include "base/size_limit.h"
 #include "import/f3i_crc32.h"
 
 #include "base/zlib_stream.h"
@@ -108,11 +109,13 @@ QByteArray Deflate(const QByteArray& payload) {
     return out;
 }
 
-// False on damaged data or output above the limit.
-bool Inflate(const QByteArray& stored, QIODevice* out, qint64 limit) {
+// Damaged also when the output cannot be written; `delivered` receives the bytes written.
+TZlibResult Inflate(const QByteArray& stored, QIODevice* out, qint64 limit, qint64& delivered) {
     QByteArray inflated;
-    if (ZlibInflate(stored, inflated, limit) != TZlibResult::Ok) return false;
-    return out->write(inflated) == inflated.size();
+    const TZlibResult result = ZlibInflate(stored, inflated, limit);
+    if (result != TZlibResult::Ok) return result;
+    delivered = inflated.size();
+    return out->write(inflated) == inflated.size() ? TZlibResult::Ok : TZlibResult::Damaged;
 }
 
 double DelphiNow() {
@@ -227,6 +230,11 @@ void TF3IFile::Fail(int code, const QString& name) {
     throw EF3IError(code, f3i_file::MessageOf(code, name));
 }
 
+void TF3IFile::FailTooLarge() {
+    FErr = ErrTooLarge;
+    throw EF3IError(ErrTooLarge, FileTooLargeText(FFileName, FDataLimit));
+}
+
 void TF3IFile::ReplaceMemory(const QByteArray& content) {
     MemMainStream.close();
     FMem = content;
@@ -320,11 +328,18 @@ QString TF3IFile::LoadBlock(QIODevice* stream) {
     GetInfoBlock(line, FInfoBlock);
     const qint64 start = MainStream->pos();
     const qint64 remaining = MainStream->size() - start;
-    const qint64 limit = MaxBlockSize();
+    // What this block may deliver: the bound of one block, or what the data bound leaves when that is less.
+    const bool bounded = FDataLimit >= 0 && FDataLimit - FDelivered < MaxBlockSize();
+    const qint64 limit = bounded ? FDataLimit - FDelivered : MaxBlockSize();
+    const auto overLimit = [&]() {
+        if (bounded) FailTooLarge();
+        Fail(30);
+    };
     TInfoBlock& info = FInfoBlock;
 
     if (info.isCompress || info.isCrypt) {
-        if (info.blockSize > remaining || info.blockSize > limit) Fail(30);
+        if (info.blockSize > remaining) Fail(30);
+        if (info.blockSize > (info.isCompress ? ZlibDeflateBound(limit) : limit)) overLimit();
         QByteArray buffer = MainStream->read(info.blockSize);
         if (buffer.size() != info.blockSize) Fail(30);
         if (F3ICrcOf(buffer) != info.blockCRC) FErr = 30;
@@ -339,17 +354,21 @@ QString TF3IFile::LoadBlock(QIODevice* stream) {
             }
         }
         if (info.isCrypt) f3i_file::Scramble(buffer, true);
+        qint64 delivered = buffer.size();
         if (info.isCompress) {
-            if (!f3i_file::Inflate(buffer, stream, limit)) Fail(30);
+            const TZlibResult inflated = f3i_file::Inflate(buffer, stream, limit, delivered);
+            if (inflated == TZlibResult::TooLarge) overLimit();
+            if (inflated != TZlibResult::Ok) Fail(30);
         } else if (stream->write(buffer) != buffer.size()) {
             Fail(30);
         }
+        FDelivered += delivered;
         if (atTrailer) MainStream->seek(MainStream->size());
         return info.idBlock;
     }
 
     const qint64 count = qMin(info.blockSize, remaining);
-    if (count > limit) Fail(30);
+    if (count > limit) overLimit();
     QByteArray buffer = MainStream->read(count);
     if (buffer.size() != count) Fail(30);
     if (F3ICrcOf(buffer) != info.blockCRC) FErr = 30;
@@ -383,7 +402,7 @@ QString TF3IFile::LoadBlock(QIODevice* stream) {
         } else {
             const qint64 restStart = MainStream->pos();
             const qint64 restSize = MainStream->size() - restStart;
-            if (buffer.size() + restSize > limit) Fail(30);
+            if (buffer.size() + restSize > limit) overLimit();
             const QByteArray rest = MainStream->read(restSize);
             qsizetype end = rest.indexOf(f3i_file::BlockMarker6);
             const qsizetype trailer = rest.indexOf(f3i_file::TrailerMarker6);
@@ -400,6 +419,7 @@ QString TF3IFile::LoadBlock(QIODevice* stream) {
         }
     }
     if (stream->write(buffer) != buffer.size()) Fail(30);
+    FDelivered += buffer.size();
     return info.idBlock;
 }
 
@@ -484,6 +504,7 @@ QString TF3IFile::AddBlock(const QStringList& strings, bool compress, const QStr
 }
 
 void TF3IFile::First() {
+    FDelivered = 0;
     if (!MainStream) return;
     MainStream->seek(0);
     ReadHeader();

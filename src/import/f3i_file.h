@@ -90,10 +90,16 @@ public:
     QString FileHeader() const { return FFileHeader; }
     const TInfoBlock& InfoBlock() const { return FInfoBlock; }
 
-    // Upper bound of one block's stored and delivered size; larger blocks count as damaged.
     // The user's text of an error number; name is the file's name (or "Dokumentu").
     static QString ErrorMessage(int code, const QString& name);
 
+    // The most payload the blocks loaded from First() on may deliver together (-1: no such bound); a block
+    // that would go beyond it fails with ErrTooLarge before it is read or unpacked past the bound.
+    void SetDataLimit(qint64 bytes) { FDataLimit = bytes; }
+    qint64 DataLimit() const { return FDataLimit; }
+    static constexpr int ErrTooLarge = 40;
+
+    // Upper bound of one block's stored and delivered size; larger blocks count as damaged.
     static qint64 MaxBlockSize();
     static void SetMaxBlockSize(qint64 bytes);
 
@@ -103,6 +109,7 @@ public:
 private:
     [[noreturn]] void Fail(int code, const QString& name);
     [[noreturn]] void Fail(int code) { Fail(code, FFileName); }
+    [[noreturn]] void FailTooLarge();
     void ReadHeader();
     void CheckTrailer(const QString& name);
     QByteArray ReadBlockLine();
@@ -124,6 +131,8 @@ private:
     qint64 StorePos = -1;
     bool NoSave = true;
     bool FSaved = false;
+    qint64 FDataLimit = -1;
+    qint64 FDelivered = 0;
     TInfoBlock FInfoBlock;
 };
 

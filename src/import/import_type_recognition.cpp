@@ -2,8 +2,12 @@
 
 #include "import/f3i_file.h"
 
+#include "base/size_limit.h"
+
 #include <QFile>
 #include <QFileInfo>
+
+#include <climits>
 
 namespace import_type_recognition {
 
@@ -56,8 +60,9 @@ quint8 RecognizeImportText(const QString& text, const QString* fileExtension, qu
 }
 
 quint8 RecognizeImportDataType(const QString& fileNameOrStartData, quint16& dataYear) {
-    // No file name holds a NUL; such a text is data, not a path.
-    if (!fileNameOrStartData.isEmpty() && !fileNameOrStartData.contains(QChar(0))) {
+    // No file name holds a NUL or is longer than a path may be; such a text is data, not a path.
+    if (!fileNameOrStartData.isEmpty() && fileNameOrStartData.size() <= PATH_MAX &&
+        !fileNameOrStartData.contains(QChar(0))) {
         const QFileInfo info(fileNameOrStartData);
         if (info.isFile()) {
             const QString name = info.fileName();
@@ -71,6 +76,9 @@ quint8 RecognizeImportDataType(const QString& fileNameOrStartData, quint16& data
             return RecognizeImportText(start, &extension, dataYear);
         }
     }
+    // A text over the size limit is typed by its beginning: its reader refuses it whole.
+    if (fileNameOrStartData.size() > RozliczenieSizeLimit)
+        return RecognizeImportText(fileNameOrStartData.first(RozliczenieSizeLimit), nullptr, dataYear);
     return RecognizeImportText(fileNameOrStartData, nullptr, dataYear);
 }
 

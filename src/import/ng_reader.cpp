@@ -303,7 +303,8 @@ quint64 BufferCounter = 0;
 namespace uRycoNGReader {
 
 bool ReadNGContainer(TF3IFile& file, const QString& name, quint8& rodzajRozliczenia, QString& xml,
-                     QString& errText) {
+                     QString& errText, qint64 limit) {
+    file.SetDataLimit(limit);
     ng_reader::TReadState state;
     state.FileName = name;
     state.Rodzaj = &rodzajRozliczenia;
@@ -327,7 +328,8 @@ bool ReadNGContainer(TF3IFile& file, const QString& name, quint8& rodzajRozlicze
     return true;
 }
 
-bool ReadNGFile(const QString& fileName, quint8& rodzajRozliczenia, QString& xml, QString& errText) {
+bool ReadNGFile(const QString& fileName, quint8& rodzajRozliczenia, QString& xml, QString& errText,
+                qint64 limit) {
     xml.clear();
     errText.clear();
     rodzajRozliczenia = 1;
@@ -347,20 +349,28 @@ bool ReadNGFile(const QString& fileName, quint8& rodzajRozliczenia, QString& xml
         }
         QString text;
         if (any && number != 0 && NGBufferStrings::Find(number, text))
-            return ReadNGBufferString(text, rodzajRozliczenia, xml, errText);
+            return ReadNGBufferString(text, rodzajRozliczenia, xml, errText, limit);
     }
-    if (!QFileInfo(fileName).isFile()) {
+    const QFileInfo info(fileName);
+    if (!info.isFile()) {
         errText = QStringLiteral("Nie znaleziono pliku: ") + fileName + QStringLiteral("!");
         return false;
     }
+    // Packed blocks of the limit's data with an info line each for every form stay well within twice it.
+    if (info.size() > 2 * limit) throw EF3IError(TF3IFile::ErrTooLarge, FileTooLargeText(fileName, limit));
     TF3IFile file(fileName, false);
-    return ReadNGContainer(file, fileName, rodzajRozliczenia, xml, errText);
+    return ReadNGContainer(file, fileName, rodzajRozliczenia, xml, errText, limit);
 }
 
-bool ReadNGBufferString(const QString& buffer, quint8& rodzajRozliczenia, QString& xml, QString& errText) {
+bool ReadNGBufferString(const QString& buffer, quint8& rodzajRozliczenia, QString& xml, QString& errText,
+                        qint64 limit) {
     xml.clear();
     errText.clear();
     rodzajRozliczenia = 1;
+    if (buffer.size() > limit) {
+        errText = DataTooLargeText(limit);
+        return false;
+    }
     const bool result = !buffer.trimmed().isEmpty();
     const QStringList lines = F3ISplitLines(buffer);
     QString startMarker;

@@ -42,8 +42,8 @@ public:
         Error = QStringLiteral("Moduł obliczeniowy nie czyta plików z poprzednich lat.");
         return false;
     }
-    // The text-import reader: a file name or the text itself in, settlement XML out.
-    virtual bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML,
+    // The text-import reader: the text itself in (a file is read by its caller), settlement XML out.
+    virtual bool ReadTextDataText(const QString& Text, QString& Name, QString& XML,
                                   uint8_t& RodzajRozliczenia, QString& Messages) {
         Messages = QStringLiteral("Moduł obliczeniowy nie czyta danych tekstowych.");
         return false;

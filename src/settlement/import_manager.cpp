@@ -153,7 +153,7 @@ std::unique_ptr<TRozliczenie> TImportManager::ImportOldRyco(const QString&, QStr
     return nullptr;
 }
 
-std::unique_ptr<TRozliczenie> TImportManager::ImportIniText(const QString&, QString& Msg) {
+std::unique_ptr<TRozliczenie> TImportManager::ImportIniText(const QString&, TImportTextSource, QString& Msg) {
     Msg = NotDefined(QStringLiteral("ImportIniText"), true);
     return nullptr;
 }

@@ -18,6 +18,8 @@ class TRozliczenie;
 
 enum TImportType { itNone = 0, itPrieviousYear = 1 };
 enum TImportFileExists { ifeUndef, ifeFalse, ifeTrue };
+// What the caller of the text import hands it: the name of a file, or the text itself (the clipboard's).
+enum class TImportTextSource { File, Text };
 
 // The boxes of one current form that a previous-year import may take over.
 class TImportManager;
@@ -74,7 +76,10 @@ public:
                                                               const QString& pXML, QString& Msg,
                                                               TRozliczenie* ExistingRozliczenie);
     virtual std::unique_ptr<TRozliczenie> ImportOldRyco(const QString& FileName, QString& Msg);
-    virtual std::unique_ptr<TRozliczenie> ImportIniText(const QString& FileNameOrData, QString& Msg);
+    // The text import: a file read and decoded (its byte-order mark, else its letters, decide between UTF-8
+    // and code page 1250), or a text as it is; either over the size limit is refused.
+    virtual std::unique_ptr<TRozliczenie> ImportIniText(const QString& Source, TImportTextSource Kind,
+                                                        QString& Msg);
     virtual std::unique_ptr<TRozliczenie> ImportXlsFile(const QString& FileName, int SheetNumber,
                                                         QString& Msg);
     // The current form symbol of a symbol of an earlier form version; empty when none.

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <sstream>
@@ -142,19 +143,178 @@ bool IsSpouseDescription(const pugi::xml_node& Form) {
     return d.contains(QStringLiteral("ŻONY")) || d.contains(QStringLiteral("MAŁŻON"));
 }
 
-// A name of an existing file gives the file's text, else the argument is the text. The file is UTF-8, or the
-// code page 1250 of the older programs when its bytes are no UTF-8.
-QString TextOfFileOrData(const QString& FileNameOrData) {
-    if (FileNameOrData.size() > 1024 || FileNameOrData.contains(u'\n') || !QFileInfo(FileNameOrData).isFile())
-        return FileNameOrData;
-    QByteArray bytes;
-    LoadTextFile(FileNameOrData, bytes, RozliczenieSizeLimit);
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
+// The five bytes code page 1250 leaves undefined.
+bool UndefinedIn1250(uchar Byte) {
+    return Byte == 0x81 || Byte == 0x83 || Byte == 0x88 || Byte == 0x90 || Byte == 0x98;
+}
+
+// Whether a character beyond ASCII is one of code page 1250's: the letters a Polish text has.
+bool InCodePage1250(char32_t C) {
+    static const QSet<char32_t> letters = [] {
+        QSet<char32_t> set;
+        QStringDecoder cp1250("windows-1250");
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            if (UndefinedIn1250(uchar(b))) continue;
+            const char byte = char(b);
+            const QString c = cp1250.decode(QByteArrayView(&byte, 1));
+            if (c.size() == 1) set.insert(c[0].unicode());
+        }
+        return set;
+    }();
+    return letters.contains(C);
+}
+
+// What the bytes are as UTF-8: sequences beyond ASCII that give letters of code page 1250 and those that give
+// others, and the first byte that is no part of a sound sequence.
+struct TUtf8Scan {
+    qsizetype Fitting = 0;
+    qsizetype Foreign = 0;
+    qsizetype FirstInvalid = -1;
+};
+
+TUtf8Scan ScanUtf8(const QByteArray& Bytes, qsizetype From) {
+    TUtf8Scan scan;
+    const auto* p = reinterpret_cast<const uchar*>(Bytes.constData());
+    const qsizetype n = Bytes.size();
+    for (qsizetype i = From; i < n;) {
+        const uchar b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        char32_t c = 0;
+        uchar low = 0x80, high = 0xBF; // the second byte's range
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2, c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3, c = b & 0x0F;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4, c = b & 0x07;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        }
+        bool sound = length > 0 && i + length <= n;
+        for (int k = 1; sound && k < length; ++k) {
+            const uchar next = p[i + k];
+            sound = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (!sound) {
+            scan.FirstInvalid = i;
+            return scan;
+        }
+        ++(InCodePage1250(c) ? scan.Fitting : scan.Foreign);
+        i += length;
+    }
+    return scan;
+}
+
+// The line (from 1) and the text of the line that holds the byte at Offset.
+int LineOf(const QByteArray& Bytes, qsizetype Offset, QString& Text) {
+    int line = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < Offset; ++i) {
+        if (Bytes[i] == '\n' || (Bytes[i] == '\r' && (i + 1 >= Bytes.size() || Bytes[i + 1] != '\n'))) {
+            ++line;
+            start = i + 1;
+        }
+    }
+    qsizetype end = Offset;
+    while (end < Bytes.size() && Bytes[end] != '\n' && Bytes[end] != '\r')
+        ++end;
+    // A long line is shown around the byte, which reads as a replacement mark.
+    Text = QString::fromUtf8(Bytes.mid(start, end - start));
+    constexpr qsizetype shown = 120;
+    if (Text.size() > shown) {
+        const qsizetype at = QString::fromUtf8(Bytes.mid(start, Offset - start)).size();
+        const qsizetype from = qBound<qsizetype>(0, at - shown / 2, Text.size() - shown);
+        Text = (from > 0 ? QStringLiteral("...") : QString()) + Text.mid(from, shown) +
+               (from + shown < Text.size() ? QStringLiteral("...") : QString());
+    }
+    Text = Text.trimmed();
+    return line;
+}
+
+QString UnreadableByteText(const QByteArray& Bytes, qsizetype Offset, const QString& FileName, bool Marked) {
+    QString text;
+    const int line = LineOf(Bytes, Offset, text);
+    const QString byte =
+        QStringLiteral("0x") + QString::number(uchar(Bytes[Offset]), 16).toUpper().rightJustified(2, u'0');
+    return (Marked
+                ? QStringLiteral("Plik \"%1\" ma znacznik UTF-8, a jego wiersz %2 zawiera bajt %3, który nie "
+                                 "jest częścią znaku UTF-8:\n%4")
+                : QStringLiteral(
+                      "Wiersz %2 pliku \"%1\" zawiera bajt %3, którego nie można odczytać ani jako "
+                      "UTF-8, ani w stronie kodowej 1250:\n%4"))
+        .arg(FileName, QString::number(line), byte, text);
+}
+
+// A byte-order mark decides the encoding. Without one the text is UTF-8, unless its letters beyond ASCII are
+// none that code page 1250 has while that code page reads every byte (its "ÓŁ" is a sound UTF-8 pair), or it
+// is no sound UTF-8 and has no UTF-8 letter of that code page; a byte that fits neither reading is refused.
+bool DecodeImportText(const QByteArray& Bytes, const QString& FileName, QString& Text, QString& Error) {
+    Text.clear();
+    Error.clear();
+    const auto decode = [&](QStringDecoder::Encoding Encoding, qsizetype From) {
+        QStringDecoder decoder(Encoding);
+        Text = decoder.decode(QByteArrayView(Bytes).sliced(From));
+        return !decoder.hasError();
+    };
+    if (Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF")) {
+        if (decode(Bytes[0] == '\xFF' ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, 2)) return true;
+        const qsizetype bad = Text.indexOf(QChar::ReplacementCharacter);
+        Error =
+            QStringLiteral("Plik \"%1\" ma znacznik UTF-16, a jego wiersz %2 zawiera znak, którego nie można "
+                           "odczytać.")
+                .arg(FileName)
+                .arg(QStringView(Text).first(qMax<qsizetype>(bad, 0)).count(u'\n') + 1);
+        Text.clear();
+        return false;
+    }
+    const bool marked = Bytes.startsWith("\xEF\xBB\xBF");
+    const TUtf8Scan scan = ScanUtf8(Bytes, marked ? 3 : 0);
+    qsizetype undefined = -1;
+    for (qsizetype i = 0; i < Bytes.size() && undefined < 0; ++i)
+        if (UndefinedIn1250(uchar(Bytes[i]))) undefined = i;
+    bool utf8 = true;
+    qsizetype refused = -1;
+    if (marked) {
+        refused = scan.FirstInvalid;
+    } else if (scan.FirstInvalid < 0) {
+        utf8 = scan.Foreign == 0 || scan.Fitting > 0 || undefined >= 0;
+    } else if (scan.Fitting > 0) {
+        refused = scan.FirstInvalid;
+    } else {
+        utf8 = false;
+        refused = undefined;
+    }
+    if (refused >= 0) {
+        Error = UnreadableByteText(Bytes, refused, FileName, marked);
+        return false;
+    }
+    if (utf8) return decode(QStringDecoder::Utf8, marked ? 3 : 0);
     QStringDecoder cp1250("windows-1250");
-    return cp1250.isValid() ? QString(cp1250.decode(bytes)) : QString::fromLatin1(bytes);
+    Text = cp1250.decode(Bytes);
+    return true;
+}
+
+// The text of an import file read and decoded, or the reason it is refused.
+bool ReadImportTextFile(const QString& FileName, QString& Text, QString& Error) {
+    if (!QFileInfo(FileName).isFile()) {
+        Error = QStringLiteral("Nie znaleziono pliku: ") + FileName + QStringLiteral("!");
+        return false;
+    }
+    QByteArray bytes;
+    try {
+        LoadTextFile(FileName, bytes, RozliczenieSizeLimit);
+    } catch (const ERycoError& e) {
+        Error = e.Message();
+        return false;
+    }
+    return DecodeImportText(bytes, FileName, Text, Error);
 }
 
 } // namespace import_manager_2022
@@ -209,13 +369,21 @@ std::unique_ptr<TRozliczenie> TImportManager_2022::ImportOldRyco(const QString& 
     return nullptr;
 }
 
-std::unique_ptr<TRozliczenie> TImportManager_2022::ImportIniText(const QString& FileNameOrData,
-                                                                 QString& Msg) {
+std::unique_ptr<TRozliczenie> TImportManager_2022::ImportIniText(const QString& Source,
+                                                                 TImportTextSource Kind, QString& Msg) {
     ICalcModuleNG* m = RozliczenieCore() ? RozliczenieCore()->ActiveCalcModule() : nullptr;
     QString name, xml, messages;
     uint8_t kind = 0;
-    // The reader takes the text itself: a name of a file is read first.
-    const QString text = TextOfFileOrData(FileNameOrData);
+    // The reader takes the text itself: a file is read first.
+    QString text;
+    if (Kind == TImportTextSource::File) {
+        if (!ReadImportTextFile(Source, text, Msg)) return nullptr;
+    } else if (Source.size() > RozliczenieSizeLimit) {
+        Msg = DataTooLargeText();
+        return nullptr;
+    } else {
+        text = Source;
+    }
     if (m && m->ReadTextDataText(text, name, xml, kind, messages) && messages.trimmed().isEmpty())
         return TRozliczenie_2022::Recreate(RozliczenieCore(), xml);
     Msg = messages;

@@ -21,7 +21,8 @@ public:
                                                       QString& Msg,
                                                       TRozliczenie* ExistingRozliczenie) override;
     std::unique_ptr<TRozliczenie> ImportOldRyco(const QString& FileName, QString& Msg) override;
-    std::unique_ptr<TRozliczenie> ImportIniText(const QString& FileNameOrData, QString& Msg) override;
+    std::unique_ptr<TRozliczenie> ImportIniText(const QString& Source, TImportTextSource Kind,
+                                                QString& Msg) override;
 
     // The renaming of boxes between the years, applied to a settlement document of an earlier year.
     void RewritePrieviousYear(pugi::xml_node Root, int Year);

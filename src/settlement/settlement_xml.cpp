@@ -325,8 +325,7 @@ TRozliczenieCRCCheck CheckRozliczenieCRC(const QString& Text) {
 }
 
 QString RozliczenieTooLargeText() {
-    return QStringLiteral("Dane rozliczenia są zbyt duże: przekraczają %1 MB.")
-        .arg(RozliczenieSizeLimit / (1024 * 1024));
+    return DataTooLargeText();
 }
 
 bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QString& XML, QString& Error) {

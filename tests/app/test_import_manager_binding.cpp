@@ -79,14 +79,14 @@ TEST_F(ImportManagerBindingTest, TheYearGivesItsOwnManagerAndItReadsTextThroughT
         gFreed = 0;
         TImportManager_2022 manager(&core);
         QString msg;
-        auto r = manager.ImportIniText(QStringLiteral("[Dane]\nrodzaj=1"), msg);
+        auto r = manager.ImportIniText(QStringLiteral("[Dane]\nrodzaj=1"), TImportTextSource::Text, msg);
         ASSERT_TRUE(r) << msg.toStdString();
         EXPECT_EQ(r->RodzajRozliczenia(), rrPodatnika);
         EXPECT_EQ(gText, QStringLiteral("[Dane]\nrodzaj=1"));
         EXPECT_EQ(gFreed, 3);
 
         gMessages = QStringLiteral("Brak danych do importu.");
-        EXPECT_FALSE(manager.ImportIniText(QStringLiteral("x"), msg));
+        EXPECT_FALSE(manager.ImportIniText(QStringLiteral("x"), TImportTextSource::Text, msg));
         EXPECT_EQ(msg, gMessages);
         gMessages.clear();
     }

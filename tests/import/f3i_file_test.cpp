@@ -367,6 +367,47 @@ TEST(F3IFile, InflationStopsAtTheOutputLimit) {
     TF3IFile::SetMaxBlockSize(keep);
 }
 
+// The data bound counts what the blocks deliver from First() on: the block that would go beyond it is refused
+// as too large while it is unpacked, and the next pass counts anew.
+TEST(F3IFile, ADataLimitRefusesTheBlockThatGoesBeyondIt) {
+    const QByteArray bytes = Header() + RawBlock("BinZ", "1.0.0", "B1", Zlib(QByteArray(600, 'a'))) +
+                             RawBlock("Bin", "1.0.0", "B2", QByteArray(600, 'b')) + Trailer(2);
+    QByteArray data = bytes;
+    QBuffer input(&data);
+    input.open(QIODevice::ReadOnly);
+    TF3IFile file(&input, false);
+    file.SetDataLimit(1000);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        file.First();
+        QByteArray payload;
+        QBuffer out(&payload);
+        out.open(QIODevice::WriteOnly);
+        EXPECT_EQ(file.LoadBlock(&out), QStringLiteral("B1"));
+        try {
+            file.LoadBlock(&out);
+            ADD_FAILURE() << "the second block goes beyond the bound";
+        } catch (const EF3IError& e) {
+            EXPECT_EQ(e.Code(), TF3IFile::ErrTooLarge);
+            EXPECT_EQ(e.Message(), QStringLiteral("Plik \"\" jest zbyt duży: jego dane przekraczają 1 KB."));
+        }
+        EXPECT_EQ(payload.size(), 600);
+    }
+    // Alone, the packed block unpacks no further than the bound.
+    QByteArray bomb =
+        Header() + RawBlock("BinZ", "1.0.0", "B3", Zlib(QByteArray(5 * 1000 * 1000, '\0'))) + Trailer(1);
+    QBuffer bombInput(&bomb);
+    bombInput.open(QIODevice::ReadOnly);
+    TF3IFile bombFile(&bombInput, false);
+    bombFile.SetDataLimit(1000);
+    QByteArray payload;
+    QBuffer out(&payload);
+    out.open(QIODevice::WriteOnly);
+    EXPECT_THROW(bombFile.LoadBlock(&out), EF3IError);
+    EXPECT_EQ(bombFile.Err(), TF3IFile::ErrTooLarge);
+    EXPECT_TRUE(payload.isEmpty());
+}
+
 TEST(F3IFile, MissingFileGivesAnEmptyReader) {
     QTemporaryDir dir;
     TF3IFile file(dir.filePath(QStringLiteral("brak.RYCO2019NG")), false);

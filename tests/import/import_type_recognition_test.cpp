@@ -1,3 +1,4 @@
+#include "base/size_limit.h"
 #include "import/import_type_recognition.h"
 #include "import/ng_exports.h"
 #include "import_samples.h"
@@ -87,4 +88,14 @@ TEST(ImportTypeRecognition, Export) {
     EXPECT_EQ(::RecognizeImportDataType(reinterpret_cast<const char16_t*>(text.utf16()), &year), 3);
     EXPECT_EQ(year, 2017);
     EXPECT_EQ(::RecognizeImportDataType(nullptr, nullptr), 0);
+}
+
+// A text over the settlement's size limit is typed by its beginning only: what lies beyond the limit is not
+// looked at, and its reader refuses the whole.
+TEST(ImportTypeRecognition, ATextOverTheSizeLimitIsTypedByItsBeginning) {
+    const QString pad(RozliczenieSizeLimit, u' ');
+    quint16 year = Untouched;
+    EXPECT_EQ(RecognizeImportDataType(QStringLiteral("[FORM:PIT-37]") + pad, year), 5);
+    EXPECT_EQ(RecognizeImportDataType(pad + QStringLiteral("[FORM:PIT-37]"), year), 0);
+    EXPECT_EQ(RecognizeImportDataType(pad.first(1000) + QStringLiteral("[FORM:PIT-37]"), year), 5);
 }

@@ -2,7 +2,11 @@
 #include "import/ng_exports.h"
 #include "import/ng_reader.h"
 #include "import_samples.h"
+#include "peak_memory.h"
 #include "test_kit.h"
+
+#include "base/size_limit.h"
+#include "base/zlib_stream.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -329,6 +333,125 @@ TEST(NGReader, ExportsAcceptNullsAndUtf16) {
     EXPECT_FALSE(ReadNGBufferString(nullptr, nullptr, nullptr, nullptr));
     EXPECT_FALSE(ReadNGFile(nullptr, nullptr, nullptr, nullptr));
     FreeNGText(nullptr);
+}
+
+// Every road of the earlier years' data refuses more than the settlement's limit with the limit's message,
+// before it is read or unpacked past it: a packed block that unpacks to four times the limit (64 KB of file),
+// packed blocks that do so together, a plain block, a file of more than twice the limit (sparse), and the
+// clipboard's text, handed over directly or under its pseudo name. Memory rises by a few times the limit at
+// most.
+TEST(NGReader, EveryRoadRefusesDataOverTheSizeLimitBeforeItIsReadOrUnpackedWhole) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("duzy.Ryco2021NG"));
+    const QString tooLarge = FileTooLargeText(file);
+    QByteArray packed = ZlibDeflate(QByteArray(4 * RozliczenieSizeLimit, '\0'), 9);
+    const QByteArray packedSixth = ZlibDeflate(QByteArray(RozliczenieSizeLimit / 3 + 1, '\0'), 1);
+    ASSERT_LT(packed.size(), 256 * 1024);
+    const QString overText(RozliczenieSizeLimit + 1, u'a');
+    const quint64 handedOver = NGBufferStrings::Add(overText);
+    struct TCase {
+        const char* Name;
+        QByteArray Bytes;    // written to the file, when the road is the file's
+        qint64 SparseTo = 0; // the file made this large without writing
+        QString Buffer;      // else the text handed over
+        bool Pseudo = false;
+        QString Message;
+    };
+    const TCase cases[] = {
+        {"a packed block",
+         Header() + RawBlock("UTF8Z", "1.0.0", "B1", packed) + Trailer(1),
+         0,
+         {},
+         false,
+         tooLarge},
+        {"packed blocks together",
+         Header() + RawBlock("UTF8Z", "1.0.0", "B1", packedSixth) +
+             RawBlock("UTF8Z", "1.0.0", "B2", packedSixth) + RawBlock("UTF8Z", "1.0.0", "B3", packedSixth) +
+             Trailer(3),
+         0,
+         {},
+         false,
+         tooLarge},
+        {"a plain block",
+         Header() + RawBlock("UTF8", "1.0.0", "B1", QByteArray(RozliczenieSizeLimit + 1, 'a')) + Trailer(1),
+         0,
+         {},
+         false,
+         tooLarge},
+        {"a file over twice the limit",
+         Header() + RawBlock("UTF8", "1.0.0", "B1", "abc"),
+         2 * RozliczenieSizeLimit + 1,
+         {},
+         false,
+         tooLarge},
+        {"the clipboard's text", {}, 0, overText, false, DataTooLargeText()},
+        {"the clipboard's text under its pseudo name",
+         {},
+         0,
+         NGBufferStrings::PseudoFileName(handedOver, 2021),
+         true,
+         DataTooLargeText()},
+    };
+    packed.clear();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const bool ofFile = c.Buffer.isEmpty();
+        if (ofFile) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(c.Bytes), c.Bytes.size());
+            if (c.SparseTo) ASSERT_TRUE(f.resize(c.SparseTo));
+        }
+        bool ok = true;
+        QString err;
+        const qint64 rise = PeakMemoryRiseOf([&] {
+            char16_t* xml = nullptr;
+            char16_t* error = nullptr;
+            uint8_t rodzaj = 0;
+            const QString& name = ofFile ? file : c.Buffer;
+            ok = ofFile || c.Pseudo
+                     ? ReadNGFile(reinterpret_cast<const char16_t*>(name.utf16()), &rodzaj, &xml, &error)
+                     : ReadNGBufferString(reinterpret_cast<const char16_t*>(name.utf16()), &rodzaj, &xml,
+                                          &error);
+            err = QString::fromUtf16(error);
+            FreeNGText(xml);
+            FreeNGText(error);
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(err, c.Message);
+        ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
+        EXPECT_LT(rise, 4 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
+    }
+    NGBufferStrings::Remove(handedOver);
+}
+
+// Within the limit the same roads read: data of just the limit, packed or plain, in a file or as a text.
+TEST(NGReader, DataOfJustTheLimitAreRead) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pelny.Ryco2021NG"));
+    const QStringList block =
+        NgBlock(QStringLiteral("a"), QStringLiteral("PIT37"), QString(), {QStringLiteral("7=1")});
+    QByteArray payload = (block.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    payload += QByteArray(RozliczenieSizeLimit - payload.size(), ' ');
+    for (const bool pack : {true, false}) {
+        SCOPED_TRACE(pack);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Header() +
+                RawBlock(pack ? "UTF8Z" : "UTF8", "1.0.0", "B1", pack ? ZlibDeflate(payload, 1) : payload) +
+                Trailer(1));
+        f.close();
+        const auto r = ReadFile(file);
+        EXPECT_TRUE(r->Ok);
+        EXPECT_EQ(r->ErrText, QString());
+        EXPECT_TRUE(r->Root().child("FORM"));
+    }
+    QString text = (block + QStringList{QStringLiteral("[ENDDATA]")}).join(u'\n');
+    text += QString(RozliczenieSizeLimit - text.size(), u' ');
+    const auto r = ReadBuffer(text);
+    EXPECT_TRUE(r->Ok);
+    EXPECT_EQ(r->ErrText, QString());
+    EXPECT_TRUE(r->Root().child("FORM"));
 }
 
 } // namespace test_ng_reader_test

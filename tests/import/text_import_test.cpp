@@ -1,3 +1,4 @@
+#include "base/size_limit.h"
 #include "import/ng_exports.h"
 #include "import/year/import_registration.h"
 #include "import/year/text_import.h"
@@ -78,6 +79,14 @@ TEST_F(TextImportTest, CallEndingErrors) {
         EXPECT_EQ(r.Err, QString::fromUtf16(c.error));
         EXPECT_TRUE(r.XML.isEmpty());
     }
+    // A text over the settlement's limit is refused before it is looked at.
+    QString over = QStringLiteral("[Rozliczenie]\r\nNazwa=");
+    over += QString(RozliczenieSizeLimit + 1 - over.size(), u'a');
+    TResult r;
+    Read(over, r);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Err, DataTooLargeText());
+    EXPECT_TRUE(r.XML.isEmpty());
 }
 
 TEST_F(TextImportTest, FormSectionsResolveSymbolsFormatsAndRepetitions) {

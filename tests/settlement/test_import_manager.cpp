@@ -1,14 +1,19 @@
 #include "year_fakes.h"
 
+#include "peak_memory.h"
+
 #include "settlement/import_manager_2022.h"
 #include "settlement/settlement_xml.h"
 
 #include "base/currency.h"
 #include "base/exception.h"
+#include "base/size_limit.h"
 #include "base/xml_attr.h"
+#include "base/zlib_stream.h"
 #include "transfer/year/transfer_exports.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -109,7 +114,7 @@ TEST_F(TImportFixture, TheBaseAnswersEveryImportWithItsMessage) {
     EXPECT_EQ(msg, QStringLiteral("Metoda ImportOldRyco dla danego roku nie została zdefiniowana"));
     TRozliczenie_2022 open(&Core, rrPodatnika);
     Core.Current = &open;
-    EXPECT_FALSE(base.ImportIniText(QStringLiteral("x"), msg));
+    EXPECT_FALSE(base.ImportIniText(QStringLiteral("x"), TImportTextSource::Text, msg));
     EXPECT_EQ(msg, QStringLiteral("Metoda ImportIniText  dla 0 roku nie została zdefiniowana"));
     // The year's class keeps the base's answer for spreadsheets.
     TImportManager_2022 year(&Core);
@@ -166,7 +171,7 @@ TEST_F(TImportFixture, ImportIniTextMakesTheSettlementOfTheReadersXML) {
     Module.ReaderXML = source.GetXML();
     TImportManager_2022 m(&Core);
     QString msg;
-    auto r = m.ImportIniText(QStringLiteral("[PIT37]\nrodzaj=1"), msg);
+    auto r = m.ImportIniText(QStringLiteral("[PIT37]\nrodzaj=1"), TImportTextSource::Text, msg);
     ASSERT_TRUE(r);
     EXPECT_TRUE(msg.isEmpty());
     EXPECT_EQ(Module.Read, QStringList{QStringLiteral("[PIT37]\nrodzaj=1")});
@@ -176,8 +181,169 @@ TEST_F(TImportFixture, ImportIniTextMakesTheSettlementOfTheReadersXML) {
 
     // A reader's message comes back unchanged and nothing is made.
     Module.ReaderMessage = QStringLiteral("Nieprawidłowy format danych w linii 3.");
-    EXPECT_FALSE(m.ImportIniText(QStringLiteral("x"), msg));
+    EXPECT_FALSE(m.ImportIniText(QStringLiteral("x"), TImportTextSource::Text, msg));
     EXPECT_EQ(msg, QStringLiteral("Nieprawidłowy format danych w linii 3."));
+}
+
+namespace {
+
+void WriteImportFile(const QString& Name, const QByteArray& Bytes) {
+    QFile f(Name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(Bytes), Bytes.size());
+}
+
+} // namespace
+
+// A file's text reaches the reader decoded as its mark says, or as its bytes show: UTF-8 unless its letters
+// are none a Polish text has while code page 1250 reads them all; a byte that fits neither reading is refused
+// with the line it stands in, and the reader is not asked.
+TEST_F(TImportFixture, ImportIniTextReadsAFileInTheEncodingItsMarkOrItsLettersShow) {
+    Module.ReaderXML = TRozliczenie_2022(&Core, rrPodatnika).GetXML();
+    TImportManager_2022 m(&Core);
+    QTemporaryDir dir;
+    const QByteArray head("[Rozliczenie]\r\nNazwa=");
+    struct TCase {
+        const char* Name;
+        QByteArray Bytes;
+        QString Text;    // what the reader gets
+        QString Refusal; // else the message
+    };
+    const QString file = dir.filePath(QStringLiteral("dane.txt"));
+    const auto refused = [&](int Line, const char* Byte, const QString& Shown) {
+        return QStringLiteral(
+                   "Wiersz %1 pliku \"%2\" zawiera bajt %3, którego nie można odczytać ani jako UTF-8, "
+                   "ani w stronie kodowej 1250:\n%4")
+            .arg(QString::number(Line), file, QLatin1String(Byte), Shown);
+    };
+    const QString nazwa = QStringLiteral("[Rozliczenie]\r\nNazwa=");
+    const TCase cases[] = {
+        {"utf-8", head + "Łukasz Żółć", nazwa + QStringLiteral("Łukasz Żółć"), {}},
+        {"utf-8 with its mark", "\xEF\xBB\xBF" + head + "Łukasz", nazwa + QStringLiteral("Łukasz"), {}},
+        // D3 A3 is a sound UTF-8 pair (a Cyrillic letter): the file's letters are 1250's "ÓŁ".
+        {"1250 whose letters pair as UTF-8", head + "WSP\xD3\xA3KA", nazwa + QStringLiteral("WSPÓŁKA"), {}},
+        {"1250",
+         head + "Za\xBF\xF3\xB3\xE6 \xA3\xF3"
+                "d\x9F",
+         nazwa + QStringLiteral("Zażółć Łódź"),
+         {}},
+        {"utf-8 with a stray byte",
+         head + "Łukasz\r\n[FORM:PIT-37]\r\nImi\xC4\x99=J\xB3n",
+         {},
+         refused(4, "0xB3", QStringLiteral("Imię=J\uFFFDn"))},
+        {"utf-8 with its mark and a stray byte",
+         "\xEF\xBB\xBF" + head + "abc\r\nx=\xFF",
+         {},
+         QStringLiteral(
+             "Plik \"%1\" ma znacznik UTF-8, a jego wiersz 3 zawiera bajt 0xFF, który nie jest częścią "
+             "znaku UTF-8:\nx=\uFFFD")
+             .arg(file)},
+        // 0x98 is no letter of code page 1250, and the bytes are no UTF-8.
+        {"a byte of neither",
+         head + "abc\r\nx=\xB3\x98",
+         {},
+         refused(3, "0x98", QStringLiteral("x=\uFFFD\uFFFD"))},
+        {"utf-16 with its mark",
+         QByteArray("\xFF\xFE", 2) +
+             [] {
+                 const QString t = QStringLiteral("[Rozliczenie]\r\nNazwa=Łukasz");
+                 return QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+             }(),
+         nazwa + QStringLiteral("Łukasz"),
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteImportFile(file, c.Bytes);
+        Module.Read.clear();
+        QString msg;
+        auto r = m.ImportIniText(file, TImportTextSource::File, msg);
+        if (c.Refusal.isEmpty()) {
+            EXPECT_TRUE(r) << msg.toStdString();
+            EXPECT_EQ(Module.Read, QStringList{c.Text});
+        } else {
+            EXPECT_FALSE(r);
+            EXPECT_EQ(msg, c.Refusal);
+            EXPECT_TRUE(Module.Read.isEmpty());
+        }
+    }
+}
+
+// The text import's roads refuse more than the settlement's limit with the limit's message before the reader
+// is asked and before more is read or unpacked: the clipboard's text, a packed file that unpacks to four
+// times the limit, and a plain file (sparse) just over it.
+TEST_F(TImportFixture, ImportIniTextRefusesDataOverTheSizeLimitOnEveryRoad) {
+    TImportManager_2022 m(&Core);
+    QTemporaryDir dir;
+    const QString packed = dir.filePath(QStringLiteral("spakowany.txt"));
+    const QString plain = dir.filePath(QStringLiteral("duzy.txt"));
+    WriteImportFile(packed, QByteArray("\x7A\x69\x50\x01", 4) +
+                                ZlibDeflate(QByteArray(4 * RozliczenieSizeLimit, 'a'), 9));
+    {
+        QFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Rozliczenie]\r\n");
+        ASSERT_TRUE(f.resize(RozliczenieSizeLimit + 1));
+    }
+    const QString over = QStringLiteral("[Rozliczenie]\r\n") + QString(RozliczenieSizeLimit, u'a');
+    const struct {
+        const char* Name;
+        QString Source;
+        TImportTextSource Kind;
+        QString Message;
+    } cases[] = {
+        {"the clipboard's text", over, TImportTextSource::Text, DataTooLargeText()},
+        {"a packed file", packed, TImportTextSource::File, FileTooLargeText(packed)},
+        {"a plain file", plain, TImportTextSource::File, FileTooLargeText(plain)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Module.Read.clear();
+        QString msg;
+        std::unique_ptr<TRozliczenie> r;
+        const qint64 rise = PeakMemoryRiseOf([&] { r = m.ImportIniText(c.Source, c.Kind, msg); });
+        EXPECT_FALSE(r);
+        EXPECT_EQ(msg, c.Message);
+        EXPECT_TRUE(Module.Read.isEmpty());
+        ASSERT_GE(rise, 0) << "the kernel does not reset the peak of resident memory";
+        EXPECT_LT(rise, 4 * RozliczenieSizeLimit) << (rise >> 20) << " MB";
+    }
+}
+
+// The caller says what it hands over: a file is read whatever its name looks like, and a text is never taken
+// for a file's name.
+TEST_F(TImportFixture, ImportIniTextTakesAFileOrATextAsItsCallerSays) {
+    Module.ReaderXML = TRozliczenie_2022(&Core, rrPodatnika).GetXML();
+    TImportManager_2022 m(&Core);
+    QTemporaryDir dir;
+    const QByteArray content("[Rozliczenie]\r\nNazwa=plik");
+    // A name over 1024 characters (folders of 200) and a name that holds a line break.
+    QString deep = dir.path();
+    for (int i = 0; i < 6; ++i)
+        deep += u'/' + QString(200, QChar(u'a' + i));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString longName = deep + QStringLiteral("/dane.txt");
+    const QString brokenName = dir.filePath(QStringLiteral("dane\nz podziałem.txt"));
+    ASSERT_GT(longName.size(), 1024);
+    for (const QString& name : {longName, brokenName}) {
+        SCOPED_TRACE(name.size());
+        WriteImportFile(name, content);
+        Module.Read.clear();
+        QString msg;
+        EXPECT_TRUE(m.ImportIniText(name, TImportTextSource::File, msg)) << msg.toStdString();
+        EXPECT_EQ(Module.Read, QStringList{QString::fromLatin1(content)});
+    }
+    // The name of an existing file handed over as a text is the text.
+    Module.Read.clear();
+    QString msg;
+    EXPECT_TRUE(m.ImportIniText(brokenName, TImportTextSource::Text, msg));
+    EXPECT_EQ(Module.Read, QStringList{brokenName});
+    // A file that is not there is said so, and nothing is read.
+    Module.Read.clear();
+    EXPECT_FALSE(m.ImportIniText(dir.filePath(QStringLiteral("brak.txt")), TImportTextSource::File, msg));
+    EXPECT_EQ(msg, QStringLiteral("Nie znaleziono pliku: ") + dir.filePath(QStringLiteral("brak.txt")) +
+                       QStringLiteral("!"));
+    EXPECT_TRUE(Module.Read.isEmpty());
 }
 
 TEST_F(TImportFixture, ImportOldRycoConvertsTheFormsOfTheReader) {

@@ -4,6 +4,7 @@
 #include "base/comma_text.h"
 #include "base/exception.h"
 #include "base/format_settings.h"
+#include "base/size_limit.h"
 #include "calc/framework/resources.h"
 #include "calc/framework/settlement_structure.h"
 #include "settlement/settlement_xml.h"
@@ -629,6 +630,12 @@ namespace uRycoNGReader {
 
 bool ReadTextData(const QString& TextData, QString& Name, QString& XML, quint8& RodzajRozliczenia,
                   QString& ErrText) {
+    if (TextData.size() > RozliczenieSizeLimit) {
+        Name.clear();
+        XML.clear();
+        ErrText = DataTooLargeText();
+        return false;
+    }
     text_import::TReadTextData_Local local;
     return local.Read(TextData, Name, XML, RodzajRozliczenia, ErrText);
 }

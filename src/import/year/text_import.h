@@ -8,7 +8,8 @@
 
 namespace uRycoNGReader {
 
-// True exactly when ErrText, trimmed, is empty. A value that cannot be converted raises ERycoError.
+// True exactly when ErrText, trimmed, is empty. A value that cannot be converted raises ERycoError. A text
+// over the settlement's size limit is refused before it is looked at.
 bool ReadTextData(const QString& TextData, QString& Name, QString& XML, quint8& RodzajRozliczenia,
                   QString& ErrText);
 

@@ -16,6 +16,7 @@
 #include "app/settings_module.h"
 #include "app/utils/utils.h"
 #include "base/exception.h"
+#include "base/size_limit.h"
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
 #include "import/ng_reader.h"
@@ -510,8 +511,10 @@ void TImportForm::ProbeClipboard() {
     uint8_t type = 0;
     if (module && module->GetRokPodatkowy() == 2022 && module->RecognizeImportDataType()) {
         text = QGuiApplication::clipboard()->text();
-        if (!text.isEmpty() && !text.contains(QChar(0)))
-            type = module->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(text.utf16()), &year);
+        // A text over the limit is typed by its beginning; choosing it gives the limit's message.
+        const QString typed = text.size() > RozliczenieSizeLimit ? text.first(RozliczenieSizeLimit) : text;
+        if (!typed.isEmpty() && !text.contains(QChar(0)))
+            type = module->RecognizeImportDataType()(reinterpret_cast<const char16_t*>(typed.utf16()), &year);
     }
     if (type == 1 || (type == 3 && year >= 2019) || type == 5) {
         if (text.size() <= 254 && QFileInfo(text).isFile()) {
@@ -605,6 +608,11 @@ void TImportForm::RecognizeSource() {
     const bool clipboard = FrbImportFromCliboard->isChecked() && !FClipboardSourceName.isEmpty();
     const QString name = clipboard ? FClipboardSourceName : FFileEdit->text().trimmed();
     if (name.isEmpty()) return;
+    // A text over the limit is refused before any reader looks at it.
+    if (clipboard && FClipboardAsString.size() > RozliczenieSizeLimit) {
+        FFileMessageLabel->setText(DataTooLargeText());
+        return;
+    }
     // A kept text only under the name this dialog gave it; else an absolute path of an existing regular file
     // (whose name the readers do not take for a kept text).
     const QFileInfo fi(name);
@@ -614,6 +622,7 @@ void TImportForm::RecognizeSource() {
     }
     FBaseRozliczenieFileName = name;
     FBaseOldRycoRozliczenieFileName.clear();
+    FSourceIsClipboard = clipboard;
     const int moduleYear = ModuleYear(FRozliczenieCore.get());
     FRok = moduleYear;
     // The module types the source first: text and spreadsheet sources are its own, and a year it reads may
@@ -826,7 +835,9 @@ void TImportForm::LoadBaseRozliczenie() {
         case iftIniTxt:
             // A reader's refusal is its report.
             if (manager)
-                FRozliczenieBase = manager->ImportIniText(FBaseOldRycoRozliczenieFileName, FImportMessage);
+                FRozliczenieBase = manager->ImportIniText(
+                    FBaseOldRycoRozliczenieFileName,
+                    FSourceIsClipboard ? TImportTextSource::Text : TImportTextSource::File, FImportMessage);
             break;
         case iftXlsFile:
             break;

@@ -190,6 +190,8 @@ private:
     std::unique_ptr<TRozliczenie> FRozliczenieBase;
     int FLockInterfaceRef = 0;
     TImportFromType FImportFromType = iftUndef;
+    // Whether the source being read is the clipboard's text rather than a file.
+    bool FSourceIsClipboard = false;
     int FRok = 0;
     int FCurrentRodzajRozliczenia = 0;
     QString FImportMessage, FLoadingError;

@@ -12,6 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.open(QIODevice::ReadOnly);
     try {
         TF3IFile file(&input, false);
+        // A data bound some inputs go beyond: the refusal is reached as well as the reading.
+        if (size % 2) file.SetDataLimit(qint64(size) * 4);
         for (int round = 0; round < 2; ++round) {
             file.First();
             for (int guard = 0; !file.Eof() && guard < 100000; ++guard) {

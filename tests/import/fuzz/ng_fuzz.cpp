@@ -1,4 +1,5 @@
-// Fuzz harness of the NG reader: the same bytes as a container, as clipboard text, and for recognition.
+// Fuzz harness of the NG reader: the same bytes as a container and as clipboard text (within the settlement's
+// limit and over a small one), and for recognition.
 #include "import/f3i_file.h"
 #include "import/import_type_recognition.h"
 #include "import/ng_exports.h"
@@ -14,15 +15,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quint8 rodzaj = 0;
     QString xml;
     QString errText;
-    try {
-        QBuffer input(&bytes);
-        input.open(QIODevice::ReadOnly);
-        TF3IFile file(&input, false);
-        uRycoNGReader::ReadNGContainer(file, QStringLiteral("fuzz"), rodzaj, xml, errText);
-    } catch (const ERycoError&) {
+    // With the settlement's limit and with one small enough for the inputs to reach the refusal.
+    for (const qint64 limit : {RozliczenieSizeLimit, qint64(512)}) {
+        try {
+            QBuffer input(&bytes);
+            input.open(QIODevice::ReadOnly);
+            TF3IFile file(&input, false);
+            uRycoNGReader::ReadNGContainer(file, QStringLiteral("fuzz"), rodzaj, xml, errText, limit);
+        } catch (const ERycoError&) {
+        }
     }
     const QString text = F3IDecode1250(bytes);
     uRycoNGReader::ReadNGBufferString(text, rodzaj, xml, errText);
+    uRycoNGReader::ReadNGBufferString(text, rodzaj, xml, errText, 512);
     quint16 year = 0;
     uRycoNGReader::RecognizeImportText(text, nullptr, year);
     const QString extension = QStringLiteral(".RYCO2019NG");

@@ -1,7 +1,8 @@
 // Fuzz harness of the import dialog's file recognition and of the readers it then runs: the bytes as a file
 // (its extension chosen by the first byte) typed by the year module's exported recognition and tested for the
 // old container, as the dialog does, then read as the dialog reads that type (the text import, the old
-// container, or the settlement file of this or an earlier year) into a settlement of the year.
+// container, or the settlement file of this or an earlier year) into a settlement of the year; the same bytes
+// as the clipboard's text of the text import.
 #include "../../settlement/year_fakes.h"
 
 #include "base/exception.h"
@@ -37,11 +38,11 @@ public:
         Error = TakeText(error);
         return ok;
     }
-    bool ReadTextDataText(const QString& FileNameOrData, QString& Name, QString& XML,
-                          uint8_t& RodzajRozliczenia, QString& Messages) override {
+    bool ReadTextDataText(const QString& Text, QString& Name, QString& XML, uint8_t& RodzajRozliczenia,
+                          QString& Messages) override {
         char16_t *name = nullptr, *xml = nullptr, *messages = nullptr;
         RodzajRozliczenia = 0;
-        const bool ok = ReadTextData(reinterpret_cast<const char16_t*>(FileNameOrData.utf16()), &name, &xml,
+        const bool ok = ReadTextData(reinterpret_cast<const char16_t*>(Text.utf16()), &name, &xml,
                                      &RodzajRozliczenia, &messages);
         Name = TakeText(name);
         XML = TakeText(xml);
@@ -71,7 +72,7 @@ void ReadAsTheDialogDoes(TDialog& D, const QString& Name, uint8_t Type, uint16_t
     if (Type == 0 || ((Type == 3 || Type == 4) && Year < 2017) || ((Type == 5 || Type == 6) && Year < 2020))
         return;
     if (Type == 5) {
-        r = D.Manager->ImportIniText(Name, message);
+        r = D.Manager->ImportIniText(Name, TImportTextSource::File, message);
     } else if (Type == 6) {
         r = D.Manager->ImportXlsFile(Name, 0, message);
     } else if (TImportManager::IsOldRycoFile(Name)) {
@@ -105,9 +106,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same bytes as start data handed over in place of a name.
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     uint16_t textYear = 2022;
-    RecognizeImportDataType(reinterpret_cast<const char16_t*>(text.utf16()), &textYear);
+    const uint8_t textType =
+        RecognizeImportDataType(reinterpret_cast<const char16_t*>(text.utf16()), &textYear);
     try {
         ReadAsTheDialogDoes(dialog, name, type, year);
+        // The clipboard's text of the text import goes to the reader as it is.
+        if (textType == 5) {
+            QString message;
+            if (auto r = dialog.Manager->ImportIniText(text, TImportTextSource::Text, message))
+                (void)r->GetXML();
+        }
     } catch (const ERycoError&) {
     } catch (const std::exception&) {
     }

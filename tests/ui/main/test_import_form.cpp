@@ -9,7 +9,9 @@
 #include "app/field_history.h"
 #include "app/process_message_receiver.h"
 #include "app/process_messanger.h"
+#include "base/size_limit.h"
 #include "calc/framework/resources.h"
+#include "import/f3i_file.h"
 #include "import/map_file.h"
 #include "import/ng_reader.h"
 #include "kit/window_kit.h"
@@ -616,6 +618,22 @@ void Reactivate(QWidget* Other, QWidget* D) {
     Activate(D);
 }
 
+// Reads and closes every message box while it lives, keeping the last one's text.
+struct TBoxReader {
+    QString Text;
+    QTimer Timer;
+    TBoxReader() {
+        Timer.setInterval(20);
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            if (auto* b = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget())) {
+                Text = b->LabelText()->text();
+                b->close();
+            }
+        });
+        Timer.start();
+    }
+};
+
 QString FileText(const QString& Path) {
     QFile f(Path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -623,6 +641,104 @@ QString FileText(const QString& Path) {
 }
 
 } // namespace
+
+// A text file is read in the encoding its bytes show: a code-page 1250 file whose "ÓŁ" pairs as UTF-8 arrives
+// with its letters, and a UTF-8 file with a stray byte is refused with the line it stands in, nothing made.
+TEST_F(ImportFormTest, ATextFileArrivesInItsEncodingOrIsRefusedWithTheLineOfItsStrayByte) {
+    StartCore();
+    const auto text = [](const QString& Name) {
+        return QStringLiteral("[Rozliczenie]\r\nNazwa=tekst\r\n[FORM:pit-37,a]\r\n") + cImie +
+               QStringLiteral("=Jan\r\n") + cNazwisko + u'=' + Name + QStringLiteral("\r\n");
+    };
+    TBoxReader boxes;
+    QString& box = boxes.Text;
+    const QString file1250 = Path(QStringLiteral("spolka.txt")), stray = Path(QStringLiteral("zbledem.txt"));
+    const struct {
+        QString File;
+        QByteArray Bytes;
+        QString Nazwisko; // what arrives, else the refusal's beginning
+        QString Refusal;
+    } cases[] = {
+        {file1250, F3IEncode1250(text(QStringLiteral("WSPÓŁKA"))), QStringLiteral("WSPÓŁKA"), {}},
+        {stray,
+         text(QStringLiteral("Łukasz")).toUtf8().replace("\xC5\x81ukasz", "\xC5\x81uk\xB3sz"),
+         {},
+         QStringLiteral(
+             "Wiersz 5 pliku \"%1\" zawiera bajt 0xB3, którego nie można odczytać ani jako UTF-8, ani "
+             "w stronie kodowej 1250:\n%2=Łuk\uFFFDsz")
+             .arg(stray, cNazwisko)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
+        {
+            QFile f(c.File);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.Bytes);
+        }
+        box.clear();
+        TMainForm* w = NewWindow();
+        const size_t windows = Core->MainFormList().size();
+        QString label;
+        WhenImportForm([&label](TImportForm* d) {
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+            label = d->FileMessageLabel()->text();
+            if (!d->PostButton()->isEnabled()) {
+                d->close();
+                return;
+            }
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+        });
+        w->ShowImportFormModalOpen(c.File);
+        if (c.Refusal.isEmpty()) {
+            EXPECT_EQ(box, QString());
+            auto* last = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+            ASSERT_TRUE(last && last->RozliczenieVisible());
+            TPITFormul* pit = FirstPIT37(last);
+            ASSERT_TRUE(pit);
+            EXPECT_EQ(Value(pit, cNazwisko).toUpper(), c.Nazwisko);
+        } else {
+            EXPECT_EQ(box, c.Refusal);
+            EXPECT_EQ(label, QStringLiteral("Błąd podczas wczytywania lub niepoprawny format pliku."));
+            EXPECT_EQ(Core->MainFormList().size(), windows);
+        }
+    }
+}
+
+// The clipboard's text over the settlement's limit, of the text import or of the earlier years' data, is
+// offered by what it begins with and refused with the limit's message once chosen, before any reader reads
+// it.
+TEST_F(ImportFormTest, TheClipboardsTextOverTheSizeLimitIsRefusedWithTheLimitsMessage) {
+    StartCore();
+    const QString pad(RozliczenieSizeLimit, u' ');
+    const QString texts[] = {
+        QStringLiteral("[Rozliczenie]\r\nNazwa=tekst\r\n") + pad,
+        QStringLiteral("[BEGINDATA]\r\nRYCO2021\r\n[Files]\r\nProjectSymbol=PIT37\r\n") + pad +
+            QStringLiteral("\r\n[ENDDATA]"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(12).toStdString());
+        QGuiApplication::clipboard()->setText(text);
+        TMainForm* w = NewWindow();
+        bool offered = false, loaded = true;
+        QString label;
+        WhenImportForm([&](TImportForm* d) {
+            Activate(d);
+            QRadioButton* radio = d->ImportFromClipboardRadio();
+            offered = QTest::qWaitFor([radio] { return radio->isEnabled(); }, 5000);
+            if (offered) {
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+                loaded = d->Loading() || d->PostButton()->isEnabled();
+                label = d->FileMessageLabel()->text();
+            }
+            d->close();
+        });
+        w->ShowImportFormModalOpen(QString());
+        EXPECT_TRUE(offered);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(label, DataTooLargeText());
+    }
+    QGuiApplication::clipboard()->clear();
+}
 
 // The text import format, from a file named in the dialog and from the clipboard, arrives in the window with
 // its boxes: the file is read, not its name.
@@ -668,16 +784,8 @@ TEST_F(ImportFormTest, TheTextImportArrivesFromAFileAndFromTheClipboard) {
         });
     };
     // A refusal's box is read and closed, whenever it comes: the import goes on to its end.
-    QString box;
-    QTimer boxes;
-    boxes.setInterval(20);
-    QObject::connect(&boxes, &QTimer::timeout, [&box] {
-        if (auto* b = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget())) {
-            box = b->LabelText()->text();
-            b->close();
-        }
-    });
-    boxes.start();
+    TBoxReader boxes;
+    QString& box = boxes.Text;
     TMainForm* w = NewWindow();
     TSeen fromFile;
     post(fromFile, false);
