@@ -163,14 +163,17 @@ void CarryTickToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulControl
     r->Calculate();
 }
 
-// What the question guards of a form: each box's value as filed (where a value came from is no change of
-// what was filed).
+// What the question guards of a form: each box as it stands, its value, whose value it is, the text typed
+// into it and the person's hold over the calculation. A box whose value stays but that the person's typing
+// no longer holds is a return that is not the one filed either.
 QStringList Boxes(TPITFormul* Formul) {
     QStringList out;
     IDataTransferForm* d = Formul ? Formul->DataTransferForm() : nullptr;
     for (int i = 0, n = d ? d->ItemCount() : 0; i < n; ++i)
         if (TIntfPtr<IDataTransferItem> item = d->GetItem(i))
-            out << GetItemValueText(item.Get()) + (item->GetIsEmpty() ? QStringLiteral("|e") : QString());
+            out << GetItemValueText(item.Get()) + (item->GetIsEmpty() ? QStringLiteral("|e") : QString()) +
+                       u'|' + QString::number(int(item->GetValueState())) + u'|' + item->GetInputValue() +
+                       (item->GetCalcLockByUser() ? QStringLiteral("|l") : QString());
     return out;
 }
 

@@ -1079,18 +1079,31 @@ void TImportForm::MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source
                dontClear = Target->ImportDontClearValueOnPodsumowanie();
     // A form's filing is its own: its reference, its receipt and its confirmed edit stay as they were,
     // whatever the imported file says of its own filing.
+    // The reference box comes back as it stood, whose value it was and as it was typed.
     struct TFiling {
         QString Id, Ref, UPO;
         qint64 Stamp;
+        TDataTransferValueState RefState;
+        QString RefTyped;
+    };
+    const auto refBox = [](TPITFormul* F) {
+        return F->DataTransferForm() ? F->DataTransferForm()->FindItem(600) : TIntfPtr<IDataTransferItem>();
     };
     std::vector<TFiling> filings;
-    for (TPITFormul* f : Target->AllPITFormulList())
-        filings.push_back(
-            {f->InternalID(), f->GeteDekNrRef(), f->UPOData(), f->EditAfterSendTimeStamp().AsInt()});
+    for (TPITFormul* f : Target->AllPITFormulList()) {
+        const TIntfPtr<IDataTransferItem> ref = refBox(f);
+        filings.push_back({f->InternalID(), f->GeteDekNrRef(), f->UPOData(),
+                           f->EditAfterSendTimeStamp().AsInt(), ref ? ref->GetValueState() : vs_undefined,
+                           ref ? ref->GetInputValue() : QString()});
+    }
     const auto keepFilings = [&] {
         for (const TFiling& k : filings)
             if (TPITFormul* f = Target->GetFormulByInternalID(k.Id)) {
                 if (f->GeteDekNrRef() != k.Ref) f->SeteDekNrRef(k.Ref);
+                if (const TIntfPtr<IDataTransferItem> ref = refBox(f)) {
+                    if (ref->GetValueState() != k.RefState) ref->SetValueState(k.RefState);
+                    if (ref->GetInputValue() != k.RefTyped) ref->SetInputValue(k.RefTyped);
+                }
                 f->SetUPOData(k.UPO);
                 f->EditAfterSendTimeStamp().SetAsInt(k.Stamp);
             }

@@ -977,6 +977,151 @@ TEST_F(ImportFormTest, AnImportIntoAFiledReturnAsksFirstAndEachAnswerDoesWhatItS
     }
 }
 
+// A filed PIT-37 whose boxes the import leaves at their values but not as they stood: a box's value state or
+// its typed text is changed by the file of this year (from the menu, into the current forms), by a text
+// import and by the clipboard; a file of the year before, which carries the persons' data over, changes the
+// surname. The question comes first on each road; cancelled, the filed
+// return is as it was; answered "Edytować istniejące" with the filing kept, the change arrives and the return
+// keeps its reference, now confirmed.
+TEST_F(ImportFormTest, AnImportThatChangesOnlyHowAFiledBoxStandsAsksFirstOnEveryRoad) {
+    StartCore();
+    enum TRoad { MenuFile, EarlierYearFile, TextFile, Clipboard };
+    enum TChange { State, Typed, Surname };
+    const QString textFile = Path(QStringLiteral("kwota.txt"));
+    const QString text = QStringLiteral("[Rozliczenie]\r\nNazwa=tekst\r\n[FORM:pit-37,a]\r\n*DecSep=,\r\n") +
+                         cBox52 + QStringLiteral("=6543,00\r\n");
+    {
+        QFile f(textFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    // The field of box 52 in a settlement text, with Attribute set to Value.
+    const auto withBox52 = [](QString XML, const char* Attribute, const QString& Value) {
+        const qsizetype at = XML.indexOf(QStringLiteral("ANALYTIC=\"") + cBox52 + u'"');
+        const qsizetype start = XML.lastIndexOf(QStringLiteral("<FIELD"), at), end = XML.indexOf(u'>', at);
+        if (at < 0 || start < 0 || end < 0) return QString();
+        QString field = XML.mid(start, end - start);
+        const QRegularExpression attribute(QStringLiteral(" %1=\"[^\"]*\"").arg(QLatin1String(Attribute)));
+        const QString written = QStringLiteral(" %1=\"%2\"").arg(QLatin1String(Attribute), Value);
+        if (field.contains(attribute))
+            field.replace(attribute, written);
+        else
+            field += written;
+        return XML.replace(start, end - start, field);
+    };
+    struct TCase {
+        TRoad Road;
+        TChange Change;
+        bool Cancel;
+    };
+    const TCase cases[] = {{MenuFile, State, true},           {MenuFile, Typed, false},
+                           {EarlierYearFile, Surname, false}, {EarlierYearFile, Surname, true},
+                           {TextFile, Typed, true},           {TextFile, Typed, false},
+                           {Clipboard, Typed, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "road " << int(c.Road) << ", change " << int(c.Change)
+                                        << (c.Cancel ? ", cancelled" : ", edited"));
+        TMainForm* w = ShownWithPIT37();
+        TRozliczenie* own = w->RozliczenieCore()->Rozliczenie();
+        Set(pit37, cNazwisko, QStringLiteral("KOWALSKI"));
+        TIntfPtr<IDataTransferItem> box = Item(pit37, cBox52);
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(SetItemTypedText(box.Get(), QStringLiteral("6543"), QStringLiteral("6543")));
+        own->Calculate();
+        // The file: the window's settlement with box 52 standing otherwise.
+        QString xml = own->GetXML();
+        xml = c.Change == State   ? withBox52(xml, "VALUESTATE", QStringLiteral("2"))
+              : c.Change == Typed ? withBox52(xml, "INPUTVALUE", QStringLiteral("6 543,00"))
+                                  : xml.replace(QStringLiteral("KOWALSKI"), QStringLiteral("NOWAK"));
+        ASSERT_FALSE(xml.isEmpty());
+        QString digested, crc;
+        ASSERT_TRUE(StripRozliczenieCRC(xml, digested, crc));
+        xml = AddRozliczenieCRC(digested);
+        const bool earlier = c.Road == EarlierYearFile;
+        const QString file = Path(earlier ? QStringLiteral("r2021.Ryco2021Kvo") : QStringLiteral("r") + cExt);
+        QString error;
+        ASSERT_TRUE(WriteRozliczenieXMLFile(file, earlier ? WithYear(xml, QStringLiteral("2021")) : xml,
+                                            false, error))
+            << qPrintable(error);
+        pit37->SetFiled(QStringLiteral("REF37"));
+        own->Calculate();
+        own->ResetModified();
+        const QString before = own->GetXML();
+        const QString typedBefore = box->GetInputValue();
+        const int stateBefore = int(box->GetValueState());
+        if (c.Road == Clipboard) QGuiApplication::clipboard()->setText(text);
+
+        int asked = 0;
+        WhenImportForm([&](TImportForm* d) {
+            if (c.Road == Clipboard) {
+                Activate(d);
+                QRadioButton* radio = d->ImportFromClipboardRadio();
+                if (!QTest::qWaitFor([radio] { return radio->isEnabled(); }, 5000)) {
+                    ADD_FAILURE() << "the clipboard is not offered";
+                    d->close();
+                    return;
+                }
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+            }
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+            if (d->TworzAnalogicznyZestaw()->isChecked()) ClickBox(d->TworzAnalogicznyZestaw());
+            QPointer<QTimer> watch = kit::OnNextModal([&](QWidget* m) {
+                auto* q = dynamic_cast<TDialog0006646*>(m);
+                if (!q) {
+                    m->close();
+                    return;
+                }
+                ++asked;
+                if (c.Cancel) {
+                    kit::Click(q->CancelButton());
+                    return;
+                }
+                kit::Click(q->EditCurrent());
+                kit::Click(q->DeleteNo());
+                kit::Click(q->EditButton());
+            });
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+            if (watch) delete watch;
+            if (d->isVisible()) d->close();
+        });
+        if (c.Road == MenuFile) {
+            // "Import → Z poprzednich lat", the file, "Modyfikuj bieżące rozliczenie".
+            WhenModalMatching([](QWidget* m) { return dynamic_cast<TNewOrModifyDialog*>(m) != nullptr; },
+                              [](QWidget* m) {
+                                  auto* d = dynamic_cast<TNewOrModifyDialog*>(m);
+                                  QCheckBox* modify = d->ModyfikujRozliczenie();
+                                  if (!modify->isChecked())
+                                      QTest::mouseClick(modify, Qt::LeftButton, {},
+                                                        QPoint(6, modify->height() / 2));
+                                  QTest::mouseClick(d->AcceptButton(), Qt::LeftButton);
+                              });
+            ChooseInNextFileDialog(file);
+            w->MenuItem(QStringLiteral("miImportZPoprzednichLat"))->trigger();
+        } else {
+            w->ShowImportFormModalOpen(c.Road == TextFile    ? textFile
+                                       : c.Road == Clipboard ? QString()
+                                                             : file);
+        }
+        EXPECT_EQ(asked, 1);
+        TPITFormul* mine = FirstPIT37(w);
+        ASSERT_EQ(mine, pit37);
+        EXPECT_EQ(mine->GeteDekNrRef(), QStringLiteral("REF37"));
+        if (c.Cancel) {
+            EXPECT_TRUE(own->GetXML() == before);
+            EXPECT_EQ(box->GetInputValue(), typedBefore);
+            EXPECT_EQ(int(box->GetValueState()), stateBefore);
+            EXPECT_TRUE(mine->EditAfterSendTimeStamp().IsEmpty());
+        } else {
+            EXPECT_EQ(box->GetAsCurr(), Currency::FromInt(6543));
+            EXPECT_EQ(Value(mine, cNazwisko).toUpper(),
+                      c.Change == Surname ? QStringLiteral("NOWAK") : QStringLiteral("KOWALSKI"));
+            EXPECT_FALSE(mine->EditAfterSendTimeStamp().IsEmpty());
+        }
+        QGuiApplication::clipboard()->clear();
+        delete w;
+    }
+}
+
 // Only a filed return the values change is asked about: an import that leaves the filed PIT-38 as it was
 // asks nothing; one that changes it and the filed PIT-37 asks once about the settlement, and the answer
 // covers both.
