@@ -586,9 +586,12 @@ void TRozliczenie_2022::SetXMLPodsumowanieData(const pugi::xml_node& Rozliczenie
     for (int kogo = 0; kogo < 2; ++kogo) {
         TIntfPtr<IPodatnik> p = set->GetPodatnik(TKogoDanePIT(kogo));
         if (!p) continue;
-        // No root, or no block of the person: every value of the person is emptied.
+        // No root, or no block of the person: every value of the person is emptied. A settlement read from
+        // a document without the block (a text import's) is told nothing of the person: its values stay as
+        // a new settlement has them, the automatic splits on, as with the same forms typed.
         const pugi::xml_node block =
             RozliczenieXMLNode ? RozliczenieXMLNode.child(kBlocks[kogo]) : pugi::xml_node();
+        if (RozliczenieXMLNode && !block && loading) continue;
         int n = 0;
         for (const auto& [name, getter] : kPersonValues) {
             // An import of a document of another year takes the persons and their offices only.

@@ -276,6 +276,13 @@ bool SkalaSubFieldsHidden(const TPITFormul* Formul, const QString& Root, const Q
     if (Same(Analytic, Root + QStringLiteral("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
         return k == 3 || k == 4;
     if (Same(Analytic, Root + QStringLiteral("Malzonek.AdresOsobyFizycznej.Kraj.Tekst"))) return k != 3;
+    // The refund the person computes is typed into its own box: its part from the spouse's return is no
+    // sum of it (and is not filled then).
+    if (Same(Analytic, Root + QStringLiteral("PIT36PIT37_PrzyslugKwRoznicy.Kwota")))
+        return Ticked(Formul->DataTransferForm(),
+                      Root + QStringLiteral("Podatnik.PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod."
+                                            "PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci."
+                                            "KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie.Logiczny"));
     return false;
 }
 

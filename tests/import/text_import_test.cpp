@@ -7,6 +7,8 @@
 #include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -277,18 +279,23 @@ TEST_F(TextImportTest, TheFormNameTableHoldsTheFormsOwnNames) {
     }
 }
 
-// A section names its form by the standard symbol, the symbol or the family of any row of the table; the
-// first row that carries the name gives the form (the copies of PIT-11 share a family, PIT-OP-BIS the
-// standard symbol of PIT-OP).
+// A section names its form by the standard symbol, the symbol or the family of any row of the table; of the
+// rows that carry the name the year's form is taken, else the first (the PIT-11 of each year share a
+// family, PIT-OP-BIS the standard symbol of PIT-OP).
 TEST_F(TextImportTest, EveryFormIsFoundByEachOfItsNames) {
     const TFormulNameArray& table = cFormulSymbols();
+    // The forms a settlement of the year holds.
+    const QSet<QString> year = {u"P11_29"_qs, u"PR_21"_qs, u"P8C_11"_qs, u"P40A_21"_qs, u"POP_2"_qs};
     auto firstWith = [&](const QString& name) {
+        QString first;
         for (const TFormulNameRecord& r : table)
             if (r.GetStdSymbol().compare(name, Qt::CaseInsensitive) == 0 ||
                 r.Symbol.compare(name, Qt::CaseInsensitive) == 0 ||
-                r.Family.compare(name, Qt::CaseInsensitive) == 0)
-                return r.Symbol;
-        return QString();
+                r.Family.compare(name, Qt::CaseInsensitive) == 0) {
+                if (year.contains(r.Symbol)) return r.Symbol;
+                if (first.isEmpty()) first = r.Symbol;
+            }
+        return first;
     };
     int read = 0;
     for (const TFormulNameRecord& r : table)
@@ -311,6 +318,40 @@ TEST_F(TextImportTest, EveryFormIsFoundByEachOfItsNames) {
         TResult res;
         Read(QStringLiteral("[FORM:PIT36]\r\n[FORM:%1]\r\n").arg(QLatin1String(name)), res);
         EXPECT_FALSE(res.Err.contains(u"niewłaściwy symbol"_qs)) << name << ": " << res.Err.toStdString();
+    }
+}
+
+// A family several years' forms share names this year's form, and the boxes of a section given by number
+// are those of its form: the PIT-11 of the year (P11_29) by any of its names, its boxes by their printed
+// numbers; the other information forms by their families.
+TEST_F(TextImportTest, AFamilyNamesTheYearsFormAndItsBoxesByNumber) {
+    for (const char* name : {"P11_29", "PIT-11", "pit11", "PIT11"}) {
+        SCOPED_TRACE(name);
+        TResult r;
+        Read(QStringLiteral("[FORM:PIT37]\r\n[FORM:%1,b]\r\n8=Firma\r\n29a=50000\r\n30=3000\r\n33=3000\r\n"
+                            "95a=6855\r\n")
+                 .arg(QLatin1String(name)),
+             r);
+        EXPECT_TRUE(r.Ok) << r.Err.toStdString();
+        const pugi::xpath_node formul =
+            r.Doc.select_node("//FORMULCOLLECTION[@NAME='P11_29']/FORMUL[@NAME='P11_29']");
+        ASSERT_TRUE(formul) << r.XML.toStdString();
+        QStringList analytics;
+        for (pugi::xml_node f : formul.node().child("FORMULDATA").children("FIELD"))
+            analytics << QString::fromUtf8(f.attribute("ANALYTIC").value());
+        EXPECT_EQ(analytics, (QStringList{u"PIT11wer29.PIT11.NazwaOpisPlatnika.Tekst"_qs,
+                                          u"PIT11wer29.PIT11.PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota"_qs,
+                                          u"PIT11wer29.PIT11.PIT11_SP.PIT11_KosztySP.Kwota"_qs,
+                                          u"PIT11wer29.PIT11.PIT11_SP.PIT11_ZaliczkaSP.Kwota"_qs,
+                                          u"PIT11wer29.PIT11.PIT11_pp1SkladkaZUS.Kwota"_qs}));
+    }
+    for (const auto& [family, symbol] :
+         {std::pair{"PITR", "PR_21"}, std::pair{"PIT8C", "P8C_11"}, std::pair{"PIT-40A/11A", "P40A_21"}}) {
+        TResult r;
+        Read(QStringLiteral("[FORM:PIT37]\r\n[FORM:%1]\r\n").arg(QLatin1String(family)), r);
+        EXPECT_TRUE(r.Ok) << family << ": " << r.Err.toStdString();
+        const std::string path = std::string("//FORMULCOLLECTION[@NAME='") + symbol + "']";
+        EXPECT_TRUE(r.Doc.select_node(path.c_str())) << family << ": " << r.XML.toStdString();
     }
 }
 

@@ -190,7 +190,7 @@ public:
 
 private:
     TXMLRozliczenie* Structure();
-    QString FindFormSymbol(const QString& Text) const;
+    QString FindFormSymbol(const QString& Text);
     PFormulRec FindSectionIndex(const QString& Name) const;
     bool ReadFormSection(const TIniSection& Section, QString& Error);
     void WriteCollections(pugi::xml_node Parent, const TCollections& Collections, int Floor);
@@ -233,14 +233,20 @@ void TReadTextData_Local::AddMessage(const QString& Text) {
     if (!Text.trimmed().isEmpty()) vErrors += Text + QStringLiteral("\r\n");
 }
 
-QString TReadTextData_Local::FindFormSymbol(const QString& Text) const {
-    const auto find = [](const QString& t) -> QString {
+QString TReadTextData_Local::FindFormSymbol(const QString& Text) {
+    // A name several forms share (a family: the PIT-11 of each year) gives the form of this year's
+    // settlement; the first form of the name when the year has none of them.
+    const TFormulList& year = Structure()->FFormulList;
+    const auto find = [&year](const QString& t) -> QString {
+        QString first;
         for (const TFormulNameRecord& r : cFormulSymbols())
             if (r.GetStdSymbol().compare(t, Qt::CaseInsensitive) == 0 ||
                 r.Symbol.compare(t, Qt::CaseInsensitive) == 0 ||
-                r.Family.compare(t, Qt::CaseInsensitive) == 0)
-                return r.Symbol;
-        return {};
+                r.Family.compare(t, Qt::CaseInsensitive) == 0) {
+                if (year.IndexOfBySymbol(r.Symbol) >= 0) return r.Symbol;
+                if (first.isEmpty()) first = r.Symbol;
+            }
+        return first;
     };
     QString symbol = find(Text.trimmed());
     if (!symbol.isEmpty()) return symbol;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <shared_mutex>
 
 namespace symbol_registry_cpp {
@@ -378,13 +379,17 @@ QString ItemLabel(IDataTransferItem* pItem) {
     return QString::number(pItem->GetnrPola());
 }
 
+// pOwnKind: the form's own entry of the table where its wrapper's kind is shared by several forms (the
+// PIT-11 of each version), so that its boxes are found under the symbol the settlement names it by.
 void AddFormSymbols(IDataTransferForm* pForm, QStringList& pRecords,
-                    std::map<QString, int, bool (*)(const QString&, const QString&)>& pAnalytics) {
+                    std::map<QString, int, bool (*)(const QString&, const QString&)>& pAnalytics,
+                    std::optional<TRyco_2022> pOwnKind = std::nullopt) {
     if (!pForm) return;
     QString code, family;
     if (TIntfPtr<IDataTransferForm_> year = Supports<IDataTransferForm_>(pForm)) {
         TRyco_2022 kind;
         if (year->IPIT(kind)) {
+            if (pOwnKind) kind = *pOwnKind;
             const TFormulNameRecord& rec = FormulNameRecord(kind);
             if (rec.Index != static_cast<int>(kind))
                 throw ERycoError(
@@ -503,8 +508,10 @@ QString BuildSymbolsListWith(const QString& pCounts) {
     add(set->GetPITCSR(pod, true));
     add(set->GetPITRB(pod, true));
     add(set->GetPIT8C(pod, 0, true));
-    add(set->GetPIT11_28(pod, 0, true));
-    add(set->GetPIT11_29(pod, 0, true));
+    AddFormSymbols(TIntfPtr<IDataTransferForm>(set->GetPIT11_28(pod, 0, true)).Get(), records, analytics,
+                   PIT11_28);
+    AddFormSymbols(TIntfPtr<IDataTransferForm>(set->GetPIT11_29(pod, 0, true)).Get(), records, analytics,
+                   PIT11_29);
     add(set->GetPITR_21(pod, 0, true));
     add(set->GetPIT40A11A(pod, 0, true));
     QString text = pCounts + QStringLiteral("#\r\n");

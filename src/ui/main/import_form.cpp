@@ -1381,7 +1381,8 @@ void TImportForm::ImportClick() {
         QString name;
         const QString oldYear = FRok ? QString::number(FRok) : GetRokRozliczeniaFromXML(FBaseRozliczenieXML);
         UpdateImportedYearToCurrent(target, oldYear, name, FFileName);
-        target->SetCurrentFileName(name);
+        // A text import's file holds no settlement: it gets its file when saved.
+        target->SetCurrentFileName(FImportFromType == iftIniTxt ? QString() : name);
     }
     if (!cancelled) accept();
 }

@@ -228,11 +228,11 @@ TEST(MapRegistry, TheRegistryTextHasTheShapeAndCountsOfTheYear) {
     for (int n : keyed)
         twice += n == 2;
     // Records of two fields are the PIT/DZ forms' (their kind has neither code nor family word); a main form
-    // and its annex variant share a code, so 245 keyed names occur twice.
+    // and its annex variant share a code (APA-P), so 38 keyed names occur twice; each PIT-11 has its own.
     EXPECT_EQ(byFields.value(2), 86);
     EXPECT_EQ(byFields.size(), 3);
     EXPECT_EQ(byFields.value(2) + byFields.value(4) + byFields.value(6), lines.size() - hash - 1);
-    EXPECT_EQ(twice, 245);
+    EXPECT_EQ(twice, 38);
     for (int n : keyed)
         EXPECT_LE(n, 2);
     // Every map of the year has landed (their figures are checked map by map above).

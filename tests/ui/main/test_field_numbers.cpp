@@ -1,8 +1,9 @@
 // The "Pole:" list names the boxes by the numbers printed on the form, and shows the focused box's number.
-#include "main_form_fixture.h"
+#include "file_commands_fixture.h"
 
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
+#include "ui/formview/messages_panel.h"
 #include "ui/formview/widok_stron_formularzy.h"
 
 #include <QAbstractItemView>
@@ -132,6 +133,88 @@ TEST_F(FieldNumbers, ABoxOfASubPanelTallerThanTheViewIsScrolledIntoSight) {
                                << next->mapTo(view->viewport(), QPoint(0, 0)).y() << " of "
                                << view->viewport()->height();
     w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
+// The refund of the child relief computed by the person ("samodzielnie" in 142a) is the person's to type:
+// box 144 is a box to type, reached by a click and from the "Pole:" list, and what is typed reaches 145.
+// Computed by the program it stays the program's, with its part 144a in place.
+TEST_F(FieldNumbers, TheChildReliefRefundTheUserComputesIsTypedInto144) {
+    TPITFormul* pit37 = nullptr;
+    TMainForm* w = WithForm(PIT37, pit37);
+    ASSERT_TRUE(pit37);
+    IDataTransferForm* f = pit37->DataTransferForm();
+    const QString wybor =
+        QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod."
+                       "PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci.");
+    TIntfPtr<IDataTransferItem> program =
+        f->FindItemByAnalytic(wybor + QStringLiteral("KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram.Logiczny"));
+    TIntfPtr<IDataTransferItem> samodzielnie =
+        f->FindItemByAnalytic(wybor + QStringLiteral("KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie.Logiczny"));
+    TIntfPtr<IDataTransferItem> czesc = f->FindItemByAnalytic(
+        QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.PIT36PIT37_ppPrzyslugKwRoznicy.Kwota"));
+    ASSERT_TRUE(program && samodzielnie && czesc);
+    for (const char* b : {"52", "56", "139", "142", "144", "145"})
+        ASSERT_TRUE(f->FindItem(QString::fromLatin1(b))) << b;
+    // Revenue under the tax-free amount with an advance: tax 0, the advance overpaid; the person's
+    // contributions and the difference of the relief for two children.
+    f->FindItem(QStringLiteral("52"))->SetAsString(QStringLiteral("20000"));
+    f->FindItem(QStringLiteral("56"))->SetAsString(QStringLiteral("500"));
+    f->FindItemByAnalytic(QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_SkladNaUbezpSpoleczIZdrow."
+                                         "PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a.Kwota"))
+        ->SetAsString(QStringLiteral("7516,64"));
+    TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
+    r->Calculate();
+    ASSERT_NO_FATAL_FAILURE(ShowFormView(w, pit37));
+    const auto control = [&](const QString& Symbol) -> TFormulControl* {
+        for (TStronaFormularza* p : w->ActivePageView()->Formularze().front()->StronyFormularza())
+            for (TFormulControl* c : p->ControlList())
+                if (c->CIFRecord().Symbol == Symbol) return c;
+        return nullptr;
+    };
+    // Computed by the program (the first option): 144 is the program's.
+    TFormulControl* box144 = control(QStringLiteral("144"));
+    ASSERT_TRUE(box144);
+    program->SetAsBool(true);
+    r->Calculate();
+    w->RozliczenieCore()->UpdateControls();
+    EXPECT_TRUE(box144->IsResultField());
+
+    // The difference typed into 142, and "samodzielnie" ticked with the mouse in its panel.
+    ASSERT_NO_FATAL_FAILURE(
+        file_commands_fixture::TypeIntoBox(w, QStringLiteral("142"), QStringLiteral("2224,08")));
+    TFormulControl* box142 = control(QStringLiteral("142"));
+    ASSERT_TRUE(box142);
+    TFormulControl* option = nullptr;
+    ASSERT_SOON_LONG([&] {
+        for (TFormulControl* c : box142->SubFieldList())
+            if (c->DataTransferItem() == samodzielnie.Get()) option = c;
+        return option && option->ControlInterface()->GetControl()->isVisible();
+    }());
+    QWidget* tick = option->ControlInterface()->GetControl();
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(5, tick->height() / 2));
+    ASSERT_SOON_LONG(samodzielnie->GetAsBool());
+    EXPECT_FALSE(box144->IsResultField());
+    // Chosen from the list, the keys go into 144 itself; then a click on it and the amount typed again.
+    TIntfPtr<IDataTransferItem> zwrot = f->FindItem(QStringLiteral("144"));
+    ASSERT_NO_FATAL_FAILURE(ChooseFromPoleList(w, QStringLiteral("144")));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused);
+    QTest::keyClicks(focused, QStringLiteral("1000"));
+    QTest::keyClick(focused, Qt::Key_Tab);
+    ASSERT_SOON_LONG(zwrot->GetAsCurr() == Currency::FromInt(1000));
+    ASSERT_NO_FATAL_FAILURE(
+        file_commands_fixture::TypeIntoBox(w, QStringLiteral("144"), QStringLiteral("2224,08")));
+    ASSERT_SOON_LONG(zwrot->GetAsCurr() == Currency::FromDouble(2224.08));
+    EXPECT_TRUE(czesc->GetIsEmpty());
+    const Currency nadplata = f->FindItem(QStringLiteral("139"))->GetAsCurr();
+    EXPECT_EQ(nadplata, Currency::FromInt(500));
+    EXPECT_EQ(f->FindItem(QStringLiteral("145"))->GetAsCurr(), nadplata + Currency::FromDouble(2224.08));
+    QStringList texts;
+    for (int i = 0; i < w->MessagesPanel()->MessageCount(); ++i)
+        texts << w->MessagesPanel()->GetMessage(i)->Text;
+    EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("Nie podano przysługującej różnicy.")))
+        << qPrintable(texts.join(u'\n'));
+    r->ResetModified();
 }
 
 } // namespace test_field_numbers

@@ -71,6 +71,37 @@ void WhenImportForm(std::function<void(TImportForm*)> Action) {
     poll->start();
 }
 
+// The application takes the window's activation a little after the platform.
+void Activate(QWidget* W) {
+    W->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([W] { return W->isActiveWindow(); }, 5000));
+}
+
+// The clipboard chosen in the dialog with the mouse once it is offered; false when it is not.
+bool ChooseClipboard(TImportForm* d) {
+    Activate(d);
+    QRadioButton* radio = d->ImportFromClipboardRadio();
+    if (!QTest::qWaitFor([radio] { return radio->isEnabled(); }, 5000)) return false;
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    return true;
+}
+
+// Reads and closes every message box, whenever it comes: the import goes on to its end.
+struct TBoxReader {
+    QString Text;
+    QTimer Timer;
+    TBoxReader() {
+        Timer.setInterval(20);
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            if (auto* b = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget())) {
+                Text = b->LabelText()->text();
+                b->close();
+            }
+        });
+        Timer.start();
+    }
+};
+
 } // namespace
 
 struct ImportFormTest : MainFormTest {
@@ -607,32 +638,10 @@ private:
     int FYear;
 };
 
-// The application takes the window's activation a little after the platform.
-void Activate(QWidget* W) {
-    W->activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([W] { return W->isActiveWindow(); }, 5000));
-}
-
 void Reactivate(QWidget* Other, QWidget* D) {
     Activate(Other);
     Activate(D);
 }
-
-// Reads and closes every message box while it lives, keeping the last one's text.
-struct TBoxReader {
-    QString Text;
-    QTimer Timer;
-    TBoxReader() {
-        Timer.setInterval(20);
-        QObject::connect(&Timer, &QTimer::timeout, [this] {
-            if (auto* b = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget())) {
-                Text = b->LabelText()->text();
-                b->close();
-            }
-        });
-        Timer.start();
-    }
-};
 
 QString FileText(const QString& Path) {
     QFile f(Path);
@@ -764,14 +773,11 @@ TEST_F(ImportFormTest, TheTextImportArrivesFromAFileAndFromTheClipboard) {
     const auto post = [](TSeen& Seen, bool Clipboard) {
         WhenImportForm([&Seen, Clipboard](TImportForm* d) {
             if (Clipboard) {
-                Activate(d);
-                QRadioButton* radio = d->ImportFromClipboardRadio();
-                if (!QTest::qWaitFor([radio] { return radio->isEnabled(); }, 5000)) {
+                if (!ChooseClipboard(d)) {
                     d->close();
                     return;
                 }
                 Seen.Clipboard = true;
-                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
             }
             EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
             Seen.Type = d->ImportFromType();
@@ -892,15 +898,10 @@ TEST_F(ImportFormTest, AnImportIntoAFiledReturnAsksFirstAndEachAnswerDoesWhatItS
         QString heading;
         bool stayedOpen = false;
         WhenImportForm([&](TImportForm* d) {
-            if (c.Source == Clipboard) {
-                Activate(d);
-                QRadioButton* radio = d->ImportFromClipboardRadio();
-                if (!QTest::qWaitFor([radio] { return radio->isEnabled(); }, 5000)) {
-                    ADD_FAILURE() << "the clipboard is not offered";
-                    d->close();
-                    return;
-                }
-                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+            if (c.Source == Clipboard && !ChooseClipboard(d)) {
+                ADD_FAILURE() << "the clipboard is not offered";
+                d->close();
+                return;
             }
             EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
             // Into the current forms.
@@ -2015,6 +2016,107 @@ TEST_F(ImportFormTest, EveryStepShowsItsIconInEachLook) {
     EXPECT_TRUE(drawn(d->TabUstawienia()));
     EXPECT_TRUE(drawn(d->TabWybierzPlik()));
     Picture(d.get(), QStringLiteral("steps"));
+}
+
+} // namespace test_import_form
+
+namespace test_import_form {
+
+// A PIT-37 and a PIT-11 arrive by the text import, from a file with the boxes named by their analytic paths
+// and from the clipboard with the PIT-11 named by its family and its boxes by number: the settlement
+// computes as the same data typed (the social contributions of the PIT-11 reach 122a as "Dane z PIT-11",
+// and the overpayment with them), and the window names no file until the settlement is saved.
+TEST_F(ImportFormTest, AnImportedPIT11CountsItsContributionsAsTheSameDataTyped) {
+    StartCore();
+    const QString prefix = QStringLiteral("PIT11wer29.PIT11.");
+    const std::pair<const char*, const char*> boxes[] = {{"NazwaOpisPlatnika.Tekst", "Firma"},
+                                                         {"PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota", "50000"},
+                                                         {"PIT11_SP.PIT11_KosztySP.Kwota", "3000"},
+                                                         {"PIT11_SP.PIT11_ZaliczkaSP.Kwota", "3000"},
+                                                         {"PIT11_pp1SkladkaZUS.Kwota", "6855"}};
+    const char* const numbers[] = {"8", "29a", "30", "33", "95a"};
+    const QString zus122a =
+        QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZUS.PIT36PIT37_ppSkladkaZUS.Kwota");
+    struct TFigures {
+        QString Box122, Box122a, Rows122a, Box139;
+    };
+    const auto figures = [&](TPITFormul* P) {
+        TIntfPtr<IDataTransferItem> a = Item(P, zus122a);
+        return TFigures{Value(P, QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZUS.Kwota")),
+                        Value(P, zus122a), a ? a->GetSumatorObliczeniowki() : QString(),
+                        GetItemValueText(P->DataTransferForm()->FindItem(139).Get())};
+    };
+
+    // Typed by hand.
+    TMainForm* typed = NewWindow();
+    OpenNew(typed);
+    TPITFormul* own = AddForm(typed, PIT37);
+    TPITFormul* pit11 = AddForm(typed, PIT11_29);
+    ASSERT_TRUE(own && pit11);
+    Set(own, cImie, QStringLiteral("Jan"));
+    for (const auto& [analytic, value] : boxes)
+        ASSERT_NO_FATAL_FAILURE(Set(pit11, prefix + QLatin1String(analytic), QLatin1String(value)));
+    typed->RozliczenieCore()->Rozliczenie()->Calculate();
+    const TFigures want = figures(own);
+    ASSERT_EQ(want.Box122a, QStringLiteral("6855"));
+    ASSERT_TRUE(want.Rows122a.contains(QStringLiteral("Dane z PIT-11"))) << qPrintable(want.Rows122a);
+    typed->RozliczenieCore()->Rozliczenie()->ResetModified();
+
+    const auto text = [&](bool ByNumber) {
+        QString t =
+            QStringLiteral("[Rozliczenie]\r\nNazwa=tekst\r\n[FORM:pit-37,a]\r\n") + cImie +
+            QStringLiteral("=Jan\r\n") +
+            (ByNumber ? QStringLiteral("[FORM:PIT-11,b]\r\n") : QStringLiteral("[FORM:P11_29,b]\r\n"));
+        for (size_t i = 0; i < std::size(boxes); ++i)
+            t += (ByNumber ? QLatin1String(numbers[i]) : prefix + QLatin1String(boxes[i].first)) + u'=' +
+                 QLatin1String(boxes[i].second) + QStringLiteral("\r\n");
+        return t;
+    };
+    TBoxReader reader;
+    for (bool clipboard : {false, true}) {
+        SCOPED_TRACE(clipboard ? "clipboard, boxes by number" : "file, analytic paths");
+        const QString file = Path(QStringLiteral("pit11.txt"));
+        if (clipboard) {
+            QGuiApplication::clipboard()->setText(text(true));
+        } else {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text(false).toUtf8());
+        }
+        bool posted = false;
+        WhenImportForm([&posted, clipboard](TImportForm* d) {
+            if (clipboard && !ChooseClipboard(d)) {
+                d->close();
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+            if (!d->PostButton()->isEnabled()) {
+                d->close();
+                return;
+            }
+            posted = true;
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+        });
+        TMainForm* w = NewWindow();
+        w->ShowImportFormModalOpen(clipboard ? QString() : file);
+        EXPECT_EQ(reader.Text, QString());
+        ASSERT_TRUE(posted);
+        auto* imported = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+        ASSERT_TRUE(imported && imported->RozliczenieVisible());
+        TPITFormul* pit = FirstPIT37(imported);
+        ASSERT_TRUE(pit);
+        const TFigures got = figures(pit);
+        EXPECT_EQ(got.Box122, want.Box122);
+        EXPECT_EQ(got.Box122a, want.Box122a);
+        EXPECT_EQ(got.Rows122a, want.Rows122a);
+        EXPECT_EQ(got.Box139, want.Box139);
+        // The settlement has no file yet: the text it came from is none.
+        EXPECT_EQ(imported->CurrentFileName(), QString());
+        EXPECT_FALSE(imported->windowTitle().contains(QStringLiteral("pit11.txt")))
+            << qPrintable(imported->windowTitle());
+        imported->RozliczenieCore()->Rozliczenie()->ResetModified();
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace test_import_form
