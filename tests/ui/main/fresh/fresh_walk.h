@@ -449,13 +449,22 @@ private:
     }
     int KindNow() const { return w && r() ? int(r()->RodzajRozliczenia()) : 0; }
     // Whether the step's change of kind left the filed form behind, its filing with it: a kind without the
-    // spouse keeps none of her forms, and the joint return is a new return that takes neither spouse's own
-    // return's filing.
+    // spouse keeps none of her forms, and a return the change makes anew (every change but one taxpayer's or
+    // a single parent's to spouses apart and back) takes no filing: the filing stays with its receipt.
     bool LeftBehind(const TFiledState& Was) const {
         if (FCommand != cKind && FCommand != cSummaryKind) return false;
-        if (!Was.Spouse || FKindsPassed == std::set<int>{FKindBefore}) return false;
-        return FKindsPassed.count(rrPodatnika) || FKindsPassed.count(rrOsobySamotnieWychowujacejDziecko) ||
-               (Was.Return && FKindsPassed.count(rrMalzonkowRazem) && FKindBefore != rrMalzonkowRazem);
+        if (FKindsPassed == std::set<int>{FKindBefore}) return false;
+        const auto alone = [](int Kind) {
+            return Kind == rrPodatnika || Kind == rrOsobySamotnieWychowujacejDziecko;
+        };
+        if (Was.Spouse &&
+            (FKindsPassed.count(rrPodatnika) || FKindsPassed.count(rrOsobySamotnieWychowujacejDziecko)))
+            return true;
+        if (!Was.Return) return false;
+        return std::any_of(FKindsPassed.begin(), FKindsPassed.end(), [&](int Kind) {
+            return Kind != FKindBefore && !((alone(FKindBefore) && Kind == rrMalzonkowOsobno) ||
+                                            (FKindBefore == rrMalzonkowOsobno && alone(Kind)));
+        });
     }
     static QString FirstChange(const TFiledState& Was, const TFiledForms& Now, const QString& Ref) {
         auto [from, to] = Now.equal_range(Ref);
