@@ -41,11 +41,12 @@ bool ReadAmount(IDataTransferItem* Item, const QString& Text, Currency& Value) {
                              Value);
 }
 
-// The box took the last text it was given for no value (its bad-format mark).
+// The box took the last text it was given for no value (its mark of a bad format or of a number beyond
+// its range).
 bool HoldsRefusal(IDataTransferItem* Item) {
     auto* t = dynamic_cast<TDataTransferItem*>(Item);
     TPoleFormularza* box = t ? t->PFBox() : nullptr;
-    return box && box->AddErrorBadFormat();
+    return box && (box->AddErrorBadFormat() || box->AddErrorOutOfRange());
 }
 
 } // namespace value_text
@@ -81,6 +82,10 @@ QString GetItemFormattedText(IDataTransferItem* Item) {
     if (!Item) return {};
     const QString preset = Item->GetFormattedValue();
     if (!preset.isEmpty()) return preset;
+    // What the box refused is shown as it was typed, not as the empty box it is.
+    if (const QString typed = TypeOf(Item) == dtt_Currency ? Item->GetInputValue() : QString();
+        !typed.isEmpty() && HoldsRefusal(Item) && IsRefusedAmountText(Item, typed))
+        return typed;
     if (Item->GetIsEmpty()) {
         // A date that could not be read is shown as it was typed.
         QDate d;
@@ -99,10 +104,6 @@ QString GetItemFormattedText(IDataTransferItem* Item) {
         }
         break;
     case dtt_Currency:
-        // What the box refused is shown as it was typed, not as the 0 it holds.
-        if (const QString typed = Item->GetInputValue();
-            HoldsRefusal(Item) && IsRefusedAmountText(Item, typed))
-            return typed;
         if (auto* c = dynamic_cast<IDataTransferCurr*>(Item)) {
             const QString format = c->GetOutputFormat();
             const Currency amount = Item->GetAsCurr();

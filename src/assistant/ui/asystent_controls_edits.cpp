@@ -430,12 +430,12 @@ void TEdit::keyPressEvent(QKeyEvent* Event) {
 
 void TEdit::PasteFromClipboard() {
     if (isReadOnly()) return;
-    paste();
     TAsystentField* f = AsystentField();
-    if (f && f->FieldType() == ftCurrency) {
-        const QString t = PastedAmountText(text(), DecimalSeparator());
-        if (t != text()) QLineEdit::setText(t);
-    }
+    // The pasted piece alone is an amount's text, as in a box of a form.
+    if (f && f->FieldType() == ftCurrency)
+        insert(PastedAmountText(QGuiApplication::clipboard()->text(), DecimalSeparator()));
+    else
+        paste();
 }
 
 void TEdit::DeleteSelection() {

@@ -77,6 +77,7 @@ QString AsystentDateToStr(const QDate& Date) {
 }
 
 const char* const kAsystentBlednaData = "Wpisano nieprawidłową datę.";
+const char* const kAsystentBlednaKwota = "Wpisano nieprawidłową kwotę.";
 
 TAsystentField::TAsystentField(TAsystentBaseClass* AOwner, IAsyField* AAsyField)
     : TAsystentBaseClass(AOwner, AAsyField) {
@@ -302,8 +303,11 @@ void TAsystentField::RejectInput(const QString& Value) {
 void TAsystentField::UpdateUserMessages() {
     TAsystentBaseClass::UpdateUserMessages();
     if (!FRejectedText.isEmpty())
-        FUserMessages.push_back(
-            new TAsystentMessage(this, QString::fromUtf8(kAsystentBlednaData), int(uAsyWeight::err_High)));
+        FUserMessages.push_back(new TAsystentMessage(
+            this,
+            QString::fromUtf8(FieldType() == uAsystentClasses::ftCurrency ? kAsystentBlednaKwota
+                                                                          : kAsystentBlednaData),
+            int(uAsyWeight::err_High)));
 }
 
 void TAsystentField::WriteValue(const QString& AValue) {
@@ -315,6 +319,13 @@ void TAsystentField::WriteValue(const QString& AValue) {
     // and the value the field held would be lost.
     if (QDate d; type == uAsystentClasses::ftDate && !value.trimmed().isEmpty() && !TryTextToDate(value, d)) {
         RejectInput(value);
+        return;
+    }
+    // So is an amount the boxes of the forms would refuse: what it evaluates to is another sum (85.000 as
+    // 85,00), and nothing is to be reckoned from it.
+    if (Currency c;
+        type == uAsystentClasses::ftCurrency && !value.isEmpty() && !TryReadAmountText(AValue, c)) {
+        RejectInput(AValue.trimmed());
         return;
     }
     if (!FRejectedText.isEmpty()) {

@@ -120,3 +120,5 @@ private:
 QString AsystentDateToStr(const QDate& Date);
 // The message of a typed date the field did not write.
 extern const char* const kAsystentBlednaData;
+// The message of a typed amount the field did not write.
+extern const char* const kAsystentBlednaKwota;

@@ -135,7 +135,19 @@ void TPFKwotowe::SetAsText(const QString& pValue) {
     } else {
         badFormat = true;
     }
-    SetValue(amount.value_or(Currency()));
+    if (amount) {
+        SetValue(*amount);
+        FAddErrorOutOfRange = FAddErrorBadFormat = false;
+        return;
+    }
+    // An amount that cannot be read holds no amount: nothing is reckoned from it (a 0 would be, a loss of
+    // all the costs); the typed text stays as the input value with its finding, as a date's does.
+    const QString typed = ImputValueEmpty() ? pValue : GetImputValue();
+    const bool previous = FLockClearImputValue;
+    FLockClearImputValue = true;
+    SetEmpty(true);
+    FLockClearImputValue = previous;
+    SetImputValue(typed);
     FAddErrorOutOfRange = outOfRange;
     FAddErrorBadFormat = badFormat;
 }
@@ -202,7 +214,9 @@ void TPFKwotowe::SaveValue(pugi::xml_node& pNode) {
         const QString value = (!enabled || empty) ? QString() : amount_boxes_cpp::MoneyText(FValue);
         pNode.append_attribute("value") = value.toUtf8().constData();
     }
-    if (!enabled || (empty && !ImputValueEmpty()))
+    // An amount refused keeps its text: it is all the box holds.
+    const bool refused = FAddErrorBadFormat || FAddErrorOutOfRange;
+    if (!enabled || (empty && !ImputValueEmpty() && !refused))
         pNode.append_attribute("IT") = "";
     else if (!ImputValueEmpty())
         pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();

@@ -242,7 +242,12 @@ void TPoleFormularza::SetEmpty(bool Value) {
     // The finding of a text that could not be read goes, and the text with it: an empty box already empty
     // keeps its text otherwise, to be read back with the finding. An emptying the box holds off (just typed,
     // locked) leaves both, as a held amount does: the person's entry stands, as opened anew it reads back.
-    if (!calc || FStates.Contains(s_IsEmpty) == Value || !HoldsComputedEmptying()) {
+    // An amount refused is an empty box with its text: the calculation that empties it again while the
+    // person's entry is held (just typed, or read from the file) leaves both, as the window shows them.
+    const bool heldRefusal = calc && Value && FStates.Contains(s_IsEmpty) &&
+                             (FAddErrorBadFormat || FAddErrorOutOfRange) &&
+                             (FShortLock || FLoadedEmptyAssigned);
+    if (!heldRefusal && (!calc || FStates.Contains(s_IsEmpty) == Value || !HoldsComputedEmptying())) {
         DropUnreadText();
         ClearUnreadMarks();
     }

@@ -84,6 +84,7 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
         if (box->GetLastUpdateBy() == lubUndefined) element.append_attribute("unset") = "True";
         // Text typed that could not be read keeps its finding in the copy, as a file read back gives it.
         if (FAddErrorBadFormat) element.append_attribute("badformat") = "True";
+        if (FAddErrorOutOfRange) element.append_attribute("outofrange") = "True";
         if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser)) {
             SaveValue(element);
             // The file keeps every box's typed text (a date that could not be read is only that); a kind
@@ -131,6 +132,8 @@ void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         box->SetLastUpdateBy(isCalculated ? lubCalculations : isUnset ? lubUndefined : lubExternal);
         bool bad = false;
         if (node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "badformat"), bad) && bad) FAddErrorBadFormat = true;
+        if (bool beyond = false; node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "outofrange"), beyond) && beyond)
+            FAddErrorOutOfRange = true;
         if (const std::optional<QString> typed = XmlAttrIf(pNode, "typed")) SetImputValue(*typed);
     }
     LoadChilds(pNode, pOfset);

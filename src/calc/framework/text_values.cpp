@@ -1,7 +1,9 @@
 #include "calc/framework/text_values.h"
 
+#include "base/exception.h"
 #include "base/format_settings.h"
 #include "calc/framework/formula_parser.h"
+#include "calc/framework/money.h"
 
 #include <QRegularExpression>
 
@@ -23,15 +25,70 @@ QString RemoveNumberSpaces(QString Text) {
 
 QString WithoutTrailingCurrency(const QString& Text) {
     QString t = Text.trimmed();
-    if (t.endsWith(QStringLiteral("zł"), Qt::CaseInsensitive)) t.chop(2);
+    if (t.endsWith(QStringLiteral("zł"), Qt::CaseInsensitive)) t = t.chopped(2).trimmed();
     return t;
 }
 
 // Typed amounts: an exponent (1e6) is no amount, and a "." followed by exactly three digits groups thousands
-// in Polish use (85.000): taken for the decimal point it would give grosze without a word.
+// in Polish use (85.000): taken for the decimal point it would give grosze without a word. A blank inside
+// the digits groups thousands only as the program writes them (1 234 567,50), and the currency stands only
+// at the end: "5 zł 50", "85. 000" or "50.55 0" would read as another sum with the blank or the zł dropped.
 bool AmbiguousTypedAmount(const QString& Text) {
     static const QRegularExpression re(QStringLiteral("[eE]|\\.\\d{3}(?!\\d)"));
-    return re.match(Text).hasMatch();
+    if (re.match(Text).hasMatch()) return true;
+    const QString t = WithoutTrailingCurrency(Text);
+    if (t.contains(QStringLiteral("zł"), Qt::CaseInsensitive)) return true;
+    static const QRegularExpression run(QStringLiteral("[\\d.,]+(?:\\s+[\\d.,]+)+"));
+    static const QRegularExpression grouped(
+        QStringLiteral("\\A\\d{1,3}(?:[ \\x{00A0}]\\d{3})+(?:[.,]\\d*)?\\z"));
+    for (auto it = run.globalMatch(t); it.hasNext();)
+        if (!grouped.match(it.next().captured()).hasMatch()) return true;
+    return false;
+}
+
+// A typed amount without its currency in the program's notation, evaluated when it is an expression; a
+// number alone keeps its digits (the evaluator writes 15 of them, and "-12345678901234,56" has 16).
+QString TypedAmountEvaluated(const QString& Text) {
+    const QString t = NormalizeNumberText(WithoutTrailingCurrency(Text));
+    Currency exact;
+    return TryStrToCurr(t, exact, ProgramFormat()) ? t : EvaluateNumberExpression(t);
+}
+
+// The places after the decimal point of an output format ("0.00", "# ##0.00": 2; "0": none).
+int FormatDecimals(const QString& Format) {
+    const QString first = Format.section(u';', 0, 0);
+    const qsizetype dot = first.indexOf(u'.');
+    if (dot < 0) return 0;
+    int n = 0;
+    for (qsizetype i = dot + 1; i < first.size(); ++i)
+        n += first[i] == u'0' || first[i] == u'#';
+    return qMin(n, 4);
+}
+
+// An amount text rounded as a box keeps it, on the amount itself: the float road keeps 15 digits, and a
+// 14-digit amount with grosze has 16 (12345678901234,56 came back as ...,60).
+bool RoundedAmount(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
+                   Currency& Value) {
+    Currency c;
+    if (!Text.contains(D()) || !TryStrToCurr(Text, c, ProgramFormat())) return false;
+    // The box's own rounding where its format reads as a step, as the float road has it.
+    QString step = OutputFormat;
+    step.replace(u'.', D());
+    if (step.endsWith(u'0')) step[step.size() - 1] = u'1';
+    long double stepValue = 0;
+    try {
+        if (RoundType != rtNearest && TryStrToFloat(step, stepValue, ProgramFormat()))
+            c = RoundCurrToDigit(RoundType, Digit, c);
+        // Then to the format's places, half away from zero.
+        const int decimals = FormatDecimals(OutputFormat);
+        double unit = 1;
+        for (int i = 0; i < decimals; ++i)
+            unit /= 10;
+        Value = RoundCurrToDigitEps(rtNearest, unit, c);
+    } catch (const ERycoError&) {
+        return false;
+    }
+    return true;
 }
 
 const TFormatSettings& StoredDateFormat() {
@@ -76,9 +133,7 @@ QString RoundCurrencyText(const QString& Text, const QString& OutputFormat, uint
 }
 
 QString RemoveCurrencyText(const QString& Text) {
-    QString t = Text;
-    t.remove(QStringLiteral(" zł"), Qt::CaseInsensitive);
-    return t;
+    return text_values_cpp::WithoutTrailingCurrency(Text);
 }
 
 bool TryReadWholeNumberText(const QString& Text, int& Value) {
@@ -100,17 +155,17 @@ bool TryReadNumberText(const QString& Text, double& Value) {
 
 bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
                        Currency& Value) {
-    if (text_values_cpp::AmbiguousTypedAmount(Text)) return false;
-    const QString t =
-        RoundCurrencyText(EvaluateNumberExpression(NormalizeNumberText(RemoveCurrencyText(Text))),
-                          OutputFormat, RoundType, Digit);
-    return TryStrToCurr(t, Value, text_values_cpp::ProgramFormat());
+    using namespace text_values_cpp;
+    if (AmbiguousTypedAmount(Text)) return false;
+    const QString evaluated = TypedAmountEvaluated(Text);
+    if (RoundedAmount(evaluated, OutputFormat, RoundType, Digit, Value)) return true;
+    return TryStrToCurr(RoundCurrencyText(evaluated, OutputFormat, RoundType, Digit), Value, ProgramFormat());
 }
 
 bool TryReadAmountText(const QString& Text, Currency& Value) {
-    if (text_values_cpp::AmbiguousTypedAmount(Text)) return false;
-    return TryStrToCurr(EvaluateNumberExpression(NormalizeNumberText(RemoveCurrencyText(Text))), Value,
-                        text_values_cpp::ProgramFormat());
+    using namespace text_values_cpp;
+    if (AmbiguousTypedAmount(Text)) return false;
+    return TryStrToCurr(TypedAmountEvaluated(Text), Value, ProgramFormat());
 }
 
 bool TryReadPlainAmountText(const QString& Text, Currency& Value) {
@@ -137,7 +192,12 @@ bool TryReadPlainNumberText(const QString& Text, double& Value) {
 
 bool ReadTypedAmountText(const QString& Typed, const QString& OutputFormat, Currency& Value, QString& Text) {
     const TFormatSettings& fs = text_values_cpp::ProgramFormat();
-    if (!text_values_cpp::AmbiguousTypedAmount(Typed) && TryStrToCurr(Typed, Value, fs)) return true;
+    // A text no typed amount reads evaluates to nothing: "85.000" would give 85,00.
+    if (text_values_cpp::AmbiguousTypedAmount(Typed)) {
+        Text = Typed;
+        return false;
+    }
+    if (TryStrToCurr(Typed, Value, fs)) return true;
     Text = EvaluateNumberExpression(NormalizeNumberText(Typed));
     if (long double number = 0; TryStrToFloat(Text, number, fs)) Text = FormatFloat(OutputFormat, number, fs);
     return false;

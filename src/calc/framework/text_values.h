@@ -20,7 +20,8 @@ QString EvaluateNumberExpression(const QString& Text);
 QString DecimalSeparatorToComma(const QString& Text);
 // An amount text rounded the way a box of that output format, rounding kind and step keeps it.
 QString RoundCurrencyText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit);
-// The text without the currency (" zł", in any case).
+// The text without the currency at its end ("zł" in any case, a blank before it or not) and the blanks
+// around it; a "zł" inside the digits stays (10 zł 000 is no 10 000).
 QString RemoveCurrencyText(const QString& Text);
 
 // A whole number; spaces between the digits are allowed.
@@ -28,8 +29,9 @@ bool TryReadWholeNumberText(const QString& Text, int& Value);
 // A number as typed: either decimal separator, spaces, an expression.
 bool TryReadNumberText(const QString& Text, long double& Value);
 bool TryReadNumberText(const QString& Text, double& Value);
-// An amount as typed: a number with or without the currency, rounded as the box keeps it. No exponent, and no
-// "." before exactly three digits (a group of thousands in Polish use, never grosze).
+// An amount as typed: a number with or without the currency at its end, rounded as the box keeps it. No
+// exponent, no "." before exactly three digits (a group of thousands in Polish use, never grosze), and no
+// blank inside the digits but between groups of three as the program writes them (1 234 567,50).
 bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
                        Currency& Value);
 // The same without the box's rounding.
@@ -48,7 +50,8 @@ bool TryReadStoredAmountText(const QString& Text, Currency& Value);
 bool TryReadStoredAmountText(const QString& Text, const TFormatSettings& Notation, Currency& Value);
 // A typed amount as a box of that output format takes it: true with Value for an amount of the program's
 // format as typed; otherwise false with Text what the typing evaluates to (spaces gone, either separator,
-// an expression), in the output format when that is a number.
+// an expression), in the output format when that is a number; a text no typed amount reads (85.000, 5 zł 50)
+// comes back as it is.
 bool ReadTypedAmountText(const QString& Typed, const QString& OutputFormat, Currency& Value, QString& Text);
 // "true"/"false" in any case, or a number with either decimal separator (non-zero is true).
 bool TryReadYesNoText(const QString& Text, bool& Value);

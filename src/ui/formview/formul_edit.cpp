@@ -10,7 +10,9 @@
 #include "ui/formview/strona_formularza.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -68,12 +70,28 @@ void CompensateUserFontSize(QFont& Font, double Height) {
 
 } // namespace formul_edit
 
-// A pasted amount: a last "." with one or two digits behind it is the decimal separator, other dots group.
+// A pasted amount comes with what stood around it (blanks, a tab of a spreadsheet cell, "zł", brackets): they
+// go or stay as they are, and only the amount between them is looked at. Its dots group thousands when each
+// stands before three digits; otherwise a last one before one, two or four and more digits is the decimal
+// separator and the others group. A text of any other shape stays as it is, for the typed road to read or
+// refuse.
 QString PastedAmountText(const QString& Text, QChar DecimalSeparator) {
-    static const QRegularExpression tail(QStringLiteral("^(.*)\\.(\\d{1,2})$"));
-    const QRegularExpressionMatch m = tail.match(Text);
-    if (m.hasMatch()) return QString(m.captured(1)).remove(u'.') + DecimalSeparator + m.captured(2);
-    return QString(Text).remove(u'.');
+    static const QRegularExpression around(
+        QStringLiteral("\\A(\\(?\\s*[+-]?)([\\d.]+(?:,\\d*)?)(\\s*(?:zł)?\\s*\\)?)\\z"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression grouped(QStringLiteral("\\A[1-9]\\d{0,2}(?:\\.\\d{3})+(?:,\\d*)?\\z"));
+    static const QRegularExpression decimal(
+        QStringLiteral("\\A(\\d+|[1-9]\\d{0,2}(?:\\.\\d{3})+)\\.(\\d{1,2}|\\d{4,})\\z"));
+    const QString t = Text.trimmed();
+    const QRegularExpressionMatch m = around.match(t);
+    if (!m.hasMatch()) return t;
+    QString amount = m.captured(2);
+    if (grouped.match(amount).hasMatch()) {
+        amount.remove(u'.');
+    } else if (const QRegularExpressionMatch d = decimal.match(amount); d.hasMatch()) {
+        amount = QString(d.captured(1)).remove(u'.') + DecimalSeparator + d.captured(2);
+    }
+    return m.captured(1) + amount + m.captured(3);
 }
 
 TFormulEdit::TFormulEdit(TFormulControl* FormulControl, const QString& StyleLookup)
@@ -277,9 +295,11 @@ void TFormulEdit::DeleteSelection() {
 }
 
 void TFormulEdit::PasteFromClipboard() {
-    paste();
-    if (formul_edit::DataTypeOf(FFormulControl) == dtt_Currency)
-        setText(PastedAmountText(text(), formul_edit::DecimalSeparator()));
+    // The pasted piece alone is an amount's text: what the box held around it is no part of it.
+    if (formul_edit::DataTypeOf(FFormulControl) == dtt_Currency && !isReadOnly())
+        insert(PastedAmountText(QGuiApplication::clipboard()->text(), formul_edit::DecimalSeparator()));
+    else
+        paste();
 }
 
 void TFormulEdit::KeyDownBeforePopupMenu(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift) {

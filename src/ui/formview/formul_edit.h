@@ -15,8 +15,9 @@ class TPITFormul;
 using TFormulEditBeep = void (*)();
 TFormulEditBeep SetFormulEditBeep(TFormulEditBeep Beep);
 
-// A text pasted into an amount box: a last "." with one or two digits behind it is the decimal
-// separator, every other "." groups thousands and goes.
+// A text pasted into an amount box, as it is then read as typed: without the blanks and tabs around it,
+// dots before groups of three digits gone, and a last dot before one, two or four and more digits made the
+// decimal separator ("12.50 zł" gives "12,50 zł", "1.234.56" "1234,56", "1.234" "1234").
 QString PastedAmountText(const QString& Text, QChar DecimalSeparator);
 
 class TFormulEdit : public TFormulWidgetEditor<QLineEdit> {

@@ -154,14 +154,22 @@ TEST_F(AsystentControlsBoundTest, RefreshKeepsAHalfTypedNumber) {
     EXPECT_EQ(frame->Ryczalt->text(), QStringLiteral("100,00 zł"));
 }
 
-// Pasting 1.234.56 into a money edit gives 1234,56.
+// A text pasted into a money edit is read as the same text typed once its dots are told apart: what stands
+// around the amount (blanks, a cell's tab, "zł", brackets) changes nothing of it.
 TEST_F(AsystentControlsBoundTest, PasteIntoAMoneyEditReadsDotsAsTheSeparators) {
-    frame->Skala->setFocus();
-    ASSERT_SOON(frame->Skala->hasFocus());
-    frame->Skala->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("1.234.56"));
-    QTest::keySequence(frame->Skala, QKeySequence::Paste);
-    EXPECT_EQ(frame->Skala->text(), QStringLiteral("1234,56"));
+    const struct {
+        const char *Pasted, *Text;
+    } cases[] = {{"1.234.56", "1234,56"}, {"12.50 ", "12,50"},    {"12.50 zł", "12,50 zł"},
+                 {"12.50\t", "12,50"},    {"(12.50)", "(12,50)"}, {"1.2345", "1,2345"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Pasted);
+        frame->Skala->setFocus();
+        ASSERT_SOON(frame->Skala->hasFocus());
+        frame->Skala->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.Pasted));
+        QTest::keySequence(frame->Skala, QKeySequence::Paste);
+        EXPECT_EQ(frame->Skala->text(), QString::fromUtf8(c.Text));
+    }
 }
 
 // The slider gives 37 % of 1234,56 zł to the flat rate rounded to tens, 460,00 zł, and the rest to the

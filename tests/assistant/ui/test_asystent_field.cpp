@@ -55,8 +55,6 @@ TEST(AsystentField, CurrencyTextsReachTheEngineByTheirShape) {
         {"1 234,50", QVariant(QStringLiteral("1234,5")), "1234,5 zł"},
         {"2+3", QVariant(QStringLiteral("5")), "5 zł"},
         {"(10-4)*2,5", QVariant(QStringLiteral("15")), "15 zł"},
-        // An expression the parser cannot read is handed on as it is.
-        {"2+*", QVariant(QStringLiteral("2+*")), "0 zł"},
     };
     for (const TCurrencyCase& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -70,6 +68,29 @@ TEST(AsystentField, CurrencyTextsReachTheEngineByTheirShape) {
             EXPECT_EQ(v.toString(), c.Stored.toString());
         }
         EXPECT_EQ(f.Field->AsFormatText(), Q(c.Shown));
+    }
+}
+
+// An amount the boxes of the forms refuse is not written: neither what it evaluates to (85.000 as 85,00) nor
+// the text; the amount held stays, the text is shown with its finding until another is typed.
+TEST(AsystentField, AnAmountTheBoxesRefuseLeavesTheAmountHeld) {
+    for (const char* typed :
+         {"85.000", "5 zł 50", "10 Zł000", "85. 000", "50.55 0", "1e6", "2+*", "1234567890123456"}) {
+        SCOPED_TRACE(typed);
+        TLoneField<TAsyCurrency> f;
+        f.Field->SetAsText(Q("760"));
+        f.Field->SetAsText(Q(typed));
+        const QVariant v = f.Node->GetAsVariant();
+        ASSERT_EQ(v.metaType(), QMetaType::fromType<Currency>());
+        EXPECT_EQ(v.value<Currency>(), Currency::FromInt(760));
+        EXPECT_EQ(f.Node->GetInputValue(), Q("760"));
+        EXPECT_EQ(f.Field->ShownText(false), Q(typed));
+        ASSERT_EQ(f.Field->UserMessages().size(), 1u);
+        EXPECT_EQ(f.Field->UserMessages()[0]->Text(), QString::fromUtf8(kAsystentBlednaKwota));
+        f.Field->SetAsText(Q("12,50 zł"));
+        EXPECT_EQ(f.Node->GetAsVariant().value<Currency>(), Currency::FromDouble(12.5));
+        EXPECT_TRUE(f.Field->RejectedText().isEmpty());
+        EXPECT_TRUE(f.Field->UserMessages().empty());
     }
 }
 

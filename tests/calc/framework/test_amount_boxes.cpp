@@ -34,7 +34,12 @@ TEST(AmountBoxes, TypedTextParsesInTheFixedFormat) {
         EXPECT_EQ(box->Value().Raw, c.Value);
         EXPECT_EQ(box->AddErrorBadFormat(), c.BadFormat);
         EXPECT_EQ(box->AddErrorOutOfRange(), c.OutOfRange);
-        EXPECT_FALSE(box->GetEmpty());
+        // A text the box cannot read holds no amount, nothing to reckon from; the text stays to be shown.
+        const bool refused = c.BadFormat || c.OutOfRange;
+        EXPECT_EQ(box->GetEmpty(), refused);
+        if (refused) {
+            EXPECT_EQ(box->GetImputValue(), QString::fromUtf8(c.Text));
+        }
     }
 }
 

@@ -75,6 +75,74 @@ TEST(TextValues, TypedAmountsAreEvaluatedAndRoundedAsTheBoxKeepsThem) {
     EXPECT_EQ(RemoveCurrencyText(QStringLiteral("5 ZŁ")), QStringLiteral("5"));
 }
 
+// A blank inside the digits groups thousands only as the program writes them, and the currency stands only
+// at the end: any other blank or "zł" inside makes the text no amount for every reader of typed amounts,
+// where dropping it read another sum. Blanks, tabs and the currency around the amount are no part of it.
+TEST(TextValues, ABlankOrTheCurrencyInsideTheDigitsIsNoAmount) {
+    struct {
+        const char* typed;
+        double value; // NAN: not an amount
+        bool sum;     // an expression: the plain reader takes none
+    } const cases[] = {
+        {"5 zł 50", NAN, false},
+        {"10 Zł000", NAN, false},
+        {"85. 000", NAN, false},
+        {"50.55 0", NAN, false},
+        {"12 3", NAN, false},
+        {"12\t50", NAN, false},
+        {"1 234 ,50", NAN, false},
+        {"zł 12", NAN, false},
+        {"1 234 567,50", 1234567.5, false},
+        {"99 999 999 999 999", 99999999999999, false},
+        {"1\u00A0234,50 zł", 1234.5, false},
+        {"12,50 zł", 12.5, false},
+        {"12,50zł", 12.5, false},
+        {"12,50\t", 12.5, false},
+        {" 12.50 ", 12.5, false},
+        {"100 + 23,5", 123.5, true},
+        {"1 000 - 5", 995, true},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.typed);
+        Currency v;
+        EXPECT_EQ(TryReadAmountText(text, QStringLiteral("0.00"), rtNearest, 0.01, v), !std::isnan(c.value))
+            << c.typed;
+        if (!std::isnan(c.value)) {
+            EXPECT_EQ(v, Currency::FromDouble(c.value)) << c.typed;
+        }
+        EXPECT_EQ(TryReadAmountText(text, v), !std::isnan(c.value)) << c.typed;
+        EXPECT_EQ(TryReadPlainAmountText(text, v), !std::isnan(c.value) && !c.sum) << c.typed;
+    }
+}
+
+// A box's rounding of a typed amount keeps every digit of the money range: 14 digits with grosze have more
+// than a float text holds.
+TEST(TextValues, AFourteenDigitAmountKeepsItsGroszInTheBoxsRounding) {
+    struct {
+        const char* typed;
+        const char* format;
+        uint8_t round;
+        double step;
+        int64_t raw;
+    } const cases[] = {
+        {"12345678901234,56", "0.00", rtNearest, 0.01, 123456789012345600},
+        {"12345678901234,565", "0.00", rtNearest, 0.01, 123456789012345700},
+        {"-12345678901234,565", "0.00", rtNearest, 0.01, -123456789012345700},
+        {"12345678901234,56", "0", rtDown, 1, 123456789012340000},
+        {"12345678901234,56", "0", rtNearest, 1, 123456789012350000},
+        {"12345678901234,56", "# ##0.00", rtNearest, 0.01, 123456789012345600},
+        {"12,345", "0.00", rtNearest, 0.01, 123500},
+        {"12,344", "0.00", rtUp, 0.01, 123500},
+    };
+    for (const auto& c : cases) {
+        Currency v;
+        ASSERT_TRUE(TryReadAmountText(QString::fromLatin1(c.typed), QString::fromLatin1(c.format), c.round,
+                                      c.step, v))
+            << c.typed << " " << c.format;
+        EXPECT_EQ(v.Raw, c.raw) << c.typed << " " << c.format;
+    }
+}
+
 TEST(TextValues, PlainAmountsTakeNoSums) {
     struct {
         const char* typed;

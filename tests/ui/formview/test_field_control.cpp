@@ -3,6 +3,7 @@
 #include "ui/formview/control_color.h"
 #include "ui/formview/formul_edit.h"
 #include "ui/formview/formul_editors.h"
+#include "ui/formview/sub_field_panel.h"
 
 #include "calc/framework/field_layout.h"
 #include "calc/framework/resources.h"
@@ -136,13 +137,105 @@ TEST_F(FieldControlTest, EveryPIT37LayoutRecordHasAControlBoundToItsItemCovering
     delete v;
 }
 
-TEST(PastedAmount, ALastDotWithOneOrTwoDigitsIsTheDecimalSeparator) {
+TEST(PastedAmount, DotsBeforeGroupsOfThreeGoALastOtherDotIsTheDecimalSeparator) {
     const struct {
         const char *in, *out;
-    } cases[] = {{"1.234.56", "1234,56"}, {"1234.56", "1234,56"},   {"12.5", "12,5"},
-                 {"1.234", "1234"},       {"1.234.567", "1234567"}, {"1234", "1234"}};
+    } cases[] = {
+        {"1.234.56", "1234,56"},
+        {"1234.56", "1234,56"},
+        {"12.5", "12,5"},
+        {"1.234", "1234"},
+        {"1.234.567", "1234567"},
+        {"1234", "1234"},
+        {"12.50 ", "12,50"},
+        {"12.50\t", "12,50"},
+        {"12.50 zł", "12,50 zł"},
+        {"(12.50)", "(12,50)"},
+        {"1.5 zł", "1,5 zł"},
+        {"1.2345", "1,2345"},
+        {"-12.50", "-12,50"},
+        {"1.234,56", "1234,56"},
+        {"( 1.234,5 ZŁ )", "( 1234,5 ZŁ )"},
+        // Of another shape: left to the typed road, which reads or refuses it.
+        {"0.125", "0.125"},
+        {"10.5+2.25", "10.5+2.25"},
+        {"1,234.56", "1,234.56"},
+        {"zł 12.50", "zł 12.50"},
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(PastedAmountText(QString::fromLatin1(c.in), u','), QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(PastedAmountText(QString::fromUtf8(c.in), u','), QString::fromUtf8(c.out)) << c.in;
+}
+
+// Keys typed as a person types them, letters beyond ASCII too.
+void TypeKeys(QWidget* W, const QString& Text) {
+    for (QChar ch : Text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(W, char(ch.unicode()));
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(W, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(W, &release);
+    }
+}
+
+// Over the whole text of the focused box: the keys (Delete for none), then Tab out of it.
+void TypeOverAndLeave(TFormulControl* Box, const QString& Text) {
+    Box->ControlInterface()->SelectAll();
+    if (Text.isEmpty())
+        QTest::keyClick(EditorOf(Box), Qt::Key_Delete);
+    else
+        TypeKeys(EditorOf(Box), Text);
+    QTest::keyClick(EditorOf(Box), Qt::Key_Tab);
+    ASSERT_FALSE(EditorOf(Box)->hasFocus());
+}
+
+// The findings of the box that weigh (more than a note).
+int Findings(IDataTransferItem* Item) {
+    int n = 0;
+    for (int i = 0; i < Item->ErrorCount(); ++i)
+        n += int(Item->GetError(i)->GetWeight()) >= 1;
+    return n;
+}
+
+// A text pasted into an amount box is read as the same text typed once its dots are told apart: what stood
+// around the amount (a blank, a cell's tab, "zł", brackets) no longer makes every dot vanish (12.50 zł was
+// 1 250,00), and a text the typed road refuses is refused in sight.
+TEST_F(FieldControlTest, APastedAmountIsReadAsTheSameTextTyped) {
+    TPITFormul* pit37 = window->PIT37();
+    TWidokStronFormularzy* v = ShownView(pit37);
+    TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
+    ASSERT_TRUE(c52);
+    IDataTransferItem* item = c52->DataTransferItem();
+    const struct {
+        const char* Pasted;
+        const char* Value; // nullptr: refused
+        const char* Shown;
+    } cases[] = {
+        {"12.50 ", "12,5", "12,50"},         {"12.50 zł", "12,5", "12,50"}, {"12.50\t", "12,5", "12,50"},
+        {"(12.50)", "12,5", "12,50"},        {"1.5 zł", "1,5", "1,50"},     {"1.2345", "1,23", "1,23"},
+        {"1.234.56", "1234,56", "1 234,56"}, {"1.234", "1234", "1 234,00"}, {"0.125", nullptr, "0.125"},
+        {"5 zł 50", nullptr, "5 zł 50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Pasted);
+        ClickInto(v, c52);
+        c52->ControlInterface()->SelectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.Pasted));
+        QTest::keyClick(EditorOf(c52), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+        ASSERT_FALSE(EditorOf(c52)->hasFocus());
+        EXPECT_EQ(c52->ControlInterface()->GetText(), QString::fromUtf8(c.Shown));
+        if (c.Value) {
+            EXPECT_EQ(GetItemValueText(item), QLatin1String(c.Value));
+            EXPECT_EQ(Findings(item), 0);
+        } else {
+            EXPECT_TRUE(item->GetIsEmpty());
+            EXPECT_GT(Findings(item), 0);
+        }
+    }
+    delete v;
 }
 
 TEST_F(FieldControlTest, ACommitWritesOnlyAChangedTextWaitsUnderTheLockAndAsksTheSentFormGuard) {
@@ -204,49 +297,179 @@ TEST_F(FieldControlTest, ACommitWritesOnlyAChangedTextWaitsUnderTheLockAndAsksTh
     delete v;
 }
 
-// An amount the box cannot take stays in sight as it was typed, with its finding, instead of the 0 it holds;
-// an exponent and a "." before exactly three digits (thousands in Polish use) are no amount, a "." before one
-// or two digits is the decimal point.
+// An amount the box cannot take stays in sight as it was typed, with its finding, and holds no amount: the
+// boxes reckoned from it show what they show for an empty box, not a 0 (or 550,00 for 5 zł 50). An exponent,
+// a "." before exactly three digits (thousands in Polish use), a blank inside the digits but between groups
+// of three, a "zł" anywhere but at the end and a number beyond the money range are no amount; a "." before
+// one or two digits is the decimal point, and 14 digits keep their grosz.
 TEST_F(FieldControlTest, AnAmountTheBoxRefusesStaysInSightAsTypedAndADotBeforeThreeDigitsIsNoDecimalPoint) {
     TPITFormul* pit37 = window->PIT37();
     TWidokStronFormularzy* v = ShownView(pit37);
     TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
-    ASSERT_TRUE(c52);
+    TFormulControl* c54 = ControlOf(v, QStringLiteral("54"));
+    ASSERT_TRUE(c52 && c54);
     IControlInterface* edit = c52->ControlInterface();
     IDataTransferItem* item = c52->DataTransferItem();
+    const auto typeAndLeave = [&](const QString& Text) {
+        ClickInto(v, c52);
+        TypeOverAndLeave(c52, Text);
+    };
+    typeAndLeave(QString());
+    const QString incomeOfNone = c54->ControlInterface()->GetText();
     const struct {
         const char* Typed;
         const char* Value; // nullptr: refused
         const char* Shown;
     } cases[] = {
-        {"85.000", nullptr, "85.000"},       {"1e6", nullptr, "1e6"},    {"1.234,56", nullptr, "1.234,56"},
-        {"1.234.567", nullptr, "1.234.567"}, {"12.50", "12,5", "12,50"}, {"85,5", "85,5", "85,50"},
+        {"85.000", nullptr, "85.000"},
+        {"1e6", nullptr, "1e6"},
+        {"1.234,56", nullptr, "1.234,56"},
+        {"1.234.567", nullptr, "1.234.567"},
+        {"5 zł 50", nullptr, "5 zł 50"},
+        {"10 Zł000", nullptr, "10 Zł000"},
+        {"85. 000", nullptr, "85. 000"},
+        {"50.55 0", nullptr, "50.55 0"},
+        {"1234567890123456", nullptr, "1234567890123456"},
+        {"12.50", "12,5", "12,50"},
+        {"85,5", "85,5", "85,50"},
         {"1 234,5", "1234,5", "1 234,50"},
+        {"12,50 zł", "12,5", "12,50"},
+        {"12345678901234,56", "12345678901234,56", "12 345 678 901 234,56"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
-        ClickInto(v, c52);
-        edit->SelectAll();
-        QTest::keyClicks(EditorOf(c52), QLatin1String(c.Typed));
-        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
-        ASSERT_FALSE(EditorOf(c52)->hasFocus());
-        EXPECT_EQ(edit->GetText(), QLatin1String(c.Shown));
-        int findings = 0;
-        for (int i = 0; i < item->ErrorCount(); ++i)
-            findings += int(item->GetError(i)->GetWeight()) >= 1;
+        typeAndLeave(QString::fromUtf8(c.Typed));
+        EXPECT_EQ(edit->GetText(), QString::fromUtf8(c.Shown));
         if (c.Value) {
             EXPECT_EQ(GetItemValueText(item), QLatin1String(c.Value));
-            EXPECT_EQ(findings, 0);
+            EXPECT_EQ(Findings(item), 0);
+            EXPECT_EQ(c54->ControlInterface()->GetText(), edit->GetText());
         } else {
-            EXPECT_TRUE(item->GetAsCurr() == Currency());
-            EXPECT_GT(findings, 0);
+            EXPECT_TRUE(item->GetIsEmpty());
+            EXPECT_GT(Findings(item), 0);
+            EXPECT_EQ(c54->ControlInterface()->GetText(), incomeOfNone);
         }
         // Back in the box, the typed text is there to be mended.
         ClickInto(v, c52);
-        EXPECT_EQ(edit->GetText(), c.Value ? edit->GetText() : QString::fromLatin1(c.Typed));
+        EXPECT_EQ(edit->GetText(), c.Value ? edit->GetText() : QString::fromUtf8(c.Typed));
         QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
     }
     delete v;
+}
+
+// The sub-box of that symbol of the box, focused in its box's panel opened by a click into the box.
+void FocusSubBox(TWidokStronFormularzy* V, TFormulControl* Box, const QString& Symbol, TFormulControl*& Sub) {
+    Sub = nullptr;
+    ASSERT_TRUE(Box);
+    Pages(V)[size_t(Box->CIFRecord().PageNR)]->SetScrollToPage();
+    ASSERT_SOON(EditorOf(Box)->isVisible());
+    Box->ScrollIntoView();
+    QTest::mouseMove(EditorOf(Box), QPoint(5, EditorOf(Box)->height() / 2));
+    QTest::mouseClick(EditorOf(Box), Qt::LeftButton, {}, QPoint(5, EditorOf(Box)->height() / 2));
+    ASSERT_SOON(Box->SubFieldPanel() && Box->SubFieldPanel()->isVisible());
+    for (TFormulControl* c : Box->SubFieldList())
+        if (c->GetUserSymbol() == Symbol) Sub = c;
+    ASSERT_TRUE(Sub);
+    Sub->ScrollIntoView();
+    QTest::mouseMove(EditorOf(Sub), QPoint(5, EditorOf(Sub)->height() / 2));
+    QTest::mouseClick(EditorOf(Sub), Qt::LeftButton, {}, QPoint(5, EditorOf(Sub)->height() / 2));
+    ASSERT_SOON(EditorOf(Sub)->hasFocus());
+}
+
+struct TRefusedAmountCase {
+    const char* Owner; // the box whose panel holds it; nullptr: a box of the page
+    const char* Box;
+    const char* Typed;
+    std::vector<const char*> Reckoned;
+};
+
+// Each text typed into its box of the form: it stays in sight as typed with its finding, the box holds no
+// amount, and the boxes reckoned from it show what they show for the box left empty.
+void RefusedAmountsStayInSight(THarness* Window, TPITFormul* Form,
+                               const std::vector<TRefusedAmountCase>& Cases,
+                               const std::function<void(TWidokStronFormularzy*)>& Prepare = {}) {
+    for (const TRefusedAmountCase& c : Cases) {
+        SCOPED_TRACE(std::string(c.Box) + " " + c.Typed);
+        TWidokStronFormularzy* v = Window->View(Form);
+        v->SetActive(true);
+        ASSERT_TRUE(WaitRendered(v));
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+        if (Prepare) Prepare(v);
+        const auto typeAndLeave = [&](const QString& Text, TFormulControl*& Box) {
+            if (c.Owner) {
+                ASSERT_NO_FATAL_FAILURE(
+                    FocusSubBox(v, ControlOf(v, QLatin1String(c.Owner)), QLatin1String(c.Box), Box));
+            } else {
+                Box = ControlOf(v, QLatin1String(c.Box));
+                ASSERT_TRUE(Box);
+                Box->ScrollIntoView();
+                ASSERT_NO_FATAL_FAILURE(ClickInto(v, Box));
+            }
+            TypeOverAndLeave(Box, Text);
+        };
+        const auto reckoned = [&] {
+            QStringList out;
+            for (const char* r : c.Reckoned)
+                out << ControlOf(v, QLatin1String(r))->ControlInterface()->GetText();
+            return out;
+        };
+        TFormulControl* box = nullptr;
+        ASSERT_NO_FATAL_FAILURE(typeAndLeave(QString(), box));
+        const QStringList ofNone = reckoned();
+        ASSERT_NO_FATAL_FAILURE(typeAndLeave(QString::fromUtf8(c.Typed), box));
+        EXPECT_EQ(box->ControlInterface()->GetText(), QString::fromUtf8(c.Typed));
+        EXPECT_TRUE(box->DataTransferItem()->GetIsEmpty());
+        EXPECT_GT(Findings(box->DataTransferItem()), 0);
+        EXPECT_EQ(reckoned(), ofNone);
+        // The whole window read again shows it so too, and so does the form read back from its text.
+        Window->RozliczenieCore()->UpdateControls();
+        EXPECT_EQ(box->ControlInterface()->GetText(), QString::fromUtf8(c.Typed));
+        EXPECT_EQ(reckoned(), ofNone);
+        const QString xml = Form->GetXML();
+        ASSERT_NO_FATAL_FAILURE(typeAndLeave(QString(), box));
+        Form->SetXML(xml);
+        Form->Rozliczenie()->Calculate();
+        Window->RozliczenieCore()->UpdateControls();
+        EXPECT_EQ(box->ControlInterface()->GetText(), QString::fromUtf8(c.Typed));
+        EXPECT_TRUE(box->DataTransferItem()->GetIsEmpty());
+        EXPECT_GT(Findings(box->DataTransferItem()), 0);
+        EXPECT_EQ(reckoned(), ofNone);
+        typeAndLeave(QString(), box);
+        delete v;
+    }
+}
+
+// A refused amount stays in sight as typed on every kind of box that takes amounts (a box of the page, a
+// sub-box in its box's panel, a sub-box of a list's row), and nothing is reckoned from it: a 16-digit amount
+// in PIT-37 box 69 showed 0,00, and so did box 71 reckoned from it.
+TEST_F(FieldControlTest, ARefusedAmountStaysInSightOnEveryKindOfBoxAndNothingIsReckonedFromIt) {
+    RefusedAmountsStayInSight(window.get(), window->PIT37(),
+                              {{nullptr, "69", "1234567890123456", {"71"}},
+                               {nullptr, "69", "85.000", {"71"}},
+                               {"53", "53a", "85.000", {"53"}},
+                               {"53", "53a", "1234567890123456", {"53"}}});
+}
+
+// So on PIT/B: box 7 was 0,00 after 85.000 in its sub-box 7a, the loss in box 10 reckoned from that 0.
+TEST_F(FieldControlTest, ARefusedAmountInAPITBSubBoxStaysInSightAndNothingIsReckonedFromIt) {
+    TPITFormul* pitb = window->Formul(TRyco_2022::PIT36)
+                           ->AddSubFormul(cFormulSymbols()[size_t(TRyco_2022::PITB)].Symbol, kogo_podatnika);
+    ASSERT_TRUE(pitb);
+    RefusedAmountsStayInSight(window.get(), pitb,
+                              {{"7", "7a", "85.000", {"7", "10"}},
+                               {"7", "7a", "1234567890123456", {"7", "10"}},
+                               {"7", "7d", "5 zł 50", {"7", "10"}}},
+                              [](TWidokStronFormularzy* V) {
+                                  // Costs, so that a loss is reckoned too.
+                                  TFormulControl* c8 = ControlOf(V, QStringLiteral("8"));
+                                  ASSERT_TRUE(c8);
+                                  c8->ScrollIntoView();
+                                  ClickInto(V, c8);
+                                  c8->ControlInterface()->SelectAll();
+                                  QTest::keyClicks(EditorOf(c8), QStringLiteral("40000"));
+                                  QTest::keyClick(EditorOf(c8), Qt::Key_Tab);
+                              });
 }
 
 // A 14-digit income is taxed to the grosz: the amounts are exact in their whole range, and no rounding of the

@@ -41,7 +41,12 @@ TEST_F(TypedKept, ATextThatIsNoAmountGoesWithItsFindingWhenTheCalculationTakesTh
     ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-37"), kogo_malzonka));
     ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("133")), QStringLiteral("abc")));
     IDataTransferItem* box = Control(QStringLiteral("133"))->DataTransferItem();
-    ASSERT_EQ(box->ErrorCount(), 1) << "the finding of the text typed";
+    const auto badFormat = [&] {
+        for (int i = 0; i < box->ErrorCount(); ++i)
+            if (box->GetError(i)->GetText() == QStringLiteral("Niepoprawny format danych.")) return true;
+        return false;
+    };
+    ASSERT_TRUE(badFormat()) << "the finding of the text typed";
     ExpectFresh("typed");
     ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("131")), QStringLiteral("JAN")));
     EXPECT_EQ(box->ErrorCount(), 0);
