@@ -5,10 +5,17 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QStringList>
+
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <linux/capability.h>
+#include <linux/fs.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -160,4 +167,55 @@ private:
     std::optional<TFullDiskScope> FFull;
     std::optional<TReadOnlyFolderScope> FReadOnly;
     std::optional<TNoWriteRightScope> FNoRight; // given back first
+};
+
+// Sets or clears the immutable flag (chattr +i) of a file or folder: not even root may change it then, and a
+// file mapped for writing before (a database's shared memory) faults when written. False when the flag
+// could not be changed (no CAP_LINUX_IMMUTABLE, a file system without it).
+inline bool SetImmutable(const QString& Path, bool On) {
+    const int fd = ::open(QFile::encodeName(Path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = On ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// Clears the flag from a folder and everything under it (what a test that died left behind).
+inline void ClearImmutableUnder(const QString& Folder) {
+    SetImmutable(Folder, false);
+    QDirIterator it(Folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        SetImmutable(it.next(), false);
+}
+
+// The paths made immutable while the scope lives (those that exist).
+class TImmutableScope {
+public:
+    explicit TImmutableScope(const QStringList& Paths) {
+        for (const QString& p : Paths) {
+            if (!QFile::exists(p)) continue;
+            if (!SetImmutable(p, true)) {
+                FHolds = false;
+                continue;
+            }
+            FPaths << p;
+        }
+    }
+    ~TImmutableScope() {
+        for (const QString& p : FPaths)
+            SetImmutable(p, false);
+    }
+    TImmutableScope(const TImmutableScope&) = delete;
+    TImmutableScope& operator=(const TImmutableScope&) = delete;
+    bool Holds() const { return FHolds && !FPaths.isEmpty(); }
+
+private:
+    QStringList FPaths;
+    bool FHolds = true;
 };

@@ -816,7 +816,7 @@ void TRozliczenieCore::StoreExchangeVersion(const QString& File) {
         ApplicationTitle(), cIconWarning, {QStringLiteral("Zamknij")});
 }
 
-void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
+void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew, bool TellSaved) {
     IDataBaseModule* db = DataBaseModule();
     IDocumentList* z = db->Zeznania();
     z->SetYear(FActiveCalcModule ? FActiveCalcModule->RokPodatkowy() : 0);
@@ -880,6 +880,7 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew) {
     DataBaseClearLastImportedFile();
     QString copy;
     if (exchange && !CopyToExchangeFolder(recordCaption, copy)) return;
+    if (!TellSaved) return;
     QString text =
         QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"%1\".").arg(recordCaption);
     if (!copy.isEmpty())
@@ -901,7 +902,7 @@ bool TRozliczenieCore::DataBaseDeleteRecord(const QString& ID, const QString& Ex
     return false;
 }
 
-void TRozliczenieCore::DataBaseSave(bool Temporary) {
+void TRozliczenieCore::DataBaseSave(bool Temporary, bool TellSaved) {
     TBusy busy;
     IDataBaseModule* db = DataBaseModule();
     if (!db || !FRozliczenie || !db->CheckConnectionStability(FMainForm)) return;
@@ -925,7 +926,7 @@ void TRozliczenieCore::DataBaseSave(bool Temporary) {
             }
     }
     if (found) {
-        WriteRecord(Temporary, false);
+        WriteRecord(Temporary, false, TellSaved);
     } else {
         z->SetEditMode(false);
         z->Open();
@@ -938,7 +939,7 @@ void TRozliczenieCore::DataBaseSave(bool Temporary) {
             z->Append(false);
             z->SetDescription(FRozliczenie->Opis());
         }
-        WriteRecord(Temporary, wasNew || !found);
+        WriteRecord(Temporary, wasNew || !found, TellSaved);
     }
     RefreshMessagePanel();
     db->OnRefreshDataSet().BroadCast(db);

@@ -125,7 +125,8 @@ public:
 
     // Database and exchange folder
     bool DataBaseLoad(const QString& ID);
-    void DataBaseSave(bool Temporary);
+    // TellSaved: the word that it was saved (and where its copy went) is shown.
+    void DataBaseSave(bool Temporary, bool TellSaved = true);
     QString DataBaseCurrentRecordID() const { return FDataBaseCurrentID; }
     QString DataBaseTermoraryRecordID() const { return FDataBaseTemporaryID; }
     void DataBaseClearCurrentRecord() { FDataBaseCurrentID.clear(); }
@@ -211,7 +212,7 @@ private:
     std::vector<TUnbuiltView> PrepareViewsForMessages();
     static bool FormulHasFindingsOrNotes(TPITFormul* Formul);
     QString FormulCaption(TPITFormul* Formul) const;
-    void WriteRecord(bool Temporary, bool IsNew);
+    void WriteRecord(bool Temporary, bool IsNew, bool TellSaved);
     // Takes the record out of the database (the trash, then for good), telling why when it cannot.
     bool DataBaseDeleteRecord(const QString& ID, const QString& ExchangeFolder);
     void StoreExchangeVersion(const QString& File);

@@ -586,19 +586,31 @@ bool TZubZeznania::Delete(const QString& ID, bool Purge, const QString& Exchange
         return false;
     }
     // A copy left in the folder would come back as the record at the next import: the record goes only
-    // with its copy.
+    // with its copy, which is put aside (not a settlement file any more) until the record is gone.
+    QString copy, aside;
     if (!ExchangeFolder.trimmed().isEmpty()) {
-        const QString copy = QDir(ExchangeFolder).absoluteFilePath(ExchangeFileName(row.Name, row.ID));
-        if (::unlink(QFile::encodeName(copy).constData()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        copy = QDir(ExchangeFolder).absoluteFilePath(ExchangeFileName(row.Name, row.ID));
+        aside = copy + QStringLiteral(".usuwany");
+        if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(aside).constData()) != 0) {
             const int error = errno;
-            FDb->Rollback();
-            FDb->SetError(QStringLiteral("Nie można usunąć kopii rozliczenia z foldera wymiany: \"%1\".")
-                              .arg(QDir::toNativeSeparators(copy)) +
-                          TSafeFileWriter::ReasonTextOf(error));
-            return false;
+            aside.clear();
+            if (error != ENOENT && error != ENOTDIR) {
+                FDb->Rollback();
+                FDb->SetError(QStringLiteral("Nie można usunąć kopii rozliczenia z foldera wymiany: \"%1\".")
+                                  .arg(QDir::toNativeSeparators(copy)) +
+                              TSafeFileWriter::ReasonTextOf(error));
+                return false;
+            }
         }
     }
-    return FDb->Commit();
+    if (!FDb->Commit()) {
+        if (!aside.isEmpty())
+            ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(copy).constData());
+        return false;
+    }
+    if (!aside.isEmpty() && ::unlink(QFile::encodeName(aside).constData()) != 0)
+        qCWarning(lcZubDocuments).noquote() << "Nie usunięto pliku foldera wymiany" << aside;
+    return true;
 }
 
 bool TZubZeznania::Restore(const QString& ID) {

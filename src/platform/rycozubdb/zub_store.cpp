@@ -297,7 +297,12 @@ void TZubDB::SetError(const QSqlError& Error) {
                 if (code.trimmed().isEmpty()) code = QString::number(sqlite3_extended_errcode(h));
             }
     }
-    const QString cause = StoreFailureCause(FDriver, code, systemError);
+    QString cause = StoreFailureCause(FDriver, code, systemError);
+    // A journal that cannot be made beside the store comes back as a file not found: the folder says why.
+    if (cause.isEmpty() && FDriver == sd_SQLite && FDb.isValid() &&
+        ((code.trimmed().toInt() & 0xff) == SQLITE_CANTOPEN ||
+         (code.trimmed().toInt() & 0xff) == SQLITE_IOERR))
+        cause = FolderWriteReasonText(QFileInfo(FDb.databaseName()).absolutePath()).trimmed();
     if (!cause.isEmpty()) qCWarning(lcZubStore).noquote() << cause << Error.text();
     SetError(cause.isEmpty() ? Error.text() : cause);
 }
@@ -492,15 +497,19 @@ bool TZubDB::Connect(const QString& ConnectionString, int, int) {
     FDriver = DriverOf(ParseConnectionString(ConnectionString));
     QSqlQuery q(FDb);
     if (FDriver == sd_SQLite) {
-        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=WAL")) ||
-            !Exec(q, QStringLiteral("PRAGMA synchronous=FULL")) ||
+        // A rollback journal, not a write-ahead log: the log's index is memory mapped from a file beside the
+        // store, and that file made unwritable under an open connection (immutable) faults the mapping and
+        // ends the program without a word; with the journal every refused write comes back as an error. A
+        // store another connection still holds in the log's mode stays in it until that one goes.
+        if (!Exec(q, QStringLiteral("PRAGMA journal_mode=DELETE"))) {
+            qCWarning(lcZubStore).noquote() << "Nie zmieniono trybu dziennika bazy danych:" << FLastError;
+            ClearError();
+        }
+        q.finish();
+        if (!Exec(q, QStringLiteral("PRAGMA synchronous=FULL")) ||
             !Exec(q, QStringLiteral("PRAGMA foreign_keys=ON"))) {
             Close();
             return false;
-        }
-        for (const char* ext : {"-wal", "-shm"}) {
-            QFile side(FDb.databaseName() + QLatin1String(ext));
-            if (side.exists()) side.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     } else if (FDriver == sd_MySQL && !Exec(q, QStringLiteral("SET NAMES utf8mb4"))) {
         Close();

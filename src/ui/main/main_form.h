@@ -296,6 +296,7 @@ private:
     // 0 save, 1 do not save, 2 cancel, as ShowSaveMessageBox.
     int ShowChangedFileCloseBox(const QString& Changed);
     bool FSaving = false;
+    bool FQuietSave = false; // a database save tells nothing when it succeeds
     // The window's file as it read or last wrote it: its identity, size and time of change, and a digest of
     // its bytes (a file written again with the same bytes has not changed).
     struct TFileStamp {

@@ -14,6 +14,8 @@
 #include "ui/main/main_form_windows.h"
 #include "ui/main/zakonczenie_table.h"
 
+#include <QScopedValueRollback>
+
 namespace main_form_check_commands_cpp {
 
 // The weights that send the user back before printing and e-filing. The high ones (a calculated box typed
@@ -247,6 +249,8 @@ bool TMainForm::SendErrorQuestion(const QString& Text) {
 }
 
 void TMainForm::SendSave() {
+    // E-filing saves at each answer of the gateway: a record is saved without a word each time.
+    const QScopedValueRollback quiet(FQuietSave, true);
     Zapisz();
 }
 

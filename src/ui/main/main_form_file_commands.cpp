@@ -610,7 +610,7 @@ void TMainForm::Zapisz() {
 void TMainForm::ZapiszDoBazy(bool AsNewRecord) {
     TRozliczenieCore* core = RozliczenieCore();
     if (!AsNewRecord) {
-        core->DataBaseSave(false);
+        core->DataBaseSave(false, !FQuietSave);
         return;
     }
     // A correction made of the record is a record of its own, named in the dialog; the window keeps the old
@@ -618,7 +618,7 @@ void TMainForm::ZapiszDoBazy(bool AsNewRecord) {
     core->DataBaseSaveCurrentRecordID();
     core->DataBaseClearCurrentRecord();
     core->SetDataBaseSaveAsMode(true);
-    core->DataBaseSave(false);
+    core->DataBaseSave(false, !FQuietSave);
     core->SetDataBaseSaveAsMode(false);
     if (!FSaved) core->DataBaseLoadCurrentRecordID();
 }

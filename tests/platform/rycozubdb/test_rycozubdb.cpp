@@ -1,6 +1,7 @@
 #include "db_test_support.h"
 #include "full_disk.h"
 #include "peak_memory.h"
+#include "platform/rycozubdb/import_result.h"
 #include "platform/rycozubdb/rycozubdb_intf.h"
 #include "platform/rycozubdb/zub_documents.h"
 #include "platform/rycozubdb/zub_store.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <arpa/inet.h>
 #include <csignal>
@@ -826,7 +828,7 @@ TEST(RycoZubDBMSSQL, ARefusedConnectionSaysWhyInPolishAndNeverShowsThePassword) 
               QStringLiteral("Błąd połączenia z bazą danych MSSQL."));
 }
 
-TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
+TEST(RycoZubDBConnection, SQLiteFileIsPrivateJournalledAndArchivedOncePerDay) {
     TTestDatabase base(QStringLiteral("sqlite"));
     const QString file = QDir(base.Folder()).filePath(QStringLiteral("sub/Moja;baza.sdb"));
     const QString cs =
@@ -841,7 +843,7 @@ TEST(RycoZubDBConnection, SQLiteFileIsPrivateWalAndArchivedOncePerDay) {
         ASSERT_TRUE(raw.open());
         QSqlQuery q(raw);
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
-        EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("delete"));
         raw.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("raw-wal"));
@@ -1045,6 +1047,287 @@ TEST(RycoZubDBConnection, KilledWriterLeavesTheOldOrTheNewDocumentWhole) {
         EXPECT_EQ(persons[0]->GetDaneOsoby()->GetValue(dof_Nazwisko), QString(QChar::fromLatin1(data[0])));
     }
     db->Disconnect();
+}
+
+// Every write of the library while the store, or the exchange folder, becomes unwritable under the open
+// connection: the store refusing (triggers), its files immutable, its files and folder immutable, a full
+// disk (the store's and the folder's), the exchange folder immutable. No road ends the program; a road the
+// failure concerns says why and leaves store and folder as they were; one it does not concern is done; once
+// writable, the connection writes again. Each cell runs in a process of its own, so that one that dies is
+// told as itself.
+TEST(RycoZubDBWrites, EveryWriteRoadOverEveryFailingStoreTellsAndLosesNothing) {
+    struct TContext {
+        IRycoZubDB* Db;
+        IRycoZubZeznania* Z;
+        QString Folder, OtherFile, Id, Trashed, Copy, Incoming;
+        TIntfPtr<IRycoZubDB> Other;
+        QString OtherId;
+    };
+    struct TRoad {
+        const char* Name;
+        bool Store, Folder; // refused when the store, the exchange folder refuses writes
+        std::function<void(TContext&)> Prepare;
+        std::function<bool(TContext&)> Run;
+    };
+    const QByteArray settlement("<?xml version=\"1.0\"?><ROZLICZENIE ROKROZLICZENIA=\"2022\"/>");
+    const auto writeFile = [](const QString& Path, const QByteArray& Data, int Later) {
+        QFile f(Path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        f.write(Data);
+        f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(Later), QFileDevice::FileModificationTime);
+    };
+    const std::vector<TRoad> roads = {
+        {"nowy dokument",
+         true,
+         false,
+         {},
+         [](TContext& C) {
+             C.Z->Append(false);
+             TIntfPtr<IRycoZubRecord> r = C.Z->GetCurrentRecord();
+             r->SetName(QStringLiteral("Nowy"));
+             r->SaveData("<R>n</R>", 7, true);
+             r->GetPerson(0, 0)->SetValue(dof_NIP, QStringLiteral("5260250274"));
+             return C.Z->Post(false);
+         }},
+        {"zapis dokumentu",
+         true,
+         false,
+         {},
+         [](TContext& C) {
+             TIntfPtr<IRycoZubRecord> r = Find(C.Z, C.Id);
+             r->SaveData("<R>9</R>", 7, true);
+             r->AddForm(QStringLiteral("PIT-37"), QStringLiteral("P37_29"))->SetStatus(200);
+             return C.Z->Post(false);
+         }},
+        {"zapis roboczy",
+         true,
+         false,
+         {},
+         [](TContext& C) {
+             Find(C.Z, C.Id)->SaveData("<R>t</R>", 7, false);
+             return C.Z->Post(true);
+         }},
+        {"do kosza", true, false, {}, [](TContext& C) { return C.Z->Delete(C.Id, false, QString()); }},
+        {"usunięcie z kopią", true, true, {}, [](TContext& C) { return C.Z->Delete(C.Id, true, C.Folder); }},
+        {"przywrócenie", true, false, {}, [](TContext& C) { return C.Z->Restore(C.Trashed); }},
+        {"opróżnienie kosza", true, false, {}, [](TContext& C) { return C.Z->EmptyTrash() > 0; }},
+        {"zmiana nazwy z kopią",
+         true,
+         true,
+         {},
+         [](TContext& C) { return C.Z->Rename(C.Id, QStringLiteral("Jan Kowalski"), QString(), C.Folder); }},
+        {"kopia w folderze wymiany",
+         false,
+         true,
+         {},
+         [](TContext& C) {
+             QString file, error;
+             const bool ok = C.Z->SaveToExchangeFolder(C.Folder, C.Id, true, file, error);
+             if (!ok) static_cast<rycozubdb::TZubDB*>(C.Db)->SetError(error);
+             return ok;
+         }},
+        {"import z foldera wymiany", true, false,
+         [&](TContext& C) {
+             C.Incoming = QDir(C.Folder).filePath(QStringLiteral("Nowy.RycoZub"));
+             writeFile(C.Incoming, settlement, 0);
+         },
+         [](TContext& C) {
+             QString added, skipped, errors;
+             return C.Z->ImportExchangeFiles(C.Incoming, true, true, added, skipped, errors);
+         }},
+        {"nowsza kopia z foldera wymiany", true, false,
+         [&](TContext& C) { writeFile(C.Copy, settlement, 5); },
+         [](TContext& C) {
+             TIntfPtr<IRycoZubRecord> r = Find(C.Z, C.Id);
+             return Load(r.Get(), nullptr, C.Folder, true) != "<error>" && !r->GetExchangeFile().isEmpty() &&
+                    C.Z->Post(false);
+         }},
+        {"z innej bazy", true, false,
+         [](TContext& C) {
+             C.Other = NewDb();
+             C.Other->Connect(QStringLiteral("DriverID=SQLite;ArchType=1;Database=") + C.OtherFile, 0, 0);
+             TIntfPtr<IRycoZubZeznania> oz = C.Other->GetZeznania();
+             C.OtherId = NewDocument(oz.Get(), QStringLiteral("Obcy"), "<R>o</R>", false);
+         },
+         [](TContext& C) {
+             TIntfPtr<IRycoZubZeznania> oz = C.Other->GetZeznania();
+             return C.Z->ImportRecord(Find(oz.Get(), C.OtherId).Get(), false) == ir_OK_ToAppend;
+         }},
+        {"tabela",
+         true,
+         false,
+         {},
+         [](TContext& C) {
+             TIntfPtr<IRycoZubTable> t = C.Db->GetTable(QStringLiteral("OPPUSERS"));
+             return t->AppendRow(QDateTime::currentDateTimeUtc(), QStringLiteral("k2"), QStringLiteral("n"),
+                                 QStringLiteral("d")) &&
+                    t->UpdateRow(QStringLiteral("k"), QStringLiteral("d"), QStringLiteral("k3"),
+                                 QStringLiteral("n"), QStringLiteral("d")) &&
+                    t->DeleteRow(QStringLiteral("k3"), QStringLiteral("d"));
+         }},
+    };
+    enum TFailure { Trigger, StoreFiles, StoreFilesAndFolder, FullDisk, ExchangeFolder };
+    const char* failureNames[] = {"wyzwalacze", "pliki bazy niezmienne", "pliki i folder bazy niezmienne",
+                                  "pełny dysk", "folder wymiany niezmienny"};
+    // What a store and a folder hold, to compare before and after.
+    const auto storeDigest = [](const QString& File) {
+        QStringList out;
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("digest"));
+            raw.setDatabaseName(File);
+            if (raw.open()) {
+                QSqlQuery q(raw);
+                for (const char* table :
+                     {"rz_documents", "rz_persons", "rz_forms", "rz_tables", "rz_people"}) {
+                    q.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
+                    while (q.next())
+                        for (int i = 0; i < q.record().count(); ++i)
+                            out << q.value(i).toString();
+                }
+            } else
+                out << raw.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("digest"));
+        return out.join(u'|');
+    };
+    const auto folderDigest = [](const QString& Folder) {
+        QStringList out;
+        for (const QString& f : QDir(Folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            QFile file(QDir(Folder).filePath(f));
+            out << f + u'=' +
+                       (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex()) : "?");
+        }
+        return out.join(u'|');
+    };
+    for (const TRoad& road : roads)
+        for (const TFailure failure : {Trigger, StoreFiles, StoreFilesAndFolder, FullDisk, ExchangeFolder}) {
+            const std::string what = std::string(road.Name) + " / " + failureNames[failure];
+            SCOPED_TRACE(what);
+            TTestDatabase base(QStringLiteral("sqlite"));
+            QTemporaryDir exchange, other;
+            const QString dbFile = rycozubdb::ConnectionValue(
+                rycozubdb::ParseConnectionString(base.ConnectionString()), QStringLiteral("Database"));
+            const QString out = RunOnFullDisk(
+                [&]() -> QString {
+                    TIntfPtr<IRycoZubDB> db = NewDb();
+                    if (!db->Connect(base.ConnectionString(), 0, 0)) return QStringLiteral("<no connection>");
+                    TIntfPtr<IRycoZubZeznania> z = db->GetZeznania();
+                    TContext c{db.Get(),
+                               z.Get(),
+                               exchange.path(),
+                               other.filePath(QStringLiteral("inna.sdb")),
+                               {},
+                               {},
+                               {},
+                               {},
+                               {},
+                               {}};
+                    c.Id = NewDocument(z.Get(), QStringLiteral("Jan DB"), "<R>1</R>", true);
+                    QString error;
+                    if (!z->SaveToExchangeFolder(c.Folder, c.Id, true, c.Copy, error)) return error;
+                    c.Trashed = NewDocument(z.Get(), QStringLiteral("Kosz"), "<R>k</R>", false);
+                    z->Delete(c.Trashed, false, QString());
+                    db->GetTable(QStringLiteral("OPPUSERS"))
+                        ->AppendRow(QDateTime::currentDateTimeUtc(), QStringLiteral("k"), QStringLiteral("n"),
+                                    QStringLiteral("d"));
+                    if (road.Prepare) road.Prepare(c);
+                    const QString storeBefore = storeDigest(dbFile), folderBefore = folderDigest(c.Folder);
+                    // The store's files: the file and whatever its connection keeps beside it.
+                    QStringList storeFiles{dbFile};
+                    for (const char* side : {"-wal", "-shm", "-journal"})
+                        if (QFile::exists(dbFile + QLatin1String(side)))
+                            storeFiles << dbFile + QLatin1String(side);
+                    // A second connection, as another window's or the start screen's, closed meanwhile.
+                    TIntfPtr<IRycoZubDB> second = NewDb();
+                    second->Connect(base.ConnectionString(), 0, 0);
+                    // The last the connection did before the failure is a write, as a save before it.
+                    QSqlQuery(static_cast<rycozubdb::TZubDB*>(db.Get())->Db())
+                        .exec(QStringLiteral("UPDATE rz_version SET version = version"));
+                    bool result = false;
+                    bool held = true;
+                    QString refusal;
+                    {
+                        std::vector<std::unique_ptr<TRefusedTable>> refused;
+                        std::optional<TImmutableScope> immutable;
+                        std::optional<TFullDiskScope> full;
+                        switch (failure) {
+                        case Trigger:
+                            for (const char* t :
+                                 {"rz_documents", "rz_persons", "rz_forms", "rz_tables", "rz_people"})
+                                refused.push_back(
+                                    std::make_unique<TRefusedTable>(db.Get(), QLatin1String(t)));
+                            break;
+                        case StoreFiles:
+                            immutable.emplace(storeFiles);
+                            held = immutable->Holds();
+                            break;
+                        case StoreFilesAndFolder:
+                            immutable.emplace(storeFiles + QStringList{QFileInfo(dbFile).absolutePath()});
+                            held = immutable->Holds();
+                            break;
+                        case FullDisk:
+                            full.emplace(0);
+                            held = full->Active();
+                            break;
+                        case ExchangeFolder:
+                            immutable.emplace(QStringList{c.Folder});
+                            held = immutable->Holds();
+                            break;
+                        }
+                        if (!held) return QStringLiteral("<not held>");
+                        static_cast<rycozubdb::TZubDB*>(db.Get())->ClearError();
+                        result = road.Run(c);
+                        refusal = db->GetLastError();
+                        // Still unwritable: the list is read again, and the connections go (the program
+                        // ends, or connects anew).
+                        Find(z.Get(), c.Id);
+                        second->Disconnect();
+                        if (c.Other) c.Other->Disconnect();
+                        refused.clear();
+                        db->Disconnect();
+                    }
+                    if (!db->Connect(base.ConnectionString(), 0, 0))
+                        return QStringLiteral("<no connection again>");
+                    z = db->GetZeznania();
+                    const QString lastError = refusal;
+                    const QString storeAfter = storeDigest(dbFile);
+                    // Writable again: the same connection writes.
+                    const bool again =
+                        !NewDocument(z.Get(), QStringLiteral("Potem"), "<R>p</R>", false).isEmpty() &&
+                        z->GetLastError().isEmpty();
+                    return QStringList{result ? QStringLiteral("1") : QStringLiteral("0"),
+                                       lastError.isEmpty() ? QStringLiteral("-") : QStringLiteral("error"),
+                                       storeBefore == storeAfter ? QStringLiteral("store same")
+                                                                 : QStringLiteral("store changed"),
+                                       folderBefore == folderDigest(c.Folder)
+                                           ? QStringLiteral("folder same")
+                                           : QStringLiteral("folder changed"),
+                                       again ? QStringLiteral("again") : QStringLiteral("not again"),
+                                       lastError,
+                                       storeBefore,
+                                       storeAfter}
+                        .join(u'\n');
+                },
+                RLIM_INFINITY);
+            ClearImmutableUnder(base.Folder());
+            ClearImmutableUnder(exchange.path());
+            if (out == QStringLiteral("<not held>")) GTEST_SKIP() << "the flags cannot be set here: " << what;
+            const QStringList got = out.split(u'\n');
+            if (got.size() < 5) {
+                ADD_FAILURE() << "the process ended: " << out.toStdString();
+                continue;
+            }
+            // A full disk is the store's and the folder's.
+            const bool refused = failure == ExchangeFolder ? road.Folder
+                                 : failure == FullDisk     ? road.Store || road.Folder
+                                                           : road.Store;
+            EXPECT_EQ(got[4].toStdString(), "again") << out.toStdString();
+            if (refused)
+                EXPECT_EQ(got.mid(0, 4).join(u',').toStdString(), "0,error,store same,folder same")
+                    << out.toStdString();
+            else
+                EXPECT_EQ(got[0].toStdString(), "1") << out.toStdString();
+        }
 }
 
 } // namespace

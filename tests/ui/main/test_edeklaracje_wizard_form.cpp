@@ -927,8 +927,9 @@ struct EDeklaracjeWizardDataBase : EDeklaracjeWizard {
     std::function<std::shared_ptr<IDataBaseModule>(TCore&)> savedDataBase;
 };
 
-// A record opened unchanged and sent: the filing saves into the record (no file asked for, none written);
-// opened again from the record it reads as sent with its receipt, and is not sent twice.
+// A record opened unchanged and sent: the filing saves into the record at each answer of the gateway, without
+// a word (no file asked for, none written); opened again from the record it reads as sent with its receipt,
+// and is not sent twice.
 TEST_F(EDeklaracjeWizardDataBase, ARecordSentKeepsItsFilingInItsRecord) {
     Open(1);
     ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
@@ -970,9 +971,8 @@ TEST_F(EDeklaracjeWizardDataBase, ARecordSentKeepsItsFilingInItsRecord) {
     ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Seen) << Joined(driver.Results);
     const QString seen = driver.Seen.join(u'|');
     EXPECT_FALSE(seen.contains(QStringLiteral("SaveDialog1"))) << seen.toStdString();
-    EXPECT_TRUE(
-        seen.contains(QStringLiteral("box: Rozliczenie zapisano w bazie rozliczeń pod nazwą \"Jan DB\".")))
-        << seen.toStdString();
+    // Saved at each answer of the gateway, into the record and without a word.
+    EXPECT_FALSE(seen.contains(QStringLiteral("box: Rozliczenie zapisano"))) << seen.toStdString();
     EXPECT_EQ(driver.Results.size(), 1) << Joined(driver.Results);
     EXPECT_FALSE(R->Modified());
     EXPECT_EQ(W->CurrentFileName(), QStringLiteral("Jan DB"));

@@ -1366,6 +1366,74 @@ TEST_F(FileCommandsDataBaseTest, ARecordsSettlementSavesIntoItsRecordOnEveryRoad
     EXPECT_EQ(w->CurrentFileName(), file);
 }
 
+// A record saved with its copy, then the store's files, the store's folder or the exchange folder made
+// immutable under the open connection, and "Zapisz do bazy i foldera wymiany" chosen again: the program
+// says why and goes on; a store that refuses keeps the record as it was and the settlement unsaved, a
+// folder that refuses keeps the old copy while the record is written; once writable, the save is done.
+TEST_F(FileCommandsDataBaseTest, ADatabaseSaveWhileTheStoreOrTheFolderIsMadeImmutableSaysWhy) {
+    StartCore();
+    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("1"));
+    ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("Jan DB")));
+    const QString id = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    const QString store = Path(QStringLiteral("r.sdb")), folder = Path(QStringLiteral("wymiana"));
+    const QString copy = QDir(folder).filePath(QStringLiteral("Jan DB.") + id + QStringLiteral(".RycoZub"));
+    QStringList storeFiles{store};
+    for (const char* side : {"-wal", "-shm", "-journal"})
+        if (QFile::exists(store + QLatin1String(side))) storeFiles << store + QLatin1String(side);
+    struct TCase {
+        const char* Name;
+        QStringList Immutable;
+        bool StoreRefuses;
+    };
+    const TCase cases[] = {{"pliki bazy", storeFiles, true},
+                           {"folder bazy", {store, dir.path()}, true},
+                           {"folder wymiany", {folder}, false}};
+    int value = 10;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Set(FirstPIT37(w), cBox52, QString::number(++value));
+        const QByteArray copyBefore = Bytes(copy);
+        QStringList told;
+        {
+            TImmutableScope immutable(c.Immutable);
+            if (!immutable.Holds()) GTEST_SKIP() << "the immutable flag cannot be set here";
+            const auto boxes = RecordBoxes();
+            w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+            told = boxTexts;
+            boxTexts.clear();
+        }
+        ASSERT_EQ(told.size(), 1) << qPrintable(told.join(u'|'));
+        if (c.StoreRefuses) {
+            EXPECT_EQ(told[0],
+                      QStringLiteral(
+                          "Nie można zapisać rozliczenia \"Jan DB\" w bazie rozliczeń. Brak prawa zapisu."));
+            EXPECT_TRUE(w->RozliczenieCore()->Rozliczenie()->Modified());
+        } else {
+            EXPECT_TRUE(told[0].startsWith(QStringLiteral(
+                "Rozliczenie zapisano w bazie, ale nie udało się zapisać jego kopii w folderze wymiany")))
+                << qPrintable(told[0]);
+            EXPECT_TRUE(told[0].endsWith(QStringLiteral(" Brak prawa zapisu."))) << qPrintable(told[0]);
+            EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+        }
+        EXPECT_EQ(Bytes(copy), copyBefore);
+        // Writable again: the record and its copy take the settlement.
+        {
+            const auto boxes = RecordBoxes();
+            w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+        }
+        EXPECT_TRUE(boxTexts.value(0).startsWith(QStringLiteral("Rozliczenie zapisano w bazie rozliczeń")))
+            << qPrintable(boxTexts.join(u'|'));
+        boxTexts.clear();
+        EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
+        EXPECT_NE(Bytes(copy), copyBefore);
+    }
+    ASSERT_TRUE(w->SetRozliczenieVisible(false));
+    ASSERT_TRUE(w->RozliczenieCore()->DataBaseLoad(id));
+    EXPECT_EQ(Value(FirstPIT37(w), cBox52), QString::number(value));
+}
+
 // A record's name is no file's: "Zmień nazwę" renames the record in the store, its exchange copy with it, and
 // the window takes the name. With the exchange folder refusing writes the rename says why, and the record,
 // its copy and the window keep the old name.
