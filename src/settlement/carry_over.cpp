@@ -240,6 +240,25 @@ void Append(QString& Msg, const QString& Text) {
     Msg += Text;
 }
 
+// The forms of the source, by the names of their collections, once each and in order.
+QStringList SourceFormNames(pugi::xml_node Data) {
+    QStringList out;
+    for (pugi::xml_node c : Data.children("FORMULCOLLECTION"))
+        if (c.child("FORMUL")) {
+            const QString name = XmlAttr(c, "NAME").trimmed();
+            if (!out.contains(name)) out << name;
+        }
+    return out;
+}
+
+// A source with forms of which the year keeps none gives an empty settlement: the report says so.
+void AppendNothingCarried(QString& Msg, const QStringList& Forms, int ImportingYear, int TaxYear) {
+    Append(Msg, QStringLiteral("Z importowanego rozliczenia%1 nie przeniesiono żadnego formularza: jego "
+                               "formularzy (%2) nie można przenieść do rozliczenia za %3 r.")
+                    .arg(ImportingYear > 0 ? QStringLiteral(" za %1 r.").arg(ImportingYear) : QString(),
+                         Forms.join(QStringLiteral(", ")), QString::number(TaxYear)));
+}
+
 // The 38 boxes of one child of a PIT/O annex.
 QStringList ChildBoxes(int Slot) {
     const QString child = QStringLiteral("PITO_DaneIdentyfikacyjneDziecka[%1].").arg(Slot);
@@ -782,6 +801,9 @@ std::unique_ptr<TRozliczenie> TImportManager_2022::ImportPrieviousYear(TRozlicze
                                    return m ? m->ConvertAnalyticToFieldNumber(Analytic) : QString();
                                });
         if (direct) AppendCarriedReminders(Msg, found, taxYear);
+        if (const QStringList forms = SourceFormNames(root.child("ROZLICZENIEDATA"));
+            !forms.isEmpty() && target->AllPITFormulList().empty())
+            AppendNothingCarried(Msg, forms, importingYear, taxYear);
     } catch (...) {
         ending();
         if (owned) owned->SetLoadingData(false);

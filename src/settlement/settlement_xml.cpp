@@ -29,6 +29,14 @@ QString BadStructureText(const QString& Name) {
                : QStringLiteral("Błąd podczas odczytu danych.\r\nStruktura pliku \"%1\" jest nieprawidłowa.")
                      .arg(Name);
 }
+// A document of another kind is no settlement at all: its checksum is not asked about.
+QString NoSettlementText(const QString& Name) {
+    return Name.isEmpty()
+               ? QStringLiteral("Błąd podczas odczytu danych.\r\nDane nie są rozliczeniem programu.")
+               : QStringLiteral("Błąd podczas odczytu danych.\r\nPlik \"%1\" nie jest plikiem rozliczenia "
+                                "programu.")
+                     .arg(Name);
+}
 QString BadCRCText(const QString& Name) {
     return QStringLiteral("Błąd podczas odczytu danych.\r\nSuma kontrolna pliku%1 nie zgadza się – plik "
                           "mógł zostać uszkodzony lub zmodyfikowany ręcznie.")
@@ -375,6 +383,11 @@ bool ReadRozliczenieXMLFile(IRozliczenieCore* Owner, const QString& FileName, QS
     if (!parsed.WellFormed) {
         ReleaseParsedRozliczenieXML(text);
         Error = BadStructureText(fromBuffer ? QString() : FileName);
+        return false;
+    }
+    if (!parsed.Root) {
+        ReleaseParsedRozliczenieXML(text);
+        Error = NoSettlementText(fromBuffer ? QString() : FileName);
         return false;
     }
     const auto check = CheckCRCOf(stored, parsed.Root, parsed.Version);

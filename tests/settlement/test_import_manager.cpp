@@ -398,6 +398,37 @@ TEST_F(TImportFixture, A2021FileWithHousingExpensesGivesThePITDReminder) {
     EXPECT_EQ(m.ImportingYear(), -1);
 }
 
+// A file whose forms the year has none of gives an empty settlement, and the report says that nothing was
+// carried over and which forms those were; a file with a form the year keeps says nothing of the kind.
+TEST_F(TImportFixture, AFileOfFormsTheYearCannotCarryReportsThatNothingWasCarriedOver) {
+    TImportManager_2022 m(&Core);
+    QString msg;
+    auto r = m.ImportPrieviousYear(
+        nullptr,
+        Settlement(2021, rrPodatnika,
+                   Formul(QStringLiteral("PXX_3"), 0,
+                          Field(QStringLiteral("PXX.Kwota.Kwota"), QStringLiteral("5"))) +
+                       Formul(QStringLiteral("PYY_1"), 0, QString())),
+        msg, nullptr);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->AllPITFormulList().empty());
+    EXPECT_EQ(msg,
+              QStringLiteral("Z importowanego rozliczenia za 2021 r. nie przeniesiono żadnego formularza: "
+                             "jego formularzy (PXX_3, PYY_1) nie można przenieść do rozliczenia za 2022 r."));
+    // Nothing in the file, nothing to say.
+    ASSERT_TRUE(m.ImportPrieviousYear(nullptr, Settlement(2021, rrPodatnika, QString()), msg, nullptr));
+    EXPECT_TRUE(msg.isEmpty());
+    // A form the year keeps beside one it does not: it is carried, and no such word.
+    r = m.ImportPrieviousYear(nullptr,
+                              Settlement(2021, rrPodatnika,
+                                         Formul(QStringLiteral("P37_28"), 0, QString()) +
+                                             Formul(QStringLiteral("PXX_3"), 0, QString())),
+                              msg, nullptr);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->AllPITFormulList().size(), 1u);
+    EXPECT_TRUE(msg.isEmpty()) << msg.toStdString();
+}
+
 TEST_F(TImportFixture, APITDInTheSourceFillsTheNewPITDOrRemindsOfIt) {
     const QString pitd =
         Formul(QStringLiteral("PD_29"), 0,

@@ -373,16 +373,26 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             if (hideShown()) ShowImportFormModalOpen(QFileInfo(FileName).absoluteFilePath());
             return;
         }
+        // A refusal names the file and what it holds, as the reader's own refusals do.
         if (!import) {
             if (!rokOk) {
-                ShowFileMessage(QStringLiteral("Błędny rok zapisanego rozliczenia."), MB_ICONERROR);
+                ShowFileMessage(
+                    QStringLiteral("Błędny rok zapisanego rozliczenia.\r\n%1")
+                        .arg(rokText.trimmed().isEmpty()
+                                 ? QStringLiteral("Plik \"%1\" nie podaje roku rozliczenia.").arg(FileName)
+                                 : QStringLiteral("Plik \"%1\" podaje jako rok rozliczenia \"%2\".")
+                                       .arg(FileName, rokText)),
+                    MB_ICONERROR);
                 return;
             }
             if (rok != year) {
                 QString text = QStringLiteral("Program %appname% może otwierać pliki tylko za %rok% rok.");
                 text.replace(QStringLiteral("%appname%"), ApplicationName());
                 text.replace(QStringLiteral("%rok%"), QString::number(year), Qt::CaseInsensitive);
-                ShowFileMessage(text, MB_ICONWARNING);
+                ShowFileMessage(QStringLiteral("Plik \"%1\" zawiera rozliczenie za %2 rok.\r\n")
+                                        .arg(FileName, QString::number(rok)) +
+                                    text,
+                                MB_ICONWARNING);
                 return;
             }
         }

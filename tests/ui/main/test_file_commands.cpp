@@ -333,11 +333,22 @@ TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndKeepTheShownSettlement) {
         {QStringLiteral("r2019") + cExt,
          {},
          QStringLiteral("2019"),
-         QStringLiteral("Program Ryco 2022 Asystent może otwierać pliki tylko za 2022 rok.")},
+         QStringLiteral("Plik \"%1\" zawiera rozliczenie za 2019 rok.\r\nProgram Ryco 2022 Asystent może "
+                        "otwierać pliki tylko za 2022 rok.")
+             .arg(Path(QStringLiteral("r2019") + cExt))},
         {QStringLiteral("rabc") + cExt,
          {},
          QStringLiteral("abc"),
-         QStringLiteral("Błędny rok zapisanego rozliczenia.")},
+         QStringLiteral(
+             "Błędny rok zapisanego rozliczenia.\r\nPlik \"%1\" podaje jako rok rozliczenia \"abc\".")
+             .arg(Path(QStringLiteral("rabc") + cExt))},
+        // An XML document of another kind: no question about its checksum, and it is named for what it is.
+        {QStringLiteral("faktura") + cExt,
+         QByteArray(
+             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Faktura><Pozycja Kwota=\"12\"/></Faktura>"),
+         QString(),
+         QStringLiteral("Błąd podczas odczytu danych.\r\nPlik \"%1\" nie jest plikiem rozliczenia programu.")
+             .arg(Path(QStringLiteral("faktura") + cExt))},
         {QStringLiteral("r2022.xml"),
          {},
          QStringLiteral("2022"),
@@ -472,7 +483,7 @@ TEST_F(FileCommandsTest, ASettlementHandedOverByThePlugInOverTheSizeLimitIsRefus
 
 // "Z poprzednich lat" brings a file of the year before straight into a new settlement of this year, without
 // the import dialog: the persons' data arrive; the forms only with the year's lists of importable boxes (the
-// "_FI" resources), which this version does not carry.
+// "_FI" resources), which this version does not carry, so the report says that no form was carried over.
 TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWithoutTheDialog) {
     StartCore();
     TMainForm* w = ShownWithPIT37();
@@ -487,9 +498,14 @@ TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWith
                           m->close();
                       });
     ChooseInNextFileDialog(file);
+    std::unique_ptr<QTimer> boxes = RecordBoxes();
     w->ImportZPoprzednichLat();
+    boxes.reset();
     EXPECT_FALSE(dialog);
-    EXPECT_TRUE(boxTexts.isEmpty()) << qPrintable(boxTexts.join(u'|'));
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Z importowanego rozliczenia za 2021 r. nie przeniesiono "
+                                                   "żadnego formularza: jego formularzy (P37_28) nie można "
+                                                   "przenieść do rozliczenia za 2022 r.")});
+    boxTexts.clear();
     ASSERT_TRUE(w->RozliczenieVisible());
     TRozliczenie* r = w->RozliczenieCore()->Rozliczenie();
     EXPECT_EQ(r->RodzajRozliczenia(), rrPodatnika);
@@ -520,6 +536,8 @@ TEST_F(FileCommandsTest, TheKindsPopupClosesOverASettlementImportedFromAnEarlier
     QFile::remove(OutDir() + QStringLiteral("/r2021.Ryco2021Kvo"));
     QFile::copy(file, OutDir() + QStringLiteral("/r2021.Ryco2021Kvo"));
     QWidget* popup = nullptr;
+    // The import's report (no form of the year before is carried over) is read and closed.
+    const std::unique_ptr<QTimer> boxes = RecordBoxes();
     for (int road = 0; road < 2; ++road) {
         SCOPED_TRACE(road == 0 ? "its entry" : "the button beside the arrow");
         TMainForm* v = NewWindow();

@@ -108,11 +108,26 @@ struct ImportFormTest : MainFormTest {
     void SetUp() override {
         MainFormTest::SetUp();
         saved = UseEmbeddedDataBase(*this, Path(QStringLiteral("r.sdb")), Path(QStringLiteral("wymiana")));
+        // A settlement of an earlier year carries no form into this one: the report that says so, shown as
+        // the file loads and again as it is imported, is read and closed.
+        reportWatch = std::make_unique<QTimer>();
+        reportWatch->setInterval(10);
+        QObject::connect(reportWatch.get(), &QTimer::timeout, [this] {
+            auto* box = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || !box->LabelText()->text().startsWith(cNothingCarried)) return;
+            reports << box->LabelText()->text();
+            kit::PressOrClose(box, QStringLiteral("Ok"));
+        });
+        reportWatch->start();
     }
     void TearDown() override {
+        reportWatch.reset();
         MainFormTest::TearDown();
         CoreFactories().DataBase = saved;
     }
+    static inline const QString cNothingCarried = QStringLiteral("Z importowanego rozliczenia za ");
+    std::unique_ptr<QTimer> reportWatch;
+    QStringList reports;
     TMainForm* ShownWithPIT37() {
         TMainForm* w = NewWindow();
         EXPECT_TRUE(w->SetRozliczenieVisible(true));
@@ -1066,12 +1081,14 @@ TEST_F(ImportFormTest, AnImportThatChangesOnlyHowAFiledBoxStandsAsksFirstOnEvery
             }
             EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
             if (d->TworzAnalogicznyZestaw()->isChecked()) ClickBox(d->TworzAnalogicznyZestaw());
-            QPointer<QTimer> watch = kit::OnNextModal([&](QWidget* m) {
-                auto* q = dynamic_cast<TDialog0006646*>(m);
-                if (!q) {
-                    m->close();
-                    return;
-                }
+            // The question, waited for past the report of an earlier year's file shown again on import.
+            QPointer<QTimer> watch = new QTimer;
+            watch->setInterval(10);
+            QObject::connect(watch, &QTimer::timeout, [&, watch] {
+                auto* q = dynamic_cast<TDialog0006646*>(QApplication::activeModalWidget());
+                if (!q || !q->isVisible()) return;
+                watch->stop();
+                watch->deleteLater();
                 ++asked;
                 if (c.Cancel) {
                     kit::Click(q->CancelButton());
@@ -1081,6 +1098,7 @@ TEST_F(ImportFormTest, AnImportThatChangesOnlyHowAFiledBoxStandsAsksFirstOnEvery
                 kit::Click(q->DeleteNo());
                 kit::Click(q->EditButton());
             });
+            watch->start();
             QTest::mouseClick(d->PostButton(), Qt::LeftButton);
             if (watch) delete watch;
             if (d->isVisible()) d->close();
@@ -1104,6 +1122,13 @@ TEST_F(ImportFormTest, AnImportThatChangesOnlyHowAFiledBoxStandsAsksFirstOnEvery
                                                              : file);
         }
         EXPECT_EQ(asked, 1);
+        // The year before's PIT-37 is not carried over, and the report says so.
+        if (earlier)
+            EXPECT_EQ(reports.value(0),
+                      QStringLiteral("Z importowanego rozliczenia za 2021 r. nie przeniesiono "
+                                     "żadnego formularza: jego formularzy (P37_29) nie można "
+                                     "przenieść do rozliczenia za 2022 r."));
+        reports.clear();
         TPITFormul* mine = FirstPIT37(w);
         ASSERT_EQ(mine, pit37);
         EXPECT_EQ(mine->GeteDekNrRef(), QStringLiteral("REF37"));
