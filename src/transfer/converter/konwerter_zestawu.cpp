@@ -175,7 +175,7 @@ std::optional<Currency> KwotaZZapisu(const TPITSkala* pZwrot, const QString& pKl
 }
 
 // The PIT/D of a couple copied part by part to the like person's part (the two returns may place the persons
-// differently); pCalyPodatnik: the taxpayer's part too, and the annex's boxes of no person.
+// differently); pCaly: the taxpayer's part too, and the annex's boxes of no person.
 void KopiujPITDOsobami(TFormNode* pSrc, TFormNode* pCel, bool pCaly, pugi::xml_document& pDoc) {
     const int m = std::min(pSrc->ChildCount(), pCel->ChildCount());
     for (int c = 0; c < m; ++c) {

@@ -237,9 +237,9 @@ int Kwota(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
 }
 
 // The interest parts of the joint return's PIT/D, his and hers, as they stand.
-std::vector<std::string> CzesciPITD(const TSet& pSet) {
-    TDataTransferForm_* w = Opakowanie(pSet, kogo_podatnika);
-    TDataTransferForm_* d = w ? w->GetAnnex(PITD, kogo_podatnika, 0, false) : nullptr;
+std::vector<std::string> CzesciPITD(const TSet& pSet, TKogoDanePIT pKogo = kogo_podatnika) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    TDataTransferForm_* d = w ? w->GetAnnex(PITD, pKogo, 0, false) : nullptr;
     std::vector<std::string> czesci;
     for (const char* s : {"PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota",
                           "PITD.Malzonek.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota"}) {
@@ -299,6 +299,8 @@ TEST(KonwerterZachowuje, OdsetkiMalzonkaPoRozdzieleniuIPonownymLaczeniu) {
                                             std::to_string(PITDOsoby(pS, kogo_malzonka))};
         };
         const std::vector<std::string> start = wlasne(set);
+        // Her own PIT/D's parts: hers first, as she typed them.
+        const std::vector<std::string> jejCzesci = CzesciPITD(set, kogo_malzonka);
         EXPECT_EQ(start[1], "7200.00");
         EXPECT_EQ(start[3], "3452.00");
         TSet razem = Na(set, 3);
@@ -316,6 +318,7 @@ TEST(KonwerterZachowuje, OdsetkiMalzonkaPoRozdzieleniuIPonownymLaczeniu) {
         TSet osobno = Na(razem, 4);
         ASSERT_TRUE(osobno);
         EXPECT_EQ(wlasne(osobno), start);
+        EXPECT_EQ(CzesciPITD(osobno, kogo_malzonka), jejCzesci);
         TSet znow = Na(osobno, 3);
         ASSERT_TRUE(znow);
         for (const char* s : {cOdsetki, cPodstawa, cPodatek})

@@ -453,6 +453,14 @@ private:
     // return's filing.
     bool LeftBehind(const TFiledState& Was) const {
         if (FCommand != cKind && FCommand != cSummaryKind) return false;
+        // Any change but one between one person and spouses apart makes a new return, never sent: the
+        // filing stays with its receipt, not on the return.
+        const auto jeden = [](int k) { return k == rrPodatnika || k == rrOsobySamotnieWychowujacejDziecko; };
+        if (Was.Return)
+            for (int k : FKindsPassed)
+                if (k != FKindBefore && !((jeden(FKindBefore) && k == rrMalzonkowOsobno) ||
+                                          (FKindBefore == rrMalzonkowOsobno && jeden(k))))
+                    return true;
         if (!Was.Spouse || FKindsPassed == std::set<int>{FKindBefore}) return false;
         return FKindsPassed.count(rrPodatnika) || FKindsPassed.count(rrOsobySamotnieWychowujacejDziecko) ||
                (Was.Return && FKindsPassed.count(rrMalzonkowRazem) && FKindBefore != rrMalzonkowRazem);
