@@ -403,6 +403,13 @@ const std::vector<TRegula>& Reguly() {
              return PrzezLaczenie(s) && s.Brak && KluczZawiera(s.Zrodlo, "PIT36PIT37_ppPrzyslugKwRoznicy.");
          },
          false, true},
+        // An own return of spouses apart computes that difference itself: a counted one is excused only
+        // where the box computes, and the figures compare.
+        {"kwotę różnicy ulgi na dzieci liczy zwrot własny małżonków osobno", cCzescMalzonka,
+         [](const TSprawa& s) {
+             return s.Na == 4 && ZWspolnego(s) && s.Brak &&
+                    KluczZawiera(s.Zrodlo, "PIT36PIT37_ppPrzyslugKwRoznicy.");
+         }},
         // Of the two choices of how the additional child refund is calculated only the return's own person's
         // is the user's and read: on a joint return the spouse's box of the choice is switched off, the
         // taxpayer's (from his own return) decides.
@@ -1419,20 +1426,20 @@ bool CalyZOsoba(TRyco_2022 pRodzaj) {
     return pRodzaj == PITD || pRodzaj == PIT2K;
 }
 
-// pCalyJej: an annex a split gives back whole to the own return of the person who brought it to the join.
+// pCaly: an annex a split gives back whole to the own return of the person who brought it to the join.
 std::optional<std::pair<int, QString>> CelKluczaWspolnego(int pZwrot, const QString& pKlucz, int pZ, int pNa,
-                                                          bool pCalyJej = false) {
+                                                          bool pCaly = false) {
     std::pair<int, QString> m{pZwrot, pKlucz};
-    bool jej = false; // her own annex on the joint return
+    int przyniosl = -1; // the person whose own annex the join took
     for (int z = pZ; int na : Nogi(pNa)) {
         std::function<QString(int)> klucz;
         const int czesc = CzescKlucza(m.second, &klucz);
         if (na == 3) { // her own annex on the joint return: the persons exchanged
-            jej = z == 4 && m.first == 1;
-            if (jej && czesc >= 0) m.second = klucz(1 - czesc);
+            if (z == 4) przyniosl = m.first;
+            if (z == 4 && m.first == 1 && czesc >= 0) m.second = klucz(1 - czesc);
             m.first = 0;
-        } else if (na == 4 && z == 3 && jej && pCalyJej) {
-            m = {1, czesc >= 0 ? klucz(1 - czesc) : m.second};
+        } else if (na == 4 && z == 3 && pCaly && przyniosl >= 0) {
+            m = {przyniosl, przyniosl == 1 && czesc >= 0 ? klucz(1 - czesc) : m.second};
         } else if (na == 4 && z == 3) {
             if (czesc == 1) m = {1, klucz(0)};
         } else if ((z == 4 && m.first == 1) || (z == 3 && czesc == 1)) {
@@ -1798,16 +1805,13 @@ const std::vector<TZnanyBlad>& ZnaneBledy() {
     static const std::vector<TZnanyBlad> z = {
         {"", "rozliczenia na", "NrDokumentu.Tekst",
          "eksport zostawia nowemu zwrotowi numer wysłania, który zmiana rodzaju rozliczenia czyści"},
-        {"wspólny PIT-3", "na 4 ", "PIT36PIT37_ppPrzyslugKwRoznicy.",
-         "rozdzielenie gubi wpisaną przez niego kwotę różnicy ulgi na dzieci"},
         {"wspólny PIT-36 28", "na 4 ", "PITD.", "jej część PIT/D zostaje po rozdzieleniu pod jego zwrotem"},
         {"wspólny PIT-36 28", "na 343", "", "PIT/D rozdzielony i połączony znów odlicza jej odsetki"},
         {"wspólny PIT-36 26", "na 343", "PITO.Malzonek.PITO_UlgaArt27g.",
          "jej ulga z art. 27g znika po rozdzieleniu i ponownym łączeniu"},
         {"jego PIT-36 osobno 28", "na 3", "", "połączony z jego PIT/D zwrot odlicza odsetki w jej części"},
-        {"jego PIT-36 osobno 28", "na 434", "PITD.",
-         "jego PIT/D po połączeniu i rozdzieleniu staje pod jej zwrotem"},
         {"jej PIT-36 osobno 28", "na 434", "", "po rozdzieleniu jego zwrot odlicza jej odsetki z PIT/D"},
+        {"jego PIT-36 osobno 28", "na 434", "", "po rozdzieleniu jej zwrot odlicza odsetki z jego PIT/D"},
         {"osobno PIT-36 małżonka", "na 434", cKontoIRoznica,
          "po rozdzieleniu jej konto, różnica ulgi na dzieci, dochód i wydatki mieszkaniowe nie wracają do "
          "niej"},
