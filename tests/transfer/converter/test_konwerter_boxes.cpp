@@ -1675,6 +1675,17 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
             if (przed.empty()) pBledy.push_back(nazwa + ": nic nie przyjęło wpisu");
             if (kopie.size() > 1 && Wpisane(kopie[0]) == Wpisane(kopie[1]))
                 pBledy.push_back(nazwa + ": obie kopie mają te same wartości");
+            // The same data typed straight into the start's own kind computes the start's figures: the
+            // comparison below reads what the conversion changed, not how the data was typed.
+            {
+                std::vector<std::string> nieWpisane;
+                TIntfPtr<IDataTransferSet> wprost =
+                    WprostZalacznikow(set, set, pStart.Rodzaj, pStart.Rodzaj, przed, {}, nieWpisane);
+                Rozne(Liczby(set), Liczby(wprost), nazwa + " wpisany wprost w swój rodzaj liczy", pBledy,
+                      "wpisane wprost");
+                RozneZalaczniki(WszystkieZalaczniki(set, Wyliczone), WszystkieZalaczniki(wprost, Wyliczone),
+                                nazwa + " wpisany wprost w swój rodzaj liczy", "wpisane wprost", pBledy);
+            }
             for (int na : pStart.Na) {
                 std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
                 TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione);
@@ -1800,18 +1811,14 @@ struct TZnanyBlad {
 const std::vector<TZnanyBlad>& ZnaneBledy() {
     static const char* const cKontoIRoznica =
         "PIT36PIT37_PosiadaczRachunku|PIT36PIT37_PelnyNumerRach|PIT36PIT37_KrajSiedzibyBankuOddz|"
-        "PIT36PIT37_WalutaProwadzonRachun|ObliczSamodzielnie|PIT36PIT37_DochodPoOdliczeniach|PIT36PIT37_"
-        "WydatkiMieszk";
+        "PIT36PIT37_WalutaProwadzonRachun|ObliczSamodzielnie|PIT36PIT37_DochodPoOdliczeniach|"
+        "PIT36PIT37_WydatkiMieszk";
+    // What the copy typed straight does not compute as the start does in the start's own kind: a PIT/D
+    // read across the spouses' returns, the spouse's art. 27g column, the monument mark of a second PIT/O.
+    static const char* const cWprost = "wpisane wprost nie odtwarza liczb startu w jego własnym rodzaju";
     static const std::vector<TZnanyBlad> z = {
         {"", "rozliczenia na", "NrDokumentu.Tekst",
          "eksport zostawia nowemu zwrotowi numer wysłania, który zmiana rodzaju rozliczenia czyści"},
-        {"wspólny PIT-36 28", "na 4 ", "PITD.", "jej część PIT/D zostaje po rozdzieleniu pod jego zwrotem"},
-        {"wspólny PIT-36 28", "na 343", "", "PIT/D rozdzielony i połączony znów odlicza jej odsetki"},
-        {"wspólny PIT-36 26", "na 343", "PITO.Malzonek.PITO_UlgaArt27g.",
-         "jej ulga z art. 27g znika po rozdzieleniu i ponownym łączeniu"},
-        {"jego PIT-36 osobno 28", "na 3", "", "połączony z jego PIT/D zwrot odlicza odsetki w jej części"},
-        {"jej PIT-36 osobno 28", "na 434", "", "po rozdzieleniu jego zwrot odlicza jej odsetki z PIT/D"},
-        {"jego PIT-36 osobno 28", "na 434", "", "po rozdzieleniu jej zwrot odlicza odsetki z jego PIT/D"},
         {"osobno PIT-36 małżonka", "na 434", cKontoIRoznica,
          "po rozdzieleniu jej konto, różnica ulgi na dzieci, dochód i wydatki mieszkaniowe nie wracają do "
          "niej"},
@@ -1822,8 +1829,12 @@ const std::vector<TZnanyBlad>& ZnaneBledy() {
          "ulgi z art. 27g i na zabytki połączonego PIT/O liczą się inaczej niż wpisane wprost"},
         {"", " 26 po zmianie na 434 ", "PITO.Podatnik.PITO_UlgaNaZabytki.Kwota",
          "ulga na zabytki PIT/O po połączeniu i rozdzieleniu liczy się inaczej niż wpisana wprost"},
-        {"", " 26 po zmianie na ", "nr 2 PITO.Podatnik.PITO_UlgaNaZabytki.PITO_pp4aUlgaNaZabytki.",
-         "znacznik ulgi na zabytki drugiego PIT/O nie wraca po zmianie rodzaju"},
+        {"", "swój rodzaj", "PITO_pp4aUlgaNaZabytki.|PITO.Malzonek.PITO_UlgaArt27g.|PIT36PIT37_", cWprost},
+        {"wspólny PIT-36 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
+        {"jego PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
+        {"jej PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
+        {"wspólny PIT-36 26", "na 343 liczy", "PITO.Malzonek.PITO_UlgaArt27g.", cWprost},
+        {"", " 26 po zmianie na ", "nr 2 PITO.Podatnik.PITO_UlgaNaZabytki.PITO_pp4aUlgaNaZabytki.", cWprost},
     };
     return z;
 }
