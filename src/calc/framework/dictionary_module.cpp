@@ -379,6 +379,11 @@ void TDictionaryModule::waitFor(Flag f) {
         FFlagChanged.wait(&FFlagLock);
 }
 
+bool TDictionaryModule::loaded(Flag f) {
+    QMutexLocker lock(&FFlagLock);
+    return !FLoading[f];
+}
+
 void TDictionaryModule::clearFlag(Flag f) {
     QMutexLocker lock(&FFlagLock);
     FLoading[f] = false;
@@ -419,6 +424,22 @@ bool TDictionaryModule::IsExistsIn0010978(const QString& Value) {
     const QString u = Value.toUpper();
     QMutexLocker lock(&FUSLock);
     return FUSDisabled0010978.contains(u);
+}
+
+// A check or a sending asks while the lists may still be loading: it does not wait for them, and an empty
+// list (none shipped) knows nothing to refuse.
+QString TDictionaryModule::KodUrzeduSkarbowego(const QString& Value, bool* Loaded) {
+    const bool ready = loaded(fUrzedySkarbowe);
+    QMutexLocker lock(&FUSLock);
+    if (Loaded) *Loaded = ready && !FKodyUS.isEmpty();
+    return ready ? FKodyUS.value(Value.trimmed().toUpper()) : QString();
+}
+
+QString TDictionaryModule::KodKrajuZListy(const QString& Value, bool* Loaded) {
+    const bool ready = loaded(fKraje);
+    QMutexLocker lock(&FUSLock);
+    if (Loaded) *Loaded = ready && !FKodyKrajow.isEmpty();
+    return ready ? FKodyKrajow.value(Value.trimmed().toUpper()) : QString();
 }
 
 void TDictionaryModule::execute() {
@@ -504,6 +525,8 @@ void TDictionaryModule::load(IAdrDictIntf* dict) {
                         QMutexLocker lock(&FUSLock);
                         if (FUSDisabled0010978.contains(us->Nazwa.toUpper()))
                             FUSDisabled0010978 << us->Adres.toUpper();
+                        for (const QString& key : {us->KodUS, us->Nazwa, us->Adres})
+                            if (!key.trimmed().isEmpty()) FKodyUS.insert(key.trimmed().toUpper(), us->KodUS);
                     }
                     const QString doch = us->RachDoch.trimmed();
                     if (!doch.isEmpty()) {
@@ -542,6 +565,15 @@ void TDictionaryModule::load(IAdrDictIntf* dict) {
             };
             std::shared_ptr<IDictKrajeMf> k;
             if (dict->KrajeMf(true, {}, {}, k)) countries(k.get(), k.get(), FKraje);
+            {
+                QMutexLocker lock(&FUSLock);
+                for (int i = 0; i < FKraje.Count(); ++i) {
+                    const TDMKraj* c = FKraje.GetItem(i);
+                    for (const QString& key : {c->KodKraju, c->NazwaKraju})
+                        if (!key.trimmed().isEmpty())
+                            FKodyKrajow.insert(key.trimmed().toUpper(), c->KodKraju);
+                }
+            }
             if (auto* d3 = dynamic_cast<IAdrDictIntf3*>(dict)) {
                 std::shared_ptr<IDictKrajeUeMf> ue;
                 if (d3->KrajeUeMf(true, {}, {}, ue)) countries(ue.get(), ue.get(), FKrajeUE);

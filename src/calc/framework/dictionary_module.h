@@ -205,6 +205,12 @@ public:
 
     // Whether the e-filing schema refuses a tax office (name or address text, any letter case).
     bool IsExistsIn0010978(const QString& Value);
+    // The code of the tax office a box names by its code, its name or its full name (any letter case, blanks
+    // around it ignored); empty when the register has no such office. Never waits for the lists: Loaded (when
+    // given) tells whether they were there to ask.
+    QString KodUrzeduSkarbowego(const QString& Value, bool* Loaded = nullptr);
+    // The code of the country a box names by its code or its name, likewise; empty when the list has none.
+    QString KodKrajuZListy(const QString& Value, bool* Loaded = nullptr);
     // Loads the provider's lists on the caller's thread (entries already present are not added again).
     void ExternalTables(IAdrDictIntf* Dict);
     // Waits until every list is loaded (no time limit); for callers that need all of them.
@@ -213,6 +219,7 @@ public:
 private:
     enum Flag { fKraje, fWojewodztwa, fPowiaty, fGminy, fUrzedySkarbowe, fMiejscowosci, fCount };
     void waitFor(Flag f);
+    bool loaded(Flag f);
     void clearFlag(Flag f);
     void fillBuiltIn();
     void load(IAdrDictIntf* dict);
@@ -239,6 +246,8 @@ private:
     bool FLoading[fCount] = {};
     QMutex FLoadLock; // one load at a time (thread or ExternalTables)
     QMutex FUSLock;
+    // Upper-cased codes and names of the offices and countries, to their codes (FUSLock).
+    QHash<QString, QString> FKodyUS, FKodyKrajow;
     QStringList FUSDisabled0010978;
     int FUSDisabled0010978BaseCount = 0;
     std::atomic<bool> FTerminated{false};

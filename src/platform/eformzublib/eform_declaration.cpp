@@ -72,6 +72,16 @@ QString FormatFault(const QString& pFormat, const QString& pValue) {
     }
     if (kind == QLatin1String("cel"))
         return pValue == u"1" || pValue == u"2" ? QString() : QStringLiteral("niedozwolona wartość");
+    // An office and a country go out as their codes of the ministry's lists, never as their names.
+    if (kind == QLatin1String("kodus")) {
+        static const QRegularExpression code(QStringLiteral("^\\d{4}$"));
+        return code.match(pValue).hasMatch() ? QString()
+                                             : QStringLiteral("to nie jest kod urzędu skarbowego");
+    }
+    if (kind == QLatin1String("kodkraju")) {
+        static const QRegularExpression code(QStringLiteral("^[A-Z]{2}$"));
+        return code.match(pValue).hasMatch() ? QString() : QStringLiteral("to nie jest kod kraju");
+    }
     return QStringLiteral("nieznany format %1").arg(pFormat);
 }
 

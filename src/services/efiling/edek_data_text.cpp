@@ -3,6 +3,7 @@
 #include "app/utils/ansi.h"
 #include "base/comma_text.h"
 #include "base/format_settings.h"
+#include "calc/framework/dictionary_module.h"
 #include "transfer/data_transfer_base.h"
 
 #include <QDate>
@@ -37,6 +38,38 @@ bool IsReceiptForm(IDataTransferForm* pForm) {
     auto* own = dynamic_cast<UDataTransferImpl::TMainInterfacedObject*>(pForm);
     return own &&
            own->ClassName().left(16).compare(QLatin1String("tdatatransferupo"), Qt::CaseInsensitive) == 0;
+}
+
+// The row formats of one part of an e-filing definition (the main form's, or the annex's of that symbol), by
+// the box symbol in upper case.
+QHash<QString, QString> RowFormats(const QStringList& DIGX, const QString& Annex) {
+    QHash<QString, QString> out;
+    bool rows = false;
+    for (const QString& raw : DIGX) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            const QString section = line.mid(1, line.size() - 2);
+            rows = Annex.isEmpty()
+                       ? section.compare(QLatin1String("Pozycje"), Qt::CaseInsensitive) == 0
+                       : section.compare(QStringLiteral("Pozycje:") + Annex, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (rows && eq > 0)
+            out.insert(line.left(eq).trimmed().toUpper(),
+                       line.mid(eq + 1).section(u';', 1, 1).trimmed().toLower());
+    }
+    return out;
+}
+
+// The code a list box's name stands for, or the text itself.
+QString ListCode(const QString& Format, const QString& Value) {
+    const bool office = Format == QLatin1String("kodus"), country = Format == QLatin1String("kodkraju");
+    TDictionaryModule* lists =
+        (office || country) && !Value.trimmed().isEmpty() ? GetDictionaryModule() : nullptr;
+    if (!lists) return Value;
+    const QString code = office ? lists->KodUrzeduSkarbowego(Value) : lists->KodKrajuZListy(Value);
+    return code.isEmpty() ? Value : code;
 }
 
 } // namespace edek_data_text_cpp
@@ -120,11 +153,11 @@ QString DataTextValue(IDataTransferItem* Item) {
     }
 }
 
-QString DataTextItemLine(IDataTransferItem* Item) {
+QString DataTextItemLine(IDataTransferItem* Item, const QString& Format) {
     using namespace edek_data_text_cpp;
     const int type = Item->DataType() & 0x7F;
     if (type == dtt_Bool) return QString();
-    const QString v = DataTextValue(Item), f = Item->GetFormattedValue();
+    const QString v = ListCode(Format, DataTextValue(Item)), f = Item->GetFormattedValue();
     const bool agree =
         (v.isEmpty() && f.isEmpty()) || (!v.isEmpty() && !f.isEmpty() && SameIgnoringAsciiCase(v, f));
     QStringList elements;
@@ -144,8 +177,12 @@ void WriteFormSection(TDataTextState& State, const TRForms& Form, const QString&
     const bool main = ParentID.isEmpty();
     QString digxName;
     int index = -1;
-    if (main && State.DIGXList && State.DIGXList->FindByFormSymbol(Form.Formsymbol, index))
+    if (main) State.MainDIGX.clear();
+    if (main && State.DIGXList && State.DIGXList->FindByFormSymbol(Form.Formsymbol, index)) {
         digxName = (*State.DIGXList)[index].DIGXName;
+        State.MainDIGX = (*State.DIGXList)[index].DIGX;
+    }
+    const QHash<QString, QString> formats = RowFormats(State.MainDIGX, main ? QString() : Form.Formsymbol);
     QStringList& l = State.Lines;
     l << QStringLiteral("[Form_") + Form.ID + u']' << QStringLiteral("symbol=") + Form.Formsymbol
       << QStringLiteral("ID=") + Form.ID << QStringLiteral("Alias=") + Form.FormAlias;
@@ -157,7 +194,7 @@ void WriteFormSection(TDataTextState& State, const TRForms& Form, const QString&
     for (int i = 0; i < n; ++i) {
         TIntfPtr<IDataTransferItem> item = Form.Form->GetItem(i);
         if (!item) continue;
-        const QString line = DataTextItemLine(item.Get());
+        const QString line = DataTextItemLine(item.Get(), formats.value(item->GetSymbol().toUpper()));
         if (!line.isEmpty()) l << line;
     }
     ++State.SectionCount;

@@ -13,6 +13,7 @@ struct TDataTextState {
     QStringList Lines;
     int SectionCount = 0;
     const TDIGXList* DIGXList = nullptr;
+    QStringList MainDIGX; // the definition of the main form being written, for its annexes' rows
 };
 
 // Comma lists of both texts: only "," and '"' cause quoting; reading splits on commas only.
@@ -31,7 +32,9 @@ void ReadResultText(const QString& Text, QString& Status, QString& NrRef);
 // The value element of an item in the data text (the fixed "." decimals and "dd-MM-yyyy" dates).
 QString DataTextValue(IDataTransferItem* Item);
 // The item line "p<symbol>=..." (empty for boolean items, which are left out).
-QString DataTextItemLine(IDataTransferItem* Item);
+// Format: the box's row format in the e-filing definition; an office ("kodus") or a country ("kodkraju") that
+// a box names goes out as its code from the program's lists (as it stands when the lists do not know it).
+QString DataTextItemLine(IDataTransferItem* Item, const QString& Format = QString());
 // Appends the sections of a queued form, its annexes and its stored result text.
 void WriteFormSection(TDataTextState& State, const TRForms& Form, const QString& ParentID);
 // The whole data text of the queued main forms, "[Formularze]" with the count last.

@@ -581,3 +581,34 @@ TEST_F(EFormZubLib, WaitsWithoutBlockingAndStopsTheReceiptWait) {
 } // namespace eformzublib_test
 
 } // namespace test_eformzublib
+
+// An office and a country go out as the ministry's codes: a name in their elements is found before sending.
+TEST(EFormDeclaration, AnOfficeOrCountryThatIsNoCodeIsFoundBeforeSending) {
+    using namespace eformzublib;
+    const TDigx digx = ParseDigx(QStringLiteral(
+        "[DIGX]\r\nKodFormularza=PIT-37\r\nKodSystemowy=PIT-37 (29)\r\nWersjaSchemy=1-0E\r\nWariant=29\r\n"
+        "Namespace=urn:t\r\n[Pozycje]\r\nP_9=Naglowek/KodUrzedu;kodus;R\r\n"
+        "P_15=Podmiot1/AdresZamieszkania/KodKraju;kodkraju\r\n"));
+    ASSERT_TRUE(digx.Valid);
+    const struct {
+        QString Office, Country, Fault;
+    } cases[] = {
+        {"1433", "PL", ""},
+        {"URZĄD SKARBOWY WARSZAWA-MOKOTÓW", "POLSKA",
+         "PIT-37 (1), poz. P_9: to nie jest kod urzędu skarbowego\nPIT-37 (1), poz. P_15: to nie jest kod "
+         "kraju"},
+        {"143", "pl",
+         "PIT-37 (1), poz. P_9: to nie jest kod urzędu skarbowego\nPIT-37 (1), poz. P_15: to nie jest "
+         "kod kraju"},
+    };
+    for (const auto& c : cases) {
+        TDataForm form;
+        form.ID = QStringLiteral("1");
+        form.Symbol = form.Name = QStringLiteral("PIT-37");
+        form.Items = {{"P_9", c.Office}, {"P_15", c.Country}};
+        QStringList failures;
+        const QString xml = BuildDeclaration(digx, form, {}, failures);
+        CheckDeclaration(digx, xml, QStringLiteral("PIT-37 (1)"), failures);
+        EXPECT_EQ(failures.join(u'\n'), c.Fault) << c.Office.toStdString();
+    }
+}

@@ -331,6 +331,56 @@ TEST_F(EDeklaracjeWizard, APIT37GoesOutFromItsRowAndKeepsItsReceipt) {
 }
 
 // Kind 4 from the menu: two returns, two amounts asked by whose they are, each declaration signed by its own.
+// The office and the country as a text import writes them, by their names: the sent document carries the
+// register's codes. A name no list knows has no code: the check before sending finds it, and nothing goes.
+TEST_F(EDeklaracjeWizard, AnOfficeAndACountryNamedByTheirNamesGoOutAsTheirCodes) {
+    Open(1);
+    TPITFormul* f = Add(PIT37);
+    FillReturn(f, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    IDataTransferForm* d = f->DataTransferForm();
+    const auto write = [&](const char* Symbol, const QString& Text) {
+        TIntfPtr<IDataTransferItem> box = check_test_helpers::BoxOf(d, QLatin1String(Symbol));
+        ASSERT_TRUE(box) << Symbol;
+        ASSERT_TRUE(SetItemValueFromText(box.Get(), Text)) << Symbol;
+    };
+    // Unknown to the lists: refused before sending.
+    write("9", QStringLiteral("URZĄD SKARBOWY W NIGDZIE"));
+    write("15", QStringLiteral("ATLANTYDA"));
+    R->Calculate();
+    SaveNow();
+    ShowClosingPage();
+    {
+        TWizardDriver refused;
+        ClickIn(RowOf(f)->ActionButton());
+        const QString failures = refused.Failures.join(u'|');
+        EXPECT_TRUE(failures.contains(QStringLiteral("poz. 9: to nie jest kod urzędu skarbowego")))
+            << failures.toStdString();
+        EXPECT_TRUE(failures.contains(QStringLiteral("poz. 15: to nie jest kod kraju")))
+            << failures.toStdString();
+    }
+    EXPECT_TRUE(Gateway->Sent.isEmpty());
+
+    // The register's names: the codes go out.
+    QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
+    write("9", QStringLiteral("URZĄD SKARBOWY WARSZAWA-MOKOTÓW"));
+    write("15", QStringLiteral("POLSKA"));
+    R->Calculate();
+    SaveNow();
+    // The return beside the pictures, for trying the sending by hand with tools/test-gateway.
+    QFile::remove(PicturesDir() + QStringLiteral("/pit37_nazwy.Ryco2022Kvo"));
+    QFile::copy(File, PicturesDir() + QStringLiteral("/pit37_nazwy.Ryco2022Kvo"));
+    ShowClosingPage();
+    TWizardDriver driver;
+    ClickIn(RowOf(f)->ActionButton());
+    ASSERT_EQ(Gateway->Sent.size(), 1) << Joined(driver.Seen) << Joined(driver.Failures);
+    const QString sent = Gateway->Sent[0];
+    EXPECT_TRUE(sent.contains(QStringLiteral("<KodUrzedu>1433</KodUrzedu>"))) << sent.toStdString();
+    EXPECT_TRUE(sent.contains(QStringLiteral("<KodKraju>PL</KodKraju>"))) << sent.toStdString();
+    // The boxes keep the names the person sees.
+    EXPECT_EQ(GetItemValueText(check_test_helpers::BoxOf(d, QStringLiteral("9")).Get()),
+              QStringLiteral("URZĄD SKARBOWY WARSZAWA-MOKOTÓW"));
+}
+
 TEST_F(EDeklaracjeWizard, APairIsSignedEachByItsOwnPerson) {
     SavedPit37(4);
     ShowClosingPage();

@@ -1063,6 +1063,15 @@ TEST_F(ImportFormTest, AnImportThatChangesOnlyHowAFiledBoxStandsAsksFirstOnEvery
         own->Calculate();
         own->ResetModified();
         const QString before = own->GetXML();
+        if (&c == cases) {
+            // Kept for walking the import by hand: the filed return and the file that changes a box's state.
+            const QString out = QStringLiteral(RYCO_TEST_OUTPUT_DIR "/import/");
+            QDir().mkpath(out);
+            EXPECT_TRUE(
+                WriteRozliczenieXMLFile(out + QStringLiteral("wyslany_stan") + cExt, before, false, error));
+            QFile::remove(out + QStringLiteral("stan") + cExt);
+            QFile::copy(file, out + QStringLiteral("stan") + cExt);
+        }
         const QString typedBefore = box->GetInputValue();
         const int stateBefore = int(box->GetValueState());
         if (c.Road == Clipboard) QGuiApplication::clipboard()->setText(text);

@@ -1042,6 +1042,12 @@ private:
             else if (Supports<IDataTransferCurr>(item) || Supports<IDataTransferFloat>(item) ||
                      Supports<IDataTransferInt>(item))
                 text = QStringLiteral("1");
+            // An office and a country go out as codes: a country's name the list knows, an office's code.
+            else if (a.contains(QStringLiteral("Kraj")))
+                text = QStringLiteral("POLSKA");
+            else if (a.contains(QStringLiteral("UrzadAdresowania")) ||
+                     a.contains(QStringLiteral("UrzadSkarbowy")))
+                text = QStringLiteral("1433");
             else
                 text = QLatin1String(spouse ? "NOWAK" : "KOWALSKI");
             if (TStronaFormularza* page = box->StronaFormularza()) page->SetScrollToPage();
