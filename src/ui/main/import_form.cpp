@@ -865,9 +865,10 @@ void TImportForm::LoadBaseRozliczenieEnd() {
             ShowImportBox(this, windowTitle(), FImportMessage, KitIcons().Info);
         return;
     }
-    ShowReport();
+    // The report's box waits for its answer: the dialog behind it shows the loaded file already.
     UpdateSettings();
     UpdateOpenOrImport();
+    ShowReport();
 }
 
 void TImportForm::ShowReport() {

@@ -1490,6 +1490,40 @@ TEST_F(ImportFormTest, EachKindOfBothYearsArrivesWithItsOptions) {
     }
 }
 
+// The report of an earlier year's file comes over a dialog that already shows the file's kind and persons.
+TEST_F(ImportFormTest, TheReportOfALoadedFileComesOverTheDialogWithTheFilesOptions) {
+    StartCore();
+    reportWatch->stop();
+    const QString file = WriteKindFile(Path(QStringLiteral("raport.Ryco2021Kvo")), 3, 2021);
+    TMainForm* w = NewWindow();
+    int reported = 0;
+    bool radio = false, spouses = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = dynamic_cast<TMessageBoxForm*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->LabelText()->text().startsWith(cNothingCarried)) return;
+        // The first report is the one shown as the file loads.
+        if (reported++ == 0)
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* d = dynamic_cast<TImportForm*>(t); d && d->isVisible()) {
+                    radio = d->RodzajRadio(3)->isChecked() && d->RodzajRadio(3)->isEnabled();
+                    spouses = d->PobierzPodatnika()->isEnabled() && d->PobierzMalzonka()->isEnabled();
+                }
+        kit::PressOrClose(box, QStringLiteral("Ok"));
+    });
+    watch.start();
+    WhenImportForm([](TImportForm* d) {
+        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+        QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(w->ShowImportFormModalOpen(file));
+    EXPECT_GE(reported, 1);
+    EXPECT_TRUE(radio);
+    EXPECT_TRUE(spouses);
+    delete w;
+}
+
 // Another program asks for an import by the program's messages: the dialog opens on the window it names; a
 // file the program does not know opens nothing.
 TEST_F(ImportFormTest, AnImportRequestByMessageOpensTheDialogOnTheNamedWindow) {
