@@ -929,14 +929,19 @@ void TImportForm::UpdateSettings() {
 void TImportForm::KindClick(int Kind) {
     auto* base = dynamic_cast<TRozliczenie_2022*>(FRozliczenieBase.get());
     if (!base || Loading() || int(base->RodzajRozliczenia()) == Kind) return;
-    TBusyCursorScope busy;
-    try {
-        base->ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia(Kind));
-        FRozliczenieXML = base->GetXML();
-    } catch (const ERycoError& e) {
-        ShowImportBox(this, windowTitle(), e.Message(), KitIcons().Warning);
+    QString refused;
+    {
+        TBusyCursorScope busy;
+        try {
+            base->ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia(Kind));
+            FRozliczenieXML = base->GetXML();
+        } catch (const ERycoError& e) {
+            refused = e.Message();
+        }
     }
+    // A refusal comes over the dialog showing the kind the file keeps, not the one clicked.
     UpdateSettings();
+    if (!refused.isEmpty()) ShowImportBox(this, windowTitle(), refused, KitIcons().Warning);
 }
 
 void TImportForm::TakeOptionChange() {
