@@ -4,8 +4,9 @@
 // taxpayer, split and joined back), and own returns of spouses apart (to one taxpayer, to a single parent,
 // joined). The boxes come from the forms' field maps; a box another one enables or gives to the user (a box
 // the program computes until a choice says otherwise) is typed after that one. Annex boxes are typed one by
-// one with the calculation between, in a second copy too of each kind that numbers its copies. A box that may
-// not travel says why by a rule.
+// one with the calculation between, in a second copy too of each kind that numbers its copies. The boxes of
+// a return's model that no field map names are typed together and found in the target by their place in the
+// model. A box that may not travel, or that the walk does not type, says why by a rule.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
@@ -1135,6 +1136,264 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             pBledy.push_back(pStart.Nazwa + " " + a.toStdString() + ": nie wpisane i bez reguły");
 }
 
+// ---------------------------------------------------------------- the boxes of the model without an item
+
+// A box's place in the return's model: the classes down from the form ("[n]" the n-th of a class among its
+// siblings, from 0) and '*' for a person's part of a pair, whose position ("Podatnik." the return's own
+// person, "Malzonek." the other) leads the key as on a field-map key.
+QString KluczModelu(TFormNode* pPole) {
+    QStringList kroki;
+    QString osoba;
+    for (TFormNode* n = pPole; n && !dynamic_cast<TFormularz*>(n); n = n->Parent()) {
+        TFormNode* rodzic = n->Parent();
+        if (auto* para = dynamic_cast<TSkalaParaMalzonkow*>(rodzic);
+            para && (n == para->OsobaPozycji(kdPod) || n == para->OsobaPozycji(kdMal))) {
+            osoba =
+                n == para->OsobaPozycji(kdPod) ? QStringLiteral("Podatnik.") : QStringLiteral("Malzonek.");
+            kroki.prepend(QStringLiteral("*"));
+            continue;
+        }
+        int nr = 0;
+        for (int i = 0; rodzic && rodzic->GetChilds(i) != n; ++i)
+            nr += rodzic->GetChilds(i)->ClassName() == n->ClassName();
+        kroki.prepend(nr ? n->ClassName() + u'[' + QString::number(nr) + u']' : n->ClassName());
+    }
+    return osoba + kroki.join(u'.');
+}
+
+// The box of a model key in a return's model.
+TPoleFormularza* PoleModelu(TFormNode* pZwrot, const QString& pKlucz) {
+    QString reszta = pKlucz;
+    TKogoDane pozycja = kdUndef;
+    for (const auto& [prefiks, kogo] :
+         {std::pair{QStringLiteral("Podatnik."), kdPod}, std::pair{QStringLiteral("Malzonek."), kdMal}})
+        if (pKlucz.startsWith(prefiks)) {
+            reszta = pKlucz.mid(prefiks.size());
+            pozycja = kogo;
+        }
+    TFormNode* n = pZwrot;
+    for (const QString& krok : reszta.split(u'.')) {
+        if (!n) return nullptr;
+        if (krok == QLatin1String("*")) {
+            auto* para = dynamic_cast<TSkalaParaMalzonkow*>(n);
+            n = para ? para->OsobaPozycji(pozycja) : nullptr;
+            continue;
+        }
+        const qsizetype nawias = krok.indexOf(u'[');
+        const QString klasa = nawias < 0 ? krok : krok.left(nawias);
+        int nr = nawias < 0 ? 0 : krok.mid(nawias + 1).chopped(1).toInt();
+        TFormNode* dalej = nullptr;
+        for (int i = 0; !dalej && i < n->ChildCount(); ++i)
+            if (n->GetChilds(i)->ClassName() == klasa && nr-- == 0) dalej = n->GetChilds(i);
+        n = dalej;
+    }
+    return dynamic_cast<TPoleFormularza*>(n);
+}
+
+// The person a model key belongs to, seen from the return's own person (-1 the return itself).
+int OsobaModelu(const QString& pKlucz) {
+    return pKlucz.startsWith(QLatin1String("Podatnik."))   ? 0
+           : pKlucz.startsWith(QLatin1String("Malzonek.")) ? 1
+                                                           : -1;
+}
+
+// The boxes of a return's model without a field-map item, the options of a choice standing by their choice.
+std::vector<TPoleFormularza*> BezPozycji(TDataTransferForm_* pW) {
+    std::vector<TPoleFormularza*> pola, bez;
+    for (int i = 0; i < pW->Form()->ChildCount(); ++i)
+        Pola(pW->Form()->GetChilds(i), pola);
+    for (TPoleFormularza* p : pola)
+        if (!Pozycja(pW, p) && !dynamic_cast<TEnumItem*>(p)) bez.push_back(p);
+    return bez;
+}
+
+// A box of the model without a field-map item that the walk does not type, with its reason.
+struct TBezPozycji {
+    const char* Nazwa;
+    std::function<bool(const QString& pKlucz, TPoleFormularza* p)> Dotyczy;
+};
+
+TIntfPtr<IDataTransferSet> Wspolny(TRodzajPowiazan pRodzaj);
+
+// The return a box of the model belongs to.
+TPITSkala* ZwrotPola(TFormNode* pPole) {
+    TFormNode* n = pPole;
+    while (n && !dynamic_cast<TFormularz*>(n))
+        n = n->Parent();
+    return dynamic_cast<TPITSkala*>(n);
+}
+
+// A joint PIT-36 as made, to look its boxes up by their place.
+const TIntfPtr<IDataTransferSet>& WspolnyPIT36() {
+    static const TIntfPtr<IDataTransferSet> cSet = Wspolny(rp_PIT36);
+    return cSet;
+}
+
+// A box of a PIT-37's model that the PIT-36 form shows: the PIT-37 does not, and a PIT-36 start walks it.
+bool PolePIT36(const QString& pKlucz, TPoleFormularza* p) {
+    TDataTransferForm_* w = Opakowanie(WspolnyPIT36(), kogo_podatnika);
+    TPITSkala* zwrot = ZwrotPola(p);
+    TPoleFormularza* q = w && zwrot && !zwrot->CzyPIT36() ? PoleModelu(w->Form(), pKlucz) : nullptr;
+    return q && Pozycja(w, q);
+}
+
+const std::vector<TBezPozycji>& RegulyBezPozycji() {
+    static const std::vector<TBezPozycji> reguly = {
+        // What the return is (its kind, a PIT-36 of an enterprise in succession), its manner of taxation and
+        // its annex lists: the target sets them from its own kind and from the annexes copied.
+        {"rodzaj zwrotu, sposób opodatkowania i listy załączników ustala cel",
+         [](const QString& pKlucz, TPoleFormularza*) {
+             return pKlucz.startsWith(QLatin1String("TPITSkala_CzymJestem")) ||
+                    pKlucz.startsWith(QLatin1String("TPIT36PIT37_SposOpodatkowania")) ||
+                    pKlucz.startsWith(QLatin1String("TPITSkala_AktualizacjaPolPIT36PIT37")) ||
+                    pKlucz.contains(QLatin1String("Ryco")) ||
+                    pKlucz.startsWith(QLatin1String("TSSERyMalzonkow")) ||
+                    pKlucz.startsWith(QLatin1String("TORDZUy")) || pKlucz.startsWith(QLatin1String("TUSPWy"));
+         }},
+        // The hypothetical-tax calculator's working boxes and the refund it finds: the calculation writes
+        // them on each of its runs, and the return never files them.
+        {"pola robocze kalkulatora podatku hipotetycznego liczy program",
+         [](const QString& pKlucz, TPoleFormularza*) {
+             return pKlucz.startsWith(QLatin1String("TKalkulator_HPNMalzonkow.")) ||
+                    pKlucz.contains(QLatin1String(".TKalkulator_HPNMalzonkow."));
+         }},
+        // A box only the PIT-36 form shows, in a PIT-37's model: a PIT-36 start types it with its field map.
+        {"pole formularza PIT-36 w modelu PIT-37: PIT-37 go nie pokazuje, przechodzi je start PIT-36",
+         PolePIT36},
+    };
+    return reguly;
+}
+
+// A box of the model without a field-map item that no box typed enables, with its reason.
+const std::vector<TBezPozycji>& NieWlaczoneModelu() {
+    static const std::vector<TBezPozycji> reguly = {
+        // A PIT-37 switches the PIT-36's sections off; the same box of a PIT-36 is walked by a PIT-36 start.
+        {"pole PIT-36 wyłączone w PIT-37: przechodzi je start PIT-36",
+         [](const QString& pKlucz, TPoleFormularza* p) {
+             TDataTransferForm_* w = Opakowanie(WspolnyPIT36(), kogo_podatnika);
+             TPITSkala* zwrot = ZwrotPola(p);
+             return w && zwrot && !zwrot->CzyPIT36() && PoleModelu(w->Form(), pKlucz);
+         }},
+        // How the additional child refund is computed is the couple's choice, in the taxpayer's part.
+        {"sposób liczenia dodatkowego zwrotu ulgi na dzieci wybiera się w części podatnika",
+         [](const QString& pKlucz, TPoleFormularza*) {
+             return pKlucz.startsWith(QLatin1String("Malzonek.")) &&
+                    pKlucz.endsWith(QLatin1String(".TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci"));
+         }},
+    };
+    return reguly;
+}
+
+// The name of the first rule of the table that covers a box of the model.
+QString RegulaPola(const std::vector<TBezPozycji>& pReguly, const QString& pKlucz, TPoleFormularza* p) {
+    for (const TBezPozycji& r : pReguly)
+        if (r.Dotyczy(pKlucz, p)) return QString::fromUtf8(r.Nazwa);
+    return {};
+}
+
+// A typed box of the model without a field-map item that may stand otherwise after a change of kind, with
+// its reason.
+struct TRoznePoleModelu {
+    const char* Nazwa;
+    std::function<bool(const QString& pKlucz, int pZ, int pNa)> Dotyczy;
+};
+
+const std::vector<TRoznePoleModelu>& RozneModelu() {
+    static const std::vector<TRoznePoleModelu> reguly = {
+        // Apart, the spouse's same-address mark stands in her person record; a join takes it from there.
+        {"znacznik adresu małżonka takiego jak podatnika bierze połączenie z jej rekordu osoby",
+         [](const QString& pKlucz, int pZ, int) {
+             return pZ == 4 && pKlucz.endsWith(QLatin1String(".TAdresZamieszMalzonkTakiSamJakPodatn"));
+         }},
+    };
+    return reguly;
+}
+
+QString RegulaRoznegoModelu(const QString& pKlucz, int pZ, int pNa) {
+    for (const TRoznePoleModelu& r : RozneModelu())
+        if (r.Dotyczy(pKlucz, pZ, pNa)) return QString::fromUtf8(r.Nazwa);
+    return {};
+}
+
+// Every box of the start's return model that has no field-map item is typed or named by a rule; after each
+// change of kind, on both roads, each typed value stands in the same box of the model where its person's part
+// goes, as a mapped box's value does. The boxes are typed all at once (one enabled by another once that one
+// is); those the calculation takes back from such a crowd (one of two methods, one of two options) are typed
+// again, all at once, on a new start.
+void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol) {
+    const int osobaZwrotu = pStart.Osoba == kogo_malzonka ? 1 : 0;
+    std::set<QString> zostaly, wlaczone;
+    // The boxes of the last start typed, with all the others typed that stood.
+    std::map<QString, TPoleFormularza*> ostatnie;
+    TIntfPtr<IDataTransferSet> ostatni; // keeps them alive
+    for (bool pierwszy = true; pierwszy || !zostaly.empty(); pierwszy = false) {
+        TIntfPtr<IDataTransferSet> set = pStart.Utworz();
+        ASSERT_TRUE(set) << pStart.Nazwa;
+        Licz(set);
+        TDataTransferForm_* w = Opakowanie(set, pStart.Osoba);
+        ASSERT_TRUE(w) << pStart.Nazwa;
+        std::map<QString, TPoleFormularza*> pola;
+        for (TPoleFormularza* p : BezPozycji(w)) {
+            const QString klucz = KluczModelu(p);
+            if (!pStart.Osoby(OsobaModelu(klucz)) || !RegulaPola(RegulyBezPozycji(), klucz, p).isEmpty())
+                continue;
+            if (pierwszy) zostaly.insert(klucz);
+            if (zostaly.count(klucz)) pola[klucz] = p;
+        }
+        std::set<QString> wpisane;
+        for (bool nowe = true; nowe;) {
+            nowe = false;
+            for (const auto& [klucz, p] : pola)
+                if (!wpisane.count(klucz) && p->GetEnabled()) {
+                    Wpisz(p);
+                    wpisane.insert(klucz);
+                    nowe = true;
+                }
+            Licz(set);
+        }
+        std::map<QString, QString> stoi;
+        ostatnie = pola;
+        ostatni = set;
+        for (const auto& [klucz, p] : pola)
+            if (wpisane.count(klucz) && DaneUzytkownika(p)) stoi[klucz] = Tekst(p);
+        wlaczone.insert(wpisane.begin(), wpisane.end());
+        if (stoi.empty()) break;
+        pPol += int(stoi.size());
+        for (const auto& [klucz, t] : stoi)
+            zostaly.erase(klucz);
+        for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
+            std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+            for (int na : pStart.Na) {
+                const std::string opis =
+                    (droga == TDroga::Eksport ? " eksportem do " : " rozliczeniem do ") + std::to_string(na);
+                TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione, droga);
+                if (!cel) {
+                    pBledy.push_back(pStart.Nazwa + " model" + opis + ": brak zestawu");
+                    continue;
+                }
+                for (const auto& [klucz, tekst] : stoi) {
+                    std::optional<TMiejsce> gdzie = CelDrogi({osobaZwrotu, klucz}, pStart.Rodzaj, na);
+                    if (!gdzie) continue;
+                    TPITSkala* zwrot = Zwrot(cel, gdzie->first ? kogo_malzonka : kogo_podatnika);
+                    TPoleFormularza* q = zwrot ? PoleModelu(zwrot, gdzie->second) : nullptr;
+                    const QString ma = q ? Tekst(q) : QString();
+                    if (ma != tekst && RegulaRoznegoModelu(klucz, pStart.Rodzaj, na).isEmpty())
+                        pBledy.push_back(pStart.Nazwa + " model " + klucz.toStdString() + opis + " " +
+                                         std::to_string(gdzie->first) + ":" + gdzie->second.toStdString() +
+                                         (q ? " ma '" + ma.toStdString() + "'" : std::string(" brak pola")) +
+                                         " zamiast '" + tekst.toStdString() + "'");
+                }
+            }
+        }
+    }
+    for (const QString& klucz : zostaly) {
+        TPoleFormularza* p = ostatnie.count(klucz) ? ostatnie[klucz] : nullptr;
+        if (!wlaczone.count(klucz) && p && !RegulaPola(NieWlaczoneModelu(), klucz, p).isEmpty()) continue;
+        pBledy.push_back(pStart.Nazwa + " model " + klucz.toStdString() +
+                         (wlaczone.count(klucz) ? ": nie przyjmuje wpisu" : ": nie wpisane i bez reguły"));
+    }
+}
+
 // One finding of the annex walk: an annex box missing where it belongs (Brak) or there where it does not.
 struct TSprawaZal {
     QString Analityka;
@@ -1921,6 +2180,7 @@ void SprawdzStart(const TStart& pStart, std::set<std::string>* pZostawione = nul
     std::vector<std::string> bledy;
     int pol = 0;
     Przejdz(pStart, bledy, pol, pZostawione);
+    if (!pStart.Oba) PrzejdzModel(pStart, bledy, pol);
     Zglos(bledy, pol);
 }
 
