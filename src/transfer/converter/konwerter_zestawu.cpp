@@ -748,6 +748,12 @@ TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczeni
             if (auto* pole = dynamic_cast<TPoleFormularza*>(Znajdz(podatnicy, k)))
                 pole->SetIsResultField(false);
         KonwertujFormularze();
+        // A new return was never sent: the filed one's reference stays with the filing.
+        if (!ZmianaZachowujeZwrotOsoby(TDataTransfer_RodzajRozliczenia(RodzajZrodla()), pRodzajRozliczenia))
+            for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
+                if (TDataTransferForm_* w = Obiekt(FTargetZestaw->GetPITSkala(kogo, false, rp_Default).Get()))
+                    if (auto* zwrot = dynamic_cast<TPITSkala*>(w->Form()); zwrot && zwrot->NrDokumentu)
+                        zwrot->NrDokumentu->SetEmpty(true);
         pugi::xml_document doc;
         KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, podatnicy, doc);
         if (FAdresMalzonkaJakPodatnika)
