@@ -1826,20 +1826,14 @@ struct TZnanyBlad {
 };
 
 const std::vector<TZnanyBlad>& ZnaneBledy() {
-    static const char* const cKontoIRoznica =
-        "PIT36PIT37_PosiadaczRachunku|PIT36PIT37_PelnyNumerRach|PIT36PIT37_KrajSiedzibyBankuOddz|"
-        "PIT36PIT37_WalutaProwadzonRachun|ObliczSamodzielnie|PIT36PIT37_DochodPoOdliczeniach|"
-        "PIT36PIT37_WydatkiMieszk";
     // What the copy typed straight does not compute as the start does in the start's own kind: a PIT/D
     // read across the spouses' returns, the spouse's art. 27g column, the monument mark of a second PIT/O.
     static const char* const cWprost = "wpisane wprost nie odtwarza liczb startu w jego własnym rodzaju";
     static const std::vector<TZnanyBlad> z = {
-        {"osobno PIT-36 małżonka", "na 434", cKontoIRoznica,
-         "po rozdzieleniu jej konto, różnica ulgi na dzieci, dochód i wydatki mieszkaniowe nie wracają do "
-         "niej"},
-        {"osobno PIT-37 małżonka", "na 434", cKontoIRoznica,
-         "po rozdzieleniu jej konto, różnica ulgi na dzieci, dochód i wydatki mieszkaniowe nie wracają do "
-         "niej"},
+        {"osobno PIT-3", "na 434",
+         "PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz.Logiczny: po zmianie na 434 0:",
+         "znak posiadacza rachunku z jej zwrotu (imię małżonka) idzie ze zwrotu wspólnego na jego zwrot, a "
+         "rachunek wraca do niej: jego zwrot bez rachunku czyści znak"},
         {"", " 26 po zmianie na 3 ", "PITO.Malzonek.PITO_UlgaArt27g.|PITO_UlgaNaZabytki.",
          "ulgi z art. 27g i na zabytki połączonego PIT/O liczą się inaczej niż wpisane wprost"},
         {"", " 26 po zmianie na 434 ", "PITO.Podatnik.PITO_UlgaNaZabytki.Kwota",
