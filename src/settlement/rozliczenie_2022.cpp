@@ -12,6 +12,7 @@
 #include "calc/framework/identifier_checks.h"
 #include "calc/framework/settlement_structure.h"
 #include "transfer/year/person_view.h"
+#include "transfer/year/transfer_exports.h"
 #include "transfer/year/year_forms.h"
 
 #include <pugixml.hpp>
@@ -247,6 +248,8 @@ struct TSetSettings {
 struct TFiling {
     QString Ref, Results;
     std::vector<QString> Receipts;
+    TKogoDanePIT Kogo = kogo_podatnika;
+    bool Return = false; // of a PIT-36 or PIT-37
 };
 
 TFormulCollection* ReceiptsOf(TPITFormul* Formul) {
@@ -258,7 +261,7 @@ std::vector<TFiling> Filings(const std::vector<TPITFormul*>& Forms) {
     for (TPITFormul* f : Forms) {
         const QString ref = f->GeteDekNrRef().trimmed();
         if (ref.isEmpty()) continue;
-        TFiling filing{ref, f->UPOData(), {}};
+        TFiling filing{ref, f->UPOData(), {}, f->Kogo(), IsPIT36or37(f)};
         if (TFormulCollection* c = ReceiptsOf(f))
             for (int i = 0; i < c->Count(); ++i)
                 filing.Receipts.push_back(c->Get(i)->GetXML());
@@ -270,13 +273,18 @@ std::vector<TFiling> Filings(const std::vector<TPITFormul*>& Forms) {
 // The change of kind between one taxpayer or a single parent and spouses apart keeps the person's own
 // return: a filed return's reference goes with it, its stored results and receipt too, as only the person's
 // answer to the question about filed forms takes them away. Every other change makes a new return, never
-// sent: the earlier filing's receipt stays under it as that filing's own. One filing goes to one return: a
-// return made from a copy of the filed one (the spouse's own, out of a joint return) was never sent, and
-// keeps no reference it was given by the copy.
+// sent, which the converter gives no reference: the earlier filing's receipt stays under its person's new
+// return (a join's under the joint one) as that filing's own.
 bool KeepsOwnReturn(TDataTransfer_RodzajRozliczenia From, TDataTransfer_RodzajRozliczenia To) {
-    const bool single = From == rrPodatnika || From == rrOsobySamotnieWychowujacejDziecko;
-    const bool singleTo = To == rrPodatnika || To == rrOsobySamotnieWychowujacejDziecko;
-    return (single && To == rrMalzonkowOsobno) || (From == rrMalzonkowOsobno && singleTo);
+    return ZmianaZachowujeZwrotOsoby(From, To);
+}
+
+void AddReceipts(TPITFormul* Formul, const TFiling& Filing) {
+    if (Formul->UPOData().isEmpty()) Formul->SetUPOData(Filing.Results);
+    TFormulCollection* c = ReceiptsOf(Formul);
+    if (c && c->Count() == 0)
+        for (const QString& xml : Filing.Receipts)
+            if (TPITFormul* receipt = c->AddExternal(Formul->Kogo())) receipt->SetXML(xml);
 }
 
 // Forms: a copy of the list, which a receipt added grows.
@@ -291,18 +299,28 @@ void KeepFilings(std::vector<TFiling> Filed, const std::vector<TPITFormul*> Form
             f->SetUPOData(QString());
             continue;
         }
-        if (f->UPOData().isEmpty()) f->SetUPOData(it->Results);
-        TFormulCollection* c = ReceiptsOf(f);
-        if (c && c->Count() == 0)
-            for (const QString& xml : it->Receipts)
-                if (TPITFormul* receipt = c->AddExternal(f->Kogo())) receipt->SetXML(xml);
+        AddReceipts(f, *it);
         Filed.erase(it);
-        if (NewReturns && IsPIT36or37(f)) {
-            // The receipts showing the filing keep its results as their own; the return is not the one sent.
-            f->KeepReceipts();
-            f->SeteDekNrRef(QString());
-            f->SetUPOData(QString());
-        }
+    }
+    if (!NewReturns) return;
+    std::vector<TPITFormul*> returns;
+    for (TPITFormul* f : Forms)
+        if (!f->OwnerFormul() && IsPIT36or37(f)) returns.push_back(f);
+    if (returns.empty()) return;
+    std::vector<TPITFormul*> kept;
+    for (const TFiling& filing : Filed) {
+        if (!filing.Return) continue;
+        const auto own = std::find_if(returns.begin(), returns.end(),
+                                      [&](TPITFormul* f) { return f->Kogo() == filing.Kogo; });
+        TPITFormul* f = own != returns.end() ? *own : returns.front();
+        // One filing to one return: a second (her own one of a join) leaves the joint return's to it.
+        if (std::find(kept.begin(), kept.end(), f) != kept.end()) continue;
+        AddReceipts(f, filing);
+        // The receipts showing the filing keep its results as their own; the return is not the one sent.
+        f->KeepReceipts();
+        f->SeteDekNrRef(QString());
+        f->SetUPOData(QString());
+        kept.push_back(f);
     }
 }
 

@@ -158,6 +158,10 @@ QString Osoby(TKogoDane pKogo) {
 QString KluczUdzialu(TKogoDane pKogo, const char* pKlasa) {
     return Osoby(pKogo) + u':' + QLatin1String(pKlasa);
 }
+const QString cKluczKonta = QStringLiteral("konto");
+QString KluczBlokady(TKogoDane pKogo, const char* pKlasa) {
+    return KluczUdzialu(pKogo, pKlasa) + QStringLiteral(":blokada");
+}
 QString KluczPITD(int pIndeks, TRyco_2022 pKind = PITD) {
     return (pKind == PIT2K ? QStringLiteral("pit2k") : QStringLiteral("pitd")) + QString::number(pIndeks);
 }
@@ -216,16 +220,26 @@ void RozdzielJednoPole(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pWlasny,
         const Currency jej =
             std::min(KwotaZZapisu(pWspolny, KluczUdzialu(kdMal, klasa)).value_or(Currency()), t);
         const std::optional<Currency> jego = KwotaZZapisu(pWspolny, KluczUdzialu(kdPod, klasa));
+        // A figure the program computes stays the person's only where the person locked it.
+        auto zablokowana = [&](TKogoDane pOsoba) {
+            return razem->GetIsResultField() && pWspolny->ZapisPolaczenia.count(KluczBlokady(pOsoba, klasa));
+        };
         if (pKogo == kdMal) {
-            if (jej > Currency()) wlasne->SetValue(jej);
+            if (jej > Currency()) {
+                wlasne->SetValue(jej);
+                if (zablokowana(kdMal)) wlasne->SetCalcLockByUser(true);
+            }
             continue;
         }
         const Currency reszta = t - jej;
+        const Currency wpisanaNaWspolnym = reszta - jego.value_or(Currency());
+        // His share of a joined figure he did not lock the program computes again.
+        if (jego && wpisanaNaWspolnym == Currency() && razem->GetIsResultField() && !zablokowana(kdPod))
+            wlasne->SetCalcLockByUser(false);
         if (reszta > Currency())
             wlasne->SetValue(reszta);
         else
             wlasne->SetEmpty(true);
-        const Currency wpisanaNaWspolnym = reszta - jego.value_or(Currency());
         if (wpisanaNaWspolnym != Currency())
             if (TDataTransferItem* item = pCel ? pCel->FindItemByPF(wlasne) : nullptr)
                 item->SetNote(
@@ -748,6 +762,12 @@ TKonwerterZestawu::KonwertujDo(TDataTransfer_RodzajRozliczenia pRodzajRozliczeni
             if (auto* pole = dynamic_cast<TPoleFormularza*>(Znajdz(podatnicy, k)))
                 pole->SetIsResultField(false);
         KonwertujFormularze();
+        // A new return was never sent: the filed one's reference stays with the filing.
+        if (!ZmianaZachowujeZwrotOsoby(TDataTransfer_RodzajRozliczenia(RodzajZrodla()), pRodzajRozliczenia))
+            for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka})
+                if (TDataTransferForm_* w = Obiekt(FTargetZestaw->GetPITSkala(kogo, false, rp_Default).Get()))
+                    if (auto* zwrot = dynamic_cast<TPITSkala*>(w->Form()); zwrot && zwrot->NrDokumentu)
+                        zwrot->NrDokumentu->SetEmpty(true);
         pugi::xml_document doc;
         KopiujWezel(FSourceZestaw->Zestaw()->Podatnicy, podatnicy, doc);
         if (FAdresMalzonkaJakPodatnika)
@@ -1308,9 +1328,11 @@ bool Zglasza(TPITSkala* f, TKogoDane pPozycja) {
 }
 
 // The account of a joint return is the person's own when the person reports it, or when nobody does yet
-// (an unfinished entry each own return keeps).
+// (an unfinished entry each own return keeps), unless a join recorded whose own return brought it.
 bool KontoOsoby(TPITSkala* pWspolny, TKogoDane pKogo) {
-    return Zglasza(pWspolny, pKogo) || (!Zglasza(pWspolny, kdPod) && !Zglasza(pWspolny, kdMal));
+    if (Zglasza(pWspolny, kdPod) || Zglasza(pWspolny, kdMal)) return Zglasza(pWspolny, pKogo);
+    const auto it = pWspolny->ZapisPolaczenia.find(cKluczKonta);
+    return it == pWspolny->ZapisPolaczenia.end() || it->second.split(u',').contains(Osoby(pKogo));
 }
 
 bool KontoPuste(TPITSkala* f) {
@@ -1433,6 +1455,17 @@ void KopiujZwrotUlgiNaDzieci(TPITSkala* pSrc, TKogoDane pKogo, TPITSkala* pDst, 
     auto* dp = d ? d->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow : nullptr;
     if (!zp || !dp) return;
     TKonwerterZestawu::KopiujWezel(zp->Osoby(pKogo), dp->Pozycja(kdPod), pDoc);
+    // The joint return's one choice of how the difference is calculated, the taxpayer's, is hers too: her
+    // own return keeps the difference she typed only with it.
+    if (pKogo == kdMal) {
+        auto wybor = [](TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* o) -> TFormNode* {
+            return o && o->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod
+                       ? o->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod
+                             ->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci
+                       : nullptr;
+        };
+        TKonwerterZestawu::KopiujWezel(wybor(zp->Pozycja(kdPod)), wybor(dp->Pozycja(kdPod)), pDoc);
+    }
     const std::pair<TKogoDane, TKogoDane> skladki[] = {{pKogo, kdPod},
                                                        {TKonwerterZestawu::InnaOsoba(pKogo), kdMal}};
     for (auto [zKogo, naPozycje] : skladki) {
@@ -1737,9 +1770,12 @@ void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
         }
         if (!jeden || !wpisana(jej)) continue;
         const Currency jego = wpisana(jeden) ? jeden->GetValue() : Currency();
+        // Whose the sum is, for a split that gives each person's own return its amount back (and its lock).
+        if (wpisana(jeden) && jeden->GetCalcLockByUser())
+            pCel->ZapisPolaczenia[KluczBlokady(kdPod, klasa)] = QStringLiteral("1");
+        if (jej->GetCalcLockByUser()) pCel->ZapisPolaczenia[KluczBlokady(kdMal, klasa)] = QStringLiteral("1");
         jeden->SetValue(jego + jej->GetValue());
         if (jej->GetCalcLockByUser()) jeden->SetCalcLockByUser(true);
-        // Whose the sum is, for a split that gives each person's own return its amount back.
         pCel->ZapisPolaczenia[KluczUdzialu(kdPod, klasa)] = KwotaZapisu(jego);
         pCel->ZapisPolaczenia[KluczUdzialu(kdMal, klasa)] = KwotaZapisu(jej->GetValue());
     }
@@ -1798,6 +1834,11 @@ void TKonwerterZestawu::PolaczPITSkala() {
         dst->PopFormMal = mal->CzyPIT36() ? pfPIT36 : pfPIT37;
     }
     FBezPITO = false;
+    // Whose own return brought the account the joint return holds, for a split that gives it back.
+    QStringList konto;
+    if (pod && !KontoPuste(pod) && KontoPusteLubTakieSamo(pod, dst)) konto << Osoby(kdPod);
+    if (mal && !KontoPuste(mal) && KontoPusteLubTakieSamo(mal, dst)) konto << Osoby(kdMal);
+    if (!KontoPuste(dst) && !konto.isEmpty()) dst->ZapisPolaczenia[cKluczKonta] = konto.join(u',');
     if (mal && pod) PolaczTekstyMalzonka(mal, dst, doc);
     if (mal) {
         PolaczKwotyWspolne(pod, mal, dst);

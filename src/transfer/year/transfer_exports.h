@@ -27,6 +27,15 @@ protected:
     ~ISendToEDeklaracjeEx() = default;
 };
 
+// The change of kind between one taxpayer or a single parent and spouses apart keeps the person's own return,
+// with its filing; every other change makes a new return, never sent.
+inline bool ZmianaZachowujeZwrotOsoby(TDataTransfer_RodzajRozliczenia pZ,
+                                      TDataTransfer_RodzajRozliczenia pNa) {
+    const bool jeden = pZ == rrPodatnika || pZ == rrOsobySamotnieWychowujacejDziecko;
+    const bool naJeden = pNa == rrPodatnika || pNa == rrOsobySamotnieWychowujacejDziecko;
+    return (jeden && pNa == rrMalzonkowOsobno) || (pZ == rrMalzonkowOsobno && naJeden);
+}
+
 // What the settlement-kind converter gives the exports; installed by the converter at start-up.
 class IKonwerterZestawu {
 public:

@@ -142,7 +142,8 @@ TEST(KonwerterZestawu, OsobnoNaRazemINazad) {
     auto* wspolny =
         dynamic_cast<TPITSkala*>(Model(razem->GetPITSkala(kogo_podatnika, false, rp_PIT37).Get()));
     ASSERT_TRUE(wspolny);
-    EXPECT_EQ(wspolny->NrDokumentu->GetAsVariant().toString(), QStringLiteral("P-1"));
+    // The joint return is a new return, never sent.
+    EXPECT_TRUE(wspolny->NrDokumentu->GetEmpty());
     EXPECT_EQ(wspolny->PopFormPod, pfPIT37);
     EXPECT_EQ(wspolny->PopFormMal, pfPIT37);
     EXPECT_TRUE(razem->GetPIT38(kogo_malzonka, false));
@@ -452,6 +453,34 @@ TEST(KonwerterZestawu, PokwitowanieTylkoZRodzajemOsobnym) {
         EXPECT_EQ(Model(z.Get())->UPOData(), na == 4 ? QStringLiteral("UPO-37") : QString()) << int(na);
         EXPECT_EQ(z->UPOACount(), na == 4 ? 1 : 0) << int(na);
     }
+}
+
+// Only a change between one person's kind and spouses apart keeps the person's own return with its filing's
+// reference; every other change makes a new return with none.
+TEST(KonwerterZestawu, NumerWyslaniaTylkoZZachowanymZwrotem) {
+    for (uint8_t z = 1; z <= 4; ++z)
+        for (uint8_t na = 1; na <= 4; ++na) {
+            if (z == na) continue;
+            SCOPED_TRACE(std::to_string(z) + " na " + std::to_string(na));
+            TIntfPtr<IDataTransferSet> set = Nowy(z);
+            for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+                if (kogo == kogo_malzonka && z != 4) continue;
+                auto* zwrot = dynamic_cast<TPITSkala*>(Model(set->GetPITSkala(kogo, true, rp_PIT37).Get()));
+                ASSERT_TRUE(zwrot);
+                zwrot->NrDokumentu->SetAsText(QStringLiteral("REF-%1").arg(int(kogo)));
+            }
+            TIntfPtr<IDataTransferSet> cel = Konwertuj(set, na);
+            ASSERT_TRUE(cel);
+            const bool zachowuje = (z == 4 && na <= 2) || (z <= 2 && na == 4);
+            for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+                auto* zwrot =
+                    dynamic_cast<TPITSkala*>(Model(cel->GetPITSkala(kogo, false, rp_Default).Get()));
+                if (!zwrot) continue;
+                EXPECT_EQ(zwrot->NrDokumentu->GetAsVariant().toString(),
+                          zachowuje ? QStringLiteral("REF-%1").arg(int(kogo)) : QString())
+                    << int(kogo);
+            }
+        }
 }
 
 TEST(KonwerterZestawu, DoliczeniaZWierszamiUzytkownika) {

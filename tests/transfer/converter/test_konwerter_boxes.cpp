@@ -24,6 +24,7 @@
 #include "transfer/converter/konwerter_kit.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
+#include "transfer/year/transfer_exports.h"
 #include "transfer/year/year_wrappers.h"
 #include <pugixml.hpp>
 
@@ -334,6 +335,7 @@ const char* const cSposob = "rodzaj zeznania i sposób opodatkowania";
 const char* const cLaczenie = "łączenie dwóch zeznań własnych w zeznanie wspólne";
 const char* const cKopiaWezla = "kopia węzła, rachunek bankowy i pełnomocnik";
 const char* const cCzescMalzonka = "część małżonka zeznania wspólnego w zeznanie własne";
+const char* const cNowyZwrot = "zmiana rodzaju rozliczenia a zeznanie wysłane";
 
 const std::vector<TRegula>& Reguly() {
     static const std::vector<TRegula> reguly = {
@@ -341,6 +343,21 @@ const std::vector<TRegula>& Reguly() {
         // every form of the person), not carried as typed.
         {"skreślenie NIP/PESEL idzie za numerem identyfikacyjnym", cDaneOsob,
          [](const TSprawa& s) { return Klasa(s, "TSkreslenieNIP") || Klasa(s, "TSkresleniePESEL"); }},
+        // Only a change between one person's kind and spouses apart keeps the person's own return with its
+        // filing's reference; every other change on the road makes a new return, never sent.
+        {"nowe zeznanie ze zmiany rodzaju nie ma numeru wysłania", cNowyZwrot,
+         [](const TSprawa& s) {
+             if (!s.Brak || !KluczZawiera(s.Zrodlo, "NrDokumentu.")) return false;
+             int z = s.Z;
+             for (const QChar c : s.Droga < 10 ? QString::number(s.Droga) : QString::number(s.Droga).mid(1)) {
+                 const int na = c.digitValue();
+                 if (!ZmianaZachowujeZwrotOsoby(TDataTransfer_RodzajRozliczenia(z),
+                                                TDataTransfer_RodzajRozliczenia(na)))
+                     return true;
+                 z = na;
+             }
+             return false;
+         }},
         // The spouse's same-address mark is a box of the joint return only; apart it stays in her person
         // record and comes back with the join.
         {"znacznik adresu małżonka takiego jak podatnika jest tylko na zeznaniu wspólnym", cDaneOsob,
@@ -2068,22 +2085,14 @@ struct TZnanyBlad {
 };
 
 const std::vector<TZnanyBlad>& ZnaneBledy() {
-    static const char* const cKontoIRoznica =
-        "PIT36PIT37_PosiadaczRachunku|PIT36PIT37_PelnyNumerRach|PIT36PIT37_KrajSiedzibyBankuOddz|"
-        "PIT36PIT37_WalutaProwadzonRachun|ObliczSamodzielnie|PIT36PIT37_DochodPoOdliczeniach|"
-        "PIT36PIT37_WydatkiMieszk";
     // What the copy typed straight does not compute as the start does in the start's own kind: a PIT/D
     // read across the spouses' returns, the spouse's art. 27g column, the monument mark of a second PIT/O.
     static const char* const cWprost = "wpisane wprost nie odtwarza liczb startu w jego własnym rodzaju";
     static const std::vector<TZnanyBlad> z = {
-        {"", "rozliczenia na", "NrDokumentu.Tekst",
-         "eksport zostawia nowemu zwrotowi numer wysłania, który zmiana rodzaju rozliczenia czyści"},
-        {"osobno PIT-36 małżonka", "na 434", cKontoIRoznica,
-         "po rozdzieleniu jej konto, różnica ulgi na dzieci, dochód i wydatki mieszkaniowe nie wracają do "
-         "niej"},
-        {"osobno PIT-37 małżonka", "na 434", cKontoIRoznica,
-         "po rozdzieleniu jej konto, różnica ulgi na dzieci, dochód i wydatki mieszkaniowe nie wracają do "
-         "niej"},
+        {"osobno PIT-3", "na 434",
+         "PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz.Logiczny: po zmianie na 434 0:",
+         "znak posiadacza rachunku z jej zwrotu (imię małżonka) idzie ze zwrotu wspólnego na jego zwrot, a "
+         "rachunek wraca do niej: jego zwrot bez rachunku czyści znak"},
         {"", " 26 po zmianie na 3 ", "PITO.Malzonek.PITO_UlgaArt27g.|PITO_UlgaNaZabytki.",
          "ulgi z art. 27g i na zabytki połączonego PIT/O liczą się inaczej niż wpisane wprost"},
         {"", " 26 po zmianie na 434 ", "PITO.Podatnik.PITO_UlgaNaZabytki.Kwota",

@@ -326,6 +326,59 @@ TEST(KonwerterZachowuje, OdsetkiMalzonkaPoRozdzieleniuIPonownymLaczeniu) {
     }
 }
 
+// What she typed on her own PIT-37, joined and split back: each own return gets its person's values, so that
+// each person's tax, and the boxes she typed, stand as before (as the same data typed straight).
+TEST(KonwerterZachowuje, JejWpisaneWracajaPoPolaczeniuIRozdzieleniu) {
+    struct TWpis {
+        const char* Nazwa;
+        std::vector<std::pair<const char*, QVariant>> Pola;
+    };
+    const char* const cDochod = "Podatnik.PIT36PIT37_DochodPoOdliczeniach.Kwota";
+    const char* const cWydatki = "Podatnik.PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.Kwota";
+    const char* const cRachunek = "PIT36PIT37_PelnyNumerRach.PIT36PIT37_NumerIBAN.Tekst";
+    const char* const cRoznica = "Podatnik.PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod.Kwota";
+    const char* const cSamodzielnie = "Podatnik.PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod."
+                                      "PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci."
+                                      "KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie.Logiczny";
+    const TWpis wpisy[] = {
+        {"jej dochód po odliczeniach", {{cDochod, 1234}}},
+        {"jej wydatki mieszkaniowe", {{cWydatki, 1234}}},
+        {"jej rachunek", {{cRachunek, QStringLiteral("PL61109010140000071219812874")}}},
+        {"jej różnica ulgi na dzieci obliczona samodzielnie", {{cSamodzielnie, true}, {cRoznica, 1234}}},
+    };
+    for (const TWpis& w : wpisy) {
+        SCOPED_TRACE(w.Nazwa);
+        TSet set = Nowy(4);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
+        Licz(set);
+        Wpisz(set, kogo_podatnika, cPrzychod, 170000);
+        Wpisz(set, kogo_malzonka, cPrzychod, 90000);
+        for (const auto& [sciezka, wartosc] : w.Pola) {
+            Wpisz(set, kogo_malzonka, sciezka, wartosc);
+            // A computed box typed is locked by the user.
+            if (TPoleFormularza* p = Pole(set, kogo_malzonka, sciezka); p && p->GetIsResultField())
+                p->SetCalcLockByUser(true);
+        }
+        set->Calculate();
+        auto stan = [&](const TSet& pS) {
+            std::vector<std::string> s;
+            for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+                s.push_back(Tekst(pS, kogo, cPodatek));
+                for (const auto& pole : w.Pola)
+                    s.push_back(Tekst(pS, kogo, pole.first));
+            }
+            return s;
+        };
+        const std::vector<std::string> start = stan(set);
+        TSet razem = Na(set, 3);
+        ASSERT_TRUE(razem);
+        TSet osobno = Na(razem, 4);
+        ASSERT_TRUE(osobno);
+        EXPECT_EQ(stan(osobno), start);
+    }
+}
+
 // The interest typed on the joint return itself, whose share nobody knows: split, the taxpayer's own return
 // takes it and its box says so; what she brought to the join goes back to her.
 TEST(KonwerterZachowuje, OdsetkiWpisaneNaZwrocieWspolnymIdaDoPodatnika) {
