@@ -2,6 +2,7 @@
 // The converter's tests: new sets, conversions through the facade's export and the search of a node.
 
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
@@ -35,6 +36,34 @@ inline TFormNode* Szukaj(TFormNode* pRoot, const QString& pKlasa) {
         if (TFormNode* f = Szukaj(c, pKlasa)) return f;
     }
     return nullptr;
+}
+
+// The data-transfer wrapper of the person's return, not created.
+inline TDataTransferForm_* Opakowanie(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo) {
+    return dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, false, rp_Default).Get());
+}
+
+// The person's return model.
+inline TPITSkala* Zwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    return w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
+}
+
+// What the set's changes leave to calculate, calculated.
+inline void Licz(const TIntfPtr<IDataTransferSet>& pSet) {
+    Obj(pSet)->Zestaw()->GetNextModifedObject();
+}
+
+// A box of the person's return by its analytic path after the return's prefix.
+inline TPoleFormularza* Pole(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo,
+                             const char* pSciezka) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    auto* f = w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
+    if (!f) return nullptr;
+    const QString prefix =
+        f->CzyPIT36() ? QStringLiteral("rPIT36.PIT36.PIT36PIT37.") : QStringLiteral("PIT37.PIT36PIT37.");
+    TDataTransferItem* item = w->FindItemByAnalyticObj(prefix + QLatin1String(pSciezka));
+    return item ? item->PFBox() : nullptr;
 }
 
 } // namespace konwerter_kit

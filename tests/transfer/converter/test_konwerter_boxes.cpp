@@ -40,21 +40,11 @@
 namespace test_konwerter_boxes_cpp {
 
 using konwerter_kit::Konwertuj;
+using konwerter_kit::Licz;
 using konwerter_kit::Nowy;
 using konwerter_kit::Obj;
-
-TDataTransferForm_* Opakowanie(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo) {
-    return dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, false, rp_Default).Get());
-}
-
-TPITSkala* Zwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo) {
-    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
-    return w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
-}
-
-void Licz(const TIntfPtr<IDataTransferSet>& pSet) {
-    Obj(pSet)->Zestaw()->GetNextModifedObject();
-}
+using konwerter_kit::Opakowanie;
+using konwerter_kit::Zwrot;
 
 // The form's item of a box (an option's is its choice's).
 TDataTransferItem* Pozycja(TDataTransferForm_* pW, TPoleFormularza* p) {

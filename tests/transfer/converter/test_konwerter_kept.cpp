@@ -24,34 +24,14 @@
 namespace test_konwerter_kept_cpp {
 
 using konwerter_kit::Konwertuj;
+using konwerter_kit::Licz;
 using konwerter_kit::Nowy;
 using konwerter_kit::Obj;
+using konwerter_kit::Opakowanie;
+using konwerter_kit::Pole;
+using konwerter_kit::Zwrot;
 
 using TSet = TIntfPtr<IDataTransferSet>;
-
-TDataTransferForm_* Opakowanie(const TSet& pSet, TKogoDanePIT pKogo) {
-    return dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, false, rp_Default).Get());
-}
-
-TPITSkala* Zwrot(const TSet& pSet, TKogoDanePIT pKogo) {
-    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
-    return w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
-}
-
-void Licz(const TSet& pSet) {
-    Obj(pSet)->Zestaw()->GetNextModifedObject();
-}
-
-// A box of the person's return by its analytic path after the return's prefix.
-TPoleFormularza* Pole(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
-    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
-    auto* f = w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
-    if (!f) return nullptr;
-    const QString prefix =
-        f->CzyPIT36() ? QStringLiteral("rPIT36.PIT36.PIT36PIT37.") : QStringLiteral("PIT37.PIT36PIT37.");
-    TDataTransferItem* item = w->FindItemByAnalyticObj(prefix + QLatin1String(pSciezka));
-    return item ? item->PFBox() : nullptr;
-}
 
 // Typed as a person types it: the value, then the calculation.
 void Wpisz(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka, const QVariant& pWartosc) {

@@ -25,28 +25,13 @@
 namespace test_konwerter_relief_cpp {
 
 using konwerter_kit::Konwertuj;
+using konwerter_kit::Licz;
 using konwerter_kit::Nowy;
 using konwerter_kit::Obj;
+using konwerter_kit::Opakowanie;
+using konwerter_kit::Pole;
 
 using TSet = TIntfPtr<IDataTransferSet>;
-
-TDataTransferForm_* Opakowanie(const TSet& pSet, TKogoDanePIT pKogo) {
-    return dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, false, rp_Default).Get());
-}
-
-void Licz(const TSet& pSet) {
-    Obj(pSet)->Zestaw()->GetNextModifedObject();
-}
-
-TPoleFormularza* Pole(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
-    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
-    auto* f = w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
-    if (!f) return nullptr;
-    const QString prefix =
-        f->CzyPIT36() ? QStringLiteral("rPIT36.PIT36.PIT36PIT37.") : QStringLiteral("PIT37.PIT36PIT37.");
-    TDataTransferItem* item = w->FindItemByAnalyticObj(prefix + QLatin1String(pSciezka));
-    return item ? item->PFBox() : nullptr;
-}
 
 std::string Kwota(TPoleFormularza* pPole) {
     auto* k = dynamic_cast<TPFKwotowe*>(pPole);

@@ -29,14 +29,10 @@ using konwerter_kit::Konwertuj;
 using konwerter_kit::Nowy;
 using konwerter_kit::Obj;
 using konwerter_kit::Szukaj;
+using konwerter_kit::Zwrot;
 
 TDataTransferForm_* Wrapper(IInterface* p) {
     return dynamic_cast<TDataTransferForm_*>(p);
-}
-
-TPITSkala* Zwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo) {
-    TDataTransferForm_* w = Wrapper(pSet->GetPITSkala(pKogo, false, rp_Default).Get());
-    return w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
 }
 
 // The part of a per-couple section that belongs to the person.
