@@ -242,7 +242,9 @@ const TNodeList* TGlobalSettings::SychroGroup(const QString& pSychType) const {
 }
 
 void TGlobalSettings::PerformChange(TFormNode* pObject) {
-    if (FLoading) return;
+    // The check pass writes nothing, so it has no change to pass on: a partner marked from there is checked
+    // again, and its findings bring the writer's check back.
+    if (FLoading || (!FCalculation && !FCalculationStack.empty())) return;
     const QString types = pObject->SynchroTypes();
     if (types.isEmpty()) return;
     const TNodeList* nodes = SychroGroup(types);

@@ -349,4 +349,52 @@ TEST_F(DaneIdentyfikacyjneTest, AnImpossibleDateOfBirthIsNotCommitted) {
         EXPECT_NE(m->Text(), QString::fromUtf8(kAsystentBlednaData));
 }
 
+// An office typed in the assistant that no list knows draws the return's finding on its office box, as typed
+// into the form; a name of the register draws none.
+TEST_F(DaneIdentyfikacyjneTest, AnOfficeNoListKnowsDrawsTheFindingOnTheReturnsBox) {
+    TDictionaryModule* dict = TFormulTooltipListForm::DictionaryModule();
+    ASSERT_TRUE(dict);
+    dict->WaitAllLoaded();
+    // The taxpayer's PIT-37, whose box 9 takes the office the assistant writes.
+    TIntfPtr<IDataTransferSet> set = Engine() ? Engine()->GetZestaw() : TIntfPtr<IDataTransferSet>();
+    ASSERT_TRUE(set && set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    TFrame* f = Otworz(kdPod);
+    ASSERT_TRUE(f);
+    const QString finding = QStringLiteral("Wpisany urząd skarbowy nie występuje na liście urzędów.");
+    const struct {
+        QString Office;
+        bool Refused;
+    } cases[] = {{QStringLiteral("URZAD NIEISTNIEJACY"), true},
+                 {QStringLiteral("URZĄD SKARBOWY WARSZAWA-MOKOTÓW"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Office.toStdString());
+        TEdit* e = f->Edit("UrzadSkarbowy");
+        ASSERT_TRUE(e);
+        e->setFocus();
+        // Polish letters are put in whole, as the choice list's tests do; Enter commits them.
+        e->setText(c.Office);
+        QTest::keyClick(e, Qt::Key_Return);
+        QApplication::processEvents();
+        TAsystentDaneIdentyfikacyjneItem* item = Item(kdPod);
+        ASSERT_TRUE(item && item->FUrzadSkarbowy);
+        ASSERT_EQ(item->FUrzadSkarbowy->AsText(), c.Office);
+        set->Calculate();
+        QStringList symbols;
+        int boxes = 0;
+        for (int i = 0; i < set->FormCount(); ++i) {
+            TIntfPtr<IDataTransferForm> form = set->GetForms(i);
+            if (!form) continue;
+            symbols << form->GetFormSymbol();
+            TIntfPtr<IDataTransferItem> box = form->FindItem(9);
+            if (!box || box->GetAsString() != c.Office) continue;
+            ++boxes;
+            bool found = false;
+            for (int k = 0; k < box->ErrorCount(); ++k)
+                found = found || box->GetError(k)->GetText() == finding;
+            EXPECT_EQ(found, c.Refused) << form->GetFormSymbol().toStdString();
+        }
+        EXPECT_GT(boxes, 0) << symbols.join(u',').toStdString();
+    }
+}
+
 } // namespace test_asystent_dane_identyfikacyjne_frame

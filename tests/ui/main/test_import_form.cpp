@@ -3,6 +3,7 @@
 // chooser.
 #include "../../import/import_samples.h"
 #include "file_commands_fixture.h"
+#include "window_steps.h"
 
 #include "app/calc_module_ng2022.h"
 #include "app/db_module_road.h"
@@ -2185,6 +2186,113 @@ TEST_F(ImportFormTest, AnImportedPIT11CountsItsContributionsAsTheSameDataTyped) 
         imported->RozliczenieCore()->Rozliczenie()->ResetModified();
     }
     QGuiApplication::clipboard()->clear();
+}
+
+} // namespace test_import_form
+
+namespace test_import_form {
+
+struct ListBoxTest : ImportFormTest, window_steps::TWindowSteps {
+    // The findings on a box of the form, joined.
+    static QString Findings(TPITFormul* F, const char* Symbol) {
+        QStringList texts;
+        if (IDataTransferItem* box = window_steps::Box(F, QLatin1String(Symbol)))
+            for (int i = 0; i < box->ErrorCount(); ++i)
+                texts << box->GetError(i)->GetText();
+        return texts.join(u'|');
+    }
+    // Types as TypeInto does; a letter beyond ASCII (the office's "Ą") as the key a Polish keyboard sends.
+    void TypeText(TFormulControl* C, const QString& Text) {
+        ASSERT_NO_FATAL_FAILURE(FocusBox(C));
+        QWidget* editor = window_steps::EditorOf(C);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        for (const QChar ch : Text)
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(editor, char(ch.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+};
+
+// An office and a country of residence no list knows (by code, name or full name) draw a finding on their
+// box, whichever road wrote them: typed into the window, a text import into a new settlement and into the
+// current forms; a name the list knows draws none.
+TEST_F(ListBoxTest, AnOfficeOrACountryNoListKnowsDrawsAFindingOnEveryRoad) {
+    StartCore();
+    const QString office = QStringLiteral("Wpisany urząd skarbowy nie występuje na liście urzędów.");
+    const QString country = QStringLiteral("Wpisany kraj nie występuje na liście krajów.");
+    enum TRoad { Typed, TextNew, TextCurrent };
+    struct TCase {
+        TRoad Road;
+        const char* Office;
+        const char* Country;
+        bool Refused;
+    };
+    const TCase cases[] = {{Typed, "URZĄD NIEISTNIEJĄCY", "ATLANTYDA", true},
+                           {Typed, "URZĄD SKARBOWY WARSZAWA-MOKOTÓW", "POLSKA", false},
+                           {TextNew, "URZĄD NIEISTNIEJĄCY", "ATLANTYDA", true},
+                           {TextNew, "1433", "PL", false},
+                           {TextCurrent, "URZĄD NIEISTNIEJĄCY", "ATLANTYDA", true},
+                           {TextCurrent, "URZĄD SKARBOWY WARSZAWA-MOKOTÓW", "POLSKA", false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "road " << int(c.Road) << ", " << c.Office << ", " << c.Country);
+        TBoxReader boxes;
+        TPITFormul* f = nullptr;
+        if (c.Road == Typed) {
+            w = ShownWithPIT37();
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            ASSERT_TRUE(core()->WidokStronFormularzyActiveByFormul(pit37));
+            ASSERT_SOON_LONG(w->ActivePageView() && w->ActivePageView()->GetFormul() == pit37);
+            ASSERT_NO_FATAL_FAILURE(TypeText(Control(QStringLiteral("9")), QString::fromUtf8(c.Office)));
+            ASSERT_NO_FATAL_FAILURE(TypeText(Control(QStringLiteral("15")), QString::fromUtf8(c.Country)));
+            ASSERT_SOON_LONG(!w->GetLockInterface());
+            f = pit37;
+        } else {
+            const QString file = Path(QStringLiteral("lista.txt"));
+            {
+                QFile t(file);
+                ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                t.write((QStringLiteral("[Rozliczenie]\r\nNazwa=tekst\r\n[FORM:pit-37,a]\r\n") + cImie +
+                         QStringLiteral("=Jan\r\nPIT37.PIT36PIT37.UrzadAdresowaniaZeznRocznPIT.Tekst=") +
+                         QString::fromUtf8(c.Office) +
+                         QStringLiteral("\r\nPIT37.PIT36PIT37.Podatnik.AdresOsobyFizycznej.Kraj.Tekst=") +
+                         QString::fromUtf8(c.Country) + QStringLiteral("\r\n"))
+                            .toUtf8());
+            }
+            const bool current = c.Road == TextCurrent;
+            bool posted = false;
+            WhenImportForm([&posted, current](TImportForm* d) {
+                EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+                if (current && d->TworzAnalogicznyZestaw()->isChecked())
+                    ClickBox(d->TworzAnalogicznyZestaw());
+                if (!d->PostButton()->isEnabled()) {
+                    d->close();
+                    return;
+                }
+                posted = true;
+                QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+            });
+            TMainForm* into = current ? ShownWithPIT37() : NewWindow();
+            into->ShowImportFormModalOpen(file);
+            EXPECT_EQ(boxes.Text, QString());
+            ASSERT_TRUE(posted);
+            w = current ? into : dynamic_cast<TMainForm*>(Core->MainFormList().back());
+            ASSERT_TRUE(w && w->RozliczenieVisible());
+            f = FirstPIT37(w);
+            ASSERT_TRUE(f);
+            if (current) EXPECT_EQ(f, pit37);
+            EXPECT_EQ(window_steps::Value(f, QStringLiteral("9")), QString::fromUtf8(c.Office));
+            EXPECT_EQ(window_steps::Value(f, QStringLiteral("15")), QString::fromUtf8(c.Country));
+        }
+        r()->Calculate();
+        EXPECT_EQ(Findings(f, "9").contains(office), c.Refused) << qPrintable(Findings(f, "9"));
+        EXPECT_EQ(Findings(f, "15").contains(country), c.Refused) << qPrintable(Findings(f, "15"));
+        if (c.Road == Typed && c.Refused) Picture(w, QStringLiteral("urzad_spoza_listy"));
+        r()->ResetModified();
+    }
 }
 
 } // namespace test_import_form

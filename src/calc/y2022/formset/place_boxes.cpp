@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
+#include "calc/y2022/formset/shared_routines.h"
 
 namespace Ex2022::UPITClasses {
 
@@ -31,6 +32,11 @@ using namespace place_boxes_cpp;
 void TKraj::InitializeChilds() {
     TCzescAdresu::InitializeChilds();
     if (FCaption.isEmpty()) FCaption = QStringLiteral("Kraj");
+}
+
+void TKraj::DoCheckErrors() {
+    TCzescAdresu::DoCheckErrors();
+    ErrIfSpozaListy(this, false);
 }
 
 void TMiejscowosc::InitializeChilds() {
@@ -76,6 +82,7 @@ void TUrzadSkarbowy::DoCheckErrors() {
     TPFTekst240::DoCheckErrors();
     if (GetEmpty() && TrybWszystkichBledow(this) && KomunikatyIdentyfikacyjne(this))
         AddErr(errLow, Komunikat(QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.")));
+    ErrIfSpozaListy(this, true);
 }
 
 // ---------------------------------------------------------------- years

@@ -9,6 +9,7 @@ class TKraj : public TCzescAdresu {
 public:
     using TCzescAdresu::TCzescAdresu;
     QString SynchroTypes() override { return kTypKraj; }
+    void DoCheckErrors() override;
 
 protected:
     void InitializeChilds() override;

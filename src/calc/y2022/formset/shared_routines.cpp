@@ -262,6 +262,21 @@ void ErrIfNumerOnList0010978(TPFTekst* pUrzad) {
                                      "urzędem skarbowym.")));
 }
 
+void ErrIfSpozaListy(TPFTekst* pPole, bool pUrzad) {
+    if (!pPole || pPole->GetEmpty()) return;
+    TDictionaryModule* slowniki = GetDictionaryModule();
+    if (!slowniki) return;
+    bool loaded = false;
+    const QString text = pPole->GetValue();
+    const QString kod =
+        pUrzad ? slowniki->KodUrzeduSkarbowego(text, &loaded) : slowniki->KodKrajuZListy(text, &loaded);
+    if (loaded && kod.isEmpty())
+        pPole->AddErr(
+            errMid,
+            Komunikat(pUrzad ? QStringLiteral("Wpisany urząd skarbowy nie występuje na liście urzędów.")
+                             : QStringLiteral("Wpisany kraj nie występuje na liście krajów.")));
+}
+
 void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWyklucza,
                       const QString& pMsgZbedny, const QString& pMsgBrak) {
     if (!pTekst || !pTekst->GetIsCheckAllErrors()) return;

@@ -67,6 +67,9 @@ void ObliczKosztyPracyZLimitem(TPFEnum* pDojazd, TPFEnum* pIlosc, TEnumItem* pZD
 // --- identification forms ---
 // An office the e-filing schema refuses (the shared dictionary module's list) draws an errMid message.
 void ErrIfNumerOnList0010978(TPFTekst* pUrzad);
+// An office (pUrzad) or a country a box names by no code, name or full name of its list draws an errMid
+// message; nothing while the lists are not there to ask.
+void ErrIfSpozaListy(TPFTekst* pPole, bool pUrzad);
 void ErrTekstVsTakNie(TPFTekst* pTekst, TPFLogiczne* pWymaga, TPFLogiczne* pWyklucza,
                       const QString& pMsgZbedny, const QString& pMsgBrak);
 void ErrTekstVsTakNieMid(TPFTekst* pTekst, TPFLogiczne* pTak1, TPFLogiczne* pTak2, const QString& pMsg1,

@@ -45,6 +45,7 @@ public:
             return;
         }
         ErrIfNumerOnList0010978(this);
+        ErrIfSpozaListy(this, true);
     }
 };
 

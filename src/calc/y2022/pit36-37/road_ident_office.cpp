@@ -48,8 +48,10 @@ void TPITSkalaUrzadSkarbowy::DoCalculate() {
     if (urzad) {
         // Typed, the office goes to the person as the person's own value (written here by the rule, it would
         // be the rule's, and no box would hold what the person typed), and comes back from there as the
-        // rule's result, as the file opened anew has it.
-        if (ShortLock()) {
+        // rule's result, as the file opened anew has it. Only the calculation writes: run again by the check
+        // pass, the write would mark the partners for another check, and a finding on them would bring this
+        // box's check back, without end.
+        if (ShortLock() && GlobalSettings()->Calculation()) {
             urzad->SetValue(GetValue());
             urzad->SetIsResultField(false);
             urzad->SetLastUpdateBy(lubExternal);
@@ -71,6 +73,7 @@ void TPITSkalaUrzadSkarbowy::DoCheckErrors() {
         AddErr(errLow, Komunikat(TUserMsgWeight::Low, true,
                                  QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.")));
     ErrIfNumerOnList0010978(this);
+    ErrIfSpozaListy(this, true);
 }
 
 QString TPITSkalaUrzadSkarbowy::GetContextData() {
