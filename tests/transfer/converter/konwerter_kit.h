@@ -1,7 +1,9 @@
 #pragma once
-// The converter's tests: new sets, conversions through the facade's export and the search of a node.
+// The converter's tests: new sets, conversions through the facade's export, the search of a node and a
+// person's return with its wrapper and boxes.
 
 #include "calc/framework/form_bases.h"
+#include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
