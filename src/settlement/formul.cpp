@@ -12,6 +12,7 @@
 #include "base/format_settings.h"
 #include "base/xml_attr.h"
 #include "calc/framework/settlement_structure.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
 #include "transfer/sorted_key_list.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/person_view.h"
@@ -75,6 +76,15 @@ int AttrInt(const pugi::xml_node& n, const char* name) {
 bool PlainEmpty(IDataTransferItem* Item) {
     return !Item->GetCalcLockByUser() && Item->GetInputValue().isEmpty() && Item->GetNote().isEmpty() &&
            Item->GetSumatorObliczeniowki().isEmpty() && Item->GetValueState() == vs_undefined;
+}
+
+// The element of a return's record of the join it was made by.
+const char* const cPolaczenie = "POLACZENIE";
+
+// The PIT-36/PIT-37 model behind a form, the one form with a record of a join.
+TPITSkala* ZeznanieSkali(IDataTransferForm* Form) {
+    auto* form = dynamic_cast<TDataTransferForm*>(Form);
+    return form ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
 }
 
 void MakePlainEmpty(IDataTransferItem* Item) {
@@ -481,6 +491,12 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
         XmlSetAttr(f, "UPO", form->GetUPOData());
         const QString note = form->GetNote();
         if (!note.trimmed().isEmpty()) XmlSetAttr(f, "NOTE", note);
+        // What the boxes do not tell: the record of the join the return was made by, for a later split.
+        if (const TPITSkala* zeznanie = formul::ZeznanieSkali(form); zeznanie && !ForMove && !fingerprint) {
+            pugi::xml_node k = f.append_child(formul::cPolaczenie);
+            zeznanie->ZapiszStanPolaczenia(k);
+            if (!k.first_attribute()) f.remove_child(k);
+        }
         pugi::xml_node o = f.append_child("FORMULOPTIONS");
         if (!FEditAfterSendTimeStamp.IsEmpty())
             XmlSetAttr(o, "EDITAFTERSENDDATESTAMP", FEditAfterSendTimeStamp.SaveText());
@@ -620,6 +636,9 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
     }
     if (HasAttr(Node, "UPO")) SetUPOData(XmlAttr(Node, "UPO"));
     if (HasAttr(Node, "NOTE")) form->SetNote(XmlAttr(Node, "NOTE"));
+    // A document without the record (an older one, or one of a return no join made) leaves none.
+    if (TPITSkala* zeznanie = formul::ZeznanieSkali(form); zeznanie && !(r && r->SetXMLOnlyValuesMode()))
+        zeznanie->UstawStanPolaczenia(Node.child(formul::cPolaczenie));
     if (pugi::xml_node o = Node.child("FORMULOPTIONS")) {
         FEditAfterSendTimeStamp.LoadText(XmlAttr(o, "EDITAFTERSENDDATESTAMP"),
                                          HasAttr(o, "EDITAFTERSENDDATESTAMP"));

@@ -247,7 +247,7 @@ void RozdzielJednoPole(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pWlasny,
                                    "na nim bez podziału między małżonków, przeszła na zeznanie "
                                    "podatnika. Jeśli jej część przysługuje małżonkowi, przenieś ją na "
                                    "zeznanie małżonka.")
-                        .arg(CurrToStrF(t, ffNumber, 2, CalcFormatSettings()), razem->NumerPola()));
+                        .arg(CurrToStrF(t, ffNumber, 2, CalcFormatSettings()), item->GetUserSymbol()));
     }
 }
 

@@ -29,9 +29,10 @@ TPITSkala::~TPITSkala() {
 void TPITSkala::AfterConstruction() {
     FPitPodatnik = new TPITSkalaPodatnik(this, true);
     FPitMalznek = new TPITSkalaPodatnik(this, false);
-    if (FNode) WczytajPopForm(pugi::xml_node(FNode));
-    // Builds the tree, then (for a saved return) loads its children and recreates its annexes.
+    // Builds the tree, then (for a saved return) loads its children and recreates its annexes. Building
+    // the tree clears the join's record, so the saved one is read after it.
     TFormularzKogoData::AfterConstruction();
+    if (FNode) WczytajPopForm(pugi::xml_node(FNode));
 }
 
 namespace pit_skala_cpp {
@@ -60,16 +61,27 @@ void TPITSkala::WczytajPopForm(const pugi::xml_node& pNode) {
     }
 }
 
-pugi::xml_node TPITSkala::CreateNode(pugi::xml_node& pParent) {
-    pugi::xml_node element = TFormularzKogoData::CreateNode(pParent);
-    if (PopFormPod != pfUndef) element.append_attribute(pit_skala_cpp::cPopFormPod) = int(PopFormPod);
-    if (PopFormMal != pfUndef) element.append_attribute(pit_skala_cpp::cPopFormMal) = int(PopFormMal);
+void TPITSkala::ZapiszStanPolaczenia(pugi::xml_node& pElement) const {
+    if (PopFormPod != pfUndef) pElement.append_attribute(pit_skala_cpp::cPopFormPod) = int(PopFormPod);
+    if (PopFormMal != pfUndef) pElement.append_attribute(pit_skala_cpp::cPopFormMal) = int(PopFormMal);
     if (!ZapisPolaczenia.empty()) {
         QStringList wpisy;
         for (const auto& [klucz, wartosc] : ZapisPolaczenia)
             wpisy << klucz + u'=' + wartosc;
-        element.append_attribute(pit_skala_cpp::cZapisPolaczenia) = wpisy.join(u';').toUtf8().constData();
+        pElement.append_attribute(pit_skala_cpp::cZapisPolaczenia) = wpisy.join(u';').toUtf8().constData();
     }
+}
+
+void TPITSkala::UstawStanPolaczenia(const pugi::xml_node& pElement) {
+    PopFormPod = pfUndef;
+    PopFormMal = pfUndef;
+    ZapisPolaczenia.clear();
+    WczytajPopForm(pElement);
+}
+
+pugi::xml_node TPITSkala::CreateNode(pugi::xml_node& pParent) {
+    pugi::xml_node element = TFormularzKogoData::CreateNode(pParent);
+    ZapiszStanPolaczenia(element);
     return element;
 }
 

@@ -200,6 +200,11 @@ public:
     // box or annex, a value), saved with the return as one more attribute, so that a later split gives each
     // person back what the person brought. Empty on a return no join made.
     std::map<QString, QString> ZapisPolaczenia;
+    // The three above as attributes of an element: of the return's own element, and of the element the
+    // settlement document keeps for the return (which writes the boxes, not the model's elements).
+    void ZapiszStanPolaczenia(pugi::xml_node& pElement) const;
+    // Reads them back; what the element does not hold is left empty, as on a return no join made.
+    void UstawStanPolaczenia(const pugi::xml_node& pElement);
     pugi::xml_node CreateNode(pugi::xml_node& pParent) override;
     void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
 

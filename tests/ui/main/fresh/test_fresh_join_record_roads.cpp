@@ -1,0 +1,135 @@
+// A join of the spouses' own returns records who brought which amount; the record goes wherever the joint
+// settlement goes (the file, the summary's copy, undo and redo), so a split back gives each own return its
+// person's amounts, and each person's tax is what the same data typed straight give.
+#include "fresh_check.h"
+
+#include "summary/summary_converter.h"
+#include "ui/controls/message_box.h"
+
+#include <QTimer>
+
+namespace test_fresh_join_record_roads {
+
+using namespace window_steps;
+using namespace fresh_check;
+
+TPITFormul* Own(TRozliczenie* R, TKogoDanePIT Kogo) {
+    for (TPITFormul* f : R->AllPITFormulList())
+        if (f->FormulName().Index == int(PIT37) && f->Kogo() == Kogo) return f;
+    return nullptr;
+}
+
+struct JoinRecordRoads : FreshConverterTest {
+    void Show(TPITFormul* F) {
+        ASSERT_TRUE(F);
+        ASSERT_TRUE(core()->WidokStronFormularzyActiveByFormul(F));
+        ASSERT_SOON_LONG(Shown() == F);
+    }
+    void Type(TPITFormul* F, const char* Box, const char* Text) {
+        ASSERT_NO_FATAL_FAILURE(Show(F));
+        ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QLatin1String(Box)), QLatin1String(Text)));
+        ASSERT_SOON_LONG(!w->GetLockInterface());
+    }
+    // A question during a change answered "Tak" as a person going on answers it; a box there is a
+    // refusal or a question these settlements do not raise, and fails the case.
+    QTimer FAnswerer;
+    void SetUp() override {
+        FreshConverterTest::SetUp();
+        FAnswerer.setInterval(20);
+        QObject::connect(&FAnswerer, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                if (auto* box = dynamic_cast<TMessageBoxForm*>(m))
+                    ADD_FAILURE() << box->LabelText()->text().toStdString();
+                if (!kit::Press(m, QStringLiteral("Tak")) && !kit::Press(m, QStringLiteral("OK"))) m->close();
+            }
+        });
+    }
+    void ChangeKind(const char* Item, TDataTransfer_RodzajRozliczenia Kind) {
+        FAnswerer.start();
+        ASSERT_NO_FATAL_FAILURE(Menu(Item));
+        ASSERT_SOON_LONG(!w->GetLockInterface() && r()->RodzajRozliczenia() == Kind);
+        FAnswerer.stop();
+    }
+};
+
+// His own PIT-37 90 000; hers 60 000 with mortgage interest 1 234. Typed straight: his tax 7 200, hers
+// 3 452. Joined by the menu, then carried by a road, then split back: the same taxes, her interest hers.
+TEST_F(JoinRecordRoads, ASplitAfterEveryRoadOfTheJointSettlementGivesEachPersonTheTaxOfTheDataTyped) {
+    enum TRoad { InMemory, FileSavedAndOpened, UndoThenRedo, SummaryRow };
+    for (TRoad road : {InMemory, FileSavedAndOpened, UndoThenRedo, SummaryRow}) {
+        SCOPED_TRACE(int(road));
+        ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowOsobno, PIT37));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "52", "60000"));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "126", "1234"));
+        ASSERT_EQ(Value(Own(r(), kogo_podatnika), QStringLiteral("137")), QStringLiteral("7200"));
+        ASSERT_EQ(Value(Own(r(), kogo_malzonka), QStringLiteral("137")), QStringLiteral("3452"));
+        ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowRazem", rrMalzonkowRazem));
+        switch (road) {
+        case InMemory:
+            break;
+        case FileSavedAndOpened:
+            ASSERT_NO_FATAL_FAILURE(SaveCloseOpen());
+            break;
+        case UndoThenRedo:
+            ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
+            ASSERT_SOON_LONG(!w->GetLockInterface() && r()->RodzajRozliczenia() == rrMalzonkowOsobno);
+            ASSERT_NO_FATAL_FAILURE(Menu("miPrzywroc"));
+            ASSERT_SOON_LONG(!w->GetLockInterface() && r()->RodzajRozliczenia() == rrMalzonkowRazem);
+            break;
+        case SummaryRow:
+            break;
+        }
+        if (road == SummaryRow) {
+            // The summary's kind: converted on the copy the summary makes of the settlement's text, the
+            // converted text then taken by the window as a ticked row hands it over.
+            TPodsumowanieConvertInput in;
+            in.RozliczenieClass = [](IRozliczenieCore* C, const QString& X) -> std::unique_ptr<TRozliczenie> {
+                return TRozliczenie_2022::Recreate(C, X);
+            };
+            in.Core = std::make_shared<TPodsumowanieConverterCore>(*core());
+            in.CurrentXML = r()->GetXML();
+            in.Hash = RozliczenieXMLHash(in.CurrentXML);
+            in.CurrentRodzajRozliczenia = r()->RodzajRozliczenia();
+            const std::atomic<bool> stop{false};
+            const TConvertKindResult split = PodsumowanieConvertKind(in, rrMalzonkowOsobno, stop);
+            ASSERT_TRUE(split.Computed) << split.Error.toStdString();
+            w->AssignRozliczenie(split.ConvertedXML);
+            ASSERT_EQ(r()->RodzajRozliczenia(), rrMalzonkowOsobno);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
+        }
+        r()->Calculate();
+        TPITFormul* his = Own(r(), kogo_podatnika);
+        TPITFormul* hers = Own(r(), kogo_malzonka);
+        ASSERT_TRUE(his && hers);
+        EXPECT_EQ(Value(his, QStringLiteral("137")), QStringLiteral("7200"));
+        EXPECT_EQ(Value(hers, QStringLiteral("137")), QStringLiteral("3452"));
+        EXPECT_EQ(Value(his, QStringLiteral("126")), QString());
+        EXPECT_EQ(Value(hers, QStringLiteral("126")), QStringLiteral("1234"));
+        EXPECT_EQ(Box(his, QStringLiteral("126"))->GetNote(), QString());
+        r()->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
+// An amount typed on the joint return itself goes to his own return on a split, and the box's note names
+// the joint return's box by its printed number.
+TEST_F(JoinRecordRoads, TheNoteOfAnAmountTypedOnTheJointReturnNamesItsBoxByNumber) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowRazem, PIT37));
+    ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
+    ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "126", "1234"));
+    ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
+    TPITFormul* his = Own(r(), kogo_podatnika);
+    ASSERT_TRUE(his);
+    EXPECT_EQ(Value(his, QStringLiteral("126")), QStringLiteral("1234"));
+    const QString note = Box(his, QStringLiteral("126"))->GetNote();
+    EXPECT_TRUE(note.contains(QStringLiteral(" zł z poz. 126, wpisana"))) << note.toStdString();
+    EXPECT_FALSE(note.contains(u'<')) << note.toStdString();
+    r()->ResetModified();
+    FreeWindows();
+    TCore::Finalize();
+}
+
+} // namespace test_fresh_join_record_roads
