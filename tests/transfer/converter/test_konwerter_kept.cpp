@@ -151,6 +151,17 @@ struct TOdsetkiPITD {
     int JegoOgolem, JegoWlasne, JejOgolem, JejWlasne; // 0: no PIT/D of the person
 };
 
+// Spouses apart, each with an own PIT-37 of that revenue.
+TSet OsobnePIT37(const QVariant& pJego, const QVariant& pJej) {
+    TSet set = Nowy(4);
+    if (!set->GetPITSkala(kogo_podatnika, true, rp_PIT37) || !set->GetPITSkala(kogo_malzonka, true, rp_PIT37))
+        return {};
+    Licz(set);
+    Wpisz(set, kogo_podatnika, cPrzychod, pJego);
+    Wpisz(set, kogo_malzonka, cPrzychod, pJej);
+    return set;
+}
+
 // The total and the parts of the filer and of the other person (0: not typed).
 void WpiszPITD(const TSet& pSet, TKogoDanePIT pKogo, int pOgolem, int pWlasne, int pDrugiego = 0) {
     if (!pOgolem && !pWlasne && !pDrugiego) return;
@@ -180,12 +191,8 @@ TEST(KonwerterZachowuje, LaczenieLiczyOdsetkiZJejPITD) {
     };
     for (const TOdsetkiPITD& c : przypadki) {
         SCOPED_TRACE(c.Nazwa);
-        TSet set = Nowy(4);
-        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
-        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
-        Licz(set);
-        Wpisz(set, kogo_podatnika, cPrzychod, 30000);
-        Wpisz(set, kogo_malzonka, cPrzychod, 20000);
+        TSet set = OsobnePIT37(30000, 20000);
+        ASSERT_TRUE(set);
         WpiszPITD(set, kogo_podatnika, c.JegoOgolem, c.JegoWlasne);
         WpiszPITD(set, kogo_malzonka, c.JejOgolem, c.JejWlasne);
         // Each own return deducts its person's interest.
@@ -259,12 +266,8 @@ TEST(KonwerterZachowuje, OdsetkiMalzonkaPoRozdzieleniuIPonownymLaczeniu) {
     };
     for (const TDrogaOdsetek& d : drogi) {
         SCOPED_TRACE(d.Nazwa);
-        TSet set = Nowy(4);
-        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
-        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
-        Licz(set);
-        Wpisz(set, kogo_podatnika, cPrzychod, 90000);
-        Wpisz(set, kogo_malzonka, cPrzychod, 60000);
+        TSet set = OsobnePIT37(90000, 60000);
+        ASSERT_TRUE(set);
         if (d.NaZwrocie)
             Wpisz(set, kogo_malzonka, cOdsetki, 1234);
         else
@@ -328,12 +331,8 @@ TEST(KonwerterZachowuje, JejWpisaneWracajaPoPolaczeniuIRozdzieleniu) {
     };
     for (const TWpis& w : wpisy) {
         SCOPED_TRACE(w.Nazwa);
-        TSet set = Nowy(4);
-        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
-        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
-        Licz(set);
-        Wpisz(set, kogo_podatnika, cPrzychod, 170000);
-        Wpisz(set, kogo_malzonka, cPrzychod, 90000);
+        TSet set = OsobnePIT37(170000, 90000);
+        ASSERT_TRUE(set);
         for (const auto& [sciezka, wartosc] : w.Pola) {
             Wpisz(set, kogo_malzonka, sciezka, wartosc);
             // A computed box typed is locked by the user.
@@ -379,12 +378,8 @@ TEST(KonwerterZachowuje, OdsetkiWpisaneNaZwrocieWspolnymIdaDoPodatnika) {
     EXPECT_TRUE(notatka(osobno).contains(QStringLiteral("przeszła na zeznanie podatnika")))
         << notatka(osobno).toStdString();
     // Hers joined, then 500 more typed on the joint return.
-    TSet set = Nowy(4);
-    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
-    ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
-    Licz(set);
-    Wpisz(set, kogo_podatnika, cPrzychod, 90000);
-    Wpisz(set, kogo_malzonka, cPrzychod, 60000);
+    TSet set = OsobnePIT37(90000, 60000);
+    ASSERT_TRUE(set);
     Wpisz(set, kogo_malzonka, cOdsetki, 1234);
     TSet razem = Na(set, 3);
     ASSERT_TRUE(razem);
