@@ -132,4 +132,65 @@ TEST_F(JoinRecordRoads, TheNoteOfAnAmountTypedOnTheJointReturnNamesItsBoxByNumbe
     TCore::Finalize();
 }
 
+// Her own PIT/D with the old-regime interest 1 234 (the loan of box 10, so box 12 gives the deduction, and
+// her part in box 15), typed through the window: joined, the joint settlement raises no finding the same data
+// typed straight would not (the joint PIT-37's PIT/D fills no person's part); split back by the menu or by
+// the summary's conversion, her PIT/D stands under her own return again with her part, and each tax is the
+// data's.
+TEST_F(JoinRecordRoads, HerPITDComesBackUnderHerReturnAndTheJoinMakesNoFindingOfItsOwn) {
+    for (const bool summary : {false, true}) {
+        SCOPED_TRACE(summary ? "split by the summary" : "split by the menu");
+        ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowOsobno, PIT37));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "52", "60000"));
+        ASSERT_NO_FATAL_FAILURE(
+            AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/D"), kogo_malzonka));
+        TPITFormul* pitd = Shown();
+        ASSERT_TRUE(pitd && pitd->Kogo() == kogo_malzonka);
+        ASSERT_NO_FATAL_FAILURE(Type(pitd, "10a", "2005"));
+        ASSERT_NO_FATAL_FAILURE(Type(pitd, "10b", "100000"));
+        ASSERT_NO_FATAL_FAILURE(Type(pitd, "10c", "1234"));
+        ASSERT_NO_FATAL_FAILURE(Type(pitd, "15", "1234"));
+        ASSERT_EQ(Value(pitd, QStringLiteral("12")), QStringLiteral("1234"));
+        ASSERT_EQ(Value(Own(r(), kogo_malzonka), QStringLiteral("137")), QStringLiteral("3452"));
+        ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowRazem", rrMalzonkowRazem));
+        for (TPITFormul* f : r()->AllPITFormulList())
+            for (const QString& line : FormBoxes(f))
+                EXPECT_FALSE(line.contains(QStringLiteral("nie wypełnia się"))) << line.toStdString();
+        if (summary) {
+            TPodsumowanieConvertInput in;
+            in.RozliczenieClass = [](IRozliczenieCore* C, const QString& X) -> std::unique_ptr<TRozliczenie> {
+                return TRozliczenie_2022::Recreate(C, X);
+            };
+            in.Core = std::make_shared<TPodsumowanieConverterCore>(*core());
+            in.CurrentXML = r()->GetXML();
+            in.Hash = RozliczenieXMLHash(in.CurrentXML);
+            in.CurrentRodzajRozliczenia = r()->RodzajRozliczenia();
+            const std::atomic<bool> stop{false};
+            const TConvertKindResult split = PodsumowanieConvertKind(in, rrMalzonkowOsobno, stop);
+            ASSERT_TRUE(split.Computed) << split.Error.toStdString();
+            w->AssignRozliczenie(split.ConvertedXML);
+            ASSERT_EQ(r()->RodzajRozliczenia(), rrMalzonkowOsobno);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
+        }
+        r()->Calculate();
+        TPITFormul* his = Own(r(), kogo_podatnika);
+        TPITFormul* hers = Own(r(), kogo_malzonka);
+        ASSERT_TRUE(his && hers);
+        std::vector<TPITFormul*> pitds;
+        for (TPITFormul* f : r()->AllPITFormulList())
+            if (f->FormulName().Caption == QStringLiteral("PIT/D")) pitds.push_back(f);
+        ASSERT_EQ(pitds.size(), 1u);
+        EXPECT_EQ(pitds.front()->Kogo(), kogo_malzonka);
+        EXPECT_EQ(pitds.front()->OwnerFormul(), hers);
+        EXPECT_EQ(Value(pitds.front(), QStringLiteral("15")), QStringLiteral("1234"));
+        EXPECT_EQ(Value(his, QStringLiteral("137")), QStringLiteral("7200"));
+        EXPECT_EQ(Value(hers, QStringLiteral("137")), QStringLiteral("3452"));
+        r()->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
 } // namespace test_fresh_join_record_roads
