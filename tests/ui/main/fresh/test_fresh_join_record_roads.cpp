@@ -50,6 +50,23 @@ struct JoinRecordRoads : FreshConverterTest {
         ASSERT_SOON_LONG(!w->GetLockInterface() && r()->RodzajRozliczenia() == Kind);
         FAnswerer.stop();
     }
+    // The summary's kind: converted on the copy the summary makes of the settlement's text, the converted
+    // text then taken by the window as a ticked row hands it over.
+    void SplitBySummary() {
+        TPodsumowanieConvertInput in;
+        in.RozliczenieClass = [](IRozliczenieCore* C, const QString& X) -> std::unique_ptr<TRozliczenie> {
+            return TRozliczenie_2022::Recreate(C, X);
+        };
+        in.Core = std::make_shared<TPodsumowanieConverterCore>(*core());
+        in.CurrentXML = r()->GetXML();
+        in.Hash = RozliczenieXMLHash(in.CurrentXML);
+        in.CurrentRodzajRozliczenia = r()->RodzajRozliczenia();
+        const std::atomic<bool> stop{false};
+        const TConvertKindResult split = PodsumowanieConvertKind(in, rrMalzonkowOsobno, stop);
+        ASSERT_TRUE(split.Computed) << split.Error.toStdString();
+        w->AssignRozliczenie(split.ConvertedXML);
+        ASSERT_EQ(r()->RodzajRozliczenia(), rrMalzonkowOsobno);
+    }
 };
 
 // His own PIT-37 90 000; hers 60 000 with mortgage interest 1 234. Typed straight: his tax 7 200, hers
@@ -81,21 +98,7 @@ TEST_F(JoinRecordRoads, ASplitAfterEveryRoadOfTheJointSettlementGivesEachPersonT
             break;
         }
         if (road == SummaryRow) {
-            // The summary's kind: converted on the copy the summary makes of the settlement's text, the
-            // converted text then taken by the window as a ticked row hands it over.
-            TPodsumowanieConvertInput in;
-            in.RozliczenieClass = [](IRozliczenieCore* C, const QString& X) -> std::unique_ptr<TRozliczenie> {
-                return TRozliczenie_2022::Recreate(C, X);
-            };
-            in.Core = std::make_shared<TPodsumowanieConverterCore>(*core());
-            in.CurrentXML = r()->GetXML();
-            in.Hash = RozliczenieXMLHash(in.CurrentXML);
-            in.CurrentRodzajRozliczenia = r()->RodzajRozliczenia();
-            const std::atomic<bool> stop{false};
-            const TConvertKindResult split = PodsumowanieConvertKind(in, rrMalzonkowOsobno, stop);
-            ASSERT_TRUE(split.Computed) << split.Error.toStdString();
-            w->AssignRozliczenie(split.ConvertedXML);
-            ASSERT_EQ(r()->RodzajRozliczenia(), rrMalzonkowOsobno);
+            ASSERT_NO_FATAL_FAILURE(SplitBySummary());
         } else {
             ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
         }
@@ -158,19 +161,7 @@ TEST_F(JoinRecordRoads, HerPITDComesBackUnderHerReturnAndTheJoinMakesNoFindingOf
             for (const QString& line : FormBoxes(f))
                 EXPECT_FALSE(line.contains(QStringLiteral("nie wypełnia się"))) << line.toStdString();
         if (summary) {
-            TPodsumowanieConvertInput in;
-            in.RozliczenieClass = [](IRozliczenieCore* C, const QString& X) -> std::unique_ptr<TRozliczenie> {
-                return TRozliczenie_2022::Recreate(C, X);
-            };
-            in.Core = std::make_shared<TPodsumowanieConverterCore>(*core());
-            in.CurrentXML = r()->GetXML();
-            in.Hash = RozliczenieXMLHash(in.CurrentXML);
-            in.CurrentRodzajRozliczenia = r()->RodzajRozliczenia();
-            const std::atomic<bool> stop{false};
-            const TConvertKindResult split = PodsumowanieConvertKind(in, rrMalzonkowOsobno, stop);
-            ASSERT_TRUE(split.Computed) << split.Error.toStdString();
-            w->AssignRozliczenie(split.ConvertedXML);
-            ASSERT_EQ(r()->RodzajRozliczenia(), rrMalzonkowOsobno);
+            ASSERT_NO_FATAL_FAILURE(SplitBySummary());
         } else {
             ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
         }
