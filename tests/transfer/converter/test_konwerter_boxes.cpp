@@ -2083,10 +2083,8 @@ const std::vector<TZnanyBlad>& ZnaneBledy() {
          "PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz.Logiczny: po zmianie na 434 0:",
          "znak posiadacza rachunku z jej zwrotu (imię małżonka) idzie ze zwrotu wspólnego na jego zwrot, a "
          "rachunek wraca do niej: jego zwrot bez rachunku czyści znak"},
-        {"", " 26 po zmianie na 3 ", "PITO.Malzonek.PITO_UlgaArt27g.|PITO_UlgaNaZabytki.",
-         "ulgi z art. 27g i na zabytki połączonego PIT/O liczą się inaczej niż wpisane wprost"},
-        {"", " 26 po zmianie na 434 ", "PITO.Podatnik.PITO_UlgaNaZabytki.Kwota",
-         "ulga na zabytki PIT/O po połączeniu i rozdzieleniu liczy się inaczej niż wpisana wprost"},
+        {"", " 26 po zmianie na 3 ", "PITO.Malzonek.PITO_UlgaArt27g.",
+         "ulga z art. 27g połączonego PIT/O liczy się inaczej niż wpisana wprost"},
         {"", "swój rodzaj", "PITO_pp4aUlgaNaZabytki.|PITO.Malzonek.PITO_UlgaArt27g.|PIT36PIT37_", cWprost},
         {"wspólny PIT-36 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
         {"jego PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},

@@ -268,7 +268,17 @@ uint32_t TPITO::ObliczZbiory(TFormNode* pPole) {
 }
 
 bool TPITO::CzyWykonacObliczenia(TFormNode* pPole) {
-    return CzyWykonacObliczenia2(pPole, true);
+    const bool wynik = CzyWykonacObliczenia2(pPole, true);
+    // An amount the switch takes from the calculation keeps only what the person typed: what a calculation
+    // left there before (while the annex was no. 1, or its return of another kind) is no figure any more,
+    // else the box would show it or not by the order in which the annex was filled.
+    auto* k = wynik ? nullptr : dynamic_cast<TPFKwotowe*>(pPole);
+    if (k && GlobalSettings()->TopCalculating() == k && !k->InCheckPass() && !k->GetCalcLock() &&
+        !k->ShortLock()) {
+        if (k->GetLastUpdateBy() == lubCalculations && !k->GetEmpty()) k->SetEmpty(true);
+        k->SetIsResultField(false);
+    }
+    return wynik;
 }
 
 bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {

@@ -194,3 +194,45 @@ TEST_F(Monument, JointAmountsOfTheAnnexesMustAgree) {
 }
 
 } // namespace pito_monument_test
+
+namespace pito_monument_test {
+
+// An annex no. 1 typed over as a later one: the own expense to deduct and the row it computed while it was
+// no. 1 do not stand, as the same annex numbered so before the expense was typed holds none; what the person
+// types there stays the person's.
+TEST_F(Monument, LaterAnnexKeepsNoAmountComputedWhileItWasNumberOne) {
+    auto numer = [](TPITO* o) {
+        o->PITO_NrZalacznika->SetAsVariant(2);
+        o->PITO_NrZalacznika->SetCalcLockByUser(true);
+    };
+    using TStan = std::vector<std::pair<Currency, bool>>;
+    auto stan = [&](bool pNumerNajpierw, Currency pWpisane) {
+        TZestawFormularzy* z = Zestaw(rroPodatnika);
+        TPITSkala* r = Zeznanie(z, 37);
+        Dochod(r, kdPod, 10000);
+        TPITO* o = Dodaj(r);
+        if (pNumerNajpierw) numer(o);
+        Sprawdz(z);
+        TPITO_UlgaNaZabytki* w = Z(o, kdPod);
+        w->PITO_pp1UlgaNaZabytki->SetValue(Zl(1000));
+        Sprawdz(z);
+        if (!pNumerNajpierw) {
+            EXPECT_EQ(V(w->PITO_pp1UlgaNaZabytkiDoOdliczenia), Zl(1000));
+            numer(o);
+            Sprawdz(z);
+        }
+        if (pWpisane != Currency()) {
+            w->PITO_pp1UlgaNaZabytkiDoOdliczenia->SetValue(pWpisane);
+            w->PITO_pp1UlgaNaZabytkiDoOdliczenia->RemoveShortLocks();
+            Sprawdz(z);
+        }
+        TKwota2Nieujemna* d = w->PITO_pp1UlgaNaZabytkiDoOdliczenia;
+        return TStan{{V(d), d->GetIsResultField()}, {V(w), w->GetIsResultField()}};
+    };
+    const Currency pusta = Currency::FromRaw(-1);
+    EXPECT_EQ(stan(false, Currency()), stan(true, Currency()));
+    EXPECT_EQ(stan(false, Currency()), (TStan{{pusta, false}, {pusta, false}}));
+    EXPECT_EQ(stan(false, Zl(300)), (TStan{{Zl(300), false}, {pusta, false}}));
+}
+
+} // namespace pito_monument_test
