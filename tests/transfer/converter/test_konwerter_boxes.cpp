@@ -92,7 +92,11 @@ void Wpisz(TPoleFormularza* p, int pWariant = 0) {
     if (p->GetIsResultField()) p->SetCalcLockByUser(true);
 }
 
+// A box's value as the walk reads and types it; a "no" the person typed over the program's "yes" (the box
+// locked) is what the person typed, as a "yes" is, and the same data typed straight types it too.
 QString Tekst(TPoleFormularza* p) {
+    if (auto* l = dynamic_cast<TPFLogiczne*>(p); l && !l->GetValue() && l->GetCalcLockByUser())
+        return QStringLiteral("nie");
     if (!p || p->GetEmpty()) return {};
     if (auto* k = dynamic_cast<TPFKwotowe*>(p)) return QString::number(k->GetValue().ToDouble(), 'f', 2);
     if (auto* l = dynamic_cast<TPFLogiczne*>(p)) return l->GetValue() ? QStringLiteral("tak") : QString();
@@ -2076,7 +2080,7 @@ struct TZnanyBlad {
 
 const std::vector<TZnanyBlad>& ZnaneBledy() {
     // What the copy typed straight does not compute as the start does in the start's own kind: a PIT/D
-    // read across the spouses' returns, the spouse's art. 27g column, the monument mark of a second PIT/O.
+    // read across the spouses' returns, the spouse's art. 27g column.
     static const char* const cWprost = "wpisane wprost nie odtwarza liczb startu w jego własnym rodzaju";
     static const std::vector<TZnanyBlad> z = {
         {"osobno PIT-3", "na 434",
@@ -2085,12 +2089,11 @@ const std::vector<TZnanyBlad>& ZnaneBledy() {
          "rachunek wraca do niej: jego zwrot bez rachunku czyści znak"},
         {"", " 26 po zmianie na 3 ", "PITO.Malzonek.PITO_UlgaArt27g.",
          "ulga z art. 27g połączonego PIT/O liczy się inaczej niż wpisana wprost"},
-        {"", "swój rodzaj", "PITO_pp4aUlgaNaZabytki.|PITO.Malzonek.PITO_UlgaArt27g.|PIT36PIT37_", cWprost},
+        {"", "swój rodzaj", "PITO.Malzonek.PITO_UlgaArt27g.|PIT36PIT37_", cWprost},
         {"wspólny PIT-36 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
         {"jego PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
         {"jej PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
         {"wspólny PIT-36 26", "na 343 liczy", "PITO.Malzonek.PITO_UlgaArt27g.", cWprost},
-        {"", " 26 po zmianie na ", "nr 2 PITO.Podatnik.PITO_UlgaNaZabytki.PITO_pp4aUlgaNaZabytki.", cWprost},
     };
     return z;
 }
