@@ -1820,6 +1820,20 @@ TDataTransferForm_* NowyZalacznik(const TIntfPtr<IDataTransferSet>& pSet, const 
     return p;
 }
 
+// What was typed in an annex, its number first: the number says whether the annex's rows are computed at all
+// (a PIT/O other than the first computes none), and the walk types it before the rows, as it stands before
+// them in the annex.
+std::vector<std::pair<QString, QString>> NumerNajpierw(TDataTransferForm_* pZal,
+                                                       const std::map<QString, QString>& pWpisane) {
+    std::vector<std::pair<QString, QString>> w(pWpisane.begin(), pWpisane.end());
+    const auto numer = [pZal](const std::pair<QString, QString>& pWpis) {
+        TPoleFormularza* p = PoleKlucza(pZal, pWpis.first);
+        return p && p->ClassName().endsWith(QLatin1String("_NrZalacznika"));
+    };
+    std::stable_partition(w.begin(), w.end(), numer);
+    return w;
+}
+
 // The target kind made directly from what was typed alone (the persons' records and the returns' boxes as
 // Wprost makes them), each annex added where it belongs and its values typed as the person types them: a
 // box once another one enables it. The places in pLiczy are left to the target's computation.
@@ -1838,9 +1852,10 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
             continue;
         }
         std::set<QString> gotowe;
+        const std::vector<std::pair<QString, QString>> kolejne = NumerNajpierw(a, wpisane);
         for (bool nowe = true; nowe;) {
             nowe = false;
-            for (const auto& [klucz, tekst] : wpisane) {
+            for (const auto& [klucz, tekst] : kolejne) {
                 if (gotowe.count(klucz) || pLiczy.count({m, klucz})) continue;
                 TPoleFormularza* q = PoleKlucza(a, klucz);
                 if (!q || !DoWpisania(a, q)) continue;
@@ -2080,20 +2095,17 @@ struct TZnanyBlad {
 
 const std::vector<TZnanyBlad>& ZnaneBledy() {
     // What the copy typed straight does not compute as the start does in the start's own kind: a PIT/D
-    // read across the spouses' returns, the spouse's art. 27g column.
+    // read across the spouses' returns.
     static const char* const cWprost = "wpisane wprost nie odtwarza liczb startu w jego własnym rodzaju";
     static const std::vector<TZnanyBlad> z = {
         {"osobno PIT-3", "na 434",
          "PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz.Logiczny: po zmianie na 434 0:",
          "znak posiadacza rachunku z jej zwrotu (imię małżonka) idzie ze zwrotu wspólnego na jego zwrot, a "
          "rachunek wraca do niej: jego zwrot bez rachunku czyści znak"},
-        {"", " 26 po zmianie na 3 ", "PITO.Malzonek.PITO_UlgaArt27g.",
-         "ulga z art. 27g połączonego PIT/O liczy się inaczej niż wpisana wprost"},
-        {"", "swój rodzaj", "PITO.Malzonek.PITO_UlgaArt27g.|PIT36PIT37_", cWprost},
+        {"", "swój rodzaj", "PIT36PIT37_", cWprost},
         {"wspólny PIT-36 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
         {"jego PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
         {"jej PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
-        {"wspólny PIT-36 26", "na 343 liczy", "PITO.Malzonek.PITO_UlgaArt27g.", cWprost},
     };
     return z;
 }
@@ -2187,6 +2199,35 @@ void SprawdzStart(const TStart& pStart, std::set<std::string>* pZostawione = nul
 auto Osoby(std::initializer_list<int> pOsoby) {
     std::set<int> o(pOsoby);
     return [o](int pOsoba) { return o.count(pOsoba) > 0; };
+}
+
+// The same data typed straight computes what the walk's typing did: a PIT/O the person numbered 7 (a further
+// annex, whose rows nothing computes) before typing her art. 27g row and relief keeps them as typed, not as
+// the first annex's figures, however the keys of what was typed sort.
+TEST(KonwerterKazdePole, WpisaneWprostNumerujePITOPrzedJegoWierszami) {
+    TIntfPtr<IDataTransferSet> set = Wspolny(rp_PIT36);
+    TDataTransferForm_* o =
+        set ? Opakowanie(set, kogo_podatnika)->GetAnnex(PITO, kogo_podatnika, 0, true) : nullptr;
+    ASSERT_TRUE(o);
+    Licz(set);
+    for (const char* k : {"PITO.PITO_NrZalacznika.Liczba", "PITO.Malzonek.PITO_UlgaArt27g.Kwota",
+                          "PITO.Malzonek.PITO_UlgaArt27g.PITO_pp1UlgaArt27g.Kwota"}) {
+        TPoleFormularza* p = PoleKlucza(o, QString::fromLatin1(k));
+        ASSERT_TRUE(p) << k;
+        Wpisz(p);
+        Licz(set);
+    }
+    const TZalaczniki wpisane = WszystkieZalaczniki(set);
+    std::vector<std::string> nieWpisane;
+    TIntfPtr<IDataTransferSet> wprost = WprostZalacznikow(set, set, 3, 3, wpisane, {}, nieWpisane);
+    std::vector<std::string> bledy;
+    RozneZalaczniki(WszystkieZalaczniki(wprost), wpisane, "wpisane wprost ma", "wpisane", bledy);
+    RozneZalaczniki(WszystkieZalaczniki(wprost, Wyliczone), WszystkieZalaczniki(set, Wyliczone),
+                    "wpisane wprost liczy", "start", bledy);
+    std::string tekst;
+    for (const std::string& b : bledy)
+        tekst += b + "\n";
+    EXPECT_TRUE(bledy.empty()) << tekst;
 }
 
 // The annexes of a joint return: both persons' lists and the shared ones, split, to one taxpayer, to a single

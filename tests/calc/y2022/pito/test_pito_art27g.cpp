@@ -160,4 +160,53 @@ TEST_F(PitOArt27g, SpousesBoxesOfTheRowFilledInTurnEndTheCheckPass) {
     EXPECT_TRUE(Teksty(w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(0)).isEmpty());
 }
 
+// The spouse's column of a joint PIT-36: on the first annex her relief is what she typed when her method is
+// her own, and box 3 capped at the limit when the program computes it (no income of the kind at all); the
+// row takes the relief within the tax. On an annex numbered otherwise nothing of the row is computed: what
+// she typed stays hers.
+TEST_F(PitOArt27g, JointReturnSpousesColumnFollowsHerMethodOnTheFirstAnnexOnly) {
+    struct TCase {
+        int Metoda; // her option: 0 by the program, 1 her own
+        int Numer;  // the annex number typed over the computed one (0: left to the program)
+        double Ulga;
+        bool UlgaWynikiem;
+        bool WierszWynikiem;
+    };
+    const TCase przypadki[] = {
+        {1, 0, 1234, false, true},
+        {0, 0, 1360, true, true},
+        {1, 7, 1234, false, false},
+    };
+    for (const TCase& c : przypadki) {
+        SCOPED_TRACE(c.Metoda * 10 + c.Numer);
+        TZestawFormularzy* z = Zestaw(rroMalzonkowRazem);
+        TPITSkala* r = Zeznanie(z, 36);
+        TPITO* o = Dodaj(r);
+        o->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->SetCalcLockByUser(true);
+        o->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->SetValue(Zl(10000));
+        if (c.Numer) {
+            o->PITO_NrZalacznika->SetCalcLockByUser(true);
+            o->PITO_NrZalacznika->SetValue(c.Numer);
+        }
+        TPFEnum* jej = Metoda(o)->PITO_ppSposobObliczeniaUlgaArt27g_mal;
+        jej->GetItems(c.Metoda)->SetShortLock(true);
+        jej->GetItems(c.Metoda)->Check();
+        Przelicz(z);
+        jej->GetItems(c.Metoda)->SetShortLock(false);
+        TPITO_UlgaArt27g* w = UlgaArt27gPozycji(o, 2);
+        if (c.Numer) w->SetValue(Zl(1234));
+        if (c.Metoda == 1) w->PITO_pp1UlgaArt27g->SetValue(Zl(1234));
+        if (c.Metoda == 0) {
+            w->PITO_pp1UlgaArt27gJakieZrodla->GetItems(2)->Check();
+            w->PITO_pp1UlgaArt27gPrzedLimitem->SetCalcLockByUser(true);
+            w->PITO_pp1UlgaArt27gPrzedLimitem->SetValue(Zl(2000));
+        }
+        Sprawdz(z);
+        EXPECT_EQ(w->PITO_pp1UlgaArt27g->GetValue(), Zl(c.Ulga));
+        EXPECT_EQ(w->PITO_pp1UlgaArt27g->GetIsResultField(), c.UlgaWynikiem);
+        EXPECT_EQ(w->GetValue(), Zl(c.Ulga));
+        EXPECT_EQ(w->GetIsResultField(), c.WierszWynikiem);
+    }
+}
+
 } // namespace pito_art27g_test
