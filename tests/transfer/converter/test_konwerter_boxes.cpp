@@ -541,9 +541,15 @@ std::vector<int> Nogi(int pNa) {
 
 // Where a box typed in the start of kind pZ should stand at the end of the road.
 std::optional<TMiejsce> CelDrogi(const TMiejsce& pZrodlo, int pZ, int pNa) {
-    std::optional<TMiejsce> m = pZrodlo;
+    std::optional<TMiejsce> m = pZrodlo, przedLaczeniem;
     for (int z = pZ; int na : Nogi(pNa)) {
-        if (m) m = Cel(*m, z, na);
+        // Her mark that the holder of her account is her spouse has no place on the joint return: the
+        // join's record keeps it, and the split back gives it to her own return again.
+        const bool znakJej =
+            przedLaczeniem && przedLaczeniem->first == 1 && przedLaczeniem->second == cFlagiOsob[2].second;
+        const std::optional<TMiejsce> przed = m;
+        m = z == 3 && na == 4 && znakJej ? przedLaczeniem : m ? Cel(*m, z, na) : std::nullopt;
+        przedLaczeniem = z == 4 && na == 3 ? przed : std::nullopt;
         z = na;
     }
     return m;
@@ -2079,10 +2085,6 @@ const std::vector<TZnanyBlad>& ZnaneBledy() {
     // read across the spouses' returns, the spouse's art. 27g column, the monument mark of a second PIT/O.
     static const char* const cWprost = "wpisane wprost nie odtwarza liczb startu w jego własnym rodzaju";
     static const std::vector<TZnanyBlad> z = {
-        {"osobno PIT-3", "na 434",
-         "PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz.Logiczny: po zmianie na 434 0:",
-         "znak posiadacza rachunku z jej zwrotu (imię małżonka) idzie ze zwrotu wspólnego na jego zwrot, a "
-         "rachunek wraca do niej: jego zwrot bez rachunku czyści znak"},
         {"", " 26 po zmianie na 3 ", "PITO.Malzonek.PITO_UlgaArt27g.|PITO_UlgaNaZabytki.",
          "ulgi z art. 27g i na zabytki połączonego PIT/O liczą się inaczej niż wpisane wprost"},
         {"", " 26 po zmianie na 434 ", "PITO.Podatnik.PITO_UlgaNaZabytki.Kwota",
