@@ -1413,6 +1413,33 @@ void PrzeniesFlagi(TPITSkala* pZ, bool pZInnej, TPITSkala* pNa, bool pNaInna) {
     }
 }
 
+// The holder mark of a return: whose name the holder box copies, the own person's or the other's.
+TPFLogiczne* ZnakPosiadacza(TPITSkala* f, bool pInnej) {
+    auto* p = f->PIT36PIT37_PosiadaczRachunku;
+    auto* e = p ? p->PIT36PIT37_ppPosiadaczRachunkuPrzepisz : nullptr;
+    if (!e) return nullptr;
+    return pInnej ? static_cast<TPFLogiczne*>(e->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz)
+                  : e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz;
+}
+
+// Her mark that the holder of her account is her spouse: the joint return holds the taxpayer's own mark in
+// that place, so the join keeps hers for a split back.
+const QString cKluczZnakuPosiadacza = QStringLiteral("mal:posiadacz");
+
+void ZapiszZnakPosiadacza(TPITSkala* pJej, TPITSkala* pWspolny) {
+    if (TPFLogiczne* znak = ZnakPosiadacza(pJej, true); znak && znak->GetValue())
+        pWspolny->ZapisPolaczenia[cKluczZnakuPosiadacza] = QStringLiteral("1");
+}
+
+// Her mark comes back with her account, or on its own when she brought no account to the join.
+bool ZnakPosiadaczaWraca(TPITSkala* pWspolny) {
+    if (!pWspolny->ZapisPolaczenia.count(cKluczZnakuPosiadacza)) return false;
+    const auto konto = pWspolny->ZapisPolaczenia.find(cKluczKonta);
+    const bool przyniosla =
+        konto != pWspolny->ZapisPolaczenia.end() && konto->second.split(u',').contains(Osoby(kdMal));
+    return !przyniosla || KontoOsoby(pWspolny, kdMal);
+}
+
 } // namespace konwerter_zestawu_cpp
 
 namespace konwerter_zestawu_cpp {
@@ -1601,9 +1628,11 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     // The person's card and account flags become the own return's; the spouse's are the joint return's
     // flags of the other person.
     PrzeniesFlagi(pSource, pKogo == kdMal, dst, false);
+    const bool podzial = RodzajZrodla() == 3 && FTargetZestaw->GetRodzajRozliczenia() == 4;
+    if (podzial && pKogo == kdMal && ZnakPosiadaczaWraca(pSource))
+        if (TPFLogiczne* znak = ZnakPosiadacza(dst, true)) znak->SetValue(true);
     // An own PIT-36 of a split takes the account that is its person's; one of a return to one taxpayer
     // takes it whoever reports it, as a PIT-37 does.
-    const bool podzial = RodzajZrodla() == 3 && FTargetZestaw->GetRodzajRozliczenia() == 4;
     if (pJakoPIT36 && (!podzial || KontoOsoby(pSource, pKogo))) KopiujKonto(pSource, dst);
     KopiujRachunekBankowy(pSource, dst);
     TDataTransferForm_* zrodlo = Wrapper(FSourceZestaw, pSource);
@@ -1825,6 +1854,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         FBezPITD = false;
         PolaczPITDMalzonka(wMal, cel);
         PrzeniesFlagi(mal, false, dst, true);
+        ZapiszZnakPosiadacza(mal, dst);
         KopiujRachunekBankowy(mal, dst);
         // The spouse's payment orders go along when the taxpayer's return brought none.
         if (pod) {

@@ -545,9 +545,15 @@ std::vector<int> Nogi(int pNa) {
 
 // Where a box typed in the start of kind pZ should stand at the end of the road.
 std::optional<TMiejsce> CelDrogi(const TMiejsce& pZrodlo, int pZ, int pNa) {
-    std::optional<TMiejsce> m = pZrodlo;
+    std::optional<TMiejsce> m = pZrodlo, przedLaczeniem;
     for (int z = pZ; int na : Nogi(pNa)) {
-        if (m) m = Cel(*m, z, na);
+        // Her mark that the holder of her account is her spouse has no place on the joint return: the
+        // join's record keeps it, and the split back gives it to her own return again.
+        const bool znakJej =
+            przedLaczeniem && przedLaczeniem->first == 1 && przedLaczeniem->second == cFlagiOsob[2].second;
+        const std::optional<TMiejsce> przed = m;
+        m = z == 3 && na == 4 && znakJej ? przedLaczeniem : m ? Cel(*m, z, na) : std::nullopt;
+        przedLaczeniem = z == 4 && na == 3 ? przed : std::nullopt;
         z = na;
     }
     return m;
@@ -1639,7 +1645,25 @@ struct TStartZalacznikow {
     int Rodzaj;
     int Zwrot; // the person of the return
     std::vector<int> Na;
+    // A low income: the child relief of a PIT/O above the tax is paid back.
+    bool ZwrotUlgi = false;
 };
+
+// The additional refund of the child relief: each person's relief above the tax deducted, the refund due and
+// its part from the spouse's own return, and the tax reduced by it.
+TStan ZwrotUlgiNaDzieci(const TIntfPtr<IDataTransferSet>& pSet) {
+    TStan s;
+    for (int osoba : {0, 1})
+        if (TDataTransferForm_* w = pSet ? Opakowanie(pSet, osoba ? kogo_malzonka : kogo_podatnika) : nullptr)
+            for (const char* k : {"Podatnik.PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod.Kwota",
+                                  "Malzonek.PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod.Kwota",
+                                  "PIT36PIT37_PrzyslugKwRoznicy.Kwota",
+                                  "PIT36PIT37_PrzyslugKwRoznicy.PIT36PIT37_ppPrzyslugKwRoznicy.Kwota",
+                                  "PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy.Kwota"})
+                if (TPoleFormularza* p = PoleKlucza(w, QString::fromLatin1(k)))
+                    s[{osoba, QString::fromLatin1(k)}] = Tekst(p);
+    return s;
+}
 
 // Where the annexes of a list of the start stand after the road: none when the target keeps none.
 std::optional<TLista> CelListy(TLista pLista, bool pOsobowa, int pZ, int pNa) {
@@ -1958,6 +1982,18 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
             for (const auto& [m, wpisane] : przed)
                 pPol += int(wpisane.size());
             if (przed.empty()) pBledy.push_back(nazwa + ": nic nie przyjęło wpisu");
+            // The child relief the tax leaves unused is paid back: the difference and the refund.
+            if (pStart.ZwrotUlgi && rodzaj == PITO) {
+                const TStan zwrot = ZwrotUlgiNaDzieci(set);
+                for (const char* k : {"Podatnik.PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod.Kwota",
+                                      "PIT36PIT37_PrzyslugKwRoznicy.Kwota"}) {
+                    const auto it = zwrot.find({pStart.Zwrot, QString::fromLatin1(k)});
+                    const QString t = it == zwrot.end() ? QString() : it->second;
+                    if (t.toDouble() <= 0)
+                        pBledy.push_back(nazwa + ": nie zwraca ulgi na dzieci " + k + " = '" +
+                                         t.toStdString() + "'");
+                }
+            }
             if (kopie.size() > 1 && Wpisane(kopie[0]) == Wpisane(kopie[1]))
                 pBledy.push_back(nazwa + ": obie kopie mają te same wartości");
             // The same data typed straight into the start's own kind computes the start's figures: the
@@ -1968,6 +2004,9 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                     WprostZalacznikow(set, set, pStart.Rodzaj, pStart.Rodzaj, przed, {}, nieWpisane);
                 Rozne(Liczby(set), Liczby(wprost), nazwa + " wpisany wprost w swój rodzaj liczy", pBledy,
                       "wpisane wprost");
+                if (pStart.ZwrotUlgi)
+                    Rozne(ZwrotUlgiNaDzieci(set), ZwrotUlgiNaDzieci(wprost),
+                          nazwa + " wpisany wprost w swój rodzaj liczy", pBledy, "wpisane wprost");
                 RozneZalaczniki(WszystkieZalaczniki(set, Wyliczone), WszystkieZalaczniki(wprost, Wyliczone),
                                 nazwa + " wpisany wprost w swój rodzaj liczy", "wpisane wprost", pBledy);
             }
@@ -1988,6 +2027,8 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                                     opis + " liczy", "eksport", pBledy);
                     Rozne(Stan(r), Stan(cel), opis + " ma", pBledy);
                     Rozne(Liczby(r), Liczby(cel), opis + " liczy", pBledy);
+                    if (pStart.ZwrotUlgi)
+                        Rozne(ZwrotUlgiNaDzieci(r), ZwrotUlgiNaDzieci(cel), opis + " liczy", pBledy);
                 } else {
                     pBledy.push_back(nazwa + " po zmianie rozliczenia na " + std::to_string(na) +
                                      ": brak zestawu");
@@ -2073,6 +2114,9 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                     if (n.find("PodatnBezMalzonk") == std::string::npos)
                         pBledy.push_back(droga + ": wpisane wprost nie przyjmuje " + n);
                 Rozne(Liczby(cel), Liczby(wprost), droga + " liczy", pBledy, "wpisane wprost");
+                if (pStart.ZwrotUlgi)
+                    Rozne(ZwrotUlgiNaDzieci(cel), ZwrotUlgiNaDzieci(wprost), droga + " liczy", pBledy,
+                          "wpisane wprost");
                 // Of the annexes where something typed belongs or which the same data typed straight has.
                 TZalaczniki liczbyCelu = WszystkieZalaczniki(cel, Wyliczone),
                             liczbyWprost = WszystkieZalaczniki(wprost, Wyliczone);
@@ -2098,10 +2142,6 @@ const std::vector<TZnanyBlad>& ZnaneBledy() {
     // read across the spouses' returns.
     static const char* const cWprost = "wpisane wprost nie odtwarza liczb startu w jego własnym rodzaju";
     static const std::vector<TZnanyBlad> z = {
-        {"osobno PIT-3", "na 434",
-         "PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz.Logiczny: po zmianie na 434 0:",
-         "znak posiadacza rachunku z jej zwrotu (imię małżonka) idzie ze zwrotu wspólnego na jego zwrot, a "
-         "rachunek wraca do niej: jego zwrot bez rachunku czyści znak"},
         {"", "swój rodzaj", "PIT36PIT37_", cWprost},
         {"wspólny PIT-36 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
         {"jego PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
@@ -2149,12 +2189,23 @@ void SprawdzWszystkieZalaczniki(const TStartZalacznikow& pStart, std::initialize
 const QString cPrzychodJego = QStringLiteral("170000"), cPrzychodJej = QStringLiteral("90000"),
               cPrzychodNiski = QStringLiteral("20000");
 const QString cKluczPrzychodu = QStringLiteral("PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
+const std::pair<QString, QString> cSkladkiNiskie[] = {
+    {QStringLiteral("Podatnik.PIT36PIT37_SkladNaUbezpSpoleczIZdrow.PIT36PIT37_"
+                    "ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a.Kwota"),
+     QStringLiteral("2742")},
+    {QStringLiteral("Podatnik.PIT36PIT37_SkladNaUbezpSpoleczIZdrow.PIT36PIT37_"
+                    "ppSkladNaUbezpZdrowUstawOSwiadczOpiekZdrow.Kwota"),
+     QStringLiteral("1553")}};
 
 TIntfPtr<IDataTransferSet> Przychody(const TIntfPtr<IDataTransferSet>& pSet, bool pNiski = false) {
     for (int o : {0, 1})
         if (TDataTransferForm_* w = pSet ? Opakowanie(pSet, o ? kogo_malzonka : kogo_podatnika) : nullptr) {
             if (TPoleFormularza* p = PoleKlucza(w, QStringLiteral("Podatnik.") + cKluczPrzychodu))
                 Ustaw(p, pNiski ? cPrzychodNiski : o ? cPrzychodJej : cPrzychodJego);
+            // The contributions of the low income, which cap the refund of the child relief.
+            if (pNiski)
+                for (const auto& [klucz, kwota] : cSkladkiNiskie)
+                    if (TPoleFormularza* p = PoleKlucza(w, klucz)) Ustaw(p, kwota);
             if (TPoleFormularza* p = PoleKlucza(w, QStringLiteral("Malzonek.") + cKluczPrzychodu);
                 p && Obj(pSet)->GetRodzajRozliczenia() == 3)
                 Ustaw(p, cPrzychodJej);
@@ -2283,13 +2334,14 @@ TEST(KonwerterKazdePole, ZalacznikowJednegoPodatnika) {
 // joint and apart, and back from the joint.
 TEST(KonwerterKazdePole, ZalacznikowSamotnegoRodzica) {
     SprawdzWszystkieZalaczniki(
-        {"samotnego rodzica PIT-36", [] { return Jeden(2, rp_PIT36, true); }, 2, 0, {1, 3, 4, 232}}, {0});
+        {"samotnego rodzica PIT-36", [] { return Jeden(2, rp_PIT36, true); }, 2, 0, {1, 3, 4, 232}, true},
+        {0});
 }
 
 TEST(KonwerterKazdePole, ZalacznikowWspolnychSamotnegoRodzica) {
     SprawdzWszystkieZalaczniki(
-        {"samotnego rodzica PIT-36", [] { return Jeden(2, rp_PIT36, true); }, 2, 0, {1, 3, 4, 232}}, {0},
-        true);
+        {"samotnego rodzica PIT-36", [] { return Jeden(2, rp_PIT36, true); }, 2, 0, {1, 3, 4, 232}, true},
+        {0}, true);
 }
 
 std::string NazwaZwrotu(TRodzajPowiazan pRodzaj) {

@@ -5,6 +5,9 @@
 #include "calc/y2022/pit36-37/road_ident_account.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
+#include "settlement/rozliczenie_2022.h"
+#include "settlement/year_fakes.h"
+
 #include "transfer/converter/konwerter_kit.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
@@ -14,6 +17,7 @@
 namespace test_konwerter_rachunek_cpp {
 
 using konwerter_kit::Konwertuj;
+using konwerter_kit::Licz;
 using konwerter_kit::Nowy;
 
 TPITSkala* Zwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, bool pUtworz = false) {
@@ -156,6 +160,106 @@ TEST(KonwerterRachunek, RozdzielenieDajeKontoTemuKtoJeZglasza) {
         EXPECT_EQ(Zglasza(jej, false)->GetValue(), c.OnaZglasza);
         EXPECT_FALSE(Zglasza(jej, true)->GetValue());
     }
+}
+
+// Whose name the holder box copies: {the own person's, the other person's}.
+std::pair<bool, bool> ZnakiPosiadacza(TPITSkala* f) {
+    if (!f) return {};
+    auto* e = f->PIT36PIT37_PosiadaczRachunku->PIT36PIT37_ppPosiadaczRachunkuPrzepisz;
+    return {e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz->GetValue(),
+            e->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz->GetValue()};
+}
+
+// A join and a split back: by the export, by the settlement's own change, and with the joint settlement
+// saved and opened again between the two.
+enum class TDroga { Eksport, Rozliczenie, ZapisIOdczyt };
+
+struct TRozliczenieTestowe {
+    TFakeCalcModule Modul;
+    TFakeRozliczenieCore Core;
+    TRozliczenieTestowe() {
+        RegisterTestFormClasses();
+        Modul.Transform = true;
+        Core.Module = &Modul;
+    }
+};
+
+TIntfPtr<IDataTransferSet> PodzialPoPolaczeniu(const TIntfPtr<IDataTransferSet>& pSet, TDroga pDroga,
+                                               const std::function<void(TPITSkala*)>& pNaWspolnym) {
+    if (pDroga == TDroga::Eksport) {
+        TIntfPtr<IDataTransferSet> razem = Konwertuj(pSet, 3);
+        if (!razem) return nullptr;
+        Licz(razem);
+        pNaWspolnym(Zwrot(razem, kogo_podatnika));
+        Licz(razem);
+        TIntfPtr<IDataTransferSet> osobno = Konwertuj(razem, 4);
+        if (osobno) Licz(osobno);
+        return osobno;
+    }
+    static TRozliczenieTestowe t;
+    TRozliczenie_2022 r(&t.Core, pSet.Get());
+    r.ConvertRodzajRozliczenia(rrMalzonkowRazem);
+    TIntfPtr<IDataTransferSet> razem(r.CustomDataTransferSet());
+    pNaWspolnym(Zwrot(razem, kogo_podatnika));
+    r.Calculate();
+    if (pDroga == TDroga::Rozliczenie) {
+        r.ConvertRodzajRozliczenia(rrMalzonkowOsobno);
+        return TIntfPtr<IDataTransferSet>(r.CustomDataTransferSet());
+    }
+    std::unique_ptr<TRozliczenie_2022> otwarty = TRozliczenie_2022::Recreate(&t.Core, r.GetXML());
+    if (!otwarty) return nullptr;
+    otwarty->ConvertRodzajRozliczenia(rrMalzonkowOsobno);
+    return TIntfPtr<IDataTransferSet>(otwarty->CustomDataTransferSet());
+}
+
+// Her own return names her spouse as the holder of her account. The joint return holds the taxpayer's own
+// mark in that place, so her mark waits in the join's record: the split back gives it to her own return
+// with her account, and his return takes neither.
+struct TZnakJej {
+    const char* Nazwa;
+    TKonto Jej;
+    std::pair<bool, bool> JejZnaki;
+    bool OnZglaszaWspolne; // typed on the joint return: he reports its account
+    TKonto JegoPo, JejPo;
+    std::pair<bool, bool> JegoZnakiPo, JejZnakiPo;
+};
+
+TEST(KonwerterRachunek, PodzialPoPolaczeniuOddajeJejZnakPosiadaczaZJejKontem) {
+    const TZnakJej przypadki[] = {
+        {"jej konto, posiadaczem jej małżonek", cJej, {false, true}, false, cBrak, cJej, {}, {false, true}},
+        {"jej konto, posiadaczem ona", cJej, {true, false}, false, cBrak, cJej, {}, {true, false}},
+        {"bez konta, posiadaczem jej małżonek", cBrak, {false, true}, false, cBrak, cBrak, {}, {false, true}},
+        // The account he reports on the joint return goes to him; her mark of it does not come back.
+        {"jej konto zgłoszone na wspólnym przez niego", cJej, {false, true}, true, cJej, cBrak, {}, {}},
+    };
+    for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie, TDroga::ZapisIOdczyt})
+        for (const TZnakJej& c : przypadki) {
+            SCOPED_TRACE(std::string(c.Nazwa) + ", droga " + std::to_string(int(droga)));
+            TIntfPtr<IDataTransferSet> set = Nowy(4);
+            ASSERT_TRUE(Zwrot(set, kogo_podatnika, true));
+            TPITSkala* jej = Zwrot(set, kogo_malzonka, true);
+            ASSERT_TRUE(jej);
+            Licz(set);
+            auto* e = jej->PIT36PIT37_PosiadaczRachunku->PIT36PIT37_ppPosiadaczRachunkuPrzepisz;
+            e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz->SetValue(c.JejZnaki.first);
+            e->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz->SetValue(c.JejZnaki.second);
+            Licz(set);
+            Wpisz(jej, c.Jej);
+            Licz(set);
+            ASSERT_EQ(ZnakiPosiadacza(jej), c.JejZnaki);
+            TIntfPtr<IDataTransferSet> osobno = PodzialPoPolaczeniu(set, droga, [&](TPITSkala* pWspolny) {
+                ASSERT_TRUE(pWspolny);
+                if (c.OnZglaszaWspolne) Zglasza(pWspolny, false)->SetValue(true);
+            });
+            ASSERT_TRUE(osobno);
+            TPITSkala* jegoPo = Zwrot(osobno, kogo_podatnika);
+            TPITSkala* jejPo = Zwrot(osobno, kogo_malzonka);
+            ASSERT_TRUE(jegoPo && jejPo);
+            EXPECT_EQ(Opis(Konto(jegoPo)), Opis(c.JegoPo));
+            EXPECT_EQ(Opis(Konto(jejPo)), Opis(c.JejPo));
+            EXPECT_EQ(ZnakiPosiadacza(jegoPo), c.JegoZnakiPo);
+            EXPECT_EQ(ZnakiPosiadacza(jejPo), c.JejZnakiPo);
+        }
 }
 
 } // namespace test_konwerter_rachunek_cpp

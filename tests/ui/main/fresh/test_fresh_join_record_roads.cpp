@@ -67,23 +67,14 @@ struct JoinRecordRoads : FreshConverterTest {
         w->AssignRozliczenie(split.ConvertedXML);
         ASSERT_EQ(r()->RodzajRozliczenia(), rrMalzonkowOsobno);
     }
-};
-
-// His own PIT-37 90 000; hers 60 000 with mortgage interest 1 234. Typed straight: his tax 7 200, hers
-// 3 452. Joined by the menu, then carried by a road, then split back: the same taxes, her interest hers.
-TEST_F(JoinRecordRoads, ASplitAfterEveryRoadOfTheJointSettlementGivesEachPersonTheTaxOfTheDataTyped) {
     enum TRoad { InMemory, FileSavedAndOpened, UndoThenRedo, SummaryRow };
-    for (TRoad road : {InMemory, FileSavedAndOpened, UndoThenRedo, SummaryRow}) {
-        SCOPED_TRACE(int(road));
-        ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowOsobno, PIT37));
-        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
-        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "52", "60000"));
-        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "126", "1234"));
-        ASSERT_EQ(Value(Own(r(), kogo_podatnika), QStringLiteral("137")), QStringLiteral("7200"));
-        ASSERT_EQ(Value(Own(r(), kogo_malzonka), QStringLiteral("137")), QStringLiteral("3452"));
+    // Joined by the menu, the joint settlement carried by the road, split back by the menu (by the summary
+    // on its own road) and calculated.
+    void JoinAndSplitBack(TRoad Road) {
         ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowRazem", rrMalzonkowRazem));
-        switch (road) {
+        switch (Road) {
         case InMemory:
+        case SummaryRow:
             break;
         case FileSavedAndOpened:
             ASSERT_NO_FATAL_FAILURE(SaveCloseOpen());
@@ -94,15 +85,29 @@ TEST_F(JoinRecordRoads, ASplitAfterEveryRoadOfTheJointSettlementGivesEachPersonT
             ASSERT_NO_FATAL_FAILURE(Menu("miPrzywroc"));
             ASSERT_SOON_LONG(!w->GetLockInterface() && r()->RodzajRozliczenia() == rrMalzonkowRazem);
             break;
-        case SummaryRow:
-            break;
         }
-        if (road == SummaryRow) {
+        if (Road == SummaryRow) {
             ASSERT_NO_FATAL_FAILURE(SplitBySummary());
         } else {
             ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
         }
         r()->Calculate();
+    }
+    static constexpr TRoad cRoads[] = {InMemory, FileSavedAndOpened, UndoThenRedo, SummaryRow};
+};
+
+// His own PIT-37 90 000; hers 60 000 with mortgage interest 1 234. Typed straight: his tax 7 200, hers
+// 3 452. Joined by the menu, then carried by a road, then split back: the same taxes, her interest hers.
+TEST_F(JoinRecordRoads, ASplitAfterEveryRoadOfTheJointSettlementGivesEachPersonTheTaxOfTheDataTyped) {
+    for (TRoad road : cRoads) {
+        SCOPED_TRACE(int(road));
+        ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowOsobno, PIT37));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "52", "60000"));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "126", "1234"));
+        ASSERT_EQ(Value(Own(r(), kogo_podatnika), QStringLiteral("137")), QStringLiteral("7200"));
+        ASSERT_EQ(Value(Own(r(), kogo_malzonka), QStringLiteral("137")), QStringLiteral("3452"));
+        ASSERT_NO_FATAL_FAILURE(JoinAndSplitBack(road));
         TPITFormul* his = Own(r(), kogo_podatnika);
         TPITFormul* hers = Own(r(), kogo_malzonka);
         ASSERT_TRUE(his && hers);
@@ -178,6 +183,38 @@ TEST_F(JoinRecordRoads, HerPITDComesBackUnderHerReturnAndTheJoinMakesNoFindingOf
         EXPECT_EQ(Value(pitds.front(), QStringLiteral("15")), QStringLiteral("1234"));
         EXPECT_EQ(Value(his, QStringLiteral("137")), QStringLiteral("7200"));
         EXPECT_EQ(Value(hers, QStringLiteral("137")), QStringLiteral("3452"));
+        r()->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
+// Her own PIT-37 names her spouse as the holder of her account (box 160a_2) and gives its IBAN, typed
+// through the window. The joint return holds the taxpayer's own mark in that place; split back by the menu
+// after every road of the joint settlement, or by the summary, her own return has her account and her mark
+// again, and his has neither.
+TEST_F(JoinRecordRoads, HerMarkThatHerSpouseHoldsHerAccountComesBackWithHerAccount) {
+    const QString iban = QStringLiteral("DE02120300000000202051");
+    for (TRoad road : cRoads) {
+        SCOPED_TRACE(int(road));
+        ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowOsobno, PIT37));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "52", "60000"));
+        ASSERT_NO_FATAL_FAILURE(Toggle(Control(QStringLiteral("160a_2"), QStringLiteral("160"))));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "163.1", "DE02120300000000202051"));
+        const QString ticked = Value(Own(r(), kogo_malzonka), QStringLiteral("160a_2"));
+        const QString clear = Value(Own(r(), kogo_podatnika), QStringLiteral("160a_2"));
+        ASSERT_NE(ticked, clear);
+        ASSERT_EQ(Value(Own(r(), kogo_malzonka), QStringLiteral("163.1")), iban);
+        ASSERT_NO_FATAL_FAILURE(JoinAndSplitBack(road));
+        TPITFormul* his = Own(r(), kogo_podatnika);
+        TPITFormul* hers = Own(r(), kogo_malzonka);
+        ASSERT_TRUE(his && hers);
+        EXPECT_EQ(Value(hers, QStringLiteral("160a_2")), ticked);
+        EXPECT_EQ(Value(hers, QStringLiteral("163.1")), iban);
+        EXPECT_EQ(Value(his, QStringLiteral("160a_1")), clear);
+        EXPECT_EQ(Value(his, QStringLiteral("160a_2")), clear);
+        EXPECT_EQ(Value(his, QStringLiteral("163.1")), QString());
         r()->ResetModified();
         FreeWindows();
         TCore::Finalize();
