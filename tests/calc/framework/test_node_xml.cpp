@@ -164,16 +164,19 @@ TEST(NodeXml, DisabledBoxesInTheTwoSavingModes) {
     EXPECT_FALSE(text.attribute("value")); // a result box is recomputed, not copied
 }
 
-// A switched-off box of every kind reads empty and gives the conversion copy nothing of what it keeps (a
-// PIT-37 keeps what its PIT-36 held there for a swap back): the copy's target stays empty, switched on too.
+// A switched-off box of every kind reads empty and gives the conversion copy nothing of what it keeps, its
+// value or what was typed (a PIT-37 keeps what its PIT-36 held there for a swap back): the copy's target
+// stays empty, switched on too.
 TEST(NodeXml, TheConversionCopyCarriesNothingOfASwitchedOffBox) {
     TSample source;
     Fill(source.F());
     const auto pola = [](TSampleForm* f) {
         return std::vector<TPoleFormularza*>{f->Amount, f->Text, f->Choice, f->Flag, f->Date, f->Number};
     };
-    for (TPoleFormularza* p : pola(source.F()))
+    for (TPoleFormularza* p : pola(source.F())) {
+        p->SetImputValue(QStringLiteral("wpisane"));
         p->SetEnabled(false);
+    }
     pugi::xml_document doc;
     source.F()->SaveToNodeConvert(doc, false);
     TSample target;
@@ -185,6 +188,7 @@ TEST(NodeXml, TheConversionCopyCarriesNothingOfASwitchedOffBox) {
         EXPECT_TRUE(zrodlo[i]->GetEmpty());
         EXPECT_STREQ(doc.document_element().child(name.constData()).attribute("value").value(), "");
         EXPECT_TRUE(cel[i]->GetEmpty());
+        EXPECT_EQ(cel[i]->GetImputValue(), QString());
         cel[i]->SetEnabled(true);
         EXPECT_TRUE(cel[i]->GetEmpty()) << cel[i]->GetAsVariant().toString().toStdString();
     }

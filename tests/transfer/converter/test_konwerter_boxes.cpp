@@ -1394,6 +1394,8 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
                 for (const auto& [klucz, p] : pola)
                     if (!wpisane.count(klucz) && (pPIT36 || !naPIT36.count(klucz)) && p->GetEnabled()) {
                         Wpisz(p);
+                        // The PIT-36 form view keeps what was typed beside the value.
+                        if (pPIT36) p->SetImputValue(Tekst(p));
                         wpisane.insert(klucz);
                         nowe = true;
                     }
@@ -1463,11 +1465,14 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
                     std::optional<TMiejsce> gdzie = miejsce(klucz);
                     TPoleFormularza* q = gdzie ? pole(*gdzie) : nullptr;
                     TPITSkala* zwrot = q ? ZwrotPola(q) : nullptr;
-                    if (q && (DaneUzytkownika(q) || (zwrot && !zwrot->CzyPIT36() && q->GetEnabled())))
+                    if (q && (DaneUzytkownika(q) || !q->GetImputValue().isEmpty() ||
+                              (zwrot && !zwrot->CzyPIT36() && q->GetEnabled())))
                         pBledy.push_back(pStart.Nazwa + " model " + klucz.toStdString() + opis + " " +
                                          std::to_string(gdzie->first) + ":" + gdzie->second.toStdString() +
                                          (DaneUzytkownika(q) ? " ma '" + Tekst(q).toStdString() + "'"
-                                                             : std::string(" włączone")) +
+                                          : !q->GetImputValue().isEmpty()
+                                              ? " ma wpisane '" + q->GetImputValue().toStdString() + "'"
+                                              : std::string(" włączone")) +
                                          ", a PIT-37 trzymał je wyłączone");
                 }
             }

@@ -768,13 +768,20 @@ TEST(KonwerterZachowuje, ZwrotZamienionyNaPIT37NieNiesieTegoCoWylaczyl) {
     ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
     ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT36));
     Licz(set);
-    Wpisz(set, kogo_podatnika, cOpis, QStringLiteral("STRATA Z 2020"));
+    // Typed as the form view types it: the text and what was typed.
+    TDataTransferItem* opis = Opakowanie(set, kogo_podatnika)
+                                  ->FindItemByAnalyticObj(QStringLiteral("rPIT36.PIT36.PIT36PIT37.") + cOpis);
+    ASSERT_TRUE(opis);
+    opis->SetAsText(QStringLiteral("STRATA Z 2020"));
+    opis->SetInputValue(QStringLiteral("STRATA Z 2020"));
+    Licz(set);
     ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
     Licz(set);
     TSet razem = Na(set, 3);
     ASSERT_TRUE(razem);
     ASSERT_TRUE(Zwrot(razem, kogo_podatnika)->CzyPIT36());
     EXPECT_EQ(Tekst(razem, kogo_podatnika, cOpis), "");
+    EXPECT_EQ(Pole(razem, kogo_podatnika, cOpis)->GetImputValue(), QString());
     EXPECT_EQ(Tekst(razem, kogo_podatnika, "PIT36_StratyZLatUbieglychOpis.Tekst"), "");
     // His own return swapped back shows it again.
     ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
