@@ -88,8 +88,9 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
         if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser)) {
             SaveValue(element);
             // The file keeps every box's typed text (a date that could not be read is only that); a kind
-            // whose value save leaves it out has it carried here.
-            if (!ImputValueEmpty() && !element.attribute("IT"))
+            // whose value save leaves it out has it carried here. A switched-off box gives nothing, as its
+            // value save does.
+            if (FStates.Contains(s_Enabled) && !ImputValueEmpty() && !element.attribute("IT"))
                 element.append_attribute("typed") = GetImputValue().toUtf8().constData();
         }
     } else if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty)) {

@@ -418,7 +418,7 @@ void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::SetNull(bool v) {
     BeforeWrite(changed, 0);
 }
 
-// The value attribute is empty for a disabled or empty box.
+// The value attribute is empty for a disabled or empty box; a disabled one keeps no typed text either.
 template <class TBox, class TValue, bool KeepsInputText>
 void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
@@ -429,7 +429,8 @@ void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::SaveValue(pugi::xml_node& pNod
         pNode.append_attribute("value") =
             (blank ? QString() : FloatToStr(FValue, CalcFormatSettings())).toUtf8().constData();
     if constexpr (KeepsInputText)
-        if (!ImputValueEmpty()) pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
+        if (FStates.Contains(s_Enabled) && !ImputValueEmpty())
+            pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
 }
 
 // No saved value (an empty text) leaves the box empty; one that cannot be read also marks its format.

@@ -108,9 +108,11 @@ void TPFTekst::SetNull(bool v) {
     BeforeWrite(changed, 0);
 }
 
+// A switched-off box reads empty and writes so, as the other kinds do: the text it keeps is for its form
+// alone (a PIT-37 keeps its PIT-36's for a swap back), and no copy of the node carries it.
 void TPFTekst::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
-    QString value = FValue;
+    QString value = FStates.Contains(s_Enabled) ? FValue : QString();
     value.replace(QStringLiteral("\r\n"), QString(text_boxes_cpp::LineBreakMark));
     pNode.append_attribute("value") = value.toUtf8().constData();
 }

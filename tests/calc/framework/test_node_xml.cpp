@@ -164,6 +164,39 @@ TEST(NodeXml, DisabledBoxesInTheTwoSavingModes) {
     EXPECT_FALSE(text.attribute("value")); // a result box is recomputed, not copied
 }
 
+// A switched-off box of every kind reads empty and gives the conversion copy nothing of what it keeps, its
+// value or what was typed (a PIT-37 keeps what its PIT-36 held there for a swap back): the copy's target
+// stays empty, switched on too.
+TEST(NodeXml, TheConversionCopyCarriesNothingOfASwitchedOffBox) {
+    TSample source;
+    Fill(source.F());
+    const auto pola = [](TSampleForm* f) {
+        return std::vector<TPoleFormularza*>{f->Amount, f->Text, f->Choice, f->Flag, f->Date, f->Number};
+    };
+    for (TPoleFormularza* p : pola(source.F())) {
+        p->SetImputValue(QStringLiteral("wpisane"));
+        p->SetEnabled(false);
+    }
+    pugi::xml_document doc;
+    source.F()->SaveToNodeConvert(doc, false);
+    TSample target;
+    target.F()->LoadFromNode(doc.document_element(), source.F()->ID() - target.F()->ID());
+    const std::vector<TPoleFormularza*> zrodlo = pola(source.F()), cel = pola(target.F());
+    for (size_t i = 0; i < cel.size(); ++i) {
+        const QByteArray name = QStringLiteral("node%1").arg(zrodlo[i]->ID()).toUtf8();
+        SCOPED_TRACE(zrodlo[i]->ClassName().toStdString());
+        EXPECT_TRUE(zrodlo[i]->GetEmpty());
+        EXPECT_STREQ(doc.document_element().child(name.constData()).attribute("value").value(), "");
+        EXPECT_TRUE(cel[i]->GetEmpty());
+        EXPECT_EQ(cel[i]->GetImputValue(), QString());
+        cel[i]->SetEnabled(true);
+        EXPECT_TRUE(cel[i]->GetEmpty()) << cel[i]->GetAsVariant().toString().toStdString();
+    }
+    // Switched on again, the source shows what it kept.
+    source.F()->Text->SetEnabled(true);
+    EXPECT_EQ(source.F()->Text->Value(), QStringLiteral("Jan\r\nKowalski"));
+}
+
 // The conversion copy keeps who last set each box: a box nobody filled is not the user's in the copy.
 TEST(NodeXml, TheConversionCopyKeepsWhoLastSetEachBox) {
     TSample s;

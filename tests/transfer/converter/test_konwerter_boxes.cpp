@@ -829,6 +829,7 @@ QString KluczAnalityki(const QString& pAnalityka) {
 
 // A joint PIT-37 holds the couple's mortgage interest, income after deductions and housing deductions in
 // one box, the taxpayer's: the spouse's amount belongs there, added to his (the tax base reads only that).
+// The key is a field map's or the model's ("Malzonek.TOdliczeniaOdDochoduMalzonkow.*.TPIT36PIT37_…").
 bool JednoPoleMieszkaniowe(const TMiejsce& pMiejsce, int pNa, bool pPIT36) {
     static const std::set<QString> cPola = {
         QStringLiteral("PIT36PIT37_OdsetkiOdKredytu.Kwota"),
@@ -838,8 +839,17 @@ bool JednoPoleMieszkaniowe(const TMiejsce& pMiejsce, int pNa, bool pPIT36) {
             "PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_OdliczeniaMieszkanioweOdDochodu.Kwota"),
         QStringLiteral("PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu.PIT36PIT37_"
                        "WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota")};
-    return pNa == 3 && !pPIT36 && pMiejsce.first == 0 &&
-           pMiejsce.second.startsWith(QLatin1String("Malzonek.")) && cPola.count(pMiejsce.second.mid(9)) > 0;
+    static const QString cCzesc = QStringLiteral("TOdliczeniaOdDochoduMalzonkow.*.");
+    if (pNa != 3 || pPIT36 || pMiejsce.first != 0 || !pMiejsce.second.startsWith(QLatin1String("Malzonek.")))
+        return false;
+    QString klucz = pMiejsce.second.mid(9);
+    if (klucz.startsWith(cCzesc)) {
+        QStringList klasy = klucz.mid(cCzesc.size()).split(u'.');
+        for (QString& k : klasy)
+            k.remove(0, 1);
+        klucz = klasy.join(u'.') + QStringLiteral(".Kwota");
+    }
+    return cPola.count(klucz) > 0;
 }
 
 // What the start holds typed, where the road puts it; an amount both persons brought to one box is their sum.
@@ -1246,7 +1256,8 @@ const TIntfPtr<IDataTransferSet>& WspolnyPIT36() {
     return cSet;
 }
 
-// A box of a PIT-37's model that the PIT-36 form shows: the PIT-37 does not, and a PIT-36 start walks it.
+// A box of a PIT-37's model that the PIT-36 form shows: the PIT-37 does not, so the walk types it on the
+// PIT-36 the window's swap makes of the PIT-37.
 bool PolePIT36(const QString& pKlucz, TPoleFormularza* p) {
     TDataTransferForm_* w = Opakowanie(WspolnyPIT36(), kogo_podatnika);
     TPITSkala* zwrot = ZwrotPola(p);
@@ -1274,9 +1285,6 @@ const std::vector<TBezPozycji>& RegulyBezPozycji() {
              return pKlucz.startsWith(QLatin1String("TKalkulator_HPNMalzonkow.")) ||
                     pKlucz.contains(QLatin1String(".TKalkulator_HPNMalzonkow."));
          }},
-        // A box only the PIT-36 form shows, in a PIT-37's model: a PIT-36 start types it with its field map.
-        {"pole formularza PIT-36 w modelu PIT-37: PIT-37 go nie pokazuje, przechodzi je start PIT-36",
-         PolePIT36},
     };
     return reguly;
 }
@@ -1284,13 +1292,6 @@ const std::vector<TBezPozycji>& RegulyBezPozycji() {
 // A box of the model without a field-map item that no box typed enables, with its reason.
 const std::vector<TBezPozycji>& NieWlaczoneModelu() {
     static const std::vector<TBezPozycji> reguly = {
-        // A PIT-37 switches the PIT-36's sections off; the same box of a PIT-36 is walked by a PIT-36 start.
-        {"pole PIT-36 wyłączone w PIT-37: przechodzi je start PIT-36",
-         [](const QString& pKlucz, TPoleFormularza* p) {
-             TDataTransferForm_* w = Opakowanie(WspolnyPIT36(), kogo_podatnika);
-             TPITSkala* zwrot = ZwrotPola(p);
-             return w && zwrot && !zwrot->CzyPIT36() && PoleModelu(w->Form(), pKlucz);
-         }},
         // How the additional child refund is computed is the couple's choice, in the taxpayer's part.
         {"sposób liczenia dodatkowego zwrotu ulgi na dzieci wybiera się w części podatnika",
          [](const QString& pKlucz, TPoleFormularza*) {
@@ -1309,34 +1310,66 @@ QString RegulaPola(const std::vector<TBezPozycji>& pReguly, const QString& pKluc
 }
 
 // A typed box of the model without a field-map item that may stand otherwise after a change of kind, with
-// its reason.
+// its reason and the rule of the program it follows.
 struct TRoznePoleModelu {
     const char* Nazwa;
-    std::function<bool(const QString& pKlucz, int pZ, int pNa)> Dotyczy;
+    const char* Zasada;
+    // pDrugiPIT36: the other spouse's own return beside the start's is a PIT-36 (a join makes a PIT-36).
+    std::function<bool(const QString& pKlucz, int pZ, int pNa, bool pDrugiPIT36)> Dotyczy;
 };
+
+bool ZWspolnegoDrogi(int pZ, int pDroga);
 
 const std::vector<TRoznePoleModelu>& RozneModelu() {
     static const std::vector<TRoznePoleModelu> reguly = {
         // Apart, the spouse's same-address mark stands in her person record; a join takes it from there.
-        {"znacznik adresu małżonka takiego jak podatnika bierze połączenie z jej rekordu osoby",
-         [](const QString& pKlucz, int pZ, int) {
+        {"znacznik adresu małżonka takiego jak podatnika bierze połączenie z jej rekordu osoby", cLaczenie,
+         [](const QString& pKlucz, int pZ, int, bool) {
              return pZ == 4 && pKlucz.endsWith(QLatin1String(".TAdresZamieszMalzonkTakiSamJakPodatn"));
+         }},
+        // A PIT-37 joined with the other spouse's PIT-36 brings its person's paid advances to the joint
+        // PIT-36 as that person's sum of paid advances: the PIT-37's own total, over what the box kept from
+        // a PIT-36 before the swap (which the PIT-37 does not read).
+        {"suma wpłaconych zaliczek PIT-37 połączonego z PIT-36 to zaliczki z tego PIT-37", cLaczenie,
+         [](const QString& pKlucz, int pZ, int pNa, bool pDrugiPIT36) {
+             return pZ == 4 && pDrugiPIT36 && Nogi(pNa).front() == 3 &&
+                    pKlucz == QLatin1String(
+                                  "Podatnik.TDodatkoweInformacjeMalzonkow.*.TPIT36_ppSumaWplaconychZaliczek");
+         }},
+        // The difference of the art. 30g tax a PIT-37 keeps from its PIT-36 before the swap: the PIT-37
+        // neither computes nor reads it (its amount to pay leaves it out), and an own return made from a
+        // joint one takes of the joint tax computation only the typed boxes of its kind's list.
+        {"różnicy podatku z art. 30g PIT-37 nie liczy, a zwrot własny z wspólnego jej nie bierze",
+         cCzescMalzonka,
+         [](const QString& pKlucz, int pZ, int pNa, bool) {
+             return ZWspolnegoDrogi(pZ, pNa) &&
+                    pKlucz ==
+                        QLatin1String("TPIT36PIT37_KwDoZaplaty.TPIT36_RoznNaleznPodatArt30gAPodatkNalezn");
          }},
     };
     return reguly;
 }
 
-QString RegulaRoznegoModelu(const QString& pKlucz, int pZ, int pNa) {
+QString RegulaRoznegoModelu(const QString& pKlucz, int pZ, int pNa, bool pDrugiPIT36) {
     for (const TRoznePoleModelu& r : RozneModelu())
-        if (r.Dotyczy(pKlucz, pZ, pNa)) return QString::fromUtf8(r.Nazwa);
+        if (r.Dotyczy(pKlucz, pZ, pNa, pDrugiPIT36)) return QString::fromUtf8(r.Nazwa);
     return {};
+}
+
+// The window's swap of a return between PIT-36 and PIT-37 ("Zamień PIT-37 na PIT-36" and back; the
+// assistant's too): the set switches the same model, and what the model holds stays.
+void ZamienZwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, TRodzajPowiazan pNa) {
+    pSet->GetPITSkala(pKogo, true, pNa);
+    Licz(pSet);
 }
 
 // Every box of the start's return model that has no field-map item is typed or named by a rule; after each
 // change of kind, on both roads, each typed value stands in the same box of the model where its person's part
 // goes, as a mapped box's value does. The boxes are typed all at once (one enabled by another once that one
 // is); those the calculation takes back from such a crowd (one of two methods, one of two options) are typed
-// again, all at once, on a new start.
+// again, all at once, on a new start. A PIT-37 gets what only the PIT-36 form shows, and what the PIT-37
+// switches off, as the user can: typed on the PIT-36 the window's swap makes of it, and swapped back. A box
+// the PIT-37 switches off reads empty there: no road carries a value of it, and none stands after any.
 void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol) {
     const int osobaZwrotu = pStart.Osoba == kogo_malzonka ? 1 : 0;
     std::set<QString> zostaly, wlaczone;
@@ -1349,34 +1382,59 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
         Licz(set);
         TDataTransferForm_* w = Opakowanie(set, pStart.Osoba);
         ASSERT_TRUE(w) << pStart.Nazwa;
+        auto* zwrotStartu = dynamic_cast<TPITSkala*>(w->Form());
+        const bool pit37 = zwrotStartu && !zwrotStartu->CzyPIT36();
+        const bool drugiPIT36 = pStart.Rodzaj == 4 && PIT36(set, 1 - osobaZwrotu);
         std::map<QString, TPoleFormularza*> pola;
+        std::set<QString> naPIT36; // typed only where the PIT-36 form shows them
         for (TPoleFormularza* p : BezPozycji(w)) {
             const QString klucz = KluczModelu(p);
-            if (!pStart.Osoby(OsobaModelu(klucz)) || !RegulaPola(RegulyBezPozycji(), klucz, p).isEmpty())
+            if (!pStart.Osoby(OsobaModelu(klucz))) continue;
+            if (pit37 && PolePIT36(klucz, p))
+                naPIT36.insert(klucz);
+            else if (!RegulaPola(RegulyBezPozycji(), klucz, p).isEmpty())
                 continue;
             if (pierwszy) zostaly.insert(klucz);
             if (zostaly.count(klucz)) pola[klucz] = p;
         }
         std::set<QString> wpisane;
-        for (bool nowe = true; nowe;) {
-            nowe = false;
-            for (const auto& [klucz, p] : pola)
-                if (!wpisane.count(klucz) && p->GetEnabled()) {
-                    Wpisz(p);
-                    wpisane.insert(klucz);
-                    nowe = true;
-                }
-            Licz(set);
+        const auto wpiszWlaczone = [&](bool pPIT36) {
+            for (bool nowe = true; nowe;) {
+                nowe = false;
+                for (const auto& [klucz, p] : pola)
+                    if (!wpisane.count(klucz) && (pPIT36 || !naPIT36.count(klucz)) && p->GetEnabled()) {
+                        Wpisz(p);
+                        // The PIT-36 form view keeps what was typed beside the value.
+                        if (pPIT36) p->SetImputValue(Tekst(p));
+                        wpisane.insert(klucz);
+                        nowe = true;
+                    }
+                Licz(set);
+            }
+        };
+        wpiszWlaczone(false);
+        if (pit37 && wpisane.size() < pola.size()) {
+            ZamienZwrot(set, pStart.Osoba, rp_PIT36);
+            wpiszWlaczone(true);
+            ZamienZwrot(set, pStart.Osoba, rp_PIT37);
         }
         std::map<QString, QString> stoi;
+        std::set<QString> wylaczone; // typed on the PIT-36, switched off on the PIT-37
         ostatnie = pola;
         ostatni = set;
-        for (const auto& [klucz, p] : pola)
-            if (wpisane.count(klucz) && DaneUzytkownika(p)) stoi[klucz] = Tekst(p);
+        for (const auto& [klucz, p] : pola) {
+            if (!wpisane.count(klucz)) continue;
+            if (DaneUzytkownika(p))
+                stoi[klucz] = Tekst(p);
+            else if (pit37 && !p->GetEnabled() && p->GetEmpty())
+                wylaczone.insert(klucz);
+        }
         wlaczone.insert(wpisane.begin(), wpisane.end());
-        if (stoi.empty()) break;
-        pPol += int(stoi.size());
+        if (stoi.empty() && wylaczone.empty()) break;
+        pPol += int(stoi.size() + wylaczone.size());
         for (const auto& [klucz, t] : stoi)
+            zostaly.erase(klucz);
+        for (const QString& klucz : wylaczone)
             zostaly.erase(klucz);
         for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
             std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
@@ -1388,17 +1446,44 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
                     pBledy.push_back(pStart.Nazwa + " model" + opis + ": brak zestawu");
                     continue;
                 }
+                // The box of a typed one at the end of the road: its person's part, on a joint PIT-37 the
+                // taxpayer's where the couple's amount has one box.
+                const auto miejsce = [&](const QString& pKlucz) -> std::optional<TMiejsce> {
+                    std::optional<TMiejsce> gdzie = CelDrogi({osobaZwrotu, pKlucz}, pStart.Rodzaj, na);
+                    if (gdzie && JednoPoleMieszkaniowe(*gdzie, Nogi(na).back(), PIT36(cel, 0)))
+                        gdzie->second = QStringLiteral("Podatnik.") + gdzie->second.mid(9);
+                    return gdzie;
+                };
+                const auto pole = [&](const TMiejsce& pGdzie) {
+                    TPITSkala* zwrot = Zwrot(cel, pGdzie.first ? kogo_malzonka : kogo_podatnika);
+                    return zwrot ? PoleModelu(zwrot, pGdzie.second) : nullptr;
+                };
                 for (const auto& [klucz, tekst] : stoi) {
-                    std::optional<TMiejsce> gdzie = CelDrogi({osobaZwrotu, klucz}, pStart.Rodzaj, na);
+                    std::optional<TMiejsce> gdzie = miejsce(klucz);
                     if (!gdzie) continue;
-                    TPITSkala* zwrot = Zwrot(cel, gdzie->first ? kogo_malzonka : kogo_podatnika);
-                    TPoleFormularza* q = zwrot ? PoleModelu(zwrot, gdzie->second) : nullptr;
+                    TPoleFormularza* q = pole(*gdzie);
                     const QString ma = q ? Tekst(q) : QString();
-                    if (ma != tekst && RegulaRoznegoModelu(klucz, pStart.Rodzaj, na).isEmpty())
+                    if (ma != tekst && RegulaRoznegoModelu(klucz, pStart.Rodzaj, na, drugiPIT36).isEmpty())
                         pBledy.push_back(pStart.Nazwa + " model " + klucz.toStdString() + opis + " " +
                                          std::to_string(gdzie->first) + ":" + gdzie->second.toStdString() +
                                          (q ? " ma '" + ma.toStdString() + "'" : std::string(" brak pola")) +
                                          " zamiast '" + tekst.toStdString() + "'");
+                }
+                // What the PIT-37 switched off it holds for its swap back alone: no road brings it along,
+                // and a PIT-37 at the end keeps the box off.
+                for (const QString& klucz : wylaczone) {
+                    std::optional<TMiejsce> gdzie = miejsce(klucz);
+                    TPoleFormularza* q = gdzie ? pole(*gdzie) : nullptr;
+                    TPITSkala* zwrot = q ? ZwrotPola(q) : nullptr;
+                    if (q && (DaneUzytkownika(q) || !q->GetImputValue().isEmpty() ||
+                              (zwrot && !zwrot->CzyPIT36() && q->GetEnabled())))
+                        pBledy.push_back(pStart.Nazwa + " model " + klucz.toStdString() + opis + " " +
+                                         std::to_string(gdzie->first) + ":" + gdzie->second.toStdString() +
+                                         (DaneUzytkownika(q) ? " ma '" + Tekst(q).toStdString() + "'"
+                                          : !q->GetImputValue().isEmpty()
+                                              ? " ma wpisane '" + q->GetImputValue().toStdString() + "'"
+                                              : std::string(" włączone")) +
+                                         ", a PIT-37 trzymał je wyłączone");
                 }
             }
         }
@@ -2401,6 +2486,22 @@ TEST(KonwerterKazdePole, ZwrotuPodatnikaOsobnoPIT36) {
 
 TEST(KonwerterKazdePole, ZwrotuPodatnikaOsobnoPIT37) {
     SprawdzOsobno(rp_PIT37, rp_Default, kogo_podatnika, {1, 2, 3, 434});
+}
+
+// The model of his PIT-37 beside her PIT-36: joined, the joint return is a PIT-36, which shows what his
+// PIT-37 switched off.
+TEST(KonwerterKazdePole, ModeluZwrotuPodatnikaPIT37ObokJejPIT36) {
+    std::vector<std::string> bledy;
+    int pol = 0;
+    PrzejdzModel({"osobno PIT-37 podatnika obok jej PIT-36",
+                  [] { return Osobno(rp_PIT37, rp_PIT36); },
+                  4,
+                  kogo_podatnika,
+                  Osoby({-1, 0}),
+                  {3, 434}},
+                 bledy, pol);
+    EXPECT_GT(pol, 0);
+    Zglos(bledy, pol);
 }
 
 TEST(KonwerterKazdePole, ZwrotuMalzonkaOsobnoPIT36) {

@@ -760,4 +760,33 @@ TEST(KonwerterZachowuje, LaczenieNiesieTekstyJejZwrotu) {
     }
 }
 
+// His PIT-36 swapped to a PIT-37 in the window keeps its losses description switched off, for a swap back
+// alone: joined with her PIT-36, the joint PIT-36 (which shows that box) gets nothing of it.
+TEST(KonwerterZachowuje, ZwrotZamienionyNaPIT37NieNiesieTegoCoWylaczyl) {
+    const char* const cOpis = "Podatnik.PIT36_ppStratyZLatUbieglychOpis.Tekst";
+    TSet set = Nowy(4);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+    ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT36));
+    Licz(set);
+    // Typed as the form view types it: the text and what was typed.
+    TDataTransferItem* opis = Opakowanie(set, kogo_podatnika)
+                                  ->FindItemByAnalyticObj(QStringLiteral("rPIT36.PIT36.PIT36PIT37.") + cOpis);
+    ASSERT_TRUE(opis);
+    opis->SetAsText(QStringLiteral("STRATA Z 2020"));
+    opis->SetInputValue(QStringLiteral("STRATA Z 2020"));
+    Licz(set);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    Licz(set);
+    TSet razem = Na(set, 3);
+    ASSERT_TRUE(razem);
+    ASSERT_TRUE(Zwrot(razem, kogo_podatnika)->CzyPIT36());
+    EXPECT_EQ(Tekst(razem, kogo_podatnika, cOpis), "");
+    EXPECT_EQ(Pole(razem, kogo_podatnika, cOpis)->GetImputValue(), QString());
+    EXPECT_EQ(Tekst(razem, kogo_podatnika, "PIT36_StratyZLatUbieglychOpis.Tekst"), "");
+    // His own return swapped back shows it again.
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+    Licz(set);
+    EXPECT_EQ(Tekst(set, kogo_podatnika, cOpis), "STRATA Z 2020");
+}
+
 } // namespace test_konwerter_kept_cpp
