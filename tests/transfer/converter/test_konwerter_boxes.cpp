@@ -1448,12 +1448,13 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
                     s.Analityka.endsWith(
                         QLatin1String("DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny"));
          }},
-        // A settlement carries its PIT/D and PIT/2K on one return: split from a joint return they stay whole
-        // on the return they are attached to (her part at its second place), and her own return reads them
-        // there by the mark of who attaches the PIT/D.
+        // The PIT/D and PIT/2K of a joint return travel whole to one person's return: her part stays at its
+        // second place. Split, they stand where the walk expects them (the return's own person keeps them).
         {"PIT/D i PIT/2K zostają całe przy zwrocie, do którego są dołączone", cZalaczniki,
          [](const TSprawaZal& s) {
-             if ((s.Rodzaj != PITD && s.Rodzaj != PIT2K) || !ZWspolnegoDrogi(s.Z, s.Droga)) return false;
+             if ((s.Rodzaj != PITD && s.Rodzaj != PIT2K) || !ZWspolnegoDrogi(s.Z, s.Droga) ||
+                 Nogi(s.Droga).back() > 2)
+                 return false;
              return s.Brak ? s.Zwrot == 1 : s.Analityka.contains(QLatin1String(".Malzonek."));
          }},
         // Under a separation order the other spouse's identification does not stand on a PIT/D: on the joint
@@ -1704,8 +1705,10 @@ std::optional<std::pair<int, QString>> CelKluczaWspolnego(int pZwrot, const QStr
             if (z == 4) przyniosl = m.first;
             if (z == 4 && m.first == 1 && czesc >= 0) m.second = klucz(1 - czesc);
             m.first = 0;
-        } else if (na == 4 && z == 3 && pCaly && przyniosl >= 0) {
-            m = {przyniosl, przyniosl == 1 && czesc >= 0 ? klucz(1 - czesc) : m.second};
+        } else if (na == 4 && z == 3 && pCaly) {
+            // One return of a settlement carries the PIT/D: made on the joint return it stays with the
+            // return's own person, and her own return reads her part there.
+            if (przyniosl >= 0) m = {przyniosl, przyniosl == 1 && czesc >= 0 ? klucz(1 - czesc) : m.second};
         } else if (na == 4 && z == 3) {
             if (czesc == 1) m = {1, klucz(0)};
         } else if ((z == 4 && m.first == 1) || (z == 3 && czesc == 1)) {
@@ -1833,7 +1836,7 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
             pNieWpisane.push_back("załącznik " + std::to_string(int(std::get<2>(m))) + " nie daje się dodać");
             continue;
         }
-        std::set<QString> gotowe;
+        std::set<QString> gotowe, przyjete;
         for (bool nowe = true; nowe;) {
             nowe = false;
             for (const auto& [klucz, tekst] : wpisane) {
@@ -1843,8 +1846,27 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
                 Ustaw(q, tekst);
                 Licz(set);
                 gotowe.insert(klucz);
+                if (Tekst(q) == tekst) przyjete.insert(klucz);
                 nowe = true;
             }
+        }
+        // A box that took what was typed and lost it to a box typed later is typed once more, as the person
+        // corrects it: each share of a PIT/D total typed sets the other one to the rest.
+        for (int runda = 0; runda < 3; ++runda) {
+            bool zmiana = false;
+            for (auto it = przyjete.begin(); it != przyjete.end();) {
+                TPoleFormularza* q = PoleKlucza(a, *it);
+                if (!q || Tekst(q) == wpisane.at(*it)) {
+                    ++it;
+                    continue;
+                }
+                Ustaw(q, wpisane.at(*it));
+                Licz(set);
+                zmiana = true;
+                // What the form composes anew (a footer line) is not typed again.
+                it = Tekst(q) == wpisane.at(*it) ? std::next(it) : przyjete.erase(it);
+            }
+            if (!zmiana) break;
         }
         for (const auto& [klucz, tekst] : wpisane)
             if (!gotowe.count(klucz) && !pLiczy.count({m, klucz})) pNieWpisane.push_back(klucz.toStdString());
@@ -2075,8 +2097,8 @@ struct TZnanyBlad {
 };
 
 const std::vector<TZnanyBlad>& ZnaneBledy() {
-    // What the copy typed straight does not compute as the start does in the start's own kind: a PIT/D
-    // read across the spouses' returns, the spouse's art. 27g column, the monument mark of a second PIT/O.
+    // What the copy typed straight does not compute as the start does in the start's own kind: the
+    // spouse's art. 27g column, the monument mark of a second PIT/O.
     static const char* const cWprost = "wpisane wprost nie odtwarza liczb startu w jego własnym rodzaju";
     static const std::vector<TZnanyBlad> z = {
         {"osobno PIT-3", "na 434",
@@ -2087,10 +2109,7 @@ const std::vector<TZnanyBlad>& ZnaneBledy() {
          "ulgi z art. 27g i na zabytki połączonego PIT/O liczą się inaczej niż wpisane wprost"},
         {"", " 26 po zmianie na 434 ", "PITO.Podatnik.PITO_UlgaNaZabytki.Kwota",
          "ulga na zabytki PIT/O po połączeniu i rozdzieleniu liczy się inaczej niż wpisana wprost"},
-        {"", "swój rodzaj", "PITO_pp4aUlgaNaZabytki.|PITO.Malzonek.PITO_UlgaArt27g.|PIT36PIT37_", cWprost},
-        {"wspólny PIT-36 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
-        {"jego PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
-        {"jej PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
+        {"", "swój rodzaj", "PITO_pp4aUlgaNaZabytki.|PITO.Malzonek.PITO_UlgaArt27g.", cWprost},
         {"wspólny PIT-36 26", "na 343 liczy", "PITO.Malzonek.PITO_UlgaArt27g.", cWprost},
         {"", " 26 po zmianie na ", "nr 2 PITO.Podatnik.PITO_UlgaNaZabytki.PITO_pp4aUlgaNaZabytki.", cWprost},
     };
