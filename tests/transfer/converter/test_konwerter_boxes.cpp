@@ -1543,12 +1543,13 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
                     s.Analityka.endsWith(
                         QLatin1String("DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny"));
          }},
-        // A settlement carries its PIT/D and PIT/2K on one return: split from a joint return they stay whole
-        // on the return they are attached to (her part at its second place), and her own return reads them
-        // there by the mark of who attaches the PIT/D.
+        // The PIT/D and PIT/2K of a joint return travel whole to one person's return: her part stays at its
+        // second place. Split, they stand where the walk expects them (the return's own person keeps them).
         {"PIT/D i PIT/2K zostają całe przy zwrocie, do którego są dołączone", cZalaczniki,
          [](const TSprawaZal& s) {
-             if ((s.Rodzaj != PITD && s.Rodzaj != PIT2K) || !ZWspolnegoDrogi(s.Z, s.Droga)) return false;
+             if ((s.Rodzaj != PITD && s.Rodzaj != PIT2K) || !ZWspolnegoDrogi(s.Z, s.Droga) ||
+                 Nogi(s.Droga).back() > 2)
+                 return false;
              return s.Brak ? s.Zwrot == 1 : s.Analityka.contains(QLatin1String(".Malzonek."));
          }},
         // Under a separation order the other spouse's identification does not stand on a PIT/D: on the joint
@@ -1817,8 +1818,10 @@ std::optional<std::pair<int, QString>> CelKluczaWspolnego(int pZwrot, const QStr
             if (z == 4) przyniosl = m.first;
             if (z == 4 && m.first == 1 && czesc >= 0) m.second = klucz(1 - czesc);
             m.first = 0;
-        } else if (na == 4 && z == 3 && pCaly && przyniosl >= 0) {
-            m = {przyniosl, przyniosl == 1 && czesc >= 0 ? klucz(1 - czesc) : m.second};
+        } else if (na == 4 && z == 3 && pCaly) {
+            // One return of a settlement carries the PIT/D: made on the joint return it stays with the
+            // return's own person, and her own return reads her part there.
+            if (przyniosl >= 0) m = {przyniosl, przyniosl == 1 && czesc >= 0 ? klucz(1 - czesc) : m.second};
         } else if (na == 4 && z == 3) {
             if (czesc == 1) m = {1, klucz(0)};
         } else if ((z == 4 && m.first == 1) || (z == 3 && czesc == 1)) {
@@ -1960,7 +1963,7 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
             pNieWpisane.push_back("załącznik " + std::to_string(int(std::get<2>(m))) + " nie daje się dodać");
             continue;
         }
-        std::set<QString> gotowe;
+        std::set<QString> gotowe, przyjete;
         const std::vector<std::pair<QString, QString>> kolejne = NumerNajpierw(a, wpisane);
         for (bool nowe = true; nowe;) {
             nowe = false;
@@ -1971,8 +1974,27 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
                 Ustaw(q, tekst);
                 Licz(set);
                 gotowe.insert(klucz);
+                if (Tekst(q) == tekst) przyjete.insert(klucz);
                 nowe = true;
             }
+        }
+        // A box that took what was typed and lost it to a box typed later is typed once more, as the person
+        // corrects it: each share of a PIT/D total typed sets the other one to the rest.
+        for (int runda = 0; runda < 3; ++runda) {
+            bool zmiana = false;
+            for (auto it = przyjete.begin(); it != przyjete.end();) {
+                TPoleFormularza* q = PoleKlucza(a, *it);
+                if (!q || Tekst(q) == wpisane.at(*it)) {
+                    ++it;
+                    continue;
+                }
+                Ustaw(q, wpisane.at(*it));
+                Licz(set);
+                zmiana = true;
+                // What the form composes anew (a footer line) is not typed again.
+                it = Tekst(q) == wpisane.at(*it) ? std::next(it) : przyjete.erase(it);
+            }
+            if (!zmiana) break;
         }
         for (const auto& [klucz, tekst] : wpisane)
             if (!gotowe.count(klucz) && !pLiczy.count({m, klucz})) pNieWpisane.push_back(klucz.toStdString());
@@ -2213,49 +2235,11 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
         }
 }
 
-// Faults found and being fixed: the start, the road and the box (alternatives separated by '|'), and
-// what is wrong. A finding they match is shown, not failed; remove a mark once its fault is fixed.
-struct TZnanyBlad {
-    const char* Start;
-    const char* Droga;
-    const char* Pole;
-    const char* Powod;
-};
-
-const std::vector<TZnanyBlad>& ZnaneBledy() {
-    // What the copy typed straight does not compute as the start does in the start's own kind: a PIT/D
-    // read across the spouses' returns.
-    static const char* const cWprost = "wpisane wprost nie odtwarza liczb startu w jego własnym rodzaju";
-    static const std::vector<TZnanyBlad> z = {
-        {"", "swój rodzaj", "PIT36PIT37_", cWprost},
-        {"wspólny PIT-36 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
-        {"jego PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
-        {"jej PIT-36 osobno 28", " liczy ", "PIT36PIT37_|PITD.", cWprost},
-    };
-    return z;
-}
-
-bool PasujePole(const std::string& pBlad, const char* pPole) {
-    for (const QString& p : QString::fromUtf8(pPole).split(QLatin1Char('|')))
-        if (pBlad.find(p.toStdString()) != std::string::npos) return true;
-    return false;
-}
-
 void Zglos(const std::vector<std::string>& pBledy, int pPol) {
     std::string tekst;
-    int bledow = 0;
-    for (const std::string& b : pBledy) {
-        const auto it = std::find_if(ZnaneBledy().begin(), ZnaneBledy().end(), [&](const TZnanyBlad& z) {
-            return b.starts_with(z.Start) && b.find(z.Droga) != std::string::npos && PasujePole(b, z.Pole);
-        });
-        if (it != ZnaneBledy().end()) {
-            std::cout << b << " [znany błąd: " << it->Powod << "]\n";
-            continue;
-        }
+    for (const std::string& b : pBledy)
         tekst += b + "\n";
-        ++bledow;
-    }
-    EXPECT_EQ(bledow, 0) << bledow << " z " << pPol << "\n" << tekst;
+    EXPECT_EQ(pBledy.size(), 0u) << pBledy.size() << " z " << pPol << "\n" << tekst;
 }
 
 void SprawdzWszystkieZalaczniki(const TStartZalacznikow& pStart, std::initializer_list<int> pOsoby,
