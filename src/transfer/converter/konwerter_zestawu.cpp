@@ -1422,22 +1422,43 @@ TPFLogiczne* ZnakPosiadacza(TPITSkala* f, bool pInnej) {
                   : e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz;
 }
 
-// Her mark that the holder of her account is her spouse: the joint return holds the taxpayer's own mark in
-// that place, so the join keeps hers for a split back.
-const QString cKluczZnakuPosiadacza = QStringLiteral("mal:posiadacz");
-
-void ZapiszZnakPosiadacza(TPITSkala* pJej, TPITSkala* pWspolny) {
-    if (TPFLogiczne* znak = ZnakPosiadacza(pJej, true); znak && znak->GetValue())
-        pWspolny->ZapisPolaczenia[cKluczZnakuPosiadacza] = QStringLiteral("1");
+// Each own return's holder mark as its person typed it: "1" the spouse holds the account, "0" the person.
+// The joint return holds one mark, the taxpayer's side of it, so the join keeps both for a split back.
+QString KluczZnakuPosiadacza(TKogoDane pKogo) {
+    return Osoby(pKogo) + QStringLiteral(":posiadacz");
 }
 
-// Her mark comes back with her account, or on its own when she brought no account to the join.
-bool ZnakPosiadaczaWraca(TPITSkala* pWspolny) {
-    if (!pWspolny->ZapisPolaczenia.count(cKluczZnakuPosiadacza)) return false;
+void ZapiszZnakPosiadacza(TPITSkala* pZwrot, TKogoDane pKogo, TPITSkala* pWspolny) {
+    for (const bool malzonek : {true, false})
+        if (TPFLogiczne* znak = ZnakPosiadacza(pZwrot, malzonek); znak && znak->GetValue()) {
+            pWspolny->ZapisPolaczenia[KluczZnakuPosiadacza(pKogo)] =
+                malzonek ? QStringLiteral("1") : QStringLiteral("0");
+            return;
+        }
+}
+
+std::optional<bool> ZapisanyZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo) {
+    const auto it = pWspolny->ZapisPolaczenia.find(KluczZnakuPosiadacza(pKogo));
+    if (it == pWspolny->ZapisPolaczenia.end()) return std::nullopt;
+    return it->second == QStringLiteral("1");
+}
+
+// A person's mark comes back with the person's account, or on its own when the person brought no account.
+bool ZnakPosiadaczaWraca(TPITSkala* pWspolny, TKogoDane pKogo) {
     const auto konto = pWspolny->ZapisPolaczenia.find(cKluczKonta);
-    const bool przyniosla =
-        konto != pWspolny->ZapisPolaczenia.end() && konto->second.split(u',').contains(Osoby(kdMal));
-    return !przyniosla || KontoOsoby(pWspolny, kdMal);
+    const bool przyniosl =
+        konto != pWspolny->ZapisPolaczenia.end() && konto->second.split(u',').contains(Osoby(pKogo));
+    return !przyniosl || KontoOsoby(pWspolny, pKogo);
+}
+
+// The split back gives each own return its holder mark as brought. His mark that his spouse holds the
+// account stands on the joint return where hers that she holds it would, so it is not hers.
+void OddajZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
+    if (pKogo == kdMal && ZapisanyZnakPosiadacza(pWspolny, kdPod) == true)
+        if (TPFLogiczne* jej = ZnakPosiadacza(pZwrot, false)) jej->SetValue(false);
+    const std::optional<bool> znak = ZapisanyZnakPosiadacza(pWspolny, pKogo);
+    if (!znak || !ZnakPosiadaczaWraca(pWspolny, pKogo)) return;
+    if (TPFLogiczne* p = ZnakPosiadacza(pZwrot, *znak)) p->SetValue(true);
 }
 
 } // namespace konwerter_zestawu_cpp
@@ -1629,8 +1650,7 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     // flags of the other person.
     PrzeniesFlagi(pSource, pKogo == kdMal, dst, false);
     const bool podzial = RodzajZrodla() == 3 && FTargetZestaw->GetRodzajRozliczenia() == 4;
-    if (podzial && pKogo == kdMal && ZnakPosiadaczaWraca(pSource))
-        if (TPFLogiczne* znak = ZnakPosiadacza(dst, true)) znak->SetValue(true);
+    if (podzial) OddajZnakPosiadacza(pSource, pKogo, dst);
     // An own PIT-36 of a split takes the account that is its person's; one of a return to one taxpayer
     // takes it whoever reports it, as a PIT-37 does.
     if (pJakoPIT36 && (!podzial || KontoOsoby(pSource, pKogo))) KopiujKonto(pSource, dst);
@@ -1827,6 +1847,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
     FBezPITO = true;
     if (pod) {
         KopiujCzesciZwrotu(pod, kdPod, dst, kdPod, true, doc);
+        ZapiszZnakPosiadacza(pod, kdPod, dst);
         KopiujRachunekBankowy(pod, dst);
         KopiujZalacznikiZwrotu(wPod, pod, kdPod, cel, kdPod, true);
         dst->PopFormPod = pod->CzyPIT36() ? pfPIT36 : pfPIT37;
@@ -1854,7 +1875,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         FBezPITD = false;
         PolaczPITDMalzonka(wMal, cel);
         PrzeniesFlagi(mal, false, dst, true);
-        ZapiszZnakPosiadacza(mal, dst);
+        ZapiszZnakPosiadacza(mal, kdMal, dst);
         KopiujRachunekBankowy(mal, dst);
         // The spouse's payment orders go along when the taxpayer's return brought none.
         if (pod) {

@@ -547,12 +547,12 @@ std::vector<int> Nogi(int pNa) {
 std::optional<TMiejsce> CelDrogi(const TMiejsce& pZrodlo, int pZ, int pNa) {
     std::optional<TMiejsce> m = pZrodlo, przedLaczeniem;
     for (int z = pZ; int na : Nogi(pNa)) {
-        // Her mark that the holder of her account is her spouse has no place on the joint return: the
-        // join's record keeps it, and the split back gives it to her own return again.
-        const bool znakJej =
-            przedLaczeniem && przedLaczeniem->first == 1 && przedLaczeniem->second == cFlagiOsob[2].second;
+        // The joint return holds one holder mark, the taxpayer's side of it: the join's record keeps each
+        // own return's mark as typed, and the split back gives it to that own return again.
+        const bool znakPosiadacza = przedLaczeniem && (przedLaczeniem->second == cFlagiOsob[2].first ||
+                                                       przedLaczeniem->second == cFlagiOsob[2].second);
         const std::optional<TMiejsce> przed = m;
-        m = z == 3 && na == 4 && znakJej ? przedLaczeniem : m ? Cel(*m, z, na) : std::nullopt;
+        m = z == 3 && na == 4 && znakPosiadacza ? przedLaczeniem : m ? Cel(*m, z, na) : std::nullopt;
         przedLaczeniem = z == 4 && na == 3 ? przed : std::nullopt;
         z = na;
     }

@@ -212,44 +212,68 @@ TIntfPtr<IDataTransferSet> PodzialPoPolaczeniu(const TIntfPtr<IDataTransferSet>&
     return TIntfPtr<IDataTransferSet>(otwarty->CustomDataTransferSet());
 }
 
-// Her own return names her spouse as the holder of her account. The joint return holds the taxpayer's own
-// mark in that place, so her mark waits in the join's record: the split back gives it to her own return
-// with her account, and his return takes neither.
-struct TZnakJej {
+void WpiszZnaki(TPITSkala* f, std::pair<bool, bool> pZnaki) {
+    auto* e = f->PIT36PIT37_PosiadaczRachunku->PIT36PIT37_ppPosiadaczRachunkuPrzepisz;
+    e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz->SetValue(pZnaki.first);
+    e->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz->SetValue(pZnaki.second);
+}
+
+// Each own return names its holder: the own person or the spouse. The joint return holds one mark, the
+// taxpayer's side of it, so the marks wait in the join's record: the split back gives each own return its
+// mark with its account, and the other return takes none of it.
+struct TZnakiOsob {
     const char* Nazwa;
+    TKonto Jego;
+    std::pair<bool, bool> JegoZnaki;
     TKonto Jej;
     std::pair<bool, bool> JejZnaki;
-    bool OnZglaszaWspolne; // typed on the joint return: he reports its account
+    TKogoDane ZglaszaWspolne; // who reports the account, typed on the joint return
     TKonto JegoPo, JejPo;
     std::pair<bool, bool> JegoZnakiPo, JejZnakiPo;
 };
 
-TEST(KonwerterRachunek, PodzialPoPolaczeniuOddajeJejZnakPosiadaczaZJejKontem) {
-    const TZnakJej przypadki[] = {
-        {"jej konto, posiadaczem jej małżonek", cJej, {false, true}, false, cBrak, cJej, {}, {false, true}},
-        {"jej konto, posiadaczem ona", cJej, {true, false}, false, cBrak, cJej, {}, {true, false}},
-        {"bez konta, posiadaczem jej małżonek", cBrak, {false, true}, false, cBrak, cBrak, {}, {false, true}},
+TEST(KonwerterRachunek, PodzialPoPolaczeniuOddajeKazdemuJegoZnakPosiadaczaZJegoKontem) {
+    const std::pair<bool, bool> brak{}, sam{true, false}, malzonek{false, true};
+    const TZnakiOsob przypadki[] = {
+        {"jej konto, posiadaczem jej małżonek", cBrak, brak, cJej, malzonek, kdUndef, cBrak, cJej, brak,
+         malzonek},
+        {"jej konto, posiadaczem ona", cBrak, brak, cJej, sam, kdUndef, cBrak, cJej, brak, sam},
+        {"bez konta, posiadaczem jej małżonek", cBrak, brak, cBrak, malzonek, kdUndef, cBrak, cBrak, brak,
+         malzonek},
         // The account he reports on the joint return goes to him; her mark of it does not come back.
-        {"jej konto zgłoszone na wspólnym przez niego", cJej, {false, true}, true, cJej, cBrak, {}, {}},
+        {"jej konto zgłoszone na wspólnym przez niego", cBrak, brak, cJej, malzonek, kdPod, cJej, cBrak, brak,
+         brak},
+        {"jego konto, posiadaczem jego małżonka", cJego, malzonek, cBrak, brak, kdUndef, cJego, cBrak,
+         malzonek, brak},
+        {"jego konto, posiadaczem on", cJego, sam, cBrak, brak, kdUndef, cJego, cBrak, sam, brak},
+        {"bez konta, posiadaczem jego małżonka", cBrak, malzonek, cBrak, brak, kdUndef, cBrak, cBrak,
+         malzonek, brak},
+        {"jego konto zgłoszone na wspólnym przez nią", cJego, malzonek, cBrak, brak, kdMal, cBrak, cJego,
+         brak, brak},
+        {"jego konto, posiadaczem każde siebie", cJego, sam, cBrak, sam, kdUndef, cJego, cBrak, sam, sam},
+        {"jego konto, posiadaczem każde małżonka", cJego, malzonek, cBrak, malzonek, kdUndef, cJego, cBrak,
+         malzonek, malzonek},
+        {"jego konto, posiadaczem ona", cJego, malzonek, cBrak, sam, kdUndef, cJego, cBrak, malzonek, sam},
     };
     for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie, TDroga::ZapisIOdczyt})
-        for (const TZnakJej& c : przypadki) {
+        for (const TZnakiOsob& c : przypadki) {
             SCOPED_TRACE(std::string(c.Nazwa) + ", droga " + std::to_string(int(droga)));
             TIntfPtr<IDataTransferSet> set = Nowy(4);
-            ASSERT_TRUE(Zwrot(set, kogo_podatnika, true));
+            TPITSkala* jego = Zwrot(set, kogo_podatnika, true);
             TPITSkala* jej = Zwrot(set, kogo_malzonka, true);
-            ASSERT_TRUE(jej);
+            ASSERT_TRUE(jego && jej);
             Licz(set);
-            auto* e = jej->PIT36PIT37_PosiadaczRachunku->PIT36PIT37_ppPosiadaczRachunkuPrzepisz;
-            e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz->SetValue(c.JejZnaki.first);
-            e->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz->SetValue(c.JejZnaki.second);
+            WpiszZnaki(jego, c.JegoZnaki);
+            WpiszZnaki(jej, c.JejZnaki);
             Licz(set);
+            Wpisz(jego, c.Jego);
             Wpisz(jej, c.Jej);
             Licz(set);
+            ASSERT_EQ(ZnakiPosiadacza(jego), c.JegoZnaki);
             ASSERT_EQ(ZnakiPosiadacza(jej), c.JejZnaki);
             TIntfPtr<IDataTransferSet> osobno = PodzialPoPolaczeniu(set, droga, [&](TPITSkala* pWspolny) {
                 ASSERT_TRUE(pWspolny);
-                if (c.OnZglaszaWspolne) Zglasza(pWspolny, false)->SetValue(true);
+                if (c.ZglaszaWspolne != kdUndef) Zglasza(pWspolny, c.ZglaszaWspolne == kdMal)->SetValue(true);
             });
             ASSERT_TRUE(osobno);
             TPITSkala* jegoPo = Zwrot(osobno, kogo_podatnika);

@@ -189,36 +189,48 @@ TEST_F(JoinRecordRoads, HerPITDComesBackUnderHerReturnAndTheJoinMakesNoFindingOf
     }
 }
 
-// Her own PIT-37 names her spouse as the holder of her account (box 160a_2) and gives its IBAN, typed
-// through the window. The joint return holds the taxpayer's own mark in that place; split back by the menu
-// after every road of the joint settlement, or by the summary, her own return has her account and her mark
-// again, and his has neither.
-TEST_F(JoinRecordRoads, HerMarkThatHerSpouseHoldsHerAccountComesBackWithHerAccount) {
+// One own PIT-37 names the spouse as the holder of its account (box 160a_2) and gives its IBAN, typed through
+// the window; the other return names no holder. Split back by the menu after every road of the joint
+// settlement, or by the summary, the first own return has its account and its mark again, and the other has
+// neither.
+void HolderMarkComesBackWithTheAccount(JoinRecordRoads& T, TKogoDanePIT Owner) {
+    const TKogoDanePIT other = Owner == kogo_podatnika ? kogo_malzonka : kogo_podatnika;
     const QString iban = QStringLiteral("DE02120300000000202051");
-    for (TRoad road : cRoads) {
+    for (JoinRecordRoads::TRoad road : JoinRecordRoads::cRoads) {
         SCOPED_TRACE(int(road));
-        ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowOsobno, PIT37));
-        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
-        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "52", "60000"));
-        ASSERT_NO_FATAL_FAILURE(Toggle(Control(QStringLiteral("160a_2"), QStringLiteral("160"))));
-        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "163.1", "DE02120300000000202051"));
-        const QString ticked = Value(Own(r(), kogo_malzonka), QStringLiteral("160a_2"));
-        const QString clear = Value(Own(r(), kogo_podatnika), QStringLiteral("160a_2"));
+        ASSERT_NO_FATAL_FAILURE(T.Open(rrMalzonkowOsobno, PIT37));
+        ASSERT_NO_FATAL_FAILURE(T.Type(Own(T.r(), other), "52", other == kogo_podatnika ? "90000" : "60000"));
+        ASSERT_NO_FATAL_FAILURE(T.Type(Own(T.r(), Owner), "52", Owner == kogo_podatnika ? "90000" : "60000"));
+        ASSERT_NO_FATAL_FAILURE(T.Toggle(T.Control(QStringLiteral("160a_2"), QStringLiteral("160"))));
+        ASSERT_NO_FATAL_FAILURE(T.Type(Own(T.r(), Owner), "163.1", "DE02120300000000202051"));
+        const QString ticked = Value(Own(T.r(), Owner), QStringLiteral("160a_2"));
+        const QString clear = Value(Own(T.r(), other), QStringLiteral("160a_2"));
         ASSERT_NE(ticked, clear);
-        ASSERT_EQ(Value(Own(r(), kogo_malzonka), QStringLiteral("163.1")), iban);
-        ASSERT_NO_FATAL_FAILURE(JoinAndSplitBack(road));
-        TPITFormul* his = Own(r(), kogo_podatnika);
-        TPITFormul* hers = Own(r(), kogo_malzonka);
-        ASSERT_TRUE(his && hers);
-        EXPECT_EQ(Value(hers, QStringLiteral("160a_2")), ticked);
-        EXPECT_EQ(Value(hers, QStringLiteral("163.1")), iban);
-        EXPECT_EQ(Value(his, QStringLiteral("160a_1")), clear);
-        EXPECT_EQ(Value(his, QStringLiteral("160a_2")), clear);
-        EXPECT_EQ(Value(his, QStringLiteral("163.1")), QString());
-        r()->ResetModified();
-        FreeWindows();
+        ASSERT_EQ(Value(Own(T.r(), other), QStringLiteral("160a_1")), clear);
+        ASSERT_EQ(Value(Own(T.r(), Owner), QStringLiteral("163.1")), iban);
+        ASSERT_NO_FATAL_FAILURE(T.JoinAndSplitBack(road));
+        TPITFormul* owner = Own(T.r(), Owner);
+        TPITFormul* spouse = Own(T.r(), other);
+        ASSERT_TRUE(owner && spouse);
+        EXPECT_EQ(Value(owner, QStringLiteral("160a_2")), ticked);
+        EXPECT_EQ(Value(owner, QStringLiteral("163.1")), iban);
+        EXPECT_EQ(Value(spouse, QStringLiteral("160a_1")), clear);
+        EXPECT_EQ(Value(spouse, QStringLiteral("160a_2")), clear);
+        EXPECT_EQ(Value(spouse, QStringLiteral("163.1")), QString());
+        T.r()->ResetModified();
+        T.FreeWindows();
         TCore::Finalize();
     }
+}
+
+// The joint return holds the taxpayer's own mark in that place, so her mark waits in the join's record.
+TEST_F(JoinRecordRoads, HerMarkThatHerSpouseHoldsHerAccountComesBackWithHerAccount) {
+    HolderMarkComesBackWithTheAccount(*this, kogo_malzonka);
+}
+
+// On the joint return his mark stands where hers that she holds an account would, and is not hers.
+TEST_F(JoinRecordRoads, HisMarkThatHisSpouseHoldsHisAccountComesBackWithHisAccountAndNotToHer) {
+    HolderMarkComesBackWithTheAccount(*this, kogo_podatnika);
 }
 
 } // namespace test_fresh_join_record_roads
