@@ -25,6 +25,7 @@
 #include "calc/y2022/pit36-37/road_tax_refund.h"
 #include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/skala_one_box.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 #include "calc/y2022/pito/pito.h"
@@ -41,6 +42,8 @@
 #include <optional>
 
 namespace konwerter_zestawu_cpp {
+
+using namespace skala_one_box;
 
 const QString cLinia[] = {
     QStringLiteral(" - formularze małżonka"),
@@ -74,26 +77,6 @@ bool Klasy(const TFormNode* pNode, const char* pKlasa) {
 TKogoDane Osoba(TFormNode* pNode) {
     auto* kogo = dynamic_cast<IKogoDane*>(pNode);
     return kogo ? kogo->GetKogoDane() : kdUndef;
-}
-
-// The nearest node of the class in the subtree, level by level (nested forms not entered): the sections
-// asked for lie directly under their form.
-TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa) {
-    if (!pRoot) return nullptr;
-    const QLatin1String klasa(pKlasa);
-    std::vector<TFormNode*> poziom{pRoot}, nastepny;
-    while (!poziom.empty()) {
-        nastepny.clear();
-        for (TFormNode* n : poziom)
-            for (int i = 0; i < n->ChildCount(); ++i) {
-                TFormNode* c = n->GetChilds(i);
-                if (dynamic_cast<TFormularz*>(c)) continue;
-                if (c->ClassName() == klasa) return c;
-                nastepny.push_back(c);
-            }
-        poziom.swap(nastepny);
-    }
-    return nullptr;
 }
 
 // The two person parts of a per-couple section: position 1 the form's own person, 2 the other; empty when
@@ -140,10 +123,7 @@ TDataTransferForm_* Obiekt(IInterface* pIntf) {
 }
 
 // The amounts a joint PIT-37 reads from its taxpayer's box alone.
-const char* const cJednoPole[] = {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_DochodPoOdliczeniach",
-                                  "TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu",
-                                  "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu",
-                                  "TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych"};
+const auto cJednoPole = skala_one_box::JednoPole();
 
 // The persons' parts of a PIT/D that a joint PIT-37 does not fill, each with the total it splits.
 const std::pair<const char*, const char*> cCzesciPITD3637[] = {
@@ -152,32 +132,13 @@ const std::pair<const char*, const char*> cCzesciPITD3637[] = {
     {"TPITD_KwotaOdliczOdPod_PIT36PIT37", "TPITD_OdliczOdPod_PIT36PIT37"}};
 
 // The keys of what a join records on the joint return.
-QString Osoby(TKogoDane pKogo) {
-    return pKogo == kdMal ? QStringLiteral("mal") : QStringLiteral("pod");
-}
-QString KluczUdzialu(TKogoDane pKogo, const char* pKlasa) {
-    return Osoby(pKogo) + u':' + QLatin1String(pKlasa);
-}
 const QString cKluczKonta = QStringLiteral("konto");
-QString KluczBlokady(TKogoDane pKogo, const char* pKlasa) {
-    return KluczUdzialu(pKogo, pKlasa) + QStringLiteral(":blokada");
-}
 QString KluczPITD(int pIndeks, TRyco_2022 pKind = PITD) {
     return (pKind == PIT2K ? QStringLiteral("pit2k") : QStringLiteral("pitd")) + QString::number(pIndeks);
 }
 QString KluczCzesciPITD(int pIndeks, TKogoDane pKogo, const char* pKlasa) {
     return KluczPITD(pIndeks) + u':' + KluczUdzialu(pKogo, pKlasa);
 }
-QString KwotaZapisu(Currency pKwota) {
-    return QString::number(pKwota.Raw);
-}
-std::optional<Currency> KwotaZZapisu(const TPITSkala* pZwrot, const QString& pKlucz) {
-    const auto it = pZwrot->ZapisPolaczenia.find(pKlucz);
-    bool ok = false;
-    const qlonglong raw = it == pZwrot->ZapisPolaczenia.end() ? 0 : it->second.toLongLong(&ok);
-    return ok ? std::optional<Currency>(Currency::FromRaw(raw)) : std::nullopt;
-}
-
 // The PIT/D of a couple copied part by part to the like person's part (the two returns may place the persons
 // differently); pCaly: the taxpayer's part too, and the annex's boxes of no person.
 void KopiujPITDOsobami(TFormNode* pSrc, TFormNode* pCel, bool pCaly, pugi::xml_document& pDoc) {
@@ -197,57 +158,36 @@ void KopiujPITDOsobami(TFormNode* pSrc, TFormNode* pCel, bool pCaly, pugi::xml_d
     }
 }
 
-// The box of a one-box amount of a return's part at the position (1: the return's own person).
-TPFKwotowe* PoleJednegoPola(TPITSkala* pZwrot, TKogoDane pPozycja, const char* pKlasa) {
-    TFormNode* o = pZwrot->OdliczeniaOdDochoduMalzonkow
-                       ? pZwrot->OdliczeniaOdDochoduMalzonkow->GetDochody(pPozycja)
-                       : nullptr;
-    return dynamic_cast<TPFKwotowe*>(Znajdz(o, pKlasa));
-}
-
 // A split of a joint PIT-37 gives each own return of its one-box amounts what its person brought to the join;
 // what was typed on the joint return itself, whose share nobody knows, goes to the taxpayer's, and the box
 // there says so in its note.
 void RozdzielJednoPole(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pWlasny, TDataTransferForm_* pCel) {
     if (!pWspolny->CzyPIT37()) return;
     for (const char* klasa : cJednoPole) {
-        TPFKwotowe* razem = PoleJednegoPola(pWspolny, kdPod, klasa);
         TPFKwotowe* wlasne = PoleJednegoPola(pWlasny, kdPod, klasa);
-        if (!razem || !wlasne || razem->GetEmpty() ||
-            (razem->GetIsResultField() && !razem->GetCalcLockByUser()))
-            continue;
-        const Currency t = razem->GetValue();
-        const Currency jej =
-            std::min(KwotaZZapisu(pWspolny, KluczUdzialu(kdMal, klasa)).value_or(Currency()), t);
-        const std::optional<Currency> jego = KwotaZZapisu(pWspolny, KluczUdzialu(kdPod, klasa));
-        // A figure the program computes stays the person's only where the person locked it.
-        auto zablokowana = [&](TKogoDane pOsoba) {
-            return razem->GetIsResultField() && pWspolny->ZapisPolaczenia.count(KluczBlokady(pOsoba, klasa));
-        };
+        const std::optional<TPodzialJednegoPola> p = PodzialJednegoPola(pWspolny, klasa);
+        if (!wlasne || !p) continue;
         if (pKogo == kdMal) {
-            if (jej > Currency()) {
-                wlasne->SetValue(jej);
-                if (zablokowana(kdMal)) wlasne->SetCalcLockByUser(true);
+            if (p->Jej > Currency()) {
+                wlasne->SetValue(p->Jej);
+                if (p->JejBlokada) wlasne->SetCalcLockByUser(true);
             }
             continue;
         }
-        const Currency reszta = t - jej;
-        const Currency wpisanaNaWspolnym = reszta - jego.value_or(Currency());
-        // His share of a joined figure he did not lock the program computes again.
-        if (jego && wpisanaNaWspolnym == Currency() && razem->GetIsResultField() && !zablokowana(kdPod))
-            wlasne->SetCalcLockByUser(false);
-        if (reszta > Currency())
-            wlasne->SetValue(reszta);
+        if (p->JegoOdblokowana) wlasne->SetCalcLockByUser(false);
+        if (p->Reszta > Currency())
+            wlasne->SetValue(p->Reszta);
         else
             wlasne->SetEmpty(true);
-        if (wpisanaNaWspolnym != Currency())
+        if (p->WpisanaNaWspolnym != Currency())
             if (TDataTransferItem* item = pCel ? pCel->FindItemByPF(wlasne) : nullptr)
                 item->SetNote(
                     QStringLiteral("Przy rozdzieleniu zeznania wspólnego kwota %1 zł z poz. %2, wpisana "
                                    "na nim bez podziału między małżonków, przeszła na zeznanie "
                                    "podatnika. Jeśli jej część przysługuje małżonkowi, przenieś ją na "
                                    "zeznanie małżonka.")
-                        .arg(CurrToStrF(t, ffNumber, 2, CalcFormatSettings()), item->GetUserSymbol()));
+                        .arg(CurrToStrF(p->Reszta + p->Jej, ffNumber, 2, CalcFormatSettings()),
+                             item->GetUserSymbol()));
     }
 }
 
@@ -1798,36 +1738,7 @@ bool TenSamAdres(TPITSkala* pPod, TPITSkala* pMal) {
 // one box, the taxpayer's: what she typed (or locked) on her own return is added there to what he typed, and
 // her part of the joint model keeps none of it.
 void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
-    if (!pCel->CzyPIT37()) return;
-    auto pole = [](TPITSkala* f, TKogoDane pPozycja, const char* pKlasa) -> TPFKwotowe* {
-        TFormNode* o =
-            f->OdliczeniaOdDochoduMalzonkow ? f->OdliczeniaOdDochoduMalzonkow->GetDochody(pPozycja) : nullptr;
-        return dynamic_cast<TPFKwotowe*>(Znajdz(o, pKlasa));
-    };
-    // A figure the program computed is no amount of the person's (a PIT/D gives the box its amount; the
-    // join carries the annex, not the figure).
-    auto wpisana = [](TPFKwotowe* k) {
-        return k && !k->GetEmpty() && (!k->GetIsResultField() || k->GetCalcLockByUser());
-    };
-    for (const char* klasa : cJednoPole) {
-        TPFKwotowe* jej = pole(pMal, kdPod, klasa);
-        TPFKwotowe* jeden = pole(pCel, kdPod, klasa);
-        TPFKwotowe* drugi = pole(pCel, kdMal, klasa);
-        if (drugi && (!drugi->GetEmpty() || drugi->GetCalcLockByUser())) {
-            drugi->SetCalcLockByUser(false);
-            drugi->SetEmpty(true);
-        }
-        if (!jeden || !wpisana(jej)) continue;
-        const Currency jego = wpisana(jeden) ? jeden->GetValue() : Currency();
-        // Whose the sum is, for a split that gives each person's own return its amount back (and its lock).
-        if (wpisana(jeden) && jeden->GetCalcLockByUser())
-            pCel->ZapisPolaczenia[KluczBlokady(kdPod, klasa)] = QStringLiteral("1");
-        if (jej->GetCalcLockByUser()) pCel->ZapisPolaczenia[KluczBlokady(kdMal, klasa)] = QStringLiteral("1");
-        jeden->SetValue(jego + jej->GetValue());
-        if (jej->GetCalcLockByUser()) jeden->SetCalcLockByUser(true);
-        pCel->ZapisPolaczenia[KluczUdzialu(kdPod, klasa)] = KwotaZapisu(jego);
-        pCel->ZapisPolaczenia[KluczUdzialu(kdMal, klasa)] = KwotaZapisu(jej->GetValue());
-    }
+    if (pCel->CzyPIT37()) DoJednegoPolaZ(pCel, pMal, kdPod);
 }
 
 } // namespace konwerter_zestawu_cpp

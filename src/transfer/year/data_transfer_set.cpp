@@ -13,6 +13,7 @@
 #include "calc/y2022/pit28/pit28_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_one_box.h"
 #include "transfer/data_transfer_item.h"
 #include "transfer/year/field_map_family.h"
 #include "transfer/year/person_view.h"
@@ -608,7 +609,12 @@ TIntfPtr<IDataTransferPITSkala> TDataTransferSet::GetPITSkala(TKogoDanePIT Kogo,
     };
     if (CreateNew) {
         if (auto* wrapper = dynamic_cast<TDataTransferPITSkala*>(slot)) {
+            const bool byl37 = wrapper->GetCzyJestem() == jestem_PIT37;
             if (choose(wrapper, true)) {
+                // A joint PIT-37 reads the couple's housing amounts from one box, a PIT-36 from each
+                // person's own.
+                if (auto* model = dynamic_cast<TPITSkala*>(wrapper->Form()))
+                    byl37 ? skala_one_box::RozdzielKolumny(model) : skala_one_box::ZlaczKolumny(model);
                 wrapper->ReRegister();
                 wrapper->SetToInitValues(true);
                 if (TFormularz* model = wrapper->Form()) FillDataTransferPITSkala(model, wrapper);

@@ -18,6 +18,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/skala_one_box.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/year_fakes.h"
 
@@ -1363,6 +1364,14 @@ void ZamienZwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, TRo
     Licz(pSet);
 }
 
+bool JednoPoleMalzonka(const QString& pKlucz) {
+    if (!pKlucz.startsWith(QLatin1String("Malzonek.TOdliczeniaOdDochoduMalzonkow."))) return false;
+    const QString klasa = pKlucz.section(u'.', -1);
+    for (const char* k : skala_one_box::JednoPole())
+        if (klasa == QLatin1String(k)) return true;
+    return false;
+}
+
 // Every box of the start's return model that has no field-map item is typed or named by a rule; after each
 // change of kind, on both roads, each typed value stands in the same box of the model where its person's part
 // goes, as a mapped box's value does. The boxes are typed all at once (one enabled by another once that one
@@ -1420,6 +1429,9 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
         }
         std::map<QString, QString> stoi;
         std::set<QString> wylaczone; // typed on the PIT-36, switched off on the PIT-37
+        // Hers of the amounts a joint PIT-37 reads from the taxpayer's one box: the swap to the PIT-37 takes
+        // them there (what that computes the swap's own test proves).
+        std::set<QString> przeniesione;
         ostatnie = pola;
         ostatni = set;
         for (const auto& [klucz, p] : pola) {
@@ -1428,10 +1440,14 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
                 stoi[klucz] = Tekst(p);
             else if (pit37 && !p->GetEnabled() && p->GetEmpty())
                 wylaczone.insert(klucz);
+            else if (pit37 && JednoPoleMalzonka(klucz))
+                przeniesione.insert(klucz);
         }
         wlaczone.insert(wpisane.begin(), wpisane.end());
-        if (stoi.empty() && wylaczone.empty()) break;
-        pPol += int(stoi.size() + wylaczone.size());
+        if (stoi.empty() && wylaczone.empty() && przeniesione.empty()) break;
+        pPol += int(stoi.size() + wylaczone.size() + przeniesione.size());
+        for (const QString& klucz : przeniesione)
+            zostaly.erase(klucz);
         for (const auto& [klucz, t] : stoi)
             zostaly.erase(klucz);
         for (const QString& klucz : wylaczone)

@@ -16,6 +16,7 @@
 #include "transfer/year/year_wrappers.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <map>
 #include <string>
@@ -787,6 +788,67 @@ TEST(KonwerterZachowuje, ZwrotZamienionyNaPIT37NieNiesieTegoCoWylaczyl) {
     ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
     Licz(set);
     EXPECT_EQ(Tekst(set, kogo_podatnika, cOpis), "STRATA Z 2020");
+}
+
+// A joint PIT-36 swapped to a PIT-37 (and back): the one box a joint PIT-37 reads takes her housing amounts
+// with his, so the tax is that of the same data typed straight; the swap back, a change of kind or the record
+// saved and read again give each person what they had.
+TEST(KonwerterZachowuje, ZamianaWspolnegoPIT36NaPIT37NiesieJejKwotyMieszkaniowe) {
+    struct TZamiana {
+        const char* Nazwa;
+        TOsoba On, Ona;
+        int NaPIT37; // typed on the PIT-37's one box after the swap (0: none)
+    };
+    const TZamiana przypadki[] = {
+        {"jej odsetki", {90000, 0, 0}, {60000, 1234, 0}, 0},
+        {"odsetki obojga", {90000, 1000, 0}, {60000, 1234, 0}, 0},
+        {"jej wydatki mieszkaniowe", {90000, 0, 0}, {60000, 0, 700}, 0},
+        {"jej odsetki, dopisane na PIT-37", {90000, 0, 0}, {60000, 1234, 0}, 100},
+        {"przez zapis rozliczenia", {90000, 0, 0}, {60000, 1234, 0}, -1},
+    };
+    for (const TZamiana& c : przypadki) {
+        SCOPED_TRACE(c.Nazwa);
+        TSet set = WprostWspolny(rp_PIT36, c.On, c.Ona);
+        ASSERT_TRUE(set);
+        const TSet wprost36 = WprostWspolny(rp_PIT36, c.On, c.Ona);
+        if (c.On.Odsetki == 0 && c.Ona.Odsetki == 1234)
+            EXPECT_EQ(Tekst(set, kogo_podatnika, cPodatek), "10652.00");
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+        Licz(set);
+        set->Calculate();
+        ASSERT_TRUE(Zwrot(set, kogo_podatnika)->CzyPIT37());
+        const TSet wprost37 = WprostWspolny(rp_PIT37, c.On, c.Ona);
+        ASSERT_TRUE(wprost37);
+        for (const char* s : {cOdsetki, cMieszkaniowe, cPodstawa, cPodatek})
+            EXPECT_EQ(Tekst(set, kogo_podatnika, s), Tekst(wprost37, kogo_podatnika, s)) << s;
+        for (const char* s : {cOdsetkiMalzonka, cMieszkanioweMalzonka})
+            EXPECT_EQ(Tekst(set, kogo_podatnika, s), "") << s;
+        // A change of kind after the swap gives her own return her amounts.
+        TSet osobno = Na(set, 4);
+        ASSERT_TRUE(osobno);
+        EXPECT_EQ(Tekst(osobno, kogo_malzonka, cOdsetki), Tekst(wprost36, kogo_podatnika, cOdsetkiMalzonka));
+        EXPECT_EQ(Tekst(osobno, kogo_malzonka, cMieszkaniowe),
+                  Tekst(wprost36, kogo_podatnika, cMieszkanioweMalzonka));
+        TOsoba on = c.On;
+        if (c.NaPIT37 > 0) {
+            // Of no known share: the taxpayer's on the swap back.
+            on.Odsetki += c.NaPIT37;
+            Wpisz(set, kogo_podatnika, cOdsetki, on.Odsetki + c.Ona.Odsetki);
+        } else if (c.NaPIT37 < 0) {
+            // The record as the settlement's file keeps it, read into a return that knew nothing of it.
+            pugi::xml_document doc;
+            pugi::xml_node e = doc.append_child("FORMUL");
+            Zwrot(set, kogo_podatnika)->ZapiszStanPolaczenia(e);
+            Zwrot(set, kogo_podatnika)->ZapisPolaczenia.clear();
+            Zwrot(set, kogo_podatnika)->UstawStanPolaczenia(e);
+        }
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+        Licz(set);
+        set->Calculate();
+        const TSet wprostZnow = WprostWspolny(rp_PIT36, on, c.Ona);
+        for (const char* s : {cOdsetki, cOdsetkiMalzonka, cMieszkaniowe, cMieszkanioweMalzonka, cPodatek})
+            EXPECT_EQ(Tekst(set, kogo_podatnika, s), Tekst(wprostZnow, kogo_podatnika, s)) << s;
+    }
 }
 
 } // namespace test_konwerter_kept_cpp

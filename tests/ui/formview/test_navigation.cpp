@@ -12,12 +12,15 @@
 #include "app/calc_module_ng.h"
 #include "app/rozliczenie_core.h"
 #include "app/utils/dll_base_module.h"
+#include "calc/framework/amount_boxes.h"
 #include "calc/framework/settlement_structure.h"
 #include "platform/settings_store.h"
 #include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
+#include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_forms.h"
 #include "transfer/year/year_registration.h"
+#include "transfer/year/year_wrappers.h"
 #include "ui/controls/base_windows.h"
 #include "ui/controls/message_box.h"
 #include "ui/controls/svg_classes.h"
@@ -462,6 +465,79 @@ TEST_F(NavigationTest, PIT37GetsAnAnnexChangesKindWithOneUndoStateAndLosesTheAnn
     EXPECT_EQ(w->Views().size(), 1);
     EXPECT_EQ(TabCaptions(w->FTabs), QStringList{"PIT-37"});
     EXPECT_FALSE(w->DeletingFormul());
+    EXPECT_EQ(w->FLocks, 0);
+}
+
+// A box of the person's return model through its data-transfer item.
+TPFKwotowe* Kwota(TRozliczenie* R, const QString& Sciezka) {
+    TIntfPtr<IDataTransferPITSkala> s =
+        R->CustomDataTransferSet()->GetPITSkala(kogo_podatnika, false, rp_Default);
+    auto* w = dynamic_cast<TDataTransferForm_*>(s.Get());
+    const QString prefix = s && s->GetCzyJestem() == jestem_PIT37
+                               ? QStringLiteral("PIT37.PIT36PIT37.")
+                               : QStringLiteral("rPIT36.PIT36.PIT36PIT37.");
+    TDataTransferItem* item = w ? w->FindItemByAnalyticObj(prefix + Sciezka) : nullptr;
+    return item ? dynamic_cast<TPFKwotowe*>(item->PFBox()) : nullptr;
+}
+
+QString Tekst(TRozliczenie* R, const char* Sciezka) {
+    TPFKwotowe* k = Kwota(R, QLatin1String(Sciezka));
+    return !k              ? QStringLiteral("brak")
+           : k->GetEmpty() ? QString()
+                           : QString::number(k->GetValue().ToDouble(), 'f', 2);
+}
+
+// The tree's swap of a joint PIT-36 to a PIT-37 takes her mortgage interest to the one box the PIT-37 reads
+// (the tax as typed straight); undo gives her column back.
+TEST_F(NavigationTest, JointPIT36SwappedToPIT37KeepsHerMortgageInterest) {
+    TNavigationWindow* w = Open(rrMalzonkowRazem);
+    TPITFormul* pit36 = w->Add(PIT36);
+    ASSERT_TRUE(pit36);
+    const char* const odsetki = "Podatnik.PIT36PIT37_OdsetkiOdKredytu.Kwota";
+    const char* const jejOdsetki = "Malzonek.PIT36PIT37_OdsetkiOdKredytu.Kwota";
+    const char* const podatek = "PIT36PIT37_PodatekNalezny.Kwota";
+    const std::pair<const char*, int> wpisy[] = {
+        {"Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota", 90000},
+        {"Malzonek.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota", 60000},
+        {jejOdsetki, 1234}};
+    for (auto [sciezka, kwota] : wpisy) {
+        TPFKwotowe* k = Kwota(w->R(), QLatin1String(sciezka));
+        ASSERT_TRUE(k) << sciezka;
+        k->SetValue(Currency::FromInt(kwota));
+        w->R()->CustomDataTransferSet()->Calculate();
+    }
+    // What was typed is where undo starts.
+    w->R()->RestartUndoRedo();
+    w->FTree->UpdateTree();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(Tekst(w->R(), podatek), QStringLiteral("10652.00"));
+
+    ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pit36, &TFormulTreeViewItem::ChangeSkalaFormulButton));
+    ASSERT_TRUE(WaitFor([&] { return bool(w->R()->FormulByClassFirst<uRozliczenie::TPIT37>()); }));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    w->R()->CustomDataTransferSet()->Calculate();
+    EXPECT_EQ(Tekst(w->R(), odsetki), QStringLiteral("1234.00"));
+    // The joint PIT-37 has no box of hers.
+    EXPECT_EQ(Tekst(w->R(), jejOdsetki), QStringLiteral("brak"));
+    EXPECT_EQ(Tekst(w->R(), podatek), QStringLiteral("10652.00"));
+    EXPECT_TRUE(w->grab().save(QDir(OutDir()).filePath(QStringLiteral("joint_swap_pit37.png"))));
+
+    ASSERT_TRUE(w->Undo());
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_TRUE(w->R()->FormulByClassFirst<uRozliczenie::TPIT36>());
+    w->R()->CustomDataTransferSet()->Calculate();
+    EXPECT_EQ(Tekst(w->R(), odsetki), QString());
+    EXPECT_EQ(Tekst(w->R(), jejOdsetki), QStringLiteral("1234.00"));
+    EXPECT_EQ(Tekst(w->R(), podatek), QStringLiteral("10652.00"));
+    // Redo brings the PIT-37 with the interest in its one box.
+    w->FreeViews();
+    ASSERT_TRUE(w->R()->Redo({}));
+    w->FTree->UpdateTree();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_TRUE(w->R()->FormulByClassFirst<uRozliczenie::TPIT37>());
+    w->R()->CustomDataTransferSet()->Calculate();
+    EXPECT_EQ(Tekst(w->R(), odsetki), QStringLiteral("1234.00"));
+    EXPECT_EQ(Tekst(w->R(), podatek), QStringLiteral("10652.00"));
     EXPECT_EQ(w->FLocks, 0);
 }
 

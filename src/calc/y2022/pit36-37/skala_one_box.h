@@ -1,0 +1,57 @@
+#pragma once
+// The amounts a joint PIT-37 reads from the taxpayer's one box while a PIT-36 reads each person's own: what
+// the spouse's part brings there is recorded on the return, so that each person gets back their share when
+// the couple's return is split or swapped back to a PIT-36.
+
+#include "base/currency.h"
+#include "calc/framework/calc_types.h"
+
+#include <QString>
+
+#include <optional>
+#include <span>
+
+class TFormNode;
+class TPFKwotowe;
+class TPITSkala;
+
+namespace skala_one_box {
+
+std::span<const char* const> JednoPole();
+
+// The nearest node of the class in the subtree, level by level (nested forms not entered).
+TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa);
+
+QString Osoby(TKogoDane pKogo);
+QString KluczUdzialu(TKogoDane pKogo, const char* pKlasa);
+QString KluczBlokady(TKogoDane pKogo, const char* pKlasa);
+QString KwotaZapisu(Currency pKwota);
+std::optional<Currency> KwotaZZapisu(const TPITSkala* pZwrot, const QString& pKlucz);
+
+// The box of a one-box amount of a return's part at the position (kdPod: the return's own person).
+TPFKwotowe* PoleJednegoPola(TPITSkala* pZwrot, TKogoDane pPozycja, const char* pKlasa);
+// An amount of the person's: typed, or a computed figure the person locked.
+bool Wpisana(TPFKwotowe* pPole);
+
+// Empties the spouse's box of the class on the joint return and adds pJej (her amount, with her lock) to
+// the one box, recording each person's share.
+void DoJednegoPola(TPITSkala* pCel, const char* pKlasa, std::optional<Currency> pJej, bool pJejBlokada);
+
+// What a split of the one box gives each person.
+struct TPodzialJednegoPola {
+    Currency Jej;
+    bool JejBlokada = false;
+    Currency Reszta;            // the taxpayer's, with what was typed on the one box itself
+    Currency WpisanaNaWspolnym; // typed on the one box, of no known share
+    bool JegoOdblokowana = false;
+};
+std::optional<TPodzialJednegoPola> PodzialJednegoPola(TPITSkala* pWspolny, const char* pKlasa);
+
+// The spouse's amounts of pZrodlo's part at pPozycja into pCel's one box.
+void DoJednegoPolaZ(TPITSkala* pCel, TPITSkala* pZrodlo, TKogoDane pPozycja);
+// A joint PIT-36 becoming a PIT-37: the spouse's amounts go to the one box.
+void ZlaczKolumny(TPITSkala* pZwrot);
+// A joint PIT-37 becoming a PIT-36 again: each person's column gets their share back.
+void RozdzielKolumny(TPITSkala* pZwrot);
+
+} // namespace skala_one_box
