@@ -609,12 +609,16 @@ TIntfPtr<IDataTransferPITSkala> TDataTransferSet::GetPITSkala(TKogoDanePIT Kogo,
     };
     if (CreateNew) {
         if (auto* wrapper = dynamic_cast<TDataTransferPITSkala*>(slot)) {
-            const bool byl37 = wrapper->GetCzyJestem() == jestem_PIT37;
+            const TDataTransfer_CzymJestem byl = wrapper->GetCzyJestem();
             if (choose(wrapper, true)) {
                 // A joint PIT-37 reads the couple's housing amounts from one box, a PIT-36 from each
                 // person's own.
-                if (auto* model = dynamic_cast<TPITSkala*>(wrapper->Form()))
-                    byl37 ? skala_one_box::RozdzielKolumny(model) : skala_one_box::ZlaczKolumny(model);
+                const TDataTransfer_CzymJestem jest = wrapper->GetCzyJestem();
+                auto* model = dynamic_cast<TPITSkala*>(wrapper->Form());
+                if (model && GetRodzajRozliczenia() == rrMalzonkowRazem) {
+                    if (byl == jestem_PIT36 && jest == jestem_PIT37) skala_one_box::ZlaczKolumny(model);
+                    if (byl == jestem_PIT37 && jest == jestem_PIT36) skala_one_box::RozdzielKolumny(model);
+                }
                 wrapper->ReRegister();
                 wrapper->SetToInitValues(true);
                 if (TFormularz* model = wrapper->Form()) FillDataTransferPITSkala(model, wrapper);
