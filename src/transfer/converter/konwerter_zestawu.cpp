@@ -139,6 +139,31 @@ QString KluczPITD(int pIndeks, TRyco_2022 pKind = PITD) {
 QString KluczCzesciPITD(int pIndeks, TKogoDane pKogo, const char* pKlasa) {
     return KluczPITD(pIndeks) + u':' + KluczUdzialu(pKogo, pKlasa);
 }
+// The income condition of a single return's first PIT/O, typed with an option a joint return cannot hold.
+const QString cKluczWarunkuDochodu = QStringLiteral("pito:warunekdochodu");
+
+// The taxpayer's copy of the income condition on the first PIT/O of the return.
+TPFEnum* WarunekDochodu(TDataTransferForm_* pZwrot) {
+    TFormulDataList* lista = pZwrot ? ListaModelu(pZwrot, PITO, kdUndef) : nullptr;
+    auto* o =
+        lista && lista->GetCountWithoutCalcInvok() > 0 ? dynamic_cast<TPITO*>(lista->GetItem(0)) : nullptr;
+    auto* e = o ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(Znajdz(o, "TPITO_pp3UlgaNaDzieci")) : nullptr;
+    return e ? e->PITO_pp3UlgaNaDzieci_pod : nullptr;
+}
+
+// The own return of the taxpayer takes back the income condition his single return brought to the join,
+// unless the joint return chose one that the own annex kept.
+void OddajWarunekDochodu(TPITSkala* pWspolny, TDataTransferForm_* pWlasny) {
+    const auto it = pWspolny->ZapisPolaczenia.find(cKluczWarunkuDochodu);
+    TPFEnum* warunek = WarunekDochodu(pWlasny);
+    if (it == pWspolny->ZapisPolaczenia.end() || !warunek || !warunek->GetEmpty()) return;
+    bool ok = false;
+    const int v = it->second.toInt(&ok);
+    if (!ok || v < 0 || v >= warunek->EnumCount()) return;
+    warunek->SetValue(static_cast<uint8_t>(v));
+    warunek->SetIsResultField(false);
+}
+
 // The PIT/D of a couple copied part by part to the like person's part (the two returns may place the persons
 // differently); pCaly: the taxpayer's part too, and the annex's boxes of no person.
 void KopiujPITDOsobami(TFormNode* pSrc, TFormNode* pCel, bool pCaly, pugi::xml_document& pDoc) {
@@ -1605,6 +1630,7 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     // The spouse's own PIT-37 takes the payment orders along; her own PIT-36 of a split gets none.
     if (pKogo == kdMal && !pJakoPIT36) KopiujListy(zrodlo, cel, kdMal, {USPW1}, doc);
     RozdzielPITO(zrodlo, pKogo, cel, pJakoPIT36, pPartneraPIT36);
+    if (!podzial && pKogo == kdPod) OddajWarunekDochodu(pSource, cel);
     if (pJakoPIT36 && pKogo == kdMal) ZamienDolaczeniePITD(pSource, dst);
     UrzadZBufora(pKogo, dst);
     Krok("KopiujZwrotOsoby");
@@ -1625,9 +1651,14 @@ void TKonwerterZestawu::KopiujPojedynczyZwrot(int pZ, int pNa) {
     KopiujZalacznikiZwrotu(w, src, kdPod, cel, kdPod, true);
     // The receipt stays with a return that keeps its person's own filing; a new joint or single one has none.
     if (pokwitowanie) KopiujListy(w, cel, kdPod, {UPO}, doc);
-    if (pNa == 3)
+    if (pNa == 3) {
         if (auto* pole = dynamic_cast<TFormNode*>(Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")))
             pole->SetEmpty(true);
+        // The joint return has no option of one person's income: the join keeps the typed one.
+        TPFEnum* warunek = WarunekDochodu(w);
+        if (warunek && !warunek->GetEmpty() && !warunek->GetIsResultField() && warunek->GetValue() > 0)
+            dst->ZapisPolaczenia[cKluczWarunkuDochodu] = QString::number(warunek->GetValue());
+    }
     KopiujRachunekBankowy(src, dst);
     Krok("KopiujPojedynczyZwrot");
 }

@@ -5,6 +5,7 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "settlement/year_fakes.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
@@ -67,5 +68,16 @@ inline TPoleFormularza* Pole(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePI
     TDataTransferItem* item = w->FindItemByAnalyticObj(prefix + QLatin1String(pSciezka));
     return item ? item->PFBox() : nullptr;
 }
+
+// A settlement core whose module converts, for a settlement that changes its own kind as the window does.
+struct TRozliczenieTestowe {
+    TFakeCalcModule Modul;
+    TFakeRozliczenieCore Core;
+    TRozliczenieTestowe() {
+        RegisterTestFormClasses();
+        Modul.Transform = true;
+        Core.Module = &Modul;
+    }
+};
 
 } // namespace konwerter_kit

@@ -6,7 +6,6 @@
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
 #include "settlement/rozliczenie_2022.h"
-#include "settlement/year_fakes.h"
 
 #include "transfer/converter/konwerter_kit.h"
 #include "transfer/year/data_transfer_set.h"
@@ -19,6 +18,7 @@ namespace test_konwerter_rachunek_cpp {
 using konwerter_kit::Konwertuj;
 using konwerter_kit::Licz;
 using konwerter_kit::Nowy;
+using konwerter_kit::TRozliczenieTestowe;
 
 TPITSkala* Zwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, bool pUtworz = false) {
     auto* w = dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, pUtworz, rp_PIT37).Get());
@@ -173,16 +173,6 @@ std::pair<bool, bool> ZnakiPosiadacza(TPITSkala* f) {
 // A join and a split back: by the export, by the settlement's own change, and with the joint settlement
 // saved and opened again between the two.
 enum class TDroga { Eksport, Rozliczenie, ZapisIOdczyt };
-
-struct TRozliczenieTestowe {
-    TFakeCalcModule Modul;
-    TFakeRozliczenieCore Core;
-    TRozliczenieTestowe() {
-        RegisterTestFormClasses();
-        Modul.Transform = true;
-        Core.Module = &Modul;
-    }
-};
 
 TIntfPtr<IDataTransferSet> PodzialPoPolaczeniu(const TIntfPtr<IDataTransferSet>& pSet, TDroga pDroga,
                                                const std::function<void(TPITSkala*)>& pNaWspolnym) {

@@ -13,12 +13,15 @@
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 
+#include "settlement/rozliczenie_2022.h"
+
 #include "transfer/converter/konwerter_kit.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_wrappers.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,7 @@ using konwerter_kit::Nowy;
 using konwerter_kit::Obj;
 using konwerter_kit::Opakowanie;
 using konwerter_kit::Pole;
+using konwerter_kit::TRozliczenieTestowe;
 
 using TSet = TIntfPtr<IDataTransferSet>;
 
@@ -206,6 +210,94 @@ TEST(KonwerterUlgi, DalszyPITONieCofaUlgiArt27gPierwszego) {
     const std::string bezUlgi = podatek(0), pierwszy = podatek(1), oba = podatek(2);
     EXPECT_NE(pierwszy, bezUlgi);
     EXPECT_EQ(oba, pierwszy);
+}
+
+// The changes of kind: by the export, by the settlement's own change, and with the settlement saved and
+// opened again after each change.
+enum class TSposob { Eksport, Rozliczenie, ZapisIOdczyt };
+
+TSet Przejdz(TSet pSet, const std::vector<uint8_t>& pNa, TSposob pSposob) {
+    if (pSposob == TSposob::Eksport) {
+        for (uint8_t na : pNa) {
+            pSet = Konwertuj(pSet, na);
+            if (!pSet) return nullptr;
+            pSet->Calculate();
+        }
+        return pSet;
+    }
+    static TRozliczenieTestowe t;
+    auto r = std::make_unique<TRozliczenie_2022>(&t.Core, pSet.Get());
+    for (uint8_t na : pNa) {
+        r->ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia(na));
+        r->Calculate();
+        if (pSposob == TSposob::ZapisIOdczyt) {
+            r = TRozliczenie_2022::Recreate(&t.Core, r->GetXML());
+            if (!r) return nullptr;
+        }
+    }
+    return TSet(r->CustomDataTransferSet());
+}
+
+TPITO_pp3UlgaNaDzieci* WarunekDochodu(const TSet& pSet) {
+    TPITO* o = Aneks(pSet, kogo_podatnika, 0, false);
+    return o ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci)
+             : nullptr;
+}
+
+// The chosen option of the taxpayer's copy of the income condition (-1: none), and whether it is typed.
+std::pair<int, bool> Wybor(const TSet& pSet) {
+    TPITO_pp3UlgaNaDzieci* e = WarunekDochodu(pSet);
+    if (!e) return {-2, false};
+    TPFEnum* k = e->PITO_pp3UlgaNaDzieci_pod;
+    return {k->GetEmpty() ? -1 : int(k->GetValue()), !k->GetEmpty() && !k->GetIsResultField()};
+}
+
+// The single parent's tick that her income is within the limit (or one taxpayer's of the unmarried limit)
+// has no place on a joint return. Any road back gives the person the tick typed; a joint return typed
+// straight gets none it never had.
+TEST(KonwerterUlgi, WarunekDochoduSamotnegoRodzicaWracaPoZmianieRodzaju) {
+    struct TPrzypadek {
+        const char* Nazwa;
+        uint8_t Start;
+        int Zaznaczona; // the option the person ticked herself (-1: none)
+        std::vector<uint8_t> Na;
+        std::pair<int, bool> Po;
+    };
+    const TPrzypadek przypadki[] = {
+        {"samotny rodzic, wspólnie i z powrotem", 2, 1, {3, 2}, {1, true}},
+        {"samotny rodzic, osobno i z powrotem", 2, 1, {4, 2}, {1, true}},
+        {"samotny rodzic, podatnik i z powrotem", 2, 1, {1, 2}, {1, true}},
+        {"samotny rodzic, wspólnie, podatnik i z powrotem", 2, 1, {3, 1, 2}, {1, true}},
+        {"samotny rodzic bez znaku, wspólnie i z powrotem", 2, -1, {3, 2}, {-1, false}},
+        {"podatnik z limitem 56 tys., wspólnie i z powrotem", 1, 2, {3, 1}, {2, true}},
+        {"wspólnie wprost, na samotnego rodzica", 3, -1, {2}, {-1, false}},
+    };
+    // The parent with the child for the whole year typed straight into the kind, the option ticked.
+    auto start = [](uint8_t pRodzaj, int pOpcja) {
+        TSet set = Wprost(pRodzaj, {90000, true}, {});
+        TPITO_pp3UlgaNaDzieci* e = set ? WarunekDochodu(set) : nullptr;
+        if (!e) return TSet();
+        if (pOpcja >= 0) {
+            e->PITO_pp3UlgaNaDzieci_pod->GetItems(pOpcja)->Check();
+            Licz(set);
+            set->Calculate();
+        }
+        return set;
+    };
+    for (TSposob sposob : {TSposob::Eksport, TSposob::Rozliczenie, TSposob::ZapisIOdczyt})
+        for (const TPrzypadek& c : przypadki) {
+            SCOPED_TRACE(std::string(c.Nazwa) + ", sposób " + std::to_string(int(sposob)));
+            TSet set = start(c.Start, c.Zaznaczona);
+            ASSERT_TRUE(set);
+            ASSERT_EQ(Wybor(set), std::make_pair(c.Zaznaczona, c.Zaznaczona >= 0));
+            TSet cel = Przejdz(set, c.Na, sposob);
+            ASSERT_TRUE(cel);
+            EXPECT_EQ(Wybor(cel), c.Po);
+            const uint8_t na = c.Na.back();
+            TSet wprost = start(na, c.Po.first);
+            ASSERT_TRUE(wprost);
+            EXPECT_EQ(Liczby(cel, na), Liczby(wprost, na));
+        }
 }
 
 } // namespace test_konwerter_relief_cpp

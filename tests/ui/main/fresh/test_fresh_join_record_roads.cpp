@@ -52,7 +52,7 @@ struct JoinRecordRoads : FreshConverterTest {
     }
     // The summary's kind: converted on the copy the summary makes of the settlement's text, the converted
     // text then taken by the window as a ticked row hands it over.
-    void SplitBySummary() {
+    void SplitBySummary(TDataTransfer_RodzajRozliczenia Kind = rrMalzonkowOsobno) {
         TPodsumowanieConvertInput in;
         in.RozliczenieClass = [](IRozliczenieCore* C, const QString& X) -> std::unique_ptr<TRozliczenie> {
             return TRozliczenie_2022::Recreate(C, X);
@@ -62,10 +62,10 @@ struct JoinRecordRoads : FreshConverterTest {
         in.Hash = RozliczenieXMLHash(in.CurrentXML);
         in.CurrentRodzajRozliczenia = r()->RodzajRozliczenia();
         const std::atomic<bool> stop{false};
-        const TConvertKindResult split = PodsumowanieConvertKind(in, rrMalzonkowOsobno, stop);
+        const TConvertKindResult split = PodsumowanieConvertKind(in, Kind, stop);
         ASSERT_TRUE(split.Computed) << split.Error.toStdString();
         w->AssignRozliczenie(split.ConvertedXML);
-        ASSERT_EQ(r()->RodzajRozliczenia(), rrMalzonkowOsobno);
+        ASSERT_EQ(r()->RodzajRozliczenia(), Kind);
     }
     enum TRoad { InMemory, FileSavedAndOpened, UndoThenRedo, SummaryRow };
     // Joined by the menu, the joint settlement carried by the road, split back by the menu (by the summary
@@ -231,6 +231,48 @@ TEST_F(JoinRecordRoads, HerMarkThatHerSpouseHoldsHerAccountComesBackWithHerAccou
 // On the joint return his mark stands where hers that she holds an account would, and is not hers.
 TEST_F(JoinRecordRoads, HisMarkThatHisSpouseHoldsHisAccountComesBackWithHisAccountAndNotToHer) {
     HolderMarkComesBackWithTheAccount(*this, kogo_podatnika);
+}
+
+// A single parent's PIT-37 with a PIT/O of one child for the whole year, the relief left to the program and
+// her tick that her income is within the single parent's limit (53c_2), typed through the window. The joint
+// return has no such option; back to a single parent by the menu, after the joint settlement is saved and
+// opened, or by the summary's kind, her tick is hers again and the tax is the one she had.
+TEST_F(JoinRecordRoads, TheSingleParentsIncomeTickComesBackFromAJointReturn) {
+    for (TRoad road : {InMemory, FileSavedAndOpened, SummaryRow}) {
+        SCOPED_TRACE(int(road));
+        ASSERT_NO_FATAL_FAILURE(Open(rrOsobySamotnieWychowujacejDziecko, PIT37));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
+        ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/O")));
+        TPITFormul* pito = Shown();
+        ASSERT_TRUE(pito);
+        ASSERT_NO_FATAL_FAILURE(Type(pito, "E.1.1", "15231512345"));
+        ASSERT_NO_FATAL_FAILURE(Type(pito, "E.1.2", "Anna"));
+        ASSERT_NO_FATAL_FAILURE(Type(pito, "E.1.3", "Nowak"));
+        ASSERT_NO_FATAL_FAILURE(Toggle(Control(QStringLiteral("E.1.5a"), QStringLiteral("E.1.5"))));
+        ASSERT_NO_FATAL_FAILURE(Toggle(Control(QStringLiteral("53a_2"), QStringLiteral("53"))));
+        ASSERT_NO_FATAL_FAILURE(Toggle(Control(QStringLiteral("53c_2"), QStringLiteral("53"))));
+        const QString ticked = Value(pito, QStringLiteral("53c_2"));
+        ASSERT_NE(ticked, QString());
+        const QString tax = Value(Own(r(), kogo_podatnika), QStringLiteral("137"));
+        ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowRazem", rrMalzonkowRazem));
+        if (road == FileSavedAndOpened) ASSERT_NO_FATAL_FAILURE(SaveCloseOpen());
+        if (road == SummaryRow) {
+            ASSERT_NO_FATAL_FAILURE(SplitBySummary(rrOsobySamotnieWychowujacejDziecko));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieOsobySamotnieWychowujacejDziecko",
+                                               rrOsobySamotnieWychowujacejDziecko));
+        }
+        r()->Calculate();
+        TPITFormul* back = nullptr;
+        for (TPITFormul* f : r()->AllPITFormulList())
+            if (f->FormulName().Caption == QLatin1String("PIT/O")) back = f;
+        ASSERT_TRUE(back);
+        EXPECT_EQ(Value(back, QStringLiteral("53c_2")), ticked);
+        EXPECT_EQ(Value(Own(r(), kogo_podatnika), QStringLiteral("137")), tax);
+        r()->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
 }
 
 } // namespace test_fresh_join_record_roads
