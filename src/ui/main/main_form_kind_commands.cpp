@@ -225,7 +225,9 @@ void TMainForm::FormulTreeOnSkalaChange(QObject*, TPITFormul* PITFormul, bool& C
         CanChange = ask(
             QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników, których nie może być "
                            "na PIT-37.\r\n\r\nCzy kontynuować?"));
-    } else if (pit36 && !pitd) {
+    } else if (pit36 && !pitd && RozliczenieCore()->Rozliczenie()->RodzajRozliczenia() != rrMalzonkowRazem) {
+        // A joint return's swap moves the spouse's housing amounts into the one box a PIT-37 reads: nothing
+        // of them is lost there.
         IDataTransferForm* form = pit36->DataTransferForm();
         QStringList numbers;
         bool missing = !form, empty = true;

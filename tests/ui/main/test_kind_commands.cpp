@@ -445,8 +445,10 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
          "Anuluj", false},
         {"annex, Tak", rrPodatnika, true, false,
          QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników"), "Tak", true},
-        {"spouse housing, Anuluj", rrMalzonkowRazem, false, true,
+        {"spouse housing apart, Anuluj", rrMalzonkowOsobno, false, true,
          QStringLiteral("Zamiana formularza spowoduje usunięcie części danych (z poz. "), "Anuluj", false},
+        // A joint return's swap moves her amount into the one box a joint PIT-37 reads.
+        {"spouse housing on a joint return", rrMalzonkowRazem, false, true, QString(), nullptr, true},
         {"nothing to lose", rrPodatnika, false, false, QString(), nullptr, true},
     };
     StartCore();
