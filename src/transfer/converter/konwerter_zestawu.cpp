@@ -192,19 +192,8 @@ void RozdzielJednoPole(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pWlasny,
         TPFKwotowe* wlasne = PoleJednegoPola(pWlasny, kdPod, klasa);
         const std::optional<TPodzialJednegoPola> p = PodzialJednegoPola(pWspolny, klasa);
         if (!wlasne || !p) continue;
-        if (pKogo == kdMal) {
-            if (p->Jej > Currency()) {
-                wlasne->SetValue(p->Jej);
-                if (p->JejBlokada) wlasne->SetCalcLockByUser(true);
-            }
-            continue;
-        }
-        if (p->JegoOdblokowana) wlasne->SetCalcLockByUser(false);
-        if (p->Reszta > Currency())
-            wlasne->SetValue(p->Reszta);
-        else
-            wlasne->SetEmpty(true);
-        if (p->WpisanaNaWspolnym != Currency())
+        UstawUdzial(wlasne, *p, pKogo);
+        if (pKogo == kdPod && p->WpisanaNaWspolnym != Currency())
             if (TDataTransferItem* item = pCel ? pCel->FindItemByPF(wlasne) : nullptr)
                 item->SetNote(
                     QStringLiteral("Przy rozdzieleniu zeznania wspólnego kwota %1 zł z poz. %2, wpisana "
@@ -1952,9 +1941,6 @@ void TKonwerterZestawu::PolaczTekstyMalzonka(TPITSkala* pMal, TPITSkala* pCel, p
 
 void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
     // Only typed amounts add up: a figure one return computed is no amount of the person's.
-    auto wpisana = [](TPFKwotowe* k) {
-        return k && !k->GetEmpty() && (!k->GetIsResultField() || k->GetCalcLockByUser());
-    };
     for (const char* klasa : cKwotyWspolne) {
         auto* cel = dynamic_cast<TPFKwotowe*>(Znajdz(pCel, klasa));
         auto* mal = dynamic_cast<TPFKwotowe*>(Znajdz(pMal, klasa));
@@ -1962,8 +1948,8 @@ void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPI
         auto* pod = pPod ? dynamic_cast<TPFKwotowe*>(Znajdz(pPod, klasa)) : nullptr;
         if (QLatin1String(klasa) == QLatin1String("TPIT36PIT37_DoliczeniaDoPodatku")) {
             KopiujDoliczeniaDoPodatku(mal, cel);
-        } else if (wpisana(mal)) {
-            const bool jego = wpisana(pod);
+        } else if (Wpisana(mal)) {
+            const bool jego = Wpisana(pod);
             cel->SetValue((jego && !cel->GetEmpty() ? cel->GetValue() : Currency()) + mal->GetValue());
         }
         cel->SetCalcLockByUser((pod && pod->GetCalcLockByUser()) || mal->GetCalcLockByUser());

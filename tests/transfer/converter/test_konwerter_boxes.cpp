@@ -2018,24 +2018,23 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
     return set;
 }
 
+// The keys either map holds.
+template <class TMapa> std::set<typename TMapa::key_type> KluczeObu(const TMapa& pA, const TMapa& pB) {
+    std::set<typename TMapa::key_type> klucze;
+    for (const TMapa* mapa : {&pA, &pB})
+        for (const auto& [k, w] : *mapa)
+            klucze.insert(k);
+    return klucze;
+}
+
 // What one settlement's annexes hold otherwise than another's.
 void RozneZalaczniki(const TZalaczniki& pJest, const TZalaczniki& pMa, const std::string& pOpis,
                      const std::string& pDrugi, std::vector<std::string>& pBledy) {
-    std::set<TMiejsceZal> miejsca;
-    for (const auto& [m, w] : pJest)
-        miejsca.insert(m);
-    for (const auto& [m, w] : pMa)
-        miejsca.insert(m);
-    for (const TMiejsceZal& m : miejsca) {
+    for (const TMiejsceZal& m : KluczeObu(pJest, pMa)) {
         const auto a = pJest.count(m) ? pJest.at(m) : std::map<QString, QString>();
         const auto b = pMa.count(m) ? pMa.at(m) : std::map<QString, QString>();
         if (a == b) continue;
-        std::set<QString> klucze;
-        for (const auto& [k, t] : a)
-            klucze.insert(k);
-        for (const auto& [k, t] : b)
-            klucze.insert(k);
-        for (const QString& k : klucze) {
+        for (const QString& k : KluczeObu(a, b)) {
             const QString x = a.count(k) ? a.at(k) : QString(), y = b.count(k) ? b.at(k) : QString();
             if (x != y && (pDrugi != "eksport" || !DaneOsobyZRekordu(k)))
                 pBledy.push_back(pOpis + " załącznik " + std::to_string(int(std::get<2>(m))) + " " +

@@ -119,6 +119,21 @@ void DoJednegoPolaZ(TPITSkala* pCel, TPITSkala* pZrodlo, TKogoDane pPozycja) {
     }
 }
 
+void UstawUdzial(TPFKwotowe* pPole, const TPodzialJednegoPola& pPodzial, TKogoDane pKogo) {
+    if (pKogo == kdMal) {
+        if (pPodzial.Jej > Currency()) {
+            pPole->SetValue(pPodzial.Jej);
+            if (pPodzial.JejBlokada) pPole->SetCalcLockByUser(true);
+        }
+        return;
+    }
+    if (pPodzial.JegoOdblokowana) pPole->SetCalcLockByUser(false);
+    if (pPodzial.Reszta > Currency())
+        pPole->SetValue(pPodzial.Reszta);
+    else
+        pPole->SetEmpty(true);
+}
+
 void ZlaczKolumny(TPITSkala* pZwrot) {
     DoJednegoPolaZ(pZwrot, pZwrot, kdMal);
 }
@@ -129,13 +144,8 @@ void RozdzielKolumny(TPITSkala* pZwrot) {
         TPFKwotowe* jego = PoleJednegoPola(pZwrot, kdPod, klasa);
         TPFKwotowe* jej = PoleJednegoPola(pZwrot, kdMal, klasa);
         if (p && jego && jej && p->Jej > Currency()) {
-            jej->SetValue(p->Jej);
-            if (p->JejBlokada) jej->SetCalcLockByUser(true);
-            if (p->JegoOdblokowana) jego->SetCalcLockByUser(false);
-            if (p->Reszta > Currency())
-                jego->SetValue(p->Reszta);
-            else
-                jego->SetEmpty(true);
+            UstawUdzial(jej, *p, kdMal);
+            UstawUdzial(jego, *p, kdPod);
         }
         for (TKogoDane k : {kdPod, kdMal}) {
             pZwrot->ZapisPolaczenia.erase(KluczUdzialu(k, klasa));

@@ -46,6 +46,8 @@ struct TPodzialJednegoPola {
     bool JegoOdblokowana = false;
 };
 std::optional<TPodzialJednegoPola> PodzialJednegoPola(TPITSkala* pWspolny, const char* pKlasa);
+// The person's share of the split into the person's box (pKogo: whose share, kdPod the taxpayer's).
+void UstawUdzial(TPFKwotowe* pPole, const TPodzialJednegoPola& pPodzial, TKogoDane pKogo);
 
 // The spouse's amounts of pZrodlo's part at pPozycja into pCel's one box.
 void DoJednegoPolaZ(TPITSkala* pCel, TPITSkala* pZrodlo, TKogoDane pPozycja);
