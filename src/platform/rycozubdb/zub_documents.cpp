@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcZubDocuments, "ryco.rycozubdb.documents")
 
@@ -120,6 +121,142 @@ bool PathExists(const QString& Path) {
 QString NormalizedID(const QString& Text) {
     const QUuid u = QUuid::fromString(Text.trimmed());
     return u.isNull() ? QString() : u.toString(QUuid::WithBraces).toUpper();
+}
+
+TStopHook StopHook = nullptr;
+
+void SetStopHook(TStopHook Hook) {
+    StopHook = Hook;
+}
+
+void StopPoint(const char* Moment) {
+    if (StopHook) StopHook(Moment);
+}
+
+const QString kAsideSuffix = QStringLiteral(".usuwany");
+
+// The move is written down on its own before the transaction that makes it, so that a process that dies
+// before the commit leaves word of the copy to bring back.
+bool NoteMove(TZubDB* Db, const QString& ID, const QString& Op, const QString& From, const QString& To) {
+    QSqlQuery q(Db->Db());
+    return Db->Exec(q, QStringLiteral("DELETE FROM rz_moves WHERE doc_id = ?"), {ID}) &&
+           Db->Exec(q,
+                    QStringLiteral("INSERT INTO rz_moves (doc_id, op, from_path, to_path, state) "
+                                   "VALUES (?, ?, ?, ?, 0)"),
+                    {ID, Op, From, To});
+}
+
+// Inside the transaction: the commit that keeps the record's change keeps the word that the move stands.
+bool MarkMoveDone(TZubDB* Db, const QString& ID) {
+    QSqlQuery q(Db->Db());
+    if (!Db->Exec(q, QStringLiteral("UPDATE rz_moves SET state = 1 WHERE doc_id = ?"), {ID})) return false;
+    if (q.numRowsAffected() == 1) return true;
+    // Another connection's recovery took the note before this transaction held it.
+    Db->SetError(
+        QStringLiteral("Baza danych jest w tej chwili porządkowana przez inne uruchomienie programu. "
+                       "Spróbuj ponownie."));
+    return false;
+}
+
+void ForgetMove(TZubDB* Db, const QString& ID) {
+    QSqlQuery q(Db->Db());
+    if (!Db->Exec(q, QStringLiteral("DELETE FROM rz_moves WHERE doc_id = ?"), {ID}))
+        qCWarning(lcZubDocuments).noquote() << "Nie usunięto zapisu przeniesienia kopii" << ID;
+}
+
+// The transaction of a document change that moves its exchange copy (none: From empty), with the move
+// noted before it and forgotten again on every way out but a kill.
+class TNotedMove {
+public:
+    TNotedMove(TZubDB* Db, const QString& ID) : FDb(Db), FID(ID) {}
+    bool Begin(const QString& Op, const QString& From, const QString& To) {
+        FNoted = !From.isEmpty() && !FDb->Batching();
+        if (FNoted && !NoteMove(FDb, FID, Op, From, To)) return false;
+        if (!FDb->Begin() || (FNoted && !MarkMoveDone(FDb, FID))) return Fail();
+        return true;
+    }
+    bool Fail() {
+        FDb->Rollback();
+        Done();
+        return false;
+    }
+    void Done() {
+        if (std::exchange(FNoted, false)) ForgetMove(FDb, FID);
+    }
+    // The copy at Path could not be moved (errno Error): the change is refused, Text naming the copy.
+    bool FailMoving(const QString& Text, const QString& Path, int Error) {
+        Fail();
+        FDb->SetError(Text.arg(QDir::toNativeSeparators(Path)) + TSafeFileWriter::ReasonTextOf(Error));
+        return false;
+    }
+
+private:
+    TZubDB* FDb;
+    QString FID;
+    bool FNoted = false;
+};
+
+// A note names two files of one folder, both the document's own exchange copies: anything else (a note
+// written by another hand into a shared store) moves nothing.
+bool MoveNoteIsSound(const QString& ID, const QString& Op, const QString& From, const QString& To) {
+    const QFileInfo from(From), to(To);
+    if (!from.isAbsolute() || !to.isAbsolute() || from.absolutePath() != to.absolutePath()) return false;
+    const QString tail = u'.' + ID + QStringLiteral(".RycoZub");
+    if (!from.fileName().endsWith(tail) || from.fileName().startsWith(u'.')) return false;
+    if (Op == QLatin1String("rename")) return to.fileName().endsWith(tail) && !to.fileName().startsWith(u'.');
+    return Op == QLatin1String("purge") && To == From + kAsideSuffix;
+}
+
+// Moves a file without following a link and never over another file.
+bool MoveNoReplace(const QString& From, const QString& To) {
+    return ::renameat2(AT_FDCWD, QFile::encodeName(From).constData(), AT_FDCWD,
+                       QFile::encodeName(To).constData(), RENAME_NOREPLACE) == 0;
+}
+
+void FinishInterruptedMoves(TZubDB* Db) {
+    if (Db->Batching()) return;
+    QSqlQuery q(Db->Db());
+    if (!Db->Exec(q, QStringLiteral("SELECT doc_id FROM rz_moves"))) {
+        Db->ClearError();
+        return;
+    }
+    QStringList ids;
+    while (q.next())
+        ids << q.value(0).toString();
+    q.finish();
+    for (const QString& id : ids) {
+        if (!Db->Begin()) break;
+        // Taking the note waits for a live process that holds it in its transaction: what it then reads
+        // is that process's outcome.
+        if (!Db->Exec(q, QStringLiteral("UPDATE rz_moves SET state = state WHERE doc_id = ?"), {id}) ||
+            !Db->Exec(q,
+                      QStringLiteral("SELECT op, from_path, to_path, state FROM rz_moves WHERE doc_id = ?"),
+                      {id})) {
+            Db->Rollback();
+            continue;
+        }
+        if (q.next()) {
+            const QString op = q.value(0).toString(), from = q.value(1).toString(),
+                          to = q.value(2).toString();
+            const bool committed = q.value(3).toInt() != 0;
+            q.finish();
+            if (!MoveNoteIsSound(id, op, from, to)) {
+                qCWarning(lcZubDocuments).noquote()
+                    << "Pominięto nieprawidłowy zapis przeniesienia kopii" << id;
+            } else if (!committed && PathExists(to) && !PathExists(from)) {
+                // The store kept the record as it was: so does its copy.
+                if (!MoveNoReplace(to, from))
+                    qCWarning(lcZubDocuments).noquote() << "Nie przywrócono kopii rozliczenia" << from;
+            } else if (committed && op == QLatin1String("purge") && PathExists(to) &&
+                       ::unlink(QFile::encodeName(to).constData()) != 0) {
+                qCWarning(lcZubDocuments).noquote() << "Nie usunięto pliku foldera wymiany" << to;
+            }
+        }
+        q.finish();
+        if (!Db->Exec(q, QStringLiteral("DELETE FROM rz_moves WHERE doc_id = ?"), {id}) || !Db->Commit())
+            Db->Rollback();
+    }
+    Db->ClearError();
 }
 
 } // namespace zub_documents
@@ -577,39 +714,39 @@ bool TZubZeznania::Delete(const QString& ID, bool Purge, const QString& Exchange
     }
     QSqlQuery q(FDb->Db());
     if (!Purge) return FDb->Exec(q, QStringLiteral("UPDATE rz_documents SET trash = 1 WHERE id = ?"), {ID});
-    if (!FDb->Begin()) return false;
-    const bool ok = FDb->Exec(q, QStringLiteral("DELETE FROM rz_forms WHERE doc_id = ?"), {ID}) &&
-                    FDb->Exec(q, QStringLiteral("DELETE FROM rz_persons WHERE doc_id = ?"), {ID}) &&
-                    FDb->Exec(q, QStringLiteral("DELETE FROM rz_documents WHERE id = ?"), {ID});
-    if (!ok) {
-        FDb->Rollback();
-        return false;
-    }
     // A copy left in the folder would come back as the record at the next import: the record goes only
     // with its copy, which is put aside (not a settlement file any more) until the record is gone.
     QString copy, aside;
     if (!ExchangeFolder.trimmed().isEmpty()) {
         copy = QDir(ExchangeFolder).absoluteFilePath(ExchangeFileName(row.Name, row.ID));
-        aside = copy + QStringLiteral(".usuwany");
-        if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(aside).constData()) != 0) {
-            const int error = errno;
-            aside.clear();
-            if (error != ENOENT && error != ENOTDIR) {
-                FDb->Rollback();
-                FDb->SetError(QStringLiteral("Nie można usunąć kopii rozliczenia z foldera wymiany: \"%1\".")
-                                  .arg(QDir::toNativeSeparators(copy)) +
-                              TSafeFileWriter::ReasonTextOf(error));
-                return false;
-            }
-        }
+        aside = copy + zub_documents::kAsideSuffix;
+        if (!zub_documents::PathExists(copy)) aside.clear();
     }
+    zub_documents::TNotedMove move(FDb.Get(), ID);
+    if (!move.Begin(QStringLiteral("purge"), aside.isEmpty() ? QString() : copy, aside)) return false;
+    const bool ok = FDb->Exec(q, QStringLiteral("DELETE FROM rz_forms WHERE doc_id = ?"), {ID}) &&
+                    FDb->Exec(q, QStringLiteral("DELETE FROM rz_persons WHERE doc_id = ?"), {ID}) &&
+                    FDb->Exec(q, QStringLiteral("DELETE FROM rz_documents WHERE id = ?"), {ID});
+    if (!ok) return move.Fail();
+    if (!aside.isEmpty() &&
+        ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(aside).constData()) != 0) {
+        const int error = errno;
+        aside.clear();
+        if (error != ENOENT && error != ENOTDIR)
+            return move.FailMoving(
+                QStringLiteral("Nie można usunąć kopii rozliczenia z foldera wymiany: \"%1\"."), copy, error);
+    }
+    zub_documents::StopPoint("purge-aside");
     if (!FDb->Commit()) {
         if (!aside.isEmpty())
             ::rename(QFile::encodeName(aside).constData(), QFile::encodeName(copy).constData());
+        move.Done();
         return false;
     }
+    zub_documents::StopPoint("purge-committed");
     if (!aside.isEmpty() && ::unlink(QFile::encodeName(aside).constData()) != 0)
         qCWarning(lcZubDocuments).noquote() << "Nie usunięto pliku foldera wymiany" << aside;
+    move.Done();
     return true;
 }
 
@@ -646,27 +783,26 @@ bool TZubZeznania::Rename(const QString& ID, const QString& NewCaption, const QS
         to = dir.absoluteFilePath(ExchangeFileName(NewCaption, ID));
         if (from == to || !zub_documents::PathExists(from)) from.clear();
     }
-    if (!FDb->Begin()) return false;
+    zub_documents::TNotedMove move(FDb.Get(), ID);
+    if (!move.Begin(QStringLiteral("rename"), from, to)) return false;
     QSqlQuery q(FDb->Db());
     if (!FDb->Exec(
             q, QStringLiteral("UPDATE rz_documents SET name = ?, description = ?, modified = ? WHERE id = ?"),
-            {NewCaption, NewNotes, NowText(), ID})) {
-        FDb->Rollback();
-        return false;
-    }
+            {NewCaption, NewNotes, NowText(), ID}))
+        return move.Fail();
     if (!from.isEmpty() &&
         ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        const int error = errno;
-        FDb->Rollback();
-        FDb->SetError(QStringLiteral("Nie można zmienić nazwy kopii rozliczenia w folderze wymiany: \"%1\".")
-                          .arg(QDir::toNativeSeparators(from)) +
-                      TSafeFileWriter::ReasonTextOf(error));
-        return false;
+        return move.FailMoving(
+            QStringLiteral("Nie można zmienić nazwy kopii rozliczenia w folderze wymiany: \"%1\"."), from,
+            errno);
     }
-    if (FDb->Commit()) return true;
+    zub_documents::StopPoint("rename-moved");
+    const bool committed = FDb->Commit();
     // The record keeps its name: so does its copy.
-    if (!from.isEmpty()) ::rename(QFile::encodeName(to).constData(), QFile::encodeName(from).constData());
-    return false;
+    if (!committed && !from.isEmpty())
+        ::rename(QFile::encodeName(to).constData(), QFile::encodeName(from).constData());
+    move.Done();
+    return committed;
 }
 
 uint8_t TZubZeznania::DocumentVerdict(const QString& FileName, int Year, bool Overwrite,

@@ -18,6 +18,15 @@ bool ReadExchangeFile(const QString& Path, QByteArray& Data, QString& Error, boo
 QString LinkRefusedText(const QString& Path);
 // A settlement file: well-formed XML with a root element; its year when the root names one.
 bool IsSettlementXML(const QByteArray& Data, int& Year);
+// A test stops the library at a named moment of a rename or a purge ("rename-moved": the copy moved, the
+// store not committed; "purge-aside": the copy put aside, not committed; "purge-committed": committed, the
+// copy put aside not yet removed), to kill a child process there.
+using TStopHook = void (*)(const char* Moment);
+void SetStopHook(TStopHook Hook);
+// Each record whose exchange copy a rename or purge moved in a process that died before it was done, brought
+// back to one state with its copy: before the commit the copy goes back where it was, after it the copy put
+// aside goes.
+void FinishInterruptedMoves(TZubDB* Db);
 } // namespace zub_documents
 
 class TZubOsoba final : public TCounted<IDaneOsobyF> {

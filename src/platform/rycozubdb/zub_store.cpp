@@ -192,6 +192,9 @@ QStringList SchemaStatements(TStoreDriver Driver) {
          "modified VARCHAR(32)"},
         {"rz_tables",
          "tbl VARCHAR(64) NOT NULL, rdate VARCHAR(32), rkey VARCHAR(190), rname LONGTEXT, rdata LONGTEXT"},
+        // An exchange copy moved inside a document's transaction: written before it, marked done in it.
+        {"rz_moves", "doc_id VARCHAR(40) NOT NULL PRIMARY KEY, op VARCHAR(16) NOT NULL, from_path LONGTEXT, "
+                     "to_path LONGTEXT, state INT NOT NULL"},
     };
     QStringList out;
     for (const TTable& t : tables) {
@@ -304,7 +307,22 @@ void TZubDB::SetError(const QSqlError& Error) {
          (code.trimmed().toInt() & 0xff) == SQLITE_IOERR))
         cause = FolderWriteReasonText(QFileInfo(FDb.databaseName()).absolutePath()).trimmed();
     if (!cause.isEmpty()) qCWarning(lcZubStore).noquote() << cause << Error.text();
-    SetError(cause.isEmpty() ? Error.text() : cause);
+    SetError(cause.isEmpty() ? StoreRefusalText(Error) : cause);
+}
+
+QString StoreRefusalText(const QSqlError& Error, const QString& Head) {
+    // The drivers' error kinds do not tell a refused statement from a lost connection: the caller says.
+    QString text = Head.isEmpty() ? Error.type() == QSqlError::TransactionError
+                                        ? QStringLiteral("Baza danych nie przyjęła zmian.")
+                                        : QStringLiteral("Baza danych odmówiła wykonania polecenia.")
+                                  : Head;
+    // The store's and the driver's words, each on a line of its own, never run together.
+    const QString store = Error.databaseText().trimmed(), driver = Error.driverText().trimmed();
+    if (!store.isEmpty()) text += QStringLiteral("\n\nKomunikat bazy danych: ") + store;
+    if (!driver.isEmpty() && driver != store)
+        text += (store.isEmpty() ? QStringLiteral("\n\n") : QStringLiteral("\n")) +
+                QStringLiteral("Komunikat sterownika: ") + driver;
+    return text;
 }
 
 QString StoreFailureCause(TStoreDriver Driver, const QString& NativeCode, int SystemError) {
@@ -481,7 +499,7 @@ bool TZubDB::OpenConnection(const QString& ConnectionString, const QString& Name
         Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     }
     if (!Db.open()) {
-        SetError(Db.lastError().text());
+        SetError(StoreRefusalText(Db.lastError(), QStringLiteral("Nie można połączyć się z bazą danych.")));
         return false;
     }
     return true;
@@ -519,6 +537,8 @@ bool TZubDB::Connect(const QString& ConnectionString, int, int) {
         Close();
         return false;
     }
+    // A rename or purge that died before its commit: its record and its copy agree again.
+    zub_documents::FinishInterruptedMoves(this);
     if (FDriver == sd_SQLite) Archive(ConnectionString);
     return true;
 }

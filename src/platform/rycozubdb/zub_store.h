@@ -74,6 +74,11 @@ QString MSSQLConnectError(const TConnectionPairs& Pairs, const QString& NativeCo
 // zapisu."); empty when the driver's code and the system's error name neither.
 QString StoreFailureCause(TStoreDriver Driver, const QString& NativeCode, int SystemError);
 
+// A refusal of the store with no known cause: a Polish sentence of its own (Head, or one of a refused
+// statement or transaction), then the store's and the
+// driver's texts, each on a line of its own.
+QString StoreRefusalText(const QSqlError& Error, const QString& Head = {});
+
 // The database connection of one library instance.
 class TZubDB final : public TCounted<IRycoZubDB> {
 public:
@@ -102,6 +107,8 @@ public:
     // A failed statement: its cause when known (StoreFailureCause), else the driver's text.
     void SetError(const QSqlError& Error);
     void ClearError() { FLastError.clear(); }
+    // Inside a batch every statement is in its one transaction.
+    bool Batching() const { return FBatch > 0; }
     bool Begin();
     bool Commit();
     void Rollback();

@@ -600,6 +600,14 @@ TEST_P(RycoZubDBTest, ARenameOrAPurgeTakesTheExchangeCopyWithTheRecordOrNeither)
     {
         TRefusedTable refuse(db.Get(), QStringLiteral("rz_documents"));
         EXPECT_FALSE(z->Rename(id, QStringLiteral("Trzeci"), QString(), folder.path()));
+        // The refusal in a sentence of its own, the store's and the driver's words each after it.
+        const QString told = z->GetLastError();
+        EXPECT_TRUE(told.startsWith(QStringLiteral(
+            "Baza danych odmówiła wykonania polecenia.\n\nKomunikat bazy danych: odmowa\nKomunikat "
+            "sterownika: ")))
+            << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("odmowa U")) || told.contains(QStringLiteral("odmowa N")))
+            << told.toStdString();
     }
     EXPECT_EQ(Find(z.Get(), id)->GetName(), QStringLiteral("Nowy"));
     EXPECT_TRUE(QFile::exists(renamed));
@@ -609,6 +617,72 @@ TEST_P(RycoZubDBTest, ARenameOrAPurgeTakesTheExchangeCopyWithTheRecordOrNeither)
     // A record without a copy (the folder gone) is purged all the same.
     const QString other = NewDocument(z.Get(), QStringLiteral("Inny"), "<R>2</R>", false);
     EXPECT_TRUE(z->Delete(other, true, folder.filePath(QStringLiteral("brak"))));
+}
+
+// A process killed at each moment of a rename or purge that moves the record's exchange copy: before the
+// commit the copy has moved and the record not; the next connection to the store brings them back to one
+// state (the copy back under the record's name, the copy put aside back in its place, or, the record gone,
+// the copy put aside removed), so no stray copy brings a record back or stays for ever.
+TEST_P(RycoZubDBTest, ARenameOrAPurgeKilledHalfwayIsBroughtBackToOneStateAtTheNextConnection) {
+    QTemporaryDir folder;
+    struct TCase {
+        const char* Moment;
+        bool Rename;
+    };
+    for (const TCase c :
+         {TCase{"rename-moved", true}, TCase{"purge-aside", false}, TCase{"purge-committed", false}}) {
+        SCOPED_TRACE(c.Moment);
+        const QString id = NewDocument(z.Get(), QStringLiteral("Rekord B"),
+                                       "<?xml version=\"1.0\"?><R ROKROZLICZENIA=\"2022\">1</R>", false);
+        QString file, error;
+        ASSERT_TRUE(z->SaveToExchangeFolder(folder.path(), id, true, file, error)) << error.toStdString();
+        if (!c.Rename) ASSERT_TRUE(z->Delete(id, false, folder.path()));
+        const auto copies = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
+        const QString oldName = QFileInfo(file).fileName();
+        const QString newName = QStringLiteral("Rekord K.") + id + QStringLiteral(".RycoZub");
+        z.Reset();
+        db->Disconnect();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            static const char* moment;
+            moment = c.Moment;
+            rycozubdb::zub_documents::SetStopHook([](const char* Moment) {
+                if (qstrcmp(Moment, moment) == 0) raise(SIGKILL);
+            });
+            TIntfPtr<IRycoZubDB> d = NewDb();
+            if (!d->Connect(base->ConnectionString(), 0, 0)) _exit(2);
+            TIntfPtr<IRycoZubZeznania> l = d->GetZeznania();
+            const bool done = c.Rename ? l->Rename(id, QStringLiteral("Rekord K"), QString(), folder.path())
+                                       : l->Delete(id, true, folder.path());
+            _exit(done ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the child ended by itself: " << WEXITSTATUS(status);
+        // What the kill left: the copy moved, the record not (or, committed, the copy put aside still there).
+        EXPECT_EQ(copies(), QStringList{c.Rename ? newName : oldName + QStringLiteral(".usuwany")});
+
+        ASSERT_TRUE(db->Connect(base->ConnectionString(), 0, 0)) << db->GetLastError().toStdString();
+        z = db->GetZeznania();
+        TIntfPtr<IRycoZubRecord> r = Find(z.Get(), id, true);
+        if (qstrcmp(c.Moment, "purge-committed") == 0) {
+            EXPECT_FALSE(r);
+            EXPECT_EQ(copies(), QStringList());
+        } else {
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->GetName(), QStringLiteral("Rekord B"));
+            EXPECT_EQ(copies(), QStringList{oldName});
+        }
+        // Nothing is left to bring back: the next connection moves nothing.
+        db->Disconnect();
+        ASSERT_TRUE(db->Connect(base->ConnectionString(), 0, 0));
+        z = db->GetZeznania();
+        EXPECT_EQ(copies(), qstrcmp(c.Moment, "purge-committed") == 0 ? QStringList() : QStringList{oldName});
+        if (r) ASSERT_TRUE(z->Delete(id, true, folder.path())) << z->GetLastError().toStdString();
+        EXPECT_EQ(copies(), QStringList());
+    }
 }
 
 // Whoever can write to the shared exchange folder may put a link there under a record's name (the IDs are
@@ -765,7 +839,7 @@ TEST(RycoZubDBMSSQL, DriversArePresentAndTheSchemaIsWrittenInSqlServersOwnSQL) {
     EXPECT_TRUE(QSqlDatabase::isDriverAvailable(QStringLiteral("QODBC")));
     EXPECT_FALSE(rycozubdb::FreeTDSDriverPath().isEmpty());
     const QStringList ddl = rycozubdb::SchemaStatements(rycozubdb::sd_MSSQL);
-    ASSERT_EQ(ddl.size(), 6);
+    ASSERT_EQ(ddl.size(), 7);
     for (const QString& s : ddl) {
         SCOPED_TRACE(s.toStdString());
         EXPECT_TRUE(s.startsWith(QStringLiteral("IF OBJECT_ID(N'rz_")));
