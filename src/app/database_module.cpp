@@ -438,9 +438,49 @@ QString TDataBaseModule::GetCurrentRecordInfoAsText(IRycoZubRecord* Record) {
     return CommaTextJoin(items).trimmed();
 }
 
+std::vector<TNamedRecord> TDataBaseModule::SavedRecordsNamed(const QString& Name, const QString& ExceptID) {
+    using namespace database_module;
+    std::vector<TNamedRecord> out;
+    // A list of its own, so that the current record of the module's list stays current.
+    TIntfPtr<IRycoZubZeznania> all = FRycoZubDB ? FRycoZubDB->GetZeznania() : TIntfPtr<IRycoZubZeznania>();
+    if (!all) return out;
+    all->SetKindFilter(0);
+    if (!all->Open()) return out;
+    for (all->First(); !all->Eof(); all->Next()) {
+        TIntfPtr<IRycoZubRecord> r = all->GetCurrentRecord();
+        if (!r || r->GetID() == ExceptID ||
+            r->GetName().trimmed().compare(Name.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        TNamedRecord n;
+        n.ID = r->GetID();
+        n.Caption = QStringLiteral("zapisane ") + LocalDateTimeText(r->GetModifyDate());
+        TDanePodatnikow persons;
+        if (r->GetPersons(0, persons) && !persons.empty() && persons.front())
+            if (TIntfPtr<IDaneOsobyF> p = persons.front()->GetDaneOsoby()) {
+                const QString who =
+                    (p->GetValue(dof_Imie).trimmed() + u' ' + p->GetValue(dof_Nazwisko).trimmed()).trimmed();
+                if (!who.isEmpty()) n.Caption += QStringLiteral(", podatnik: ") + who;
+            }
+        for (const auto& f : r->GetFiledForms()) {
+            n.Filed << QStringLiteral("%1 (numer referencyjny %2)").arg(f.Caption.trimmed(), f.RefNo);
+            n.Receipt = n.Receipt || f.Status == 200;
+        }
+        out.push_back(n);
+    }
+    return out;
+}
+
 bool TDataBaseModule::RenameCaption(QObject* Owner, const QString& ID, const QString& NewCaption,
                                     const QString& NewNotes) {
     if (ID.trimmed().isEmpty() || !CheckConnectionStability(Owner, false) || !FRycoZubZeznania) return false;
+    // Two records of one name: a later save of that name could not tell which one it means.
+    if (!SavedRecordsNamed(NewCaption, ID).empty()) {
+        ShowMessage(Owner, dbmp_Warning,
+                    QStringLiteral("Nie zmieniono nazwy: w bazie rozliczeń jest już rozliczenie o nazwie "
+                                   "\"%1\". Podaj inną nazwę.")
+                        .arg(NewCaption.trimmed()));
+        return false;
+    }
     if (FRycoZubZeznania->Rename(ID, NewCaption, NewNotes, ExchangeFolder())) {
         FOnRefreshDataSet.BroadCast(nullptr);
         return true;

@@ -68,6 +68,14 @@ struct TDataBaseImportHooks {
     std::function<void()> ProcessMessages;
 };
 
+// A saved record (not temporary, not in the trash) found by its name, as a question about it names it.
+struct TNamedRecord {
+    QString ID;
+    QString Caption;      // when it was saved and whose it is
+    QStringList Filed;    // its e-filed forms, each with its reference number
+    bool Receipt = false; // one of them has its official receipt (UPO)
+};
+
 struct TDBOsoba {
     TDataBaseModule* FDataBaseModule = nullptr;
     int FPodmiotID = 0;
@@ -127,7 +135,10 @@ public:
     void CurrentRecordSavePITInfo(TRozliczenie* Rozliczenie);
     void CurrentRecordSaveOsoba(TRozliczenie* Rozliczenie, bool ADaneClear);
     QString GetCurrentRecordInfoAsText(IRycoZubRecord* Record);
+    // Refuses a name another saved record holds (compared as a file system without case would).
     bool RenameCaption(QObject* Owner, const QString& ID, const QString& NewCaption, const QString& NewNotes);
+    // Every saved record but ExceptID whose name is Name, trimmed and compared without case.
+    std::vector<TNamedRecord> SavedRecordsNamed(const QString& Name, const QString& ExceptID);
 
     TShowDataBaseErrorResult ShowLastErrorMessageBox(QObject* Owner, bool SettingsButton, bool TryAgainButton,
                                                      const QString& DefaultText);

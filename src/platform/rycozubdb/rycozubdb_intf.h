@@ -91,6 +91,12 @@ public:
     // The exchange-folder file whose newer settlement LoadData gave in place of the stored one; empty when
     // none, and again once Post has stored it (the file is deleted then when LoadData was asked to).
     virtual QString GetExchangeFile() { return {}; }
+    // The stored forms that were e-filed, each as its caption, reference number and status number.
+    struct TFiledForm {
+        QString Caption, RefNo;
+        int Status = 0;
+    };
+    virtual std::vector<TFiledForm> GetFiledForms() { return {}; }
 };
 
 // {4D8E1F52-7C6B-4A09-9D2E-8B3A5F1C6D55}

@@ -399,6 +399,21 @@ TIntfPtr<IRycoZubForm> TZubRecord::AddForm(const QString& Caption, const QString
     return TIntfPtr<IRycoZubForm>(f.Get());
 }
 
+std::vector<IRycoZubRecord::TFiledForm> TZubRecord::GetFiledForms() {
+    std::vector<TFiledForm> out;
+    QSqlQuery q(DbPtr()->Db());
+    if (FIsNew ||
+        !DbPtr()->Exec(q,
+                       QStringLiteral("SELECT caption, refno, status FROM rz_forms WHERE doc_id = ? "
+                                      "ORDER BY pos"),
+                       {FRow.ID}))
+        return out;
+    while (q.next())
+        if (!q.value(1).toString().trimmed().isEmpty())
+            out.push_back({q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toInt()});
+    return out;
+}
+
 bool TZubRecord::EnsureData() {
     if (FDataLoaded) return true;
     QSqlQuery q(DbPtr()->Db());

@@ -96,6 +96,7 @@ public:
     void SetDescription(const QString& Value) override { FRow.Description = Value; }
     void SetYear(int Value) override { FRow.Year = Value; }
     QString GetExchangeFile() override { return FExchangeFile; }
+    std::vector<TFiledForm> GetFiledForms() override;
 
     // Writes the document with its persons and forms in one transaction.
     bool Post(bool Temporary);

@@ -512,22 +512,54 @@ void TDBSaveDialogForm::SaveClick() {
         FNameBox->setFocus();
         return;
     }
-    // A name another record holds is used only to replace that record, as a file dialog asks.
-    FReplaced = FHolderOf ? FHolderOf(FNameBox->text()) : QString();
-    if (!FReplaced.isEmpty()) {
-        const QString text = QStringLiteral("W bazie rozliczeń jest już rozliczenie o nazwie \"%1\".\r\n"
-                                            "Czy chcesz je zastąpić?")
-                                 .arg(FNameBox->text().trimmed());
+    // A name another record holds is used only to replace that record, as a file dialog asks: the person is
+    // told which record goes, and that an e-filed return goes with its receipt.
+    const std::vector<TNamedRecord> holders =
+        FHolderOf ? FHolderOf(FNameBox->text()) : std::vector<TNamedRecord>();
+    const QString name = FNameBox->text().trimmed();
+    const auto backToName = [this] {
+        FReplaced.clear();
+        FTabs->setCurrentIndex(0);
+        FNameBox->setFocus();
+        FNameBox->selectAll();
+    };
+    FReplaced.clear();
+    if (holders.size() > 1) {
+        TMessageBoxForm::Show(this, db_dialogs::AppCaption(),
+                              QStringLiteral("W bazie rozliczeń jest kilka rozliczeń o nazwie \"%1\" (razem "
+                                             "%2), więc nie wiadomo, które z nich zastąpić.\r\nPodaj inną "
+                                             "nazwę.")
+                                  .arg(name)
+                                  .arg(holders.size()),
+                              KitIcons().Warning,
+                              {TMessageBoxButton::Create(QStringLiteral("Zamknij"), false, true, true)});
+        backToName();
+        return;
+    }
+    if (holders.size() == 1) {
+        const TNamedRecord& h = holders.front();
+        QString text = QStringLiteral("W bazie rozliczeń jest już rozliczenie o nazwie \"%1\" (%2).")
+                           .arg(name, h.Caption);
+        if (!h.Filed.isEmpty())
+            text +=
+                QStringLiteral("\r\nJest to rozliczenie wysłane jako e-deklaracja: %1%2. Zastąpione, "
+                               "zostanie usunięte z bazy rozliczeń razem %3.")
+                    .arg(h.Filed.join(QStringLiteral(", ")),
+                         h.Receipt ? QStringLiteral(", z urzędowym poświadczeniem odbioru (UPO)") : QString(),
+                         h.Receipt ? QStringLiteral("z poświadczeniem odbioru i kopią w folderze wymiany")
+                                   : QStringLiteral("z kopią w folderze wymiany"));
+        else
+            text += QStringLiteral("\r\nZastąpione, zostanie usunięte z bazy rozliczeń razem z kopią w "
+                                   "folderze wymiany.");
+        text += QStringLiteral("\r\nCzy chcesz je zastąpić?");
         if (TMessageBoxForm::Show(this, db_dialogs::AppCaption(), text, KitIcons().Warning,
                                   {TMessageBoxButton::Create(QStringLiteral("Zastąp"), false, false, true),
                                    TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, true, true)}) !=
             QStringLiteral("Zastąp")) {
-            FReplaced.clear();
-            FTabs->setCurrentIndex(0);
-            FNameBox->setFocus();
-            FNameBox->selectAll();
+            backToName();
             return;
         }
+        FReplaced = h.ID;
     }
     FResult = true;
     accept();

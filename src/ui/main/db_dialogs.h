@@ -2,6 +2,7 @@
 // Naming a stored settlement: the save dialog of a new database record with its details tab, the rename
 // dialog with its confirmation, and the read-only frame of a record's details.
 
+#include "app/database_module.h"
 #include "ui/controls/base_windows.h"
 #include "ui/controls/flow_layout.h"
 
@@ -138,10 +139,10 @@ class TDBSaveDialogForm : public TFormInternal {
 public:
     // True when confirmed: the record then has the typed name (as typed) and description, and
     // SaveToExchangeFolder says whether a copy goes to the exchange folder (false while that box is hidden).
-    // A cancelled dialog touches neither. HolderOf, when given, answers the identifier of another record
-    // that already holds a name (empty: none); such a name is used only when the user chooses to replace
-    // that record, whose identifier then comes back in Replaced.
-    using THolderOf = std::function<QString(const QString& Name)>;
+    // A cancelled dialog touches neither. HolderOf, when given, answers the other records that already hold
+    // a name; such a name is used only when one record holds it and the user, told which record that is
+    // and whether it was e-filed, chooses to replace it: its identifier then comes back in Replaced.
+    using THolderOf = std::function<std::vector<TNamedRecord>(const QString& Name)>;
     static bool ShowFormModal(QObject* AOwner, IRycoZubRecord* RycoZubRecord, bool& SaveToExchangeFolder,
                               const THolderOf& HolderOf = {}, QString* Replaced = nullptr);
 

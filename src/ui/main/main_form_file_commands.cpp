@@ -221,22 +221,9 @@ bool TMainForm::ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder, QS
     TIntfPtr<IRycoZubRecord> record = list ? list->GetCurrentRecord() : TIntfPtr<IRycoZubRecord>();
     // Only the program's own database gives records a name can be asked for.
     if (!record) return true;
-    IRycoZubDB* db = road->Module()->RycoZubDB();
+    TDataBaseModule* module = road->Module();
     const QString own = record->GetID();
-    // Another saved settlement (not a temporary copy, not in the trash) of the name, compared as a file
-    // system without case would; read from a list of its own, so that the record being named stays current.
-    const auto holderOf = [db, own](const QString& Name) {
-        TIntfPtr<IRycoZubZeznania> all = db ? db->GetZeznania() : TIntfPtr<IRycoZubZeznania>();
-        if (!all) return QString();
-        all->SetKindFilter(0);
-        if (!all->Open()) return QString();
-        for (all->First(); !all->Eof(); all->Next())
-            if (TIntfPtr<IRycoZubRecord> r = all->GetCurrentRecord();
-                r && r->GetID() != own &&
-                r->GetName().trimmed().compare(Name.trimmed(), Qt::CaseInsensitive) == 0)
-                return r->GetID();
-        return QString();
-    };
+    const auto holderOf = [module, own](const QString& Name) { return module->SavedRecordsNamed(Name, own); };
     return TDBSaveDialogForm::ShowFormModal(this, record.Get(), ExchangeFolder, holderOf, &Replaces);
 }
 

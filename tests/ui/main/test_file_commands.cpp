@@ -13,6 +13,7 @@
 #include "base/text_file.h"
 #include "base/zlib_stream.h"
 #include "kit/window_kit.h"
+#include "platform/eformzublib/eform_gateway.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/settlement_xml.h"
 #include "settlement/value_text.h"
@@ -1037,6 +1038,32 @@ TEST_F(FileCommandsTest, TheFirstKeyAfterEditingASentReturnReplacesTheSelectedTe
         << qPrintable(Value(FirstPIT37(w), cBox52)) << " " << (FirstPIT37(w) == pit37);
 }
 
+namespace {
+
+// The settlement text a saved file holds, unpacked.
+QString SavedText(const QString& File) {
+    QByteArray bytes;
+    LoadTextFile(File, bytes, RozliczenieSizeLimit);
+    return QString::fromUtf8(bytes);
+}
+
+// Ctrl+S pressed in the window, as a user saves.
+void PressSave(TMainForm* W) {
+    W->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : W, Qt::Key_S, Qt::ControlModifier);
+}
+
+// The number of the window's box of that analytic, once its pages are drawn.
+QString BoxSymbol(TMainForm* W, const QString& Analytic) {
+    if (!QTest::qWaitFor([W] { return W->ActivePageView() != nullptr; }, 10000)) return {};
+    TFormulControl* c = W->ActivePageView()->FindControlByAnalytic(Analytic);
+    return c ? c->CIFRecord().Symbol : QString();
+}
+
+} // namespace
+
 // The embedded database of the window's controller, on a file of the test folder.
 struct FileCommandsDataBaseTest : FileCommandsTest {
     void SetUp() override {
@@ -1048,6 +1075,29 @@ struct FileCommandsDataBaseTest : FileCommandsTest {
         CoreFactories().DataBase = saved;
     }
     std::function<std::shared_ptr<IDataBaseModule>(TCore&)> saved;
+    // The names of the saved records, sorted.
+    static QStringList RecordNames(TDataBaseModule* Module) {
+        QStringList n;
+        TIntfPtr<IRycoZubZeznania> all = Module->RycoZubDB()->GetZeznania();
+        all->SetKindFilter(0);
+        all->Open();
+        for (all->First(); !all->Eof(); all->Next())
+            n << all->GetCurrentRecord()->GetName().trimmed();
+        n.sort();
+        return n;
+    }
+    // What the database module told the user, in turn.
+    QStringList told;
+    // The core started and connected; Module its database module, whose messages go to told.
+    void StartTelling(TDataBaseModule*& Module) {
+        StartCore();
+        ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
+        auto* road = dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule());
+        Module = road ? road->Module() : nullptr;
+        ASSERT_TRUE(Module && Module->RycoZubDB());
+        Module->Hooks().MessageBox = [this](QObject*, const QString&, TDataBaseMessagePicture,
+                                            const QString& Text) { told << Text; };
+    }
     // "Zapisz do bazy i foldera wymiany" on W: Name typed into the save dialog (empty: the proposed one
     // kept); Proposed gets the name the dialog offered, Told the message that follows. Whether the dialog
     // came.
@@ -1075,6 +1125,53 @@ struct FileCommandsDataBaseTest : FileCommandsTest {
         });
         W->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
         return named;
+    }
+    // "Zapisz do bazy i foldera wymiany" on W: each name typed in turn into the dialog, each question
+    // answered in turn; what the questions said.
+    static QStringList SaveAs(TMainForm* W, QStringList Typed, QStringList Answers) {
+        auto asked = std::make_shared<QStringList>();
+        auto typed = std::make_shared<QStringList>(std::move(Typed));
+        auto answers = std::make_shared<QStringList>(std::move(Answers));
+        // Each wait holds a copy of the answerer: what is left to type and answer is shared.
+        auto answer = std::make_shared<std::function<void(QWidget*)>>();
+        *answer = [asked, answer, typed, answers](QWidget* m) {
+            if (auto* d = dynamic_cast<TDBSaveDialogForm*>(m)) {
+                if (typed->isEmpty()) {
+                    d->reject();
+                    return;
+                }
+                WhenModal(*answer);
+                d->NameBox()->selectAll();
+                QTest::keyClicks(d->NameBox(), typed->takeFirst());
+                QTest::keyClick(d->NameBox(), Qt::Key_Return);
+            } else if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
+                const QString text = box->LabelText()->text();
+                if (text.startsWith(QStringLiteral("Rozliczenie zapisano"))) {
+                    kit::PressOrClose(box, QStringLiteral("Ok"));
+                    return;
+                }
+                *asked << text;
+                const QString pressed = answers->isEmpty() ? QString() : answers->takeFirst();
+                // Then the word that it was saved, or (not replaced) the dialog again, which the wait may
+                // see before the box has gone.
+                if (pressed == QStringLiteral("Zastąp"))
+                    WhenModalMatching(
+                        [](QWidget* n) {
+                            auto* b = dynamic_cast<TMessageBoxForm*>(n);
+                            return b &&
+                                   b->LabelText()->text().startsWith(QStringLiteral("Rozliczenie zapisano"));
+                        },
+                        *answer);
+                else
+                    WhenModal(*answer);
+                if (pressed.isEmpty() || !kit::Press(box, pressed)) box->close();
+            } else {
+                m->close();
+            }
+        };
+        WhenModal(*answer);
+        W->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+        return *asked;
     }
 };
 
@@ -1456,14 +1553,8 @@ TEST_F(FileCommandsDataBaseTest, ADatabaseSaveWhileTheStoreOrTheFolderIsMadeImmu
 // the window takes the name. With the exchange folder refusing writes the rename says why, and the record,
 // its copy and the window keep the old name.
 TEST_F(FileCommandsDataBaseTest, ARecordIsRenamedInTheStoreWithItsExchangeCopy) {
-    StartCore();
-    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
-    auto* road = dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule());
-    TDataBaseModule* module = road ? road->Module() : nullptr;
-    ASSERT_TRUE(module && module->RycoZubDB());
-    QStringList told;
-    module->Hooks().MessageBox = [&told](QObject*, const QString&, TDataBaseMessagePicture,
-                                         const QString& Text) { told << Text; };
+    TDataBaseModule* module = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartTelling(module));
     TMainForm* w = ShownWithPIT37();
     Set(pit37, cBox52, QStringLiteral("7"));
     ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("Jan DB")));
@@ -1535,75 +1626,16 @@ TEST_F(FileCommandsDataBaseTest, ARecordIsRenamedInTheStoreWithItsExchangeCopy) 
 // around it) is asked about as a file dialog asks: "Anuluj" goes back to the name, "Zastąp" puts the new
 // record in the old one's place, its exchange copy with it; another name makes a second record.
 TEST_F(FileCommandsDataBaseTest, ASecondSettlementUnderANameTheDatabaseHoldsAsksBeforeReplacingIt) {
-    StartCore();
-    ASSERT_TRUE(Core->DataBaseModule() && Core->DataBaseModule()->Connect());
-    auto* road = dynamic_cast<TDataBaseModuleRoad*>(Core->DataBaseModule());
-    TDataBaseModule* module = road ? road->Module() : nullptr;
-    ASSERT_TRUE(module && module->RycoZubDB());
-    const auto names = [module] {
-        QStringList n;
-        TIntfPtr<IRycoZubZeznania> all = module->RycoZubDB()->GetZeznania();
-        all->SetKindFilter(0);
-        all->Open();
-        for (all->First(); !all->Eof(); all->Next())
-            n << all->GetCurrentRecord()->GetName().trimmed();
-        n.sort();
-        return n;
-    };
+    TDataBaseModule* module = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartTelling(module));
+    const auto names = [module] { return RecordNames(module); };
     const QString folder = Path(QStringLiteral("wymiana"));
     const auto copies = [&folder] {
         return QDir(folder).entryList({QStringLiteral("*.RycoZub")}, QDir::Files, QDir::Name);
     };
-    // Each name is typed in turn into the dialog, each question answered in turn; what the questions said.
-    const auto saveAs = [](TMainForm* W, QStringList Typed, QStringList Answers) {
-        auto asked = std::make_shared<QStringList>();
-        auto typed = std::make_shared<QStringList>(std::move(Typed));
-        auto answers = std::make_shared<QStringList>(std::move(Answers));
-        // Each wait holds a copy of the answerer: what is left to type and answer is shared.
-        auto answer = std::make_shared<std::function<void(QWidget*)>>();
-        *answer = [asked, answer, typed, answers](QWidget* m) {
-            if (auto* d = dynamic_cast<TDBSaveDialogForm*>(m)) {
-                if (typed->isEmpty()) {
-                    d->reject();
-                    return;
-                }
-                WhenModal(*answer);
-                d->NameBox()->selectAll();
-                QTest::keyClicks(d->NameBox(), typed->takeFirst());
-                QTest::keyClick(d->NameBox(), Qt::Key_Return);
-            } else if (auto* box = dynamic_cast<TMessageBoxForm*>(m)) {
-                const QString text = box->LabelText()->text();
-                if (text.startsWith(QStringLiteral("Rozliczenie zapisano"))) {
-                    kit::PressOrClose(box, QStringLiteral("Ok"));
-                    return;
-                }
-                *asked << text;
-                const QString pressed = answers->isEmpty() ? QString() : answers->takeFirst();
-                // Then the word that it was saved, or (not replaced) the dialog again, which the wait may
-                // see before the box has gone.
-                if (pressed == QStringLiteral("Zastąp"))
-                    WhenModalMatching(
-                        [](QWidget* n) {
-                            auto* b = dynamic_cast<TMessageBoxForm*>(n);
-                            return b &&
-                                   b->LabelText()->text().startsWith(QStringLiteral("Rozliczenie zapisano"));
-                        },
-                        *answer);
-                else
-                    WhenModal(*answer);
-                if (pressed.isEmpty() || !kit::Press(box, pressed)) box->close();
-            } else {
-                m->close();
-            }
-        };
-        WhenModal(*answer);
-        W->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
-        return *asked;
-    };
-
     TMainForm* first = ShownWithPIT37();
     Set(pit37, cBox52, QStringLiteral("1000"));
-    EXPECT_TRUE(saveAs(first, {QStringLiteral("scen1")}, {}).isEmpty());
+    EXPECT_TRUE(SaveAs(first, {QStringLiteral("scen1")}, {}).isEmpty());
     const QString firstID = first->RozliczenieCore()->DataBaseCurrentRecordID();
     ASSERT_FALSE(firstID.isEmpty());
     ASSERT_EQ(copies().size(), 1);
@@ -1612,23 +1644,29 @@ TEST_F(FileCommandsDataBaseTest, ASecondSettlementUnderANameTheDatabaseHoldsAsks
     TMainForm* second = ShownWithPIT37();
     Set(pit37, cBox52, QStringLiteral("2000"));
     const QStringList asked =
-        saveAs(second, {QStringLiteral(" SCEN1 "), QStringLiteral("scen2")}, {QStringLiteral("Anuluj")});
+        SaveAs(second, {QStringLiteral(" SCEN1 "), QStringLiteral("scen2")}, {QStringLiteral("Anuluj")});
     ASSERT_EQ(asked.size(), 1);
-    EXPECT_EQ(asked[0], QStringLiteral("W bazie rozliczeń jest już rozliczenie o nazwie \"SCEN1\".\r\n"
-                                       "Czy chcesz je zastąpić?"));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^W bazie rozliczeń jest już rozliczenie o nazwie \"SCEN1\" "
+                                          "\\(zapisane \\d\\d-\\d\\d-\\d{4} [0-9:]{8}\\)\\.\r\n"
+                                          "Zastąpione, zostanie usunięte z bazy rozliczeń razem z "
+                                          "kopią w folderze wymiany\\.\r\nCzy chcesz je zastąpić\\?$"))
+            .match(asked[0])
+            .hasMatch())
+        << qPrintable(asked[0]);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("scen1"), QStringLiteral("scen2")}));
     EXPECT_EQ(second->CurrentFileName(), QStringLiteral("scen2"));
     EXPECT_EQ(copies().size(), 2);
 
     // The first settlement saved again keeps its own name without a question.
     Set(FirstPIT37(first), cBox52, QStringLiteral("1001"));
-    EXPECT_TRUE(saveAs(first, {}, {}).isEmpty());
+    EXPECT_TRUE(SaveAs(first, {}, {}).isEmpty());
     EXPECT_EQ(first->RozliczenieCore()->DataBaseCurrentRecordID(), firstID);
 
     // Replaced: one record of the name, the new one, and one copy of it.
     TMainForm* third = ShownWithPIT37();
     Set(pit37, cBox52, QStringLiteral("3000"));
-    EXPECT_EQ(saveAs(third, {QStringLiteral("scen1")}, {QStringLiteral("Zastąp")}).size(), 1);
+    EXPECT_EQ(SaveAs(third, {QStringLiteral("scen1")}, {QStringLiteral("Zastąp")}).size(), 1);
     EXPECT_EQ(names(), (QStringList{QStringLiteral("scen1"), QStringLiteral("scen2")}));
     const QString thirdID = third->RozliczenieCore()->DataBaseCurrentRecordID();
     ASSERT_FALSE(thirdID.isEmpty());
@@ -1641,6 +1679,93 @@ TEST_F(FileCommandsDataBaseTest, ASecondSettlementUnderANameTheDatabaseHoldsAsks
     ASSERT_TRUE(third->SetRozliczenieVisible(false));
     ASSERT_TRUE(third->RozliczenieCore()->DataBaseLoad(thirdID));
     EXPECT_EQ(Value(FirstPIT37(third), cBox52), QStringLiteral("3000"));
+}
+
+// A record renamed to the name of another is refused (a later save of that name could not tell them
+// apart); a save under the name of an e-filed return says which record the replace deletes and that its
+// receipt goes with it; a name two records hold is never replaced, as no one can tell which of them goes.
+TEST_F(FileCommandsDataBaseTest, ANameInUseIsRefusedToARenameAndAReplaceNamesTheFiledReturnItDeletes) {
+    TDataBaseModule* module = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartTelling(module));
+    const auto names = [module] { return RecordNames(module); };
+    TMainForm* k = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("14"));
+    ASSERT_TRUE(SaveAs(k, {QStringLiteral("Rekord K1.4")}, {}).isEmpty());
+
+    // "Rekord B": a return filed, with its receipt.
+    TMainForm* b = ShownWithPIT37();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(b, BoxSymbol(b, cNazwisko), QStringLiteral("NOWAK")));
+    FirstPIT37(b)->SeteDekNrRef(QStringLiteral("REF1"));
+    FirstPIT37(b)->SetUPOData(eformzublib::AppendResultEntry(
+        QString(), QStringLiteral("idRef=REF1,StatusNo=200,StatusTx=Sesja zakończona")));
+    ASSERT_TRUE(SaveAs(b, {QStringLiteral("Rekord B")}, {}).isEmpty());
+    const QString filedID = b->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(filedID.isEmpty());
+
+    // Renamed to the other record's name (in another case): refused, both keep their names.
+    boxTexts.clear();
+    WhenModal([this](QWidget* m) {
+        auto* d = dynamic_cast<TDBRenameRecordForm*>(m);
+        if (!d) {
+            m->close();
+            return;
+        }
+        d->NameBox()->selectAll();
+        QTest::keyClicks(d->NameBox(), QStringLiteral("rekord k1.4"));
+        AnswerBoxes({QStringLiteral("Tak")});
+        QTest::keyClick(d->NameBox(), Qt::Key_Return);
+    });
+    b->MenuItem(QStringLiteral("miZmienNazwe"))->trigger();
+    EXPECT_EQ(told,
+              QStringList{QStringLiteral("Nie zmieniono nazwy: w bazie rozliczeń jest już rozliczenie o "
+                                         "nazwie \"rekord k1.4\". Podaj inną nazwę.")});
+    EXPECT_EQ(b->CurrentFileName(), QStringLiteral("Rekord B"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Rekord B"), QStringLiteral("Rekord K1.4")}));
+
+    // A new return saved under the filed one's name: the question names the record and its receipt;
+    // declined, it is saved under another name and the filed return stays.
+    TMainForm* n = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("37"));
+    const QStringList asked =
+        SaveAs(n, {QStringLiteral("Rekord B"), QStringLiteral("Rekord N")}, {QStringLiteral("Anuluj")});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(
+        asked[0].startsWith(QStringLiteral("W bazie rozliczeń jest już rozliczenie o nazwie \"Rekord B\" "
+                                           "(zapisane ")))
+        << qPrintable(asked[0]);
+    EXPECT_TRUE(
+        asked[0].contains(QStringLiteral(", podatnik: NOWAK).\r\nJest to rozliczenie wysłane jako "
+                                         "e-deklaracja: PIT-37 (numer referencyjny REF1), z urzędowym "
+                                         "poświadczeniem odbioru (UPO). Zastąpione, zostanie usunięte "
+                                         "z bazy rozliczeń razem z poświadczeniem odbioru i kopią w "
+                                         "folderze wymiany.\r\nCzy chcesz je zastąpić?")))
+        << qPrintable(asked[0]);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Rekord B"), QStringLiteral("Rekord K1.4"),
+                                    QStringLiteral("Rekord N")}));
+
+    // Two records of one name (another program's, or an earlier version's): neither is picked.
+    {
+        TIntfPtr<IRycoZubZeznania> z = module->RycoZubDB()->GetZeznania();
+        z->Append(false);
+        z->GetCurrentRecord()->SetName(QStringLiteral("Rekord K1.4"));
+        const QByteArray xml = k->RozliczenieCore()->Rozliczenie()->GetXML().toUtf8();
+        z->GetCurrentRecord()->SaveData(xml.constData(), int(xml.size()), false);
+        ASSERT_TRUE(z->Post(false));
+    }
+    TMainForm* t = ShownWithPIT37();
+    Set(pit37, cBox52, QStringLiteral("2"));
+    const QStringList twice =
+        SaveAs(t, {QStringLiteral("Rekord K1.4"), QStringLiteral("Rekord T")}, {QStringLiteral("Zamknij")});
+    EXPECT_EQ(twice,
+              QStringList{QStringLiteral("W bazie rozliczeń jest kilka rozliczeń o nazwie \"Rekord K1.4\" "
+                                         "(razem 2), więc nie wiadomo, które z nich zastąpić.\r\nPodaj "
+                                         "inną nazwę.")});
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("Rekord B"), QStringLiteral("Rekord K1.4"),
+                                    QStringLiteral("Rekord K1.4"), QStringLiteral("Rekord N"),
+                                    QStringLiteral("Rekord T")}));
+    ASSERT_TRUE(n->SetRozliczenieVisible(false));
+    ASSERT_TRUE(n->RozliczenieCore()->DataBaseLoad(filedID));
+    EXPECT_EQ(FirstPIT37(n)->GeteDekNrRef(), QStringLiteral("REF1"));
 }
 
 // A settlement of a file saved "to the database and the exchange folder" while no exchange folder is chosen
@@ -1735,32 +1860,6 @@ TEST_F(FileCommandsDataBaseTest, AFileSavedToTheDatabaseAndAFolderChosenThenKeep
     EXPECT_EQ(w->RozliczenieCore()->DataBaseCurrentRecordID(), id);
     EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->Modified());
 }
-
-namespace {
-
-// The settlement text a saved file holds, unpacked.
-QString SavedText(const QString& File) {
-    QByteArray bytes;
-    LoadTextFile(File, bytes, RozliczenieSizeLimit);
-    return QString::fromUtf8(bytes);
-}
-
-// Ctrl+S pressed in the window, as a user saves.
-void PressSave(TMainForm* W) {
-    W->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(W));
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : W, Qt::Key_S, Qt::ControlModifier);
-}
-
-// The number of the window's box of that analytic, once its pages are drawn.
-QString BoxSymbol(TMainForm* W, const QString& Analytic) {
-    if (!QTest::qWaitFor([W] { return W->ActivePageView() != nullptr; }, 10000)) return {};
-    TFormulControl* c = W->ActivePageView()->FindControlByAnalytic(Analytic);
-    return c ? c->CIFRecord().Symbol : QString();
-}
-
-} // namespace
 
 // One file in two windows. Opening it in a second window offers the window that holds it first; opened there
 // too, a save over what the other window saved since asks before it writes and says which window wrote it
