@@ -4,6 +4,7 @@
 
 #include "calc/framework/notify_event_list.h"
 
+#include <QDateTime>
 #include <QString>
 
 class TMainFormBase;
@@ -41,6 +42,8 @@ public:
     virtual bool AddDocument(const QString& FileName, int Kind, int Year, bool Value) = 0;
     // False when the record could not be removed (the module's LastError tells why).
     virtual bool Delete(const QString& ID, bool Value, const QString& ExchangeFolder) = 0;
+    // When the current record was last written (UTC); invalid when unknown.
+    virtual QDateTime GetModifyDate() { return {}; }
 };
 
 class IDataBaseModule {

@@ -120,3 +120,7 @@ bool TDataBaseModuleRoad::AddDocument(const QString& FileName, int Kind, int Yea
 bool TDataBaseModuleRoad::Delete(const QString& ID, bool Value, const QString& ExchangeFolder) {
     return List() && List()->Delete(ID, Value, ExchangeFolder);
 }
+QDateTime TDataBaseModuleRoad::GetModifyDate() {
+    const auto r = Current();
+    return r ? r->GetModifyDate() : QDateTime();
+}

@@ -60,6 +60,7 @@ public:
     void Append(bool Temporary) override;
     bool AddDocument(const QString& FileName, int Kind, int Year, bool Value) override;
     bool Delete(const QString& ID, bool Value, const QString& ExchangeFolder) override;
+    QDateTime GetModifyDate() override;
 
 private:
     ::IRycoZubZeznania* List() const { return FModule->RycoZubZeznania(); }

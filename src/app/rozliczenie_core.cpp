@@ -159,7 +159,10 @@ void WatchFormulDeleting(TRozliczenie* Rozliczenie, TMainFormBase* MainForm) {
 void TRozliczenieCore::SetRozliczenie(std::unique_ptr<TRozliczenie> Value) {
     // The summary's sections are bound to the settlement's boxes: they go before it does.
     if (FRozliczenie && FMainForm) FMainForm->ClearPodsumowanieFrames();
-    if (!Value) FDataBaseCurrentID.clear();
+    if (!Value) {
+        FDataBaseCurrentID.clear();
+        FDataBaseStamp = {};
+    }
     FRozliczenie = std::move(Value);
     rozliczenie_core::WatchFormulDeleting(FRozliczenie.get(), FMainForm);
 }
@@ -725,6 +728,8 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
     } tell{this, ID, result};
     IDataBaseModule* db = DataBaseModule();
     if (!db || !db->CheckConnectionStability(FMainForm)) return false;
+    // One record in two windows: each would write over what the other saved.
+    if (!FMainForm->ConfirmOpenRecord(ID)) return false;
     FMainForm->SetRozliczenieVisible(false);
     if (FMainForm->RozliczenieVisible()) return false;
     if (!db->SetCurrentRecord(FMainForm, ID, true, false)) return false;
@@ -786,6 +791,7 @@ bool TRozliczenieCore::DataBaseLoad(const QString& ID) {
             FDataBaseCurrentID = ID;
         if (const QString taken = db->CurrentRecordExchangeFile(); !taken.isEmpty())
             StoreExchangeVersion(taken);
+        FDataBaseStamp = db->Zeznania() ? db->Zeznania()->GetModifyDate() : QDateTime();
         result = true;
     } catch (const ERycoError& e) {
         // The record's own fault says what it is.
@@ -864,6 +870,7 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew, bool TellSaved) {
     if (IsNew && !FMainForm->ShowDBSaveDialog(z, exchange, replaced)) return;
     if (!writeData()) return;
     FDataBaseCurrentID = z->GetID();
+    FDataBaseStamp = z->GetModifyDate();
     // The record whose name the user chose to take goes, with its exchange copy, once this one is written.
     if (!replaced.isEmpty() && replaced != FDataBaseCurrentID)
         DataBaseDeleteRecord(replaced, exchangeFolder());
@@ -888,6 +895,14 @@ void TRozliczenieCore::WriteRecord(bool Temporary, bool IsNew, bool TellSaved) {
             QStringLiteral("\n\nKopię zapisano w folderze wymiany:\n%1").arg(QDir::toNativeSeparators(copy));
     FMainForm->MessageBox(text, QStringLiteral("Zapis do bazy i foldera wymiany"), cIconInfo,
                           {QStringLiteral("Ok")});
+}
+
+void TRozliczenieCore::DataBaseTakeStamp() {
+    IDataBaseModule* db = DataBaseModule();
+    if (!db || FDataBaseCurrentID.isEmpty() ||
+        !db->SetCurrentRecord(FMainForm, FDataBaseCurrentID, false, false))
+        return;
+    if (IDocumentList* z = db->Zeznania()) FDataBaseStamp = z->GetModifyDate();
 }
 
 bool TRozliczenieCore::DataBaseDeleteRecord(const QString& ID, const QString& ExchangeFolder) {
@@ -925,6 +940,12 @@ void TRozliczenieCore::DataBaseSave(bool Temporary, bool TellSaved) {
                 break;
             }
     }
+    // A record another window or another run of the program wrote since this window read it is written
+    // over only when the person says so.
+    if (found && !Temporary && FDataBaseStamp.isValid() && z->GetModifyDate().isValid() &&
+        z->GetModifyDate() != FDataBaseStamp &&
+        !FMainForm->ConfirmWriteOverChangedRecord(z->GetCaption(), z->GetModifyDate()))
+        return;
     if (found) {
         WriteRecord(Temporary, false, TellSaved);
     } else {

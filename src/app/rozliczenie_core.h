@@ -10,6 +10,7 @@
 #include "settlement/calc_module_intf.h"
 #include "settlement/hidden_messages.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QString>
 
@@ -129,6 +130,11 @@ public:
     void DataBaseSave(bool Temporary, bool TellSaved = true);
     QString DataBaseCurrentRecordID() const { return FDataBaseCurrentID; }
     QString DataBaseTermoraryRecordID() const { return FDataBaseTemporaryID; }
+    // When the window's record was last written as this controller read or wrote it (UTC); invalid when
+    // the window shows no record.
+    QDateTime DataBaseStamp() const { return FDataBaseStamp; }
+    // Takes the stamp again from the store (after a change this window made itself, as a rename).
+    void DataBaseTakeStamp();
     void DataBaseClearCurrentRecord() { FDataBaseCurrentID.clear(); }
     void DataBaseClearTemporaryRecord() { FDataBaseTemporaryID.clear(); }
     void DataBaseSaveCurrentRecordID();
@@ -242,6 +248,7 @@ private:
     std::vector<IWidokStronFormularzy*> FWidokStronFormularzyRenderCache;
     QString FSavedUpperCaseSettings;
     QString FDataBaseCurrentID, FDataBaseCurrentSavedID;
+    QDateTime FDataBaseStamp;
     QString FDataBaseTemporaryID, FDataBaseTemporarySavedID;
     QString FDataBaseLastImportedFileName;
     int FDataBaseLastImportedYear = 0;

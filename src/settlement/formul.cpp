@@ -1857,6 +1857,14 @@ bool TPITFormul::KeepReceipts() {
     return removed;
 }
 
+bool TPITFormul::DropReceipts() {
+    TFormulCollection* c = Receipts();
+    bool removed = false;
+    for (int i = c ? c->Count() - 1 : -1; i >= 0; --i)
+        removed = c->Delete(c->Get(i)) || removed;
+    return removed;
+}
+
 void TPITFormul::ForgetKeptReceipt() {
     if (auto item = formul_cpp_receipts::Item(this, "UPOA.UpoData"); item && !item->GetAsString().isEmpty())
         item->SetAsString(QString());

@@ -472,6 +472,8 @@ public:
     // Before the form's results are taken away: the annexes showing them keep them as their own (one is added
     // for a receipt never attached), or go when they show no receipt. Tells whether one went.
     bool KeepReceipts();
+    // Of a copy never filed: its receipt annexes go with the results they show. Tells whether one went.
+    bool DropReceipts();
     // Of a receipt annex: forgets the receipt it kept as its own, before a state is read back into it.
     void ForgetKeptReceipt();
     // Of a receipt annex: the reference of the filing it is the receipt of (empty when it shows none).

@@ -2,6 +2,7 @@
 // The main window as the core, the controller and the receiver see it: what the core asks of a window, the
 // window's controller and its saved state. The windows derive from it; tests use doubles.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,15 @@ public:
     // The save-under-a-name dialog on a new database record; false when cancelled. Replaces: the identifier
     // of another record of the chosen name that the user chose to replace (empty: none).
     virtual bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder, QString& Replaces) {
+        return true;
+    }
+
+    // Before a record of the database is opened in this window: false when it stays unopened (another
+    // window shows it, and the user went there or cancelled).
+    virtual bool ConfirmOpenRecord(const QString& ID) { return true; }
+    // Before the window's settlement is written over its record, which changed in the store (at
+    // ModifiedUtc) since the window read or last wrote it: true to write over it.
+    virtual bool ConfirmWriteOverChangedRecord(const QString& Caption, const QDateTime& ModifiedUtc) {
         return true;
     }
 

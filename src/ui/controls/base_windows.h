@@ -99,6 +99,10 @@ public:
     virtual int ShowKalkulatorHPN(QWidget* Owner) { return -1; }
     // Set on a window the sent-form guard opened with a copy of a filed settlement.
     bool FIsDialog0006646_Copy = false;
+    // Set on such a copy of a database record: it saves into the database as a record of its own.
+    bool FDataBaseCopy = false;
+    // The window shows a settlement of a database record (not of a file).
+    virtual bool ShowsDataBaseRecord() const { return false; }
 
     bool RozliczenieVisible() const override { return false; }
     bool SetRozliczenieVisible(bool) override { return false; }

@@ -56,13 +56,14 @@ TPITFormul* Filed(TPITFormul* Formul) {
 
 // The user's confirmation, written into the window's settlement: no e-filing data any more, or the time of
 // the confirmed edit.
-void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) {
+void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData, bool Copy) {
     TRozliczenie* r = RozliczenieOf(Window);
     if (!r) return;
     TPITFormul* own = Formul ? r->GetFormulByInternalID(Filed(Formul)->InternalID()) : nullptr;
     if (DeleteEdekData) {
         // Keeping a return's receipts may take receipt forms out: the forms are found again by their ids. The
-        // window lets go of each as it goes, and the tree is built again before the controls are updated.
+        // window lets go of each as it goes, and the tree is built again before the controls are updated. A
+        // copy was never filed: the receipts of the original's filing are no part of it.
         QStringList ids;
         if (Formul) {
             if (own) ids << own->InternalID();
@@ -74,7 +75,7 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData) 
         for (const QString& id : ids) {
             TPITFormul* f = r->GetFormulByInternalID(id);
             if (!f) continue;
-            removed = f->KeepReceipts() || removed;
+            removed = (Copy ? f->DropReceipts() : f->KeepReceipts()) || removed;
             f->SeteDekNrRef(QString());
             f->SetUPOData(QString());
         }
@@ -357,7 +358,7 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
     if (!SentFormulAsks(r, Formul)) return 1;
     const TDialog0006646Result answer = ShowDialog(Owner, Filed(Formul));
     if (answer.Edit == r6646EditCurrent) {
-        ApplyMarks(Owner, Formul, answer.DeleteEdekData);
+        ApplyMarks(Owner, Formul, answer.DeleteEdekData, false);
         if (FormulControl) FormulControl->SetFocus();
         return 1;
     }
@@ -373,8 +374,9 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
         core->SetActiveCalcModule(Owner->RozliczenieCore()->ActiveCalcModuleNG());
         core->SetRozliczenie(core->RozliczenieClass()(core, r->XML()));
         copy->FIsDialog0006646_Copy = true;
+        copy->FDataBaseCopy = Owner->ShowsDataBaseRecord();
         CarryChangeToCopy(copy, Formul, Mode);
-        ApplyMarks(copy, Formul, answer.DeleteEdekData);
+        ApplyMarks(copy, Formul, answer.DeleteEdekData, true);
         CarryTickToCopy(copy, Formul, FormulControl);
         copy->SetRozliczenieVisible(true);
         // The copy's history starts as it is made: its states before the marks held the original's filing,

@@ -250,7 +250,7 @@ public:
     // True when the settlement is saved under a name; otherwise asks to save first.
     bool IsSaved(QObject* Owner);
     // The window shows a settlement of a database record (its name is the record's, no file's).
-    bool ShowsDataBaseRecord() const;
+    bool ShowsDataBaseRecord() const override;
     QString GetSuggestName(TRozliczenie* Rozliczenie) override { return GetSuggestName(Rozliczenie, false); }
     QString GetSuggestName(TRozliczenie* Rozliczenie, bool AddYear);
     QString GetSuggestNameToPrint(TRozliczenie* Rozliczenie);
@@ -262,6 +262,9 @@ public:
     static QString StoredPITWZData(TRozliczenie* Rozliczenie);
     // The controller's database save: the name dialog on a new record, the folder chooser.
     bool ShowDBSaveDialog(IDocumentList* Record, bool& ExchangeFolder, QString& Replaces) override;
+    // A record another window shows is opened here only when the person says so, as a file is.
+    bool ConfirmOpenRecord(const QString& ID) override;
+    bool ConfirmWriteOverChangedRecord(const QString& Caption, const QDateTime& ModifiedUtc) override;
     bool ChooseFolder(const QString& Caption, QString& Folder) override;
     bool Saving() const { return FSaving; }
     // Commands that work on the settlement document leave the assistant page first, as a tab change does;
@@ -286,6 +289,14 @@ private:
                         const QString& Value, QString& FileName, bool DialogFolder, bool& Saved);
     // The file of another window of the program that holds FileName's settlement; nullptr when none does.
     TMainForm* WindowHoldingFile(const QString& FileName) const;
+    // The window of the program but this one that shows the database record ID; nullptr when none does.
+    TMainForm* WindowHoldingRecord(const QString& ID) const;
+    // The question when Holder already shows what is opened here (Held says what): true to open it here
+    // too; "Przejdź" brings Holder forward.
+    bool ConfirmOpenHeldElsewhere(const QString& Held, TMainForm* Holder);
+    // The question before the window's settlement is written over what changed behind it (Changed says
+    // what, who and when): true to write over it.
+    bool ConfirmWriteOver(const QString& Changed);
     // What changed the window's file on disk since the window read or last wrote it: who, and when;
     // empty when it is as the window left it, gone, or was never read or written by the window.
     QString FileChangedBehind() const;

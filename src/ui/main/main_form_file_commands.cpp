@@ -145,6 +145,12 @@ bool IsOlderLineFile(const QString& FileName) {
     }
 }
 
+// " dnia … o …" of a change behind the window, in local time.
+QString ChangedWhenText(const QDateTime& When) {
+    return QStringLiteral(" dnia %1 o %2")
+        .arg(When.toString(QStringLiteral("dd.MM.yyyy")), When.toString(QStringLiteral("HH:mm:ss")));
+}
+
 QString ChangedFileText(const QString& FileName, const QString& Changed) {
     return QStringLiteral(
                "Plik \"%1\" zmienił się na dysku, odkąd to okno go otworzyło lub ostatnio zapisało: "
@@ -271,26 +277,14 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
     if (TSettingsModule* s = Settings(); s && !DialogFileName.isEmpty())
         import ? s->SetLastImportDialogPath(DialogFileName) : s->SetLastSLDialogPath(DialogFileName);
     // Two windows of one file would each write over what the other saved.
-    if (TMainForm* holder = import ? nullptr : WindowHoldingFile(FileName)) {
-        const QString answer = TMessageBoxForm::Show(
-            this, ApplicationName(),
-            QStringLiteral(
-                "Plik \"%1\" jest już otwarty w innym oknie programu (okno %2). Otwarty także tutaj, "
-                "byłby edytowany w dwóch oknach naraz.\r\n\r\nCzy przejść do tamtego okna?")
-                .arg(FileName)
-                .arg(holder->FMainFormIndex + 1),
-            KitIcons().Question,
-            {TMessageBoxButton::Create(QStringLiteral("Przejdź"), true, true, true),
-             TMessageBoxButton::Create(QStringLiteral("Otwórz tutaj"), false, false, true),
-             TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
-        if (answer != QStringLiteral("Otwórz tutaj")) {
-            if (answer == QStringLiteral("Przejdź")) {
-                holder->BringToFront();
-                holder->activateWindow();
-            }
-            return;
-        }
-    }
+    if (TMainForm* holder = import ? nullptr : WindowHoldingFile(FileName);
+        holder && !ConfirmOpenHeldElsewhere(
+                      QStringLiteral("Plik \"%1\" jest już otwarty w innym oknie programu (okno %2). Otwarty "
+                                     "także tutaj, byłby edytowany w dwóch oknach naraz.")
+                          .arg(FileName)
+                          .arg(holder->FMainFormIndex + 1),
+                      holder))
+        return;
     // A file the import dialog takes, brought in while a settlement is open: the person says first whether
     // it goes into the open one (the dialog then offers to merge the current forms) or a new one replaces it.
     if (import && FRozliczenieVisible && GoesToImportDialog(FileName, year)) {
@@ -583,8 +577,9 @@ void TMainForm::Zapisz() {
     if (!FRozliczenieVisible || !r) return;
     FSaved = false;
     // A settlement of a database record saves into its record, its exchange copy with it: a file is written
-    // only where the person chooses one ("Zapisz jako...").
-    if (ShowsDataBaseRecord()) {
+    // only where the person chooses one ("Zapisz jako..."). A copy made of a record becomes a record of its
+    // own, named in the database's dialog.
+    if (ShowsDataBaseRecord() || (FDataBaseCopy && !QFileInfo(FCurrentFileName.trimmed()).isAbsolute())) {
         if (!ConfirmSaveWithoutForms()) return;
         core->FormulControlResetFocus();
         ZapiszDoBazy(FOverrideSaveAsQuery);
@@ -681,6 +676,61 @@ TMainForm::TFileStamp TMainForm::FileStampOf(const QString& FileName) {
     return stamp;
 }
 
+bool TMainForm::ConfirmOpenHeldElsewhere(const QString& Held, TMainForm* Holder) {
+    const QString answer = TMessageBoxForm::Show(
+        this, ApplicationName(), Held + QStringLiteral("\r\n\r\nCzy przejść do tamtego okna?"),
+        KitIcons().Question,
+        {TMessageBoxButton::Create(QStringLiteral("Przejdź"), true, true, true),
+         TMessageBoxButton::Create(QStringLiteral("Otwórz tutaj"), false, false, true),
+         TMessageBoxButton::Create(QStringLiteral("Anuluj"), false, false, true)});
+    if (answer == QStringLiteral("Otwórz tutaj")) return true;
+    if (answer == QStringLiteral("Przejdź")) {
+        Holder->BringToFront();
+        Holder->activateWindow();
+    }
+    return false;
+}
+
+TMainForm* TMainForm::WindowHoldingRecord(const QString& ID) const {
+    if (ID.isEmpty() || !Core) return nullptr;
+    for (::TMainFormBase* b : Core->MainFormList()) {
+        auto* w = dynamic_cast<TMainForm*>(b);
+        if (w && w != this && w->FRozliczenieVisible && w->ShowsDataBaseRecord() &&
+            (w->RozliczenieCore()->DataBaseCurrentRecordID() == ID ||
+             w->RozliczenieCore()->DataBaseTermoraryRecordID() == ID))
+            return w;
+    }
+    return nullptr;
+}
+
+bool TMainForm::ConfirmOpenRecord(const QString& ID) {
+    TMainForm* holder = WindowHoldingRecord(ID);
+    return !holder ||
+           ConfirmOpenHeldElsewhere(
+               QStringLiteral(
+                   "Rozliczenie \"%1\" z bazy rozliczeń jest już otwarte w innym oknie programu (okno "
+                   "%2). Otwarte także tutaj, byłoby edytowane w dwóch oknach naraz.")
+                   .arg(holder->CurrentFileName())
+                   .arg(holder->FMainFormIndex + 1),
+               holder);
+}
+
+bool TMainForm::ConfirmWriteOverChangedRecord(const QString& Caption, const QDateTime& ModifiedUtc) {
+    QString who = QStringLiteral("zmieniono je w innym uruchomieniu programu lub na innym komputerze");
+    const QString own = RozliczenieCore()->DataBaseCurrentRecordID();
+    if (Core)
+        for (::TMainFormBase* b : Core->MainFormList())
+            if (auto* w = dynamic_cast<TMainForm*>(b);
+                w && w != this && w->RozliczenieCore()->DataBaseCurrentRecordID() == own &&
+                w->RozliczenieCore()->DataBaseStamp() == ModifiedUtc)
+                who =
+                    QStringLiteral("zapisano je w innym oknie programu (okno %1)").arg(w->FMainFormIndex + 1);
+    return ConfirmWriteOver(
+        QStringLiteral("Rozliczenie \"%1\" zmieniło się w bazie rozliczeń, odkąd to okno je otworzyło lub "
+                       "ostatnio zapisało: %2%3.")
+            .arg(Caption, who, ChangedWhenText(ModifiedUtc.toLocalTime())));
+}
+
 TMainForm* TMainForm::WindowHoldingFile(const QString& FileName) const {
     const QString file = QFileInfo(FileName).canonicalFilePath();
     if (file.isEmpty() || !Core) return nullptr;
@@ -708,18 +758,18 @@ QString TMainForm::FileChangedBehind() const {
                 QFileInfo(w->FCurrentFileName).canonicalFilePath() == file)
                 who =
                     QStringLiteral("zapisano go w innym oknie programu (okno %1)").arg(w->FMainFormIndex + 1);
-    const QDateTime when = QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1000000);
-    return who +
-           QStringLiteral(" dnia %1 o %2")
-               .arg(when.toString(QStringLiteral("dd.MM.yyyy")), when.toString(QStringLiteral("HH:mm:ss")));
+    return who + ChangedWhenText(QDateTime::fromMSecsSinceEpoch(now.ModifiedNs / 1000000));
 }
 
 bool TMainForm::ConfirmWriteOverChangedFile(const QString& Changed) {
+    return ConfirmWriteOver(ChangedFileText(FCurrentFileName, Changed));
+}
+
+bool TMainForm::ConfirmWriteOver(const QString& Changed) {
     const QString answer = TMessageBoxForm::Show(
         this, ApplicationName(),
-        ChangedFileText(FCurrentFileName, Changed) +
-            QStringLiteral(
-                "\r\n\r\nZapis zastąpi tamte zmiany rozliczeniem z tego okna. Czy zapisać mimo to?"),
+        Changed + QStringLiteral(
+                      "\r\n\r\nZapis zastąpi tamte zmiany rozliczeniem z tego okna. Czy zapisać mimo to?"),
         KitIcons().Warning,
         {TMessageBoxButton::Create(QStringLiteral("Zapisz mimo to"), false, false, true),
          TMessageBoxButton::Create(QStringLiteral("Anuluj"), true, true, true)});
@@ -859,6 +909,8 @@ void TMainForm::ZmienNazweRekordu() {
     if (!db || !TDBRenameRecordForm::ShowFormModal(this, name, notes)) return;
     if (!TDBRenameRecordForm::ShowQuestionDialog(this, old, name)) return;
     if (!db->RenameCaption(id, name, notes)) return;
+    // The rename is this window's own change of the record: no later save asks about it.
+    core->DataBaseTakeStamp();
     r->SetOpis(notes);
     SetCurrentFileName(name);
 }

@@ -28,6 +28,7 @@
 #include "ui/main/db_dialogs.h"
 #include "ui/main/dialog_0006646.h"
 #include "ui/main/main_form_windows.h"
+#include "ui/main/zakonczenie_table.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -36,6 +37,7 @@
 #include <QStandardPaths>
 
 #include <optional>
+#include <tuple>
 
 using uComponents::TMenuItem;
 using uMainForm::TMainForm;
@@ -392,6 +394,22 @@ TEST_F(FileCommandsTest, RefusedOpensShowTheirTextAndKeepTheShownSettlement) {
 }
 
 namespace {
+
+// Answers the next question about a filed return: a copy or the settlement itself, the e-filing data removed
+// or kept; Asked tells that it came.
+void AnswerSentFormQuestion(bool& Asked, bool Copy, bool Delete) {
+    WhenModal([&Asked, Copy, Delete](QWidget* m) {
+        auto* d = dynamic_cast<TDialog0006646*>(m);
+        if (!d) {
+            m->close();
+            return;
+        }
+        Asked = true;
+        kit::Click(Copy ? d->EditCopy() : d->EditCurrent());
+        kit::Click(Delete ? d->DeleteYes() : d->DeleteNo());
+        kit::Click(d->EditButton());
+    });
+}
 
 void WriteBytes(const QString& Name, const QByteArray& Bytes) {
     QFile f(Name);
@@ -1013,17 +1031,7 @@ TEST_F(FileCommandsTest, TheFirstKeyAfterEditingASentReturnReplacesTheSelectedTe
     const QString shown = editor->text();
     ASSERT_EQ(editor->selectedText(), shown);
     bool asked = false;
-    WhenModal([&asked](QWidget* m) {
-        auto* d = dynamic_cast<TDialog0006646*>(m);
-        if (!d) {
-            m->close();
-            return;
-        }
-        asked = true;
-        kit::Click(d->EditCurrent());
-        kit::Click(d->DeleteNo());
-        kit::Click(d->EditButton());
-    });
+    AnswerSentFormQuestion(asked, false, false);
     QTest::keyClicks(editor, QStringLiteral("1"));
     EXPECT_TRUE(asked);
     EXPECT_EQ(editor->text(), QStringLiteral("1")) << qPrintable(shown);
@@ -1764,8 +1772,229 @@ TEST_F(FileCommandsDataBaseTest, ANameInUseIsRefusedToARenameAndAReplaceNamesThe
                                     QStringLiteral("Rekord K1.4"), QStringLiteral("Rekord N"),
                                     QStringLiteral("Rekord T")}));
     ASSERT_TRUE(n->SetRozliczenieVisible(false));
+    AnswerNextBox(QStringLiteral("Otwórz tutaj"));
     ASSERT_TRUE(n->RozliczenieCore()->DataBaseLoad(filedID));
     EXPECT_EQ(FirstPIT37(n)->GeteDekNrRef(), QStringLiteral("REF1"));
+}
+
+// One record in two windows, as one file is: opening it in a second window offers the window that shows it
+// first; opened there too, a save over what the other window (or another run of the program, or another
+// computer) wrote to the record since asks before it writes, and says who wrote it; cancelled, the record
+// and its exchange copy keep what the other one saved.
+TEST_F(FileCommandsDataBaseTest, OneRecordInTwoWindowsAsksBeforeASaveLosesWhatTheOtherSaved) {
+    TMainForm* first = nullptr;
+    TDataBaseModule* module = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartTelling(module));
+    first = ShownWithPIT37();
+    ASSERT_TRUE(SaveToDataBase(first, QStringLiteral("Wspolny")));
+    const QString id = first->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(id.isEmpty());
+    const QString copy = QDir(Path(QStringLiteral("wymiana")))
+                             .filePath(QStringLiteral("Wspolny.") + id + QStringLiteral(".RycoZub"));
+    const auto stored = [&] {
+        TIntfPtr<IRycoZubZeznania> all = module->RycoZubDB()->GetZeznania();
+        all->SetIDFilter(u'"' + id + u'"', false);
+        all->Open();
+        TIntfPtr<IRycoZubRecord> r = all->GetCurrentRecord();
+        int size = 0;
+        bool packed = false;
+        if (!r || !r->LoadData(nullptr, size, packed, false, QString(), false)) return QString();
+        QByteArray data(size, Qt::Uninitialized);
+        if (!r->LoadData(data.data(), size, packed, false, QString(), false)) return QString();
+        QByteArray plain;
+        return packed && ZlibInflate(data, plain, RozliczenieSizeLimit) == TZlibResult::Ok
+                   ? QString::fromUtf8(plain)
+                   : QString::fromUtf8(data);
+    };
+
+    auto* second = dynamic_cast<TMainForm*>(first->NoweOkno());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Core->FAddingNewWindow; }));
+    const QString held = QStringLiteral(
+        "Rozliczenie \"Wspolny\" z bazy rozliczeń jest już otwarte w innym oknie programu (okno "
+        "1). Otwarte także tutaj, byłoby edytowane w dwóch oknach naraz.\r\n\r\nCzy przejść do "
+        "tamtego okna?");
+    for (const QString& answer : {QStringLiteral("Przejdź"), QStringLiteral("Otwórz tutaj")}) {
+        SCOPED_TRACE(qPrintable(answer));
+        boxTexts.clear();
+        AnswerNextBox(answer);
+        EXPECT_EQ(second->RozliczenieCore()->DataBaseLoad(id), answer == QStringLiteral("Otwórz tutaj"));
+        EXPECT_EQ(boxTexts, QStringList{held});
+    }
+    ASSERT_TRUE(second->RozliczenieVisible());
+    EXPECT_EQ(second->CurrentFileName(), QStringLiteral("Wspolny"));
+
+    // The second window saves first: the record is as it read it, no question.
+    boxTexts.clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(second, BoxSymbol(second, cNazwisko), QStringLiteral("OKNO3")));
+    AnswerNextBox(QStringLiteral("Ok"));
+    ASSERT_NO_FATAL_FAILURE(PressSave(second));
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_TRUE(boxTexts[0].startsWith(QStringLiteral("Rozliczenie zapisano w bazie rozliczeń")))
+        << qPrintable(boxTexts[0]);
+    ASSERT_TRUE(stored().contains(QStringLiteral("OKNO3")));
+
+    // The first one's save would write over it: asked, and cancelled the record and its copy keep it.
+    const auto changedBy = [](const QString& Who, const QString& Name = QStringLiteral("Wspolny")) {
+        return QRegularExpression(
+            QRegularExpression::escape(
+                QStringLiteral("Rozliczenie \"%1\" zmieniło się w bazie rozliczeń, odkąd to okno je "
+                               "otworzyło lub ostatnio zapisało: ")
+                    .arg(Name) +
+                Who) +
+            QStringLiteral(" dnia \\d\\d\\.\\d\\d\\.\\d{4} o \\d\\d:\\d\\d:\\d\\d\\.\r\n\r\nZapis zastąpi "
+                           "tamte zmiany rozliczeniem z tego okna\\. Czy zapisać mimo to\\?$"));
+    };
+    boxTexts.clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(first, BoxSymbol(first, cNazwisko), QStringLiteral("OKNO2")));
+    AnswerNextBox(QStringLiteral("Anuluj"));
+    ASSERT_NO_FATAL_FAILURE(PressSave(first));
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_TRUE(changedBy(QStringLiteral("zapisano je w innym oknie programu (okno 2)"))
+                    .match(boxTexts[0])
+                    .hasMatch())
+        << qPrintable(boxTexts[0]);
+    EXPECT_TRUE(stored().contains(QStringLiteral("OKNO3")));
+    EXPECT_TRUE(QString::fromUtf8(Bytes(copy)).contains(QStringLiteral("OKNO3")));
+    EXPECT_TRUE(first->RozliczenieCore()->Rozliczenie()->Modified());
+    AnswerNextBox(QStringLiteral("Zapisz mimo to"));
+    AnswerNextBox(QStringLiteral("Ok"));
+    ASSERT_NO_FATAL_FAILURE(PressSave(first));
+    ASSERT_EQ(boxTexts.size(), 3) << qPrintable(boxTexts.join(u'|'));
+    EXPECT_TRUE(stored().contains(QStringLiteral("OKNO2")));
+    EXPECT_FALSE(first->RozliczenieCore()->Rozliczenie()->Modified());
+    // Saved again, after its own rename too, it asks nothing.
+    WhenModal([this](QWidget* m) {
+        auto* d = dynamic_cast<TDBRenameRecordForm*>(m);
+        if (!d) {
+            m->close();
+            return;
+        }
+        QTest::keyClick(d->NameBox(), Qt::Key_End);
+        QTest::keyClicks(d->NameBox(), QStringLiteral(" 2"));
+        AnswerBoxes({QStringLiteral("Tak")});
+        QTest::keyClick(d->NameBox(), Qt::Key_Return);
+    });
+    first->MenuItem(QStringLiteral("miZmienNazwe"))->trigger();
+    ASSERT_EQ(first->CurrentFileName(), QStringLiteral("Wspolny 2"));
+    boxTexts.clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(first, BoxSymbol(first, cNazwisko), QStringLiteral("OKNO4")));
+    AnswerNextBox(QStringLiteral("Ok"));
+    ASSERT_NO_FATAL_FAILURE(PressSave(first));
+    ASSERT_EQ(boxTexts.size(), 1) << qPrintable(boxTexts.join(u'|'));
+    EXPECT_TRUE(boxTexts[0].startsWith(QStringLiteral("Rozliczenie zapisano"))) << qPrintable(boxTexts[0]);
+
+    // Another run of the program writes the record: told as such.
+    {
+        TIntfPtr<IRycoZubZeznania> all = module->RycoZubDB()->GetZeznania();
+        all->SetIDFilter(u'"' + id + u'"', false);
+        all->Open();
+        ASSERT_TRUE(all->GetCurrentRecord());
+        const QByteArray data = stored().replace(QStringLiteral("OKNO4"), QStringLiteral("INNY")).toUtf8();
+        all->GetCurrentRecord()->SaveData(data.constData(), int(data.size()), false);
+        QTest::qWait(5);
+        ASSERT_TRUE(all->Post(false));
+    }
+    boxTexts.clear();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(first, BoxSymbol(first, cNazwisko), QStringLiteral("OKNO5")));
+    AnswerNextBox(QStringLiteral("Anuluj"));
+    ASSERT_NO_FATAL_FAILURE(PressSave(first));
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_TRUE(
+        changedBy(QStringLiteral("zmieniono je w innym uruchomieniu programu lub na innym komputerze"),
+                  QStringLiteral("Wspolny 2"))
+            .match(boxTexts[0])
+            .hasMatch())
+        << qPrintable(boxTexts[0]);
+    EXPECT_TRUE(stored().contains(QStringLiteral("INNY")));
+}
+
+// A filed record edited as a copy with its e-filing data removed: the copy holds neither the reference
+// number nor the receipt of the original's filing, and its "Zapisz" makes a record of its own through the
+// database's dialog (no file dialog); the original record keeps its filing and its receipt.
+TEST_F(FileCommandsDataBaseTest, ACorrectionCopyOfAFiledRecordSavesAsARecordOfItsOwnWithoutTheReceipt) {
+    TDataBaseModule* module = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartTelling(module));
+    TMainForm* w = ShownWithPIT37();
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(w, BoxSymbol(w, cNazwisko), QStringLiteral("NOWAK")));
+    TPITFormul* filed = FirstPIT37(w);
+    filed->SeteDekNrRef(QStringLiteral("REF1"));
+    filed->SetUPOData(eformzublib::AppendResultEntry(
+        QString(), QStringLiteral("idRef=REF1,StatusNo=200,StatusTx=Sesja zakończona")));
+    ASSERT_TRUE(TZakonczenieTable::UPOCollectionOf(filed));
+    TZakonczenieTable::UPOCollectionOf(filed)->AddExternal(filed->Kogo());
+    w->RozliczenieCore()->Rozliczenie()->Calculate();
+    w->FormulTreeUpdate();
+    w->SelectFormul(filed->InternalID(), QString(), false);
+    ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("Rekord B")));
+    const QString original = w->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(original.isEmpty());
+    const auto receipts = [](TMainForm* W) {
+        int n = 0;
+        for (TPITFormul* f : W->RozliczenieCore()->Rozliczenie()->AllPITFormulList())
+            n += f->FormulName().Symbol.startsWith(QLatin1String("UPO")) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(receipts(w), 1);
+
+    const size_t windows = Core->MainFormList().size();
+    bool asked = false;
+    AnswerSentFormQuestion(asked, true, true);
+    // One key: the copy takes it, and the original, left as it was, would ask again at the next.
+    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(w, BoxSymbol(w, cImie), QStringLiteral("A")));
+    ASSERT_TRUE(asked);
+    ASSERT_EQ(Core->MainFormList().size(), windows + 1);
+    auto* copy = dynamic_cast<TMainForm*>(Core->MainFormList().back());
+    ASSERT_TRUE(copy && copy != w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(copy));
+    EXPECT_TRUE(FirstPIT37(copy)->GeteDekNrRef().isEmpty());
+    EXPECT_EQ(receipts(copy), 0);
+    EXPECT_EQ(receipts(w), 1);
+
+    // "Zapisz": the database's dialog, the record named there.
+    bool fileDialog = false, named = false;
+    QString told;
+    WhenModal([&](QWidget* m) {
+        auto* d = dynamic_cast<TDBSaveDialogForm*>(m);
+        if (!d) {
+            fileDialog = qobject_cast<QFileDialog*>(m) != nullptr;
+            m->close();
+            return;
+        }
+        named = true;
+        WhenModal([&told](QWidget* n) {
+            auto* box = dynamic_cast<TMessageBoxForm*>(n);
+            told = box ? box->LabelText()->text() : QStringLiteral("?");
+            n->close();
+        });
+        d->NameBox()->selectAll();
+        QTest::keyClicks(d->NameBox(), QStringLiteral("Rekord B korekta"));
+        QTest::keyClick(d->NameBox(), Qt::Key_Return);
+    });
+    ASSERT_NO_FATAL_FAILURE(PressSave(copy));
+    EXPECT_FALSE(fileDialog);
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(told.startsWith(
+        QStringLiteral("Rozliczenie zapisano w bazie rozliczeń pod nazwą \"Rekord B korekta\".")))
+        << qPrintable(told);
+    const QString own = copy->RozliczenieCore()->DataBaseCurrentRecordID();
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_NE(own, original);
+    EXPECT_EQ(copy->CurrentFileName(), QStringLiteral("Rekord B korekta"));
+    EXPECT_EQ(RecordNames(module),
+              (QStringList{QStringLiteral("Rekord B"), QStringLiteral("Rekord B korekta")}));
+
+    // Opened again, each record holds what it held: the copy no filing, the original its filing.
+    for (const auto& [id, ref, upo] :
+         {std::tuple{own, QString(), 0}, std::tuple{original, QStringLiteral("REF1"), 1}}) {
+        ASSERT_TRUE(copy->SetRozliczenieVisible(false));
+        // The original's window still shows it: opened here too.
+        if (id == original) AnswerNextBox(QStringLiteral("Otwórz tutaj"));
+        ASSERT_TRUE(copy->RozliczenieCore()->DataBaseLoad(id));
+        EXPECT_EQ(FirstPIT37(copy)->GeteDekNrRef(), ref);
+        EXPECT_EQ(receipts(copy), upo);
+    }
 }
 
 // A settlement of a file saved "to the database and the exchange folder" while no exchange folder is chosen
