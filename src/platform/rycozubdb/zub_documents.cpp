@@ -243,6 +243,11 @@ void FinishInterruptedMoves(TZubDB* Db) {
             if (!MoveNoteIsSound(id, op, from, to)) {
                 qCWarning(lcZubDocuments).noquote()
                     << "Pominięto nieprawidłowy zapis przeniesienia kopii" << id;
+            } else if (!committed && !PathExists(to) && !PathExists(from)) {
+                // The folder is not here (another computer's, a removable disk): the note waits for a
+                // connection that sees it.
+                Db->Rollback();
+                continue;
             } else if (!committed && PathExists(to) && !PathExists(from)) {
                 // The store kept the record as it was: so does its copy.
                 if (!MoveNoReplace(to, from))

@@ -663,6 +663,16 @@ TEST_P(RycoZubDBTest, ARenameOrAPurgeKilledHalfwayIsBroughtBackToOneStateAtTheNe
             << "the child ended by itself: " << WEXITSTATUS(status);
         // What the kill left: the copy moved, the record not (or, committed, the copy put aside still there).
         EXPECT_EQ(copies(), QStringList{c.Rename ? newName : oldName + QStringLiteral(".usuwany")});
+        // A connection that does not see the folder (another computer's, a disk taken out) moves nothing and
+        // leaves the word of the move for one that does.
+        if (c.Rename) {
+            const QString away = folder.path() + QStringLiteral(".gdzie-indziej");
+            ASSERT_TRUE(QDir().rename(folder.path(), away));
+            ASSERT_TRUE(db->Connect(base->ConnectionString(), 0, 0));
+            db->Disconnect();
+            ASSERT_TRUE(QDir().rename(away, folder.path()));
+            EXPECT_EQ(copies(), QStringList{newName});
+        }
 
         ASSERT_TRUE(db->Connect(base->ConnectionString(), 0, 0)) << db->GetLastError().toStdString();
         z = db->GetZeznania();
