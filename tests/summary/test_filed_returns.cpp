@@ -376,8 +376,9 @@ TEST_F(FiledReturns, TheSummarysCorrectionKeepsEachFilingsReceipt) {
 }
 
 // Every road that takes a filed return's e-filing data away ("usuń dane e-deklaracji: Tak", in the settlement
-// or in a copy, from a typed box or the summary's correction): the receipt it had stays that filing's, and a
-// correction sent from there gets its own beside it.
+// or in a copy, from a typed box or the summary's correction): in the settlement the receipt it had stays
+// that filing's, and a correction sent from there gets its own beside it; a copy, never filed, holds none of
+// the original's receipts (they stay with the original), and a correction sent from it gets its own alone.
 TEST_F(FiledReturns, TheDataTakenAwayLeavesTheReceiptWithItsFiling) {
     const struct {
         const char* Name;
@@ -409,16 +410,17 @@ TEST_F(FiledReturns, TheDataTakenAwayLeavesTheReceiptWithItsFiling) {
             File = W->AddExtToFileName(dir.filePath(QStringLiteral("kopia%1").arg(windows)));
             W->SetCurrentFileName(File);
         }
+        const bool copy = road.Answer == TAnswer::CopyDeleteData;
         ASSERT_TRUE(Mine()->GeteDekNrRef().isEmpty());
         EXPECT_EQ(Mine()->GetIsKorekta(), road.Korekta);
-        EXPECT_EQ(Shown(), QStringList{first});
+        EXPECT_EQ(Shown(), copy ? QStringList() : QStringList{first});
         EXPECT_FALSE(Mine()->CurrentReceipt());
         EXPECT_FALSE(ReceiptBox()->isEnabled());
         if (!road.Korekta) continue;
         const QString second = QStringLiteral("REF") + QString::number(Gateway->Sent.size() + 1);
         ASSERT_NO_FATAL_FAILURE(Send(second, true));
         ASSERT_NO_FATAL_FAILURE(ClickReceiptBox());
-        EXPECT_EQ(Shown(), (QStringList{first, second}));
+        EXPECT_EQ(Shown(), copy ? QStringList{second} : (QStringList{first, second}));
     }
 }
 

@@ -63,7 +63,7 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData, 
     if (DeleteEdekData) {
         // Keeping a return's receipts may take receipt forms out: the forms are found again by their ids. The
         // window lets go of each as it goes, and the tree is built again before the controls are updated. A
-        // copy was never filed: the receipts of the original's filing are no part of it.
+        // copy was never filed: the receipts of the original's filing stay with the original alone.
         QStringList ids;
         if (Formul) {
             if (own) ids << own->InternalID();
