@@ -130,6 +130,9 @@ QString ReadUtf8File(const QString& FileName, QString& Error) {
     QByteArray bytes;
     try {
         LoadTextFile(FileName, bytes, RozliczenieSizeLimit);
+    } catch (const ETextFileDamaged& e) {
+        Error = DamagedPackedFileText(FileName, e.Message());
+        return {};
     } catch (const ERycoError& e) {
         Error = e.Message();
         return {};

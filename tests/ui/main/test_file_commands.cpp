@@ -611,6 +611,19 @@ TEST_F(FileCommandsTest, XMLHandedOverAsTextOrFileNeedsAYearTheProgramHas) {
     AnswerNextBox(QStringLiteral("Zamknij"));
     EXPECT_FALSE(w->OpenRozliczenieFromXMLFile(handed, false));
     EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Nie znalazłem pliku: ") + handed});
+    // A packed file whose stream is damaged is named with the reader's text.
+    {
+        QFile f(handed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x7A\x69\x50\x01", 4) + QByteArray(12, '\x55'));
+    }
+    boxTexts.clear();
+    AnswerNextBox(QStringLiteral("Zamknij"));
+    EXPECT_FALSE(w->OpenRozliczenieFromXMLFile(handed, false));
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Plik \"%1\" jest spakowany, a jego zawartość jest "
+                                                   "uszkodzona i nie można jej odczytać. Błąd w danych: "
+                                                   "uszkodzony strumień zlib.")
+                                        .arg(handed)});
 
     // And from the clipboard.
     platform::ShellServices().GetClipboardText = [&xml] { return xml; };

@@ -689,8 +689,8 @@ TEST_F(ImportFormTest, ATextFileArrivesInItsEncodingOrIsRefusedWithTheLineOfItsS
          text(QStringLiteral("Łukasz")).toUtf8().replace("\xC5\x81ukasz", "\xC5\x81uk\xB3sz"),
          {},
          QStringLiteral(
-             "Wiersz 5 pliku \"%1\" zawiera bajt 0xB3, którego nie można odczytać ani jako UTF-8, ani "
-             "w stronie kodowej 1250:\n%2=Łuk\uFFFDsz")
+             "Wiersz 5 pliku \"%1\" zawiera bajt 0xB3, który nie jest częścią znaku UTF-8, a polskie "
+             "litery pliku są zapisane w UTF-8:\n%2=Łuk\uFFFDsz")
              .arg(stray, cNazwisko)},
     };
     for (const auto& c : cases) {
