@@ -554,6 +554,17 @@ std::unique_ptr<TRozliczenie> TImportManager_2022::ImportFromXML(const QString& 
         r->SetXML(converted);
         result = std::move(r);
     }
+    // Forms of the earlier program that no form of this year stands for are left out: when none is left,
+    // the report names them.
+    if (result->AllPITFormulList().empty() && !data.child("FORMULCOLLECTION")) {
+        QStringList forms;
+        for (pugi::xml_node f : sourceRoot.children("FORM"))
+            if (const QString symbol = XmlAttr(f, "SYMBOL").section(QLatin1Char(' '), 0, 0).trimmed();
+                !symbol.isEmpty() && !forms.contains(symbol))
+                forms << symbol;
+        if (!forms.isEmpty())
+            carry_over::AppendNothingCarried(Msg, forms, Year, m ? m->RokPodatkowy() : Year);
+    }
     result->Calculate();
     CompletePersons(result.get());
     result->SetLoadingData(false);

@@ -1,6 +1,7 @@
 // The main window's file commands on real settlements: saving through the save dialog and reopening from the
 // recent files, the refusals of the open command, XML handed over as text, the export copy, renaming, the
 // clipboard, the suggested names, the database save and the wizards' save routines.
+#include "../../import/import_samples.h"
 #include "file_commands_fixture.h"
 #include "full_disk.h"
 #include "peak_memory.h"
@@ -523,6 +524,55 @@ TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWith
     EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Czy zapisać aktualne rozliczenie?")});
     EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), r);
     r->ResetModified();
+}
+
+// An earlier program's file of the year before from which no form comes over: "Z poprzednich lat" says which
+// file carried nothing and why and leaves the open settlement as it was, so nothing is saved under a name the
+// person did not give; "Otwórz" says it is such a file and where it is imported.
+TEST_F(FileCommandsTest, AnEarlierProgramsFileThatCarriesNoFormLeavesTheOpenSettlementAndSaysSo) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cNazwisko, QStringLiteral("NOWAK"));
+    TRozliczenie* own = w->RozliczenieCore()->Rozliczenie();
+    own->ResetModified();
+    const QString before = own->GetXML();
+    const QString file = Path(QStringLiteral("stary.Ryco2021NG"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(import_samples::YearBeforePIT37Container());
+    }
+    // For walking it by hand.
+    QFile::remove(OutDir() + QStringLiteral("/stary.Ryco2021NG"));
+    QFile::copy(file, OutDir() + QStringLiteral("/stary.Ryco2021NG"));
+    const std::unique_ptr<QTimer> boxes = RecordBoxes();
+    ChooseInNextFileDialog(file);
+    w->MenuItem(QStringLiteral("miImportZPoprzednichLat"))->trigger();
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_EQ(boxTexts.value(0),
+              QStringLiteral("Import z pliku \"%1\" nie został wykonany.\r\n\r\nZ importowanego rozliczenia "
+                             "za 2021 r. nie przeniesiono żadnego formularza: jego formularzy (P37_28) nie "
+                             "można przenieść do rozliczenia za 2022 r.\r\n\r\nOtwarte rozliczenie pozostało "
+                             "bez zmian.")
+                  .arg(file));
+    boxTexts.clear();
+    ASSERT_TRUE(w->RozliczenieVisible());
+    EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), own);
+    EXPECT_EQ(FirstPIT37(w), pit37);
+    EXPECT_TRUE(own->GetXML() == before);
+    EXPECT_FALSE(own->Modified());
+    EXPECT_TRUE(w->CurrentFileName().isEmpty());
+
+    ChooseInNextFileDialog(file);
+    w->MenuItem(QStringLiteral("miOtworz"))->trigger();
+    EXPECT_EQ(boxTexts,
+              QStringList{QStringLiteral("Plik \"%1\" jest plikiem rozliczenia za 2021 r. zapisanym "
+                                         "przez program z poprzednich lat. Dane z niego można "
+                                         "przenieść poleceniem \"Import\" → \"Z poprzednich lat\".")
+                              .arg(file)});
+    EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), own);
+    EXPECT_TRUE(own->GetXML() == before);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.Ryco2022Kvo")}, QDir::Files), QStringList());
 }
 
 // The start area's "Rodzaj rozliczenia" popup goes when a settlement of an earlier year takes the window,
