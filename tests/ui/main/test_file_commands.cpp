@@ -573,6 +573,36 @@ TEST_F(FileCommandsTest, AnEarlierProgramsFileThatCarriesNoFormLeavesTheOpenSett
     EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), own);
     EXPECT_TRUE(own->GetXML() == before);
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.Ryco2022Kvo")}, QDir::Files), QStringList());
+
+    // An earlier program's file of this year whose form comes over takes the window, but its save asks for
+    // a name: nothing is written beside the earlier program's file.
+    const QString current = Path(QStringLiteral("biezacy.RYCO2022NG"));
+    {
+        QFile f(current);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(import_samples::Container(
+            {import_samples::NgBlock(QStringLiteral("p1"), QStringLiteral("PIT36_25"), QString(),
+                                     {QStringLiteral("Nazwisko=Kowalski")})},
+            true));
+    }
+    boxTexts.clear();
+    ChooseInNextFileDialog(current);
+    w->MenuItem(QStringLiteral("miImportZPoprzednichLat"))->trigger();
+    EXPECT_EQ(boxTexts, QStringList());
+    ASSERT_TRUE(w->RozliczenieVisible());
+    ASSERT_NE(w->RozliczenieCore()->Rozliczenie(), own);
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->AllPITFormulList().empty());
+    EXPECT_TRUE(w->CurrentFileName().isEmpty());
+    bool dialog = false;
+    WhenModalMatching([](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; },
+                      [&dialog](QWidget* m) {
+                          dialog = true;
+                          qobject_cast<QFileDialog*>(m)->reject();
+                      });
+    w->MenuItem(QStringLiteral("miZapisz"))->trigger();
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.Ryco2022Kvo")}, QDir::Files), QStringList());
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
 }
 
 // The start area's "Rodzaj rozliczenia" popup goes when a settlement of an earlier year takes the window,
