@@ -2304,12 +2304,6 @@ TEST_F(ImportFormTest, ATextMergedIntoTheCurrentFormsKeepsWhatWasTypedAndArrives
     RejestrujKonwerterZestawu();
     const auto converter = qScopeGuard([] { SetKonwerterZestawuFactory(nullptr); });
     StartCore();
-    TMainForm* w = ShownWithPIT37();
-    TRozliczenie* own = w->RozliczenieCore()->Rozliczenie();
-    ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit37));
-    ASSERT_NO_FATAL_FAILURE(TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("6543")));
-    own->Calculate();
-    own->ResetModified();
     const QString file = Path(QStringLiteral("adres.txt"));
     {
         QFile f(file);
@@ -2332,38 +2326,54 @@ TEST_F(ImportFormTest, ATextMergedIntoTheCurrentFormsKeepsWhatWasTypedAndArrives
         {"22", vs_user, "Opole", "Opole", true},   // imported
         {"56", vs_user, "1234,50", "1235", false}, // imported
     };
-    const auto check = [&](const char* When, bool KindChanged) {
-        SCOPED_TRACE(When);
-        TPITFormul* pit = FirstPIT37(w);
-        ASSERT_TRUE(pit);
-        for (const TBox& b : expected) {
-            IDataTransferItem* box = window_steps::Box(pit, QLatin1String(b.Symbol));
-            ASSERT_TRUE(box) << b.Symbol;
-            EXPECT_EQ(GetItemValueText(box), QLatin1String(b.Value)) << b.Symbol;
-            // A change of kind makes the boxes of the persons' data copies of them, typed by hand or not.
-            if (KindChanged && b.Person) continue;
-            EXPECT_EQ(int(box->GetValueState()), int(b.State)) << b.Symbol;
-            EXPECT_EQ(box->GetInputValue(), QLatin1String(b.Typed)) << b.Symbol;
-        }
-    };
-    WhenImportForm([](TImportForm* d) {
-        EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
-        if (d->TworzAnalogicznyZestaw()->isChecked()) ClickBox(d->TworzAnalogicznyZestaw());
-        QTest::mouseClick(d->PostButton(), Qt::LeftButton);
-        if (d->isVisible()) d->close();
-    });
-    w->ShowImportFormModalOpen(file);
-    ASSERT_EQ(FirstPIT37(w), pit37);
-    ASSERT_NO_FATAL_FAILURE(check("merged", false));
-    TBoxReader boxes;
-    w->MenuItem(QStringLiteral("miRozliczenieMalzonkowRazem"))->trigger();
-    ASSERT_EQ(int(w->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia()), int(rrMalzonkowRazem))
-        << qPrintable(boxes.Text);
-    ASSERT_NO_FATAL_FAILURE(check("joint", true));
-    w->MenuItem(QStringLiteral("miRozliczenieIndywidualne"))->trigger();
-    ASSERT_EQ(int(w->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia()), int(rrPodatnika))
-        << qPrintable(boxes.Text);
-    ASSERT_NO_FATAL_FAILURE(check("one taxpayer again", true));
+    // Imported straight away, and after the preview (which merges a copy and hands its whole text over).
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "after the preview" : "without the preview");
+        TMainForm* w = ShownWithPIT37();
+        TRozliczenie* own = w->RozliczenieCore()->Rozliczenie();
+        ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit37));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("6543")));
+        own->Calculate();
+        own->ResetModified();
+        const auto check = [&](const char* When, bool KindChanged) {
+            SCOPED_TRACE(When);
+            TPITFormul* pit = FirstPIT37(w);
+            ASSERT_TRUE(pit);
+            for (const TBox& b : expected) {
+                IDataTransferItem* box = window_steps::Box(pit, QLatin1String(b.Symbol));
+                ASSERT_TRUE(box) << b.Symbol;
+                EXPECT_EQ(GetItemValueText(box), QLatin1String(b.Value)) << b.Symbol;
+                // A change of kind makes the boxes of the persons' data copies of them, typed by hand or not.
+                if (KindChanged && b.Person) continue;
+                EXPECT_EQ(int(box->GetValueState()), int(b.State)) << b.Symbol;
+                EXPECT_EQ(box->GetInputValue(), QLatin1String(b.Typed)) << b.Symbol;
+            }
+        };
+        WhenImportForm([preview](TImportForm* d) {
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+            if (d->TworzAnalogicznyZestaw()->isChecked()) ClickBox(d->TworzAnalogicznyZestaw());
+            if (preview) {
+                QTest::mouseClick(d->TabRaport(), Qt::LeftButton);
+                EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading() && d->PreviewBuilds() > 0; }, 20000));
+            }
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+            if (d->isVisible()) d->close();
+        });
+        w->ShowImportFormModalOpen(file);
+        ASSERT_EQ(FirstPIT37(w), pit37);
+        ASSERT_NO_FATAL_FAILURE(check("merged", false));
+        TBoxReader boxes;
+        w->MenuItem(QStringLiteral("miRozliczenieMalzonkowRazem"))->trigger();
+        ASSERT_EQ(int(w->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia()), int(rrMalzonkowRazem))
+            << qPrintable(boxes.Text);
+        ASSERT_NO_FATAL_FAILURE(check("joint", true));
+        w->MenuItem(QStringLiteral("miRozliczenieIndywidualne"))->trigger();
+        ASSERT_EQ(int(w->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia()), int(rrPodatnika))
+            << qPrintable(boxes.Text);
+        ASSERT_NO_FATAL_FAILURE(check("one taxpayer again", true));
+        w->RozliczenieCore()->Rozliczenie()->ResetModified();
+        delete w;
+    }
 }
 
 } // namespace test_import_form
