@@ -59,6 +59,10 @@ bool typedPartOfRows(const QString& rowsText, const QString& value, QString& typ
     return true;
 }
 
+bool isNumber(TAnalyticType t) {
+    return t == anal_kwota || t == anal_liczba || t == anal_procent || t == anal_wyliczeniowy;
+}
+
 bool isMainFamily(const QString& family) {
     TPITFormType t;
     return PITFormTypeFromName(family, t);
@@ -239,10 +243,12 @@ void TRycoZubXMLToRycoData::readFields(const pugi::xml_node& formulData, TKogoDa
         const QString input = XmlAttr(field, "INPUTVALUE");
         const QString valueState = XmlAttr(field, "VALUESTATE").trimmed();
         const TAnalytic analytic(XmlAttr(field, "ANALYTIC"));
-        // Amounts the main program worked out (a sum of the box's parts, the rows of the person's PIT-11)
-        // are not taken as typed: the new settlement works them out again from what goes along, where a
-        // typed copy would count twice or stay when its parts change. The field still counts for its row.
-        if (analytic.AnalyticType() == anal_kwota && XmlAttr(field, "LOCK") != QLatin1String("true")) {
+        // Amounts and numbers the main program worked out (a sum of the box's parts, the rows of the
+        // person's PIT-11, a choice it makes from them) are not taken as typed: the new settlement works
+        // them out again from what goes along, where a typed copy would count twice or stay when its parts
+        // change. The field still counts for its row.
+        if (transfer_xml_read::isNumber(analytic.AnalyticType()) &&
+            XmlAttr(field, "LOCK") != QLatin1String("true")) {
             if (const QString rows = XmlAttr(field, "SUMATOROBLICZENIOWKA"); !rows.trimmed().isEmpty()) {
                 QString typed;
                 value = transfer_xml_read::typedPartOfRows(rows, value, typed) ? typed : QString();

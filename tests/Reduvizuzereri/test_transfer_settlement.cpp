@@ -347,6 +347,8 @@ TEST_F(TPrepSettlement, WorkedOutAmountsGoOverAsWhatWasTypedOnly) {
         ASSERT_TRUE(pit11);
         put(pit11, "PIT11wer29.PIT11.PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota", "50000");
         put(pit11, "PIT11wer29.PIT11.PIT11_SP.PIT11_ZaliczkaSP.Kwota", "2000");
+        put(pit11, "PIT11wer29.PIT11.PIT11_SPKraj.PIT11_KosztySPIloscStosPracyKraj.WiecejNizJeden.Logiczny",
+            "1");
         r.Calculate();
         if (c.Typed) put(pit37, revenue, QLatin1String(c.Typed));
         r.Calculate();
@@ -363,6 +365,10 @@ TEST_F(TPrepSettlement, WorkedOutAmountsGoOverAsWhatWasTypedOnly) {
         EXPECT_EQ(written(advances), QString()) << "worked out of the PIT-11 alone";
         EXPECT_EQ(written(p37 + "Podatnik." + zwolnZagr), QStringLiteral("500"));
         EXPECT_EQ(written(p37 + "Podatnik." + zwoln), QString()) << "the sum of its parts";
+        EXPECT_EQ(written(p37 + "Podatnik.PIT36PIT37_KosztySP.PIT36PIT37_ppKosztySPBezAutorskDodatkInf."
+                                "PIT36PIT37_ppKosztySPIloscSP.Wyliczeniowy"),
+                  QString())
+            << "the choice the PIT-11 make";
         auto back = reopen(texts);
         ASSERT_EQ(back.size(), 1u);
         back[0]->Calculate();
