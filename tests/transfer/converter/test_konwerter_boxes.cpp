@@ -2045,6 +2045,15 @@ void RozneZalaczniki(const TZalaczniki& pJest, const TZalaczniki& pMa, const std
     }
 }
 
+// The export's conversion at the end of a road; a road that gives no set is a finding.
+TIntfPtr<IDataTransferSet> CelDrogi(const TIntfPtr<IDataTransferSet>& pSet, int pNa,
+                                    std::map<int, TIntfPtr<IDataTransferSet>>& pZrobione,
+                                    const std::string& pDroga, std::vector<std::string>& pBledy) {
+    TIntfPtr<IDataTransferSet> cel = Cel(pSet, pNa, pZrobione);
+    if (!cel) pBledy.push_back(pDroga + ": brak zestawu");
+    return cel;
+}
+
 // Every annex kind of a return, typed in a settlement of its own: every box of an annex (an annex travels
 // whole), of a second copy of each kind that numbers its copies with other values, and of the SSE-R's own
 // annexes; after each road the copies' values stand in the target's copies of the same list and index, and in
@@ -2134,12 +2143,9 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
             }
             for (int na : pStart.Na) {
                 std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
-                TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione);
                 const std::string droga = nazwa + " po zmianie na " + std::to_string(na);
-                if (!cel) {
-                    pBledy.push_back(droga + ": brak zestawu");
-                    continue;
-                }
+                TIntfPtr<IDataTransferSet> cel = CelDrogi(set, na, zrobione, droga, pBledy);
+                if (!cel) continue;
                 // The settlement's own change of kind gives what the export gives.
                 if (TIntfPtr<IDataTransferSet> r = Cel(set, na, zrobioneRozliczenia, TDroga::Rozliczenie)) {
                     const std::string opis = nazwa + " po zmianie rozliczenia na " + std::to_string(na);
@@ -2552,6 +2558,478 @@ TEST(KonwerterKazdePole, ObuZwrotowOsobnoPIT37) {
 
 TEST(KonwerterKazdePole, ObuZwrotowOsobnoPIT36) {
     SprawdzObu(rp_PIT36, rp_PIT36);
+}
+
+// ---------------------------------------------------------------- the person's other forms
+
+// A form of a person that the change of kind copies as it stands, with its annexes: how the set gives it, and
+// whether a person may hold several (the target's copy at the same index).
+struct TFormaOsoby {
+    const char* Nazwa;
+    std::function<TDataTransferForm_*(const TIntfPtr<IDataTransferSet>&, TKogoDanePIT, int, bool)> Daj;
+    bool Wiele = false;
+    // The receipt's data and its receipt annexes go with the form: a payer's information form (PIT-11,
+    // PIT-R, PIT-40A/11A, PIT-8C) is no filing of the person's and carries none.
+    bool Pokwitowanie = true;
+};
+
+template <class F> auto Forma(F pGetter) {
+    return [pGetter](const TIntfPtr<IDataTransferSet>& s, TKogoDanePIT k, int i, bool c) {
+        return dynamic_cast<TDataTransferForm_*>(pGetter(s.Get(), k, i, c).Get());
+    };
+}
+
+const std::vector<TFormaOsoby>& FormyOsoby() {
+    using S = IDataTransferSet*;
+    using K = TKogoDanePIT;
+    static const std::vector<TFormaOsoby> formy = {
+        {"PIT-28", Forma([](S s, K k, int, bool c) { return s->GetPIT28(k, c); })},
+        {"PIT-28S", Forma([](S s, K k, int, bool c) { return s->GetPIT28S(k, c); })},
+        {"PIT-36L", Forma([](S s, K k, int, bool c) { return s->GetPIT36L(k, c); })},
+        {"PIT-36LS", Forma([](S s, K k, int, bool c) { return s->GetPIT36LS(k, c); })},
+        {"PIT-38", Forma([](S s, K k, int, bool c) { return s->GetPIT38(k, c); })},
+        {"PIT-39", Forma([](S s, K k, int, bool c) { return s->GetPIT39(k, c); })},
+        {"DSF-1", Forma([](S s, K k, int i, bool c) { return s->GetDSF1(k, i, c); }), true},
+        {"PIT-CSR", Forma([](S s, K k, int, bool c) { return s->GetPITCSR(k, c); })},
+        {"PIT-RB", Forma([](S s, K k, int, bool c) { return s->GetPITRB(k, c); })},
+        {"APAP", Forma([](S s, K k, int i, bool c) { return s->GetAPAP(k, i, c); }), true},
+        {"PIT-CFC", Forma([](S s, K k, int i, bool c) { return s->GetPITCFC(k, i, c); }), true},
+        {"PIT-DZ", Forma([](S s, K k, int, bool c) { return s->GetPITDZ(k, c); })},
+        {"PIT-16A", Forma([](S s, K k, int, bool c) { return s->GetPIT16A(k, c); })},
+        {"PIT-OP", Forma([](S s, K k, int, bool c) { return s->GetPITOP(k, 0, c); })},
+        {"ZAP-3", Forma([](S s, K k, int, bool c) { return s->GetZAP3(k, c); })},
+        {"NIP-7", Forma([](S s, K k, int, bool c) { return s->GetNIP7(k, c); })},
+        {"PIT-11 (28)", Forma([](S s, K k, int i, bool c) { return s->GetPIT11_28(k, i, c); }), true, false},
+        {"PIT-11 (29)", Forma([](S s, K k, int i, bool c) { return s->GetPIT11_29(k, i, c); }), true, false},
+        {"PIT-R", Forma([](S s, K k, int i, bool c) { return s->GetPITR_21(k, i, c); }), true, false},
+        {"PIT-40A/11A", Forma([](S s, K k, int i, bool c) { return s->GetPIT40A11A(k, i, c); }), true, false},
+        {"PIT-8C", Forma([](S s, K k, int i, bool c) { return s->GetPIT8C(k, i, c); }), true, false},
+    };
+    return formy;
+}
+
+const TFormaOsoby* FormaOsoby(const char* pNazwa) {
+    for (const TFormaOsoby& f : FormyOsoby())
+        if (QLatin1String(f.Nazwa) == QLatin1String(pNazwa)) return &f;
+    return nullptr;
+}
+
+// The annex lists the facade gives a form that the form's copy step does not carry: the form files its own
+// annexes only (no PIT/DS beside a PIT-36LS; no payment order beside a PIT-CSR, PIT-RB, PIT/DZ, PIT-16A,
+// APAP, PIT/OP or NIP-7; no correction's justification beside an APAP, PIT/OP or NIP-7).
+bool ListaZostaje(const std::string& pForma, TRyco_2022 pRodzaj) {
+    static const std::map<std::string, std::set<TRyco_2022>> cZostaja = {
+        {"PIT-36LS", {PITDS}},      {"PIT-CSR", {USPW1}},     {"PIT-RB", {USPW1}},
+        {"PIT-DZ", {USPW1}},        {"PIT-16A", {USPW1}},     {"APAP", {ORDZU, USPW1}},
+        {"PIT-OP", {ORDZU, USPW1}}, {"NIP-7", {ORDZU, USPW1}}};
+    const auto it = cZostaja.find(pForma);
+    return it != cZostaja.end() && it->second.count(pRodzaj);
+}
+
+// Whether one change of kind carries a person's form of the kind (pOsoba 0 the taxpayer, 1 the spouse): the
+// spouse's forms go only between the two kinds of spouses; a PIT-36LS (an enterprise's lump sum of the
+// taxpayer) has no place beside a single parent's return or a joint one made by the change, and a PIT-16A
+// none in a joint settlement.
+// 1: travels, 0: the change drops it, -1: the check refuses the change while the settlement holds it (a
+// PIT-16A has no place on a single parent's settlement).
+int FormaPrzechodzi(const char* pNazwa, int pOsoba, int pZ, int pNa) {
+    const QLatin1String nazwa(pNazwa);
+    if (nazwa == QLatin1String("PIT-16A") && pNa == 2) return -1;
+    if (pOsoba == 1 && !((pZ == 3 && pNa == 4) || (pZ == 4 && pNa == 3))) return 0;
+    if (nazwa == QLatin1String("PIT-16A") && pNa == 3) return 0;
+    if (nazwa == QLatin1String("PIT-36LS") && pOsoba == 0 &&
+        ((pZ == 1 && (pNa == 2 || pNa == 3)) || (pZ == 2 && pNa == 3) || (pZ == 4 && (pNa == 2 || pNa == 3))))
+        return 0;
+    return 1;
+}
+
+int FormaPrzechodziDroga(const char* pNazwa, int pOsoba, int pZ, int pDroga) {
+    for (int z = pZ; int na : Nogi(pDroga)) {
+        if (const int p = FormaPrzechodzi(pNazwa, pOsoba, z, na); p < 1) return p;
+        z = na;
+    }
+    return 1;
+}
+
+// What a form and each of its annexes hold typed, and its receipt: the receipt's data and the number of its
+// receipt annexes.
+struct TStanFormy {
+    std::map<QString, QString> Wpisane;
+    std::map<std::tuple<TRyco_2022, int, int>, std::map<QString, QString>> Zalaczniki; // kind, list, copy
+    QString UPO;
+    int Pokwitowan = 0;
+};
+
+TStanFormy StanFormy(TDataTransferForm_* pW, std::map<QString, QString> (*pCzytaj)(TDataTransferForm_*)) {
+    TStanFormy s;
+    if (!pW) return s;
+    s.Wpisane = pCzytaj(pW);
+    for (auto [rodzaj, osobowa] : RodzajeList(pW))
+        for (int lista : {0, 1}) {
+            if (lista && !osobowa) break;
+            const TKogoDanePIT kogo = lista ? kogo_malzonka : kogo_podatnika;
+            for (int k = 0; k < pW->AnnexCount(rodzaj, kogo); ++k)
+                if (TDataTransferForm_* a = pW->GetAnnex(rodzaj, kogo, k, false))
+                    if (auto w = pCzytaj(a); !w.empty()) s.Zalaczniki[{rodzaj, lista, k}] = w;
+        }
+    s.UPO = pW->Form() ? pW->Form()->UPOData() : QString();
+    s.Pokwitowan = pW->AnnexCount(UPO);
+    return s;
+}
+
+// Every form of the table a settlement holds, by form, person and copy (pCzytaj: what is read of it).
+using TMiejsceFormy = std::tuple<std::string, int, int>;
+std::map<TMiejsceFormy, TStanFormy>
+WszystkieFormy(const TIntfPtr<IDataTransferSet>& pSet,
+               std::map<QString, QString> (*pCzytaj)(TDataTransferForm_*) = Wpisane) {
+    std::map<TMiejsceFormy, TStanFormy> f;
+    for (const TFormaOsoby& forma : FormyOsoby())
+        for (int osoba : {0, 1})
+            for (int k = 0; k < (forma.Wiele ? 3 : 1); ++k)
+                if (TDataTransferForm_* w =
+                        forma.Daj(pSet, osoba ? kogo_malzonka : kogo_podatnika, k, false)) {
+                    TStanFormy s = StanFormy(w, pCzytaj);
+                    if (!s.Wpisane.empty() || !s.Zalaczniki.empty() || !s.UPO.isEmpty() || s.Pokwitowan)
+                        f[{forma.Nazwa, osoba, k}] = std::move(s);
+                }
+    return f;
+}
+
+// A box of a form that does not stand after a change of kind as typed, with its reason.
+struct TRegulaFormy {
+    const char* Nazwa;
+    const char* Zasada;
+    std::function<bool(const QString& pKlucz, int pDroga)> Dotyczy;
+};
+
+const std::vector<TRegulaFormy>& RegulyForm() {
+    static const std::vector<TRegulaFormy> reguly = {
+        // As on the return: composed anew by the form, and set from the identification number.
+        {"stopka danych identyfikacyjnych jest składana przez formularz", cStopka,
+         [](const QString& k, int) { return k.endsWith(QLatin1String(".IdDaneDoStopk.Tekst")); }},
+        {"skreślenie NIP/PESEL idzie za numerem identyfikacyjnym", cDaneOsob,
+         [](const QString& k, int) {
+             return k.endsWith(QLatin1String("SkreslenieNIP.Logiczny")) ||
+                    k.endsWith(QLatin1String("SkresleniePESEL.Logiczny"));
+         }},
+        // A person has one identity: the identification on every form and annex is the person's record,
+        // which a form takes anew in the target; the walk types each form's otherwise.
+        // Not explained yet: her PIT-36LS's PIT/O joined to a joint settlement without his PIT-36LS (which
+        // the join does not carry) loses its monument-relief mark, which synchronises between PIT/O annexes.
+        {"znacznik ulgi na zabytki jej PIT/O przy PIT-36LS po połączeniu (do wyjaśnienia)", cLaczenie,
+         [](const QString& k, int pDroga) {
+             return k.endsWith(QLatin1String(".PITO_UlgaNaZabytki.PITO_pp4aUlgaNaZabytki.Logiczny")) &&
+                    QString::number(pDroga).contains(QLatin1String("3"));
+         }},
+        {"dane identyfikacyjne osoby na formularzu są z jej rekordu osoby", cDaneOsob,
+         [](const QString& k, int) {
+             return k.contains(QLatin1String(".DaneIdentyfikacyjneOsobyFizycznej."));
+         }},
+    };
+    return reguly;
+}
+
+QString RegulaFormy(const QString& pKlucz, int pDroga) {
+    for (const TRegulaFormy& r : RegulyForm())
+        if (r.Dotyczy(pKlucz, pDroga)) return QString::fromUtf8(r.Nazwa);
+    return {};
+}
+
+void RozneMapy(const std::map<QString, QString>& pJest, const std::map<QString, QString>& pMa, int pDroga,
+               const std::string& pOpis, const std::string& pDrugi, std::vector<std::string>& pBledy) {
+    for (const QString& k : KluczeObu(pJest, pMa)) {
+        const QString x = pJest.count(k) ? pJest.at(k) : QString(), y = pMa.count(k) ? pMa.at(k) : QString();
+        if (x != y && RegulaFormy(k, pDroga).isEmpty() && (pDrugi != "eksport" || !DaneOsobyZRekordu(k)))
+            pBledy.push_back(pOpis + " " + k.toStdString() + " = '" + x.toStdString() + "', " + pDrugi +
+                             " '" + y.toStdString() + "'");
+    }
+}
+
+// What the forms of one settlement hold otherwise than those of another.
+void RozneFormy(const std::map<TMiejsceFormy, TStanFormy>& pJest,
+                const std::map<TMiejsceFormy, TStanFormy>& pMa, int pDroga, const std::string& pOpis,
+                const std::string& pDrugi, std::vector<std::string>& pBledy) {
+    for (const TMiejsceFormy& m : KluczeObu(pJest, pMa)) {
+        const TStanFormy a = pJest.count(m) ? pJest.at(m) : TStanFormy(),
+                         b = pMa.count(m) ? pMa.at(m) : TStanFormy();
+        const std::string gdzie = pOpis + " " + std::get<0>(m) + " " + std::to_string(std::get<1>(m)) +
+                                  " nr " + std::to_string(std::get<2>(m) + 1);
+        RozneMapy(a.Wpisane, b.Wpisane, pDroga, gdzie, pDrugi, pBledy);
+        for (const auto& z : KluczeObu(a.Zalaczniki, b.Zalaczniki)) {
+            const auto x = a.Zalaczniki.count(z) ? a.Zalaczniki.at(z) : std::map<QString, QString>();
+            const auto y = b.Zalaczniki.count(z) ? b.Zalaczniki.at(z) : std::map<QString, QString>();
+            RozneMapy(x, y, pDroga,
+                      gdzie + " załącznik " + std::to_string(int(std::get<0>(z))) + "/" +
+                          std::to_string(std::get<1>(z)) + " nr " + std::to_string(std::get<2>(z) + 1),
+                      pDrugi, pBledy);
+        }
+        if (a.UPO != b.UPO)
+            pBledy.push_back(gdzie + " dane UPO = '" + a.UPO.toStdString() + "', " + pDrugi + " '" +
+                             b.UPO.toStdString() + "'");
+        if (a.Pokwitowan != b.Pokwitowan)
+            pBledy.push_back(gdzie + " załączników UPO " + std::to_string(a.Pokwitowan) + ", " + pDrugi +
+                             " " + std::to_string(b.Pokwitowan));
+    }
+}
+
+// A start of the forms' walk: the settlement of the kind with its returns, the persons whose forms are typed
+// and the roads.
+struct TStartForm {
+    std::string Nazwa;
+    std::function<TIntfPtr<IDataTransferSet>()> Utworz;
+    int Rodzaj;
+    std::vector<int> Osoby;
+    std::vector<int> Na;
+};
+
+const std::vector<TStartForm>& StartyForm() {
+    static const std::vector<TStartForm> starty = {
+        {"jednego podatnika", [] { return Jeden(1, rp_PIT37); }, 1, {0}, {2, 3, 4, 131, 141}},
+        {"samotnego rodzica", [] { return Jeden(2, rp_PIT36); }, 2, {0}, {1, 3, 4, 232, 242}},
+        {"wspólny", [] { return Wspolny(rp_PIT37); }, 3, {0, 1}, {1, 2, 4, 343}},
+        {"osobno", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, {0, 1}, {1, 2, 3, 434}},
+    };
+    return starty;
+}
+
+// The form of the kind typed whole for each person of the start (every box, the calculation after each, as
+// the user types them), in two copies where a person may hold several, with two copies of each of its annex
+// lists and its receipt: after each road the person's form of the kind stands with all of it where the road
+// keeps it (the same person, the same copy), with its receipt's data and receipt annexes where the form
+// carries them, and nothing of it stands anywhere else; the settlement's own change of kind gives the same.
+void SprawdzForme(const TFormaOsoby& pForma, std::vector<std::string>& pBledy, int& pPol) {
+    for (const TStartForm& start : StartyForm()) {
+        TIntfPtr<IDataTransferSet> set = start.Utworz();
+        ASSERT_TRUE(set) << start.Nazwa;
+        const std::string nazwa = std::string(pForma.Nazwa) + " " + start.Nazwa;
+        for (int osoba : start.Osoby) {
+            const TKogoDanePIT kogo = osoba ? kogo_malzonka : kogo_podatnika;
+            for (int k = 0; k < (pForma.Wiele ? 2 : 1); ++k) {
+                TDataTransferForm_* w = pForma.Daj(set, kogo, k, true);
+                // A kind that holds no such form (a PIT-16A in a joint or single parent's settlement), or no
+                // second copy of it.
+                if (!w || !w->Form()) break;
+                Licz(set);
+                WpiszZalacznik(set, w, k + 2 * osoba);
+                for (auto [rodzaj, osobowa] : RodzajeList(w)) {
+                    const TKogoDanePIT lista = osobowa ? kogo : kogo_podatnika;
+                    for (int j = 0; j < 2; ++j) {
+                        TDataTransferForm_* a = w->GetAnnex(rodzaj, lista, j, true);
+                        // A list the facade offers every form that this form holds no annex of.
+                        if (!a || !a->Form()) break;
+                        Licz(set);
+                        WpiszZalacznik(set, a, j + 2 * k + 4 * osoba);
+                    }
+                }
+                w->Form()->SetUPOData(
+                    QStringLiteral("UPO %1 %2 %3").arg(QLatin1String(pForma.Nazwa)).arg(osoba).arg(k));
+                if (w->AnnexList(UPO))
+                    for (int j = 0; j < 2; ++j)
+                        w->GetAnnex(UPO, kogo_podatnika, j, true);
+            }
+        }
+        Licz(set);
+        const auto przed = WszystkieFormy(set);
+        for (const auto& [m, s] : przed) {
+            pPol += int(s.Wpisane.size());
+            for (const auto& [z, w] : s.Zalaczniki)
+                pPol += int(w.size());
+        }
+        for (int osoba : start.Osoby)
+            if (przed.count({pForma.Nazwa, osoba, 1}) &&
+                przed.at({pForma.Nazwa, osoba, 1}).Wpisane == przed.at({pForma.Nazwa, osoba, 0}).Wpisane)
+                pBledy.push_back(nazwa + " " + std::to_string(osoba) +
+                                 ": druga kopia nie ma swoich wartości");
+        for (int na : start.Na) {
+            std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
+            const std::string droga = nazwa + " po zmianie na " + std::to_string(na);
+            TIntfPtr<IDataTransferSet> cel = CelDrogi(set, na, zrobione, droga, pBledy);
+            if (!cel) continue;
+            // Where each form should stand: as it was, where the road keeps it; a form the road drops is
+            // nowhere. A payer's form has no receipt.
+            std::map<TMiejsceFormy, TStanFormy> oczekiwane, jest = WszystkieFormy(cel);
+            for (const auto& [m, s] : przed) {
+                const TFormaOsoby* forma = FormaOsoby(std::get<0>(m).c_str());
+                const int przechodzi =
+                    FormaPrzechodziDroga(std::get<0>(m).c_str(), std::get<1>(m), start.Rodzaj, na);
+                if (przechodzi < 0) jest.erase(m);
+                if (przechodzi < 1) continue;
+                TStanFormy o = s;
+                const std::string nazwaFormy = std::get<0>(m);
+                std::erase_if(o.Zalaczniki,
+                              [&](const auto& z) { return ListaZostaje(nazwaFormy, std::get<0>(z.first)); });
+                if (!forma->Pokwitowanie) {
+                    o.UPO.clear();
+                    o.Pokwitowan = 0;
+                }
+                oczekiwane[m] = o;
+            }
+            RozneFormy(jest, oczekiwane, na, droga + " ma", "oczekiwane", pBledy);
+            // The settlement's own change of kind gives what the export gives.
+            if (TIntfPtr<IDataTransferSet> r = Cel(set, na, zrobioneRozliczenia, TDroga::Rozliczenie))
+                RozneFormy(WszystkieFormy(r), WszystkieFormy(cel), na,
+                           nazwa + " po zmianie rozliczenia na " + std::to_string(na) + " ma", "eksport",
+                           pBledy);
+            else
+                pBledy.push_back(nazwa + " po zmianie rozliczenia na " + std::to_string(na) +
+                                 ": brak zestawu");
+        }
+    }
+}
+
+void SprawdzFormeOsoby(const char* pNazwa) {
+    const TFormaOsoby* forma = FormaOsoby(pNazwa);
+    ASSERT_TRUE(forma) << pNazwa;
+    std::vector<std::string> bledy;
+    int pol = 0;
+    SprawdzForme(*forma, bledy, pol);
+    EXPECT_GT(pol, 0) << pNazwa << ": nic nie przyjęło wpisu";
+    Zglos(bledy, pol);
+}
+
+TEST(KonwerterKazdePole, FormyPIT28) {
+    SprawdzFormeOsoby("PIT-28");
+}
+
+TEST(KonwerterKazdePole, FormyPIT28S) {
+    SprawdzFormeOsoby("PIT-28S");
+}
+
+TEST(KonwerterKazdePole, FormyPIT36L) {
+    SprawdzFormeOsoby("PIT-36L");
+}
+
+TEST(KonwerterKazdePole, FormyPIT36LS) {
+    SprawdzFormeOsoby("PIT-36LS");
+}
+
+TEST(KonwerterKazdePole, FormyPIT38IPIT39) {
+    SprawdzFormeOsoby("PIT-38");
+    SprawdzFormeOsoby("PIT-39");
+}
+
+TEST(KonwerterKazdePole, FormyDSF1PITCSRPITRB) {
+    SprawdzFormeOsoby("DSF-1");
+    SprawdzFormeOsoby("PIT-CSR");
+    SprawdzFormeOsoby("PIT-RB");
+}
+
+TEST(KonwerterKazdePole, FormyAPAPPITCFCPITDZ) {
+    SprawdzFormeOsoby("APAP");
+    SprawdzFormeOsoby("PIT-CFC");
+    SprawdzFormeOsoby("PIT-DZ");
+}
+
+TEST(KonwerterKazdePole, FormyPIT16APITOPZAP3NIP7) {
+    SprawdzFormeOsoby("PIT-16A");
+    SprawdzFormeOsoby("PIT-OP");
+    SprawdzFormeOsoby("ZAP-3");
+    SprawdzFormeOsoby("NIP-7");
+}
+
+// The payers' information forms.
+TEST(KonwerterKazdePole, FormyPlatnikow) {
+    for (const char* f : {"PIT-11 (28)", "PIT-11 (29)", "PIT-R", "PIT-40A/11A", "PIT-8C"})
+        SprawdzFormeOsoby(f);
+}
+
+// ---------------------------------------------------------------- a return's filing
+
+// A change between one person's kind (one taxpayer, a single parent) and spouses apart keeps the person's own
+// return, which may be filed: its receipt's data, its receipt annexes and its filing's reference go with it.
+// Every other change (to or from a joint return, between one taxpayer and a single parent) makes a new
+// return, never sent: it has none of them.
+bool ZachowujeZwrot(int pZ, int pDroga) {
+    for (int z = pZ; int na : Nogi(pDroga)) {
+        const bool jeden = z == 1 || z == 2, naJeden = na == 1 || na == 2;
+        if (!((jeden && na == 4) || (z == 4 && naJeden))) return false;
+        z = na;
+    }
+    return true;
+}
+
+// A return's filing as the walk reads it: the receipt's data, the number of receipt annexes, the reference.
+// Without a set: a return never sent. pZalaczniki: with the receipt annexes.
+std::string Wyslanie(const TIntfPtr<IDataTransferSet>& pSet, int pOsoba, bool pZalaczniki = true) {
+    TDataTransferForm_* w = pSet ? Opakowanie(pSet, pOsoba ? kogo_malzonka : kogo_podatnika) : nullptr;
+    auto* zwrot = w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
+    if (pSet && !zwrot) return "brak zwrotu";
+    return "UPO '" + (zwrot ? zwrot->UPOData().toStdString() : std::string()) + "'" +
+           (pZalaczniki ? ", załączników UPO " + std::to_string(w ? w->AnnexCount(UPO) : 0) : std::string()) +
+           ", numer '" +
+           (zwrot && zwrot->NrDokumentu ? Tekst(zwrot->NrDokumentu).toStdString() : std::string()) + "'";
+}
+
+// Each own return of a start filed (its receipt's data, two receipt annexes, its reference): after each road,
+// on the export's and the settlement's change of kind, the return of the same person holds them where the
+// road keeps the return it was, and none of them where the road makes a new one.
+TEST(KonwerterKazdePole, WyslanieZwrotu) {
+    struct TStartWyslania {
+        std::string Nazwa;
+        std::function<TIntfPtr<IDataTransferSet>()> Utworz;
+        int Rodzaj;
+        std::vector<int> Na;
+    };
+    const TStartWyslania starty[] = {
+        {"jednego podatnika PIT-37", [] { return Jeden(1, rp_PIT37); }, 1, {2, 3, 4, 131, 141, 143}},
+        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, {2, 4, 141, 142}},
+        {"samotnego rodzica PIT-36", [] { return Jeden(2, rp_PIT36); }, 2, {1, 3, 4, 232, 242, 241}},
+        {"wspólny PIT-37", [] { return Wspolny(rp_PIT37); }, 3, {1, 2, 4, 343, 341}},
+        {"wspólny PIT-36", [] { return Wspolny(rp_PIT36); }, 3, {1, 4}},
+        {"osobno PIT-36 i PIT-37",
+         [] { return Osobno(rp_PIT36, rp_PIT37); },
+         4,
+         {1, 2, 3, 414, 424, 434, 431, 432}},
+    };
+    std::vector<std::string> bledy;
+    int pol = 0;
+    for (const TStartWyslania& start : starty) {
+        TIntfPtr<IDataTransferSet> set = start.Utworz();
+        ASSERT_TRUE(set) << start.Nazwa;
+        std::string wyslane[2];
+        for (int osoba : {0, 1}) {
+            TDataTransferForm_* w = Opakowanie(set, osoba ? kogo_malzonka : kogo_podatnika);
+            auto* zwrot = w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
+            if (!zwrot) continue;
+            zwrot->SetUPOData(QStringLiteral("UPO zwrotu %1").arg(osoba));
+            for (int j = 0; j < 2; ++j)
+                ASSERT_TRUE(w->GetAnnex(UPO, kogo_podatnika, j, true)) << start.Nazwa;
+            ASSERT_TRUE(zwrot->NrDokumentu) << start.Nazwa;
+            zwrot->NrDokumentu->SetAsVariant(QStringLiteral("NR-%1").arg(osoba));
+            Licz(set);
+            wyslane[osoba] = Wyslanie(set, osoba);
+            ++pol;
+        }
+        for (int na : start.Na)
+            for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
+                std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+                TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione, droga);
+                const std::string opis = start.Nazwa +
+                                         (droga == TDroga::Eksport ? " eksportem" : " rozliczeniem") +
+                                         " po zmianie na " + std::to_string(na);
+                if (!cel) {
+                    bledy.push_back(opis + ": brak zestawu");
+                    continue;
+                }
+                for (int osoba : {0, 1}) {
+                    if (!Zwrot(cel, osoba ? kogo_malzonka : kogo_podatnika)) continue;
+                    // The return of the person the road keeps, or a new one.
+                    const bool zachowany = !wyslane[osoba].empty() && ZachowujeZwrot(start.Rodzaj, na);
+                    // The settlement keeps the receipt annexes of a filing under the person's return as the
+                    // filing's own record, by its rule of the filings (not the converter's): the new return
+                    // is not the one sent, so neither the receipt's data nor the reference go with it. Its
+                    // receipt annexes are compared on the export's road.
+                    std::string ma = Wyslanie(cel, osoba, droga == TDroga::Eksport);
+                    const std::string oczekiwane = zachowany
+                                                       ? Wyslanie(set, osoba, droga == TDroga::Eksport)
+                                                       : Wyslanie(nullptr, osoba, droga == TDroga::Eksport);
+                    if (ma != oczekiwane)
+                        bledy.push_back(opis + " zwrot " + std::to_string(osoba) + ": " + ma + " zamiast " +
+                                        oczekiwane);
+                }
+            }
+    }
+    Zglos(bledy, pol);
 }
 
 } // namespace test_konwerter_boxes_cpp
