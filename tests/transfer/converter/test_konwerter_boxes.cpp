@@ -2658,19 +2658,34 @@ struct TStanFormy {
     std::map<std::tuple<TRyco_2022, int, int>, std::map<QString, QString>> Zalaczniki; // kind, list, copy
     QString UPO;
     int Pokwitowan = 0;
+    // The boxes the form and each annex compute (a result field the user has not locked).
+    std::set<QString> Liczone;
+    std::map<std::tuple<TRyco_2022, int, int>, std::set<QString>> LiczoneZalacznikow;
 };
+
+std::set<QString> LiczonePola(TDataTransferForm_* pW) {
+    std::set<QString> l;
+    for (int i = 0; pW && i < pW->ItemCount(); ++i)
+        if (TDataTransferItem* item = pW->Item(i))
+            if (TPoleFormularza* p = item->PFBox(); p && p->GetIsResultField() && !p->GetCalcLockByUser())
+                l.insert(Klucz(item->GetAnalytic()));
+    return l;
+}
 
 TStanFormy StanFormy(TDataTransferForm_* pW, std::map<QString, QString> (*pCzytaj)(TDataTransferForm_*)) {
     TStanFormy s;
     if (!pW) return s;
     s.Wpisane = pCzytaj(pW);
+    s.Liczone = LiczonePola(pW);
     for (auto [rodzaj, osobowa] : RodzajeList(pW))
         for (int lista : {0, 1}) {
             if (lista && !osobowa) break;
             const TKogoDanePIT kogo = lista ? kogo_malzonka : kogo_podatnika;
             for (int k = 0; k < pW->AnnexCount(rodzaj, kogo); ++k)
-                if (TDataTransferForm_* a = pW->GetAnnex(rodzaj, kogo, k, false))
+                if (TDataTransferForm_* a = pW->GetAnnex(rodzaj, kogo, k, false)) {
                     if (auto w = pCzytaj(a); !w.empty()) s.Zalaczniki[{rodzaj, lista, k}] = w;
+                    s.LiczoneZalacznikow[{rodzaj, lista, k}] = LiczonePola(a);
+                }
         }
     s.UPO = pW->Form() ? pW->Form()->UPOData() : QString();
     s.Pokwitowan = pW->AnnexCount(UPO);
@@ -2714,13 +2729,6 @@ const std::vector<TRegulaFormy>& RegulyForm() {
          }},
         // A person has one identity: the identification on every form and annex is the person's record,
         // which a form takes anew in the target; the walk types each form's otherwise.
-        // Not explained yet: her PIT-36LS's PIT/O joined to a joint settlement without his PIT-36LS (which
-        // the join does not carry) loses its monument-relief mark, which synchronises between PIT/O annexes.
-        {"znacznik ulgi na zabytki jej PIT/O przy PIT-36LS po połączeniu (do wyjaśnienia)", cLaczenie,
-         [](const QString& k, int pDroga) {
-             return k.endsWith(QLatin1String(".PITO_UlgaNaZabytki.PITO_pp4aUlgaNaZabytki.Logiczny")) &&
-                    QString::number(pDroga).contains(QLatin1String("3"));
-         }},
         {"dane identyfikacyjne osoby na formularzu są z jej rekordu osoby", cDaneOsob,
          [](const QString& k, int) {
              return k.contains(QLatin1String(".DaneIdentyfikacyjneOsobyFizycznej."));
@@ -2735,11 +2743,16 @@ QString RegulaFormy(const QString& pKlucz, int pDroga) {
     return {};
 }
 
+// pLiczy: the boxes the first side computes. A box the source let the person type that the target computes
+// (the monument relief of a PIT/O is the person's own only while both spouses file a PIT/O) holds the
+// target's figure, as a box typed straight there would.
 void RozneMapy(const std::map<QString, QString>& pJest, const std::map<QString, QString>& pMa, int pDroga,
-               const std::string& pOpis, const std::string& pDrugi, std::vector<std::string>& pBledy) {
+               const std::string& pOpis, const std::string& pDrugi, std::vector<std::string>& pBledy,
+               const std::set<QString>& pLiczy = {}) {
     for (const QString& k : KluczeObu(pJest, pMa)) {
         const QString x = pJest.count(k) ? pJest.at(k) : QString(), y = pMa.count(k) ? pMa.at(k) : QString();
-        if (x != y && RegulaFormy(k, pDroga).isEmpty() && (pDrugi != "eksport" || !DaneOsobyZRekordu(k)))
+        if (x != y && !pLiczy.count(k) && RegulaFormy(k, pDroga).isEmpty() &&
+            (pDrugi != "eksport" || !DaneOsobyZRekordu(k)))
             pBledy.push_back(pOpis + " " + k.toStdString() + " = '" + x.toStdString() + "', " + pDrugi +
                              " '" + y.toStdString() + "'");
     }
@@ -2754,14 +2767,17 @@ void RozneFormy(const std::map<TMiejsceFormy, TStanFormy>& pJest,
                          b = pMa.count(m) ? pMa.at(m) : TStanFormy();
         const std::string gdzie = pOpis + " " + std::get<0>(m) + " " + std::to_string(std::get<1>(m)) +
                                   " nr " + std::to_string(std::get<2>(m) + 1);
-        RozneMapy(a.Wpisane, b.Wpisane, pDroga, gdzie, pDrugi, pBledy);
+        const bool cel = pDrugi == "oczekiwane";
+        RozneMapy(a.Wpisane, b.Wpisane, pDroga, gdzie, pDrugi, pBledy, cel ? a.Liczone : std::set<QString>());
         for (const auto& z : KluczeObu(a.Zalaczniki, b.Zalaczniki)) {
             const auto x = a.Zalaczniki.count(z) ? a.Zalaczniki.at(z) : std::map<QString, QString>();
             const auto y = b.Zalaczniki.count(z) ? b.Zalaczniki.at(z) : std::map<QString, QString>();
+            const auto liczy =
+                cel && a.LiczoneZalacznikow.count(z) ? a.LiczoneZalacznikow.at(z) : std::set<QString>();
             RozneMapy(x, y, pDroga,
                       gdzie + " załącznik " + std::to_string(int(std::get<0>(z))) + "/" +
                           std::to_string(std::get<1>(z)) + " nr " + std::to_string(std::get<2>(z) + 1),
-                      pDrugi, pBledy);
+                      pDrugi, pBledy, liczy);
         }
         if (a.UPO != b.UPO)
             pBledy.push_back(gdzie + " dane UPO = '" + a.UPO.toStdString() + "', " + pDrugi + " '" +
