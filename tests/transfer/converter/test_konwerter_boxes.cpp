@@ -445,11 +445,12 @@ const std::vector<TRegula>& Reguly() {
              return s.Z == 3 && s.Na != 1 && s.Na != 2 && s.Brak && !s.PIT36Celu &&
                     KontoRachunku(s.Zrodlo.second);
          }},
-        // On a join the spouse's account is the joint one when the taxpayer reports none.
+        // On a join the spouse's account is the joint one when the taxpayer reports none; the joint PIT-37
+        // then made the taxpayer's own (to one taxpayer, to a single parent) keeps the joint account.
         {"konto małżonka przechodzi na wspólny, gdy podatnik nie zgłasza swojego", cKopiaWezla,
          [](const TSprawa& s) {
-             return s.Z == 4 && s.Na == 3 && !s.Brak && s.Zrodlo.first == 1 &&
-                    KontoRachunku(s.Miejsce.second);
+             return s.Z == 4 && PrzezLaczenie(s) && s.Na != 4 && !s.Brak && s.Zrodlo.first == 1 &&
+                    s.Miejsce.first == 0 && KontoRachunku(s.Miejsce.second);
          }},
         // A join of own returns keeps the attorney only when both name the same one; here the other names
         // none. A joint return made from one taxpayer's keeps the attorney box it has.
@@ -502,7 +503,7 @@ const std::vector<TRegula>& Reguly() {
         // An own return carries the flags of its own person only; her flags of the other person stay.
         {"flagi drugiej osoby na zwrocie własnym nie przechodzą", cLaczenie,
          [](const TSprawa& s) {
-             return s.Z == 4 && s.Na == 3 && s.Brak && s.Zrodlo.first == 1 &&
+             return s.Z == 4 && PrzezLaczenie(s) && s.Brak && s.Zrodlo.first == 1 &&
                     OsobaKlucza(s.Zrodlo.second, nullptr) == 1;
          }},
     };
@@ -2411,13 +2412,13 @@ TEST(KonwerterKazdePole, ZalacznikowWspolnychZwrotuMalzonkaOsobno) {
 // One taxpayer's shared annexes: to the joint kind and apart, and back.
 TEST(KonwerterKazdePole, ZalacznikowWspolnychJednegoPodatnika) {
     SprawdzWszystkieZalaczniki(
-        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {3, 4, 131}}, {0}, true);
+        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {2, 3, 4, 131}}, {0}, true);
 }
 
 // The annexes of one taxpayer's return: to the joint kind and apart, and back.
 TEST(KonwerterKazdePole, ZalacznikowJednegoPodatnika) {
     SprawdzWszystkieZalaczniki(
-        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {3, 4, 131}}, {0});
+        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {2, 3, 4, 131}}, {0});
 }
 
 // A single parent's annexes on a low income, where the unused child relief is paid back: to one taxpayer,
@@ -2490,7 +2491,7 @@ TEST(KonwerterKazdePole, ZwrotuPodatnikaOsobnoPIT36) {
 }
 
 TEST(KonwerterKazdePole, ZwrotuPodatnikaOsobnoPIT37) {
-    SprawdzOsobno(rp_PIT37, rp_Default, kogo_podatnika, {1, 2, 3, 434});
+    SprawdzOsobno(rp_PIT37, rp_Default, kogo_podatnika, {1, 2, 3, 434, 431, 432});
 }
 
 // The model of his PIT-37 beside her PIT-36: joined, the joint return is a PIT-36, which shows what his
@@ -2514,7 +2515,7 @@ TEST(KonwerterKazdePole, ZwrotuMalzonkaOsobnoPIT36) {
 }
 
 TEST(KonwerterKazdePole, ZwrotuMalzonkaOsobnoPIT37) {
-    SprawdzOsobno(rp_PIT37, rp_PIT37, kogo_malzonka, {3, 434});
+    SprawdzOsobno(rp_PIT37, rp_PIT37, kogo_malzonka, {3, 434, 431, 432});
 }
 
 // One taxpayer's and a single parent's return: to each other kind and back from the joint and the apart.
@@ -2529,7 +2530,7 @@ TEST(KonwerterKazdePole, JednegoPodatnikaPIT37) {
 }
 
 TEST(KonwerterKazdePole, JednegoPodatnikaPIT36) {
-    SprawdzJeden(1, rp_PIT36, {3, 4, 131, 141});
+    SprawdzJeden(1, rp_PIT36, {2, 3, 4, 131, 141});
 }
 
 TEST(KonwerterKazdePole, SamotnegoRodzicaPIT37) {
@@ -2537,7 +2538,7 @@ TEST(KonwerterKazdePole, SamotnegoRodzicaPIT37) {
 }
 
 TEST(KonwerterKazdePole, SamotnegoRodzicaPIT36) {
-    SprawdzJeden(2, rp_PIT36, {3, 4, 232, 242});
+    SprawdzJeden(2, rp_PIT36, {1, 3, 4, 232, 242});
 }
 
 // Both own returns with the same box typed (his account and hers, his attorney and hers), joined.
