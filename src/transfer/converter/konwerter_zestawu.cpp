@@ -1931,12 +1931,14 @@ void PolaczTekst(TFormNode* pCel, TFormNode* pZrodlo) {
 } // namespace konwerter_zestawu_cpp
 
 // Her typed texts of her own return beside his on the joint one: the other information after his by the
-// text rule; her public-benefit organisation block when his names none (one organisation to a return).
+// text rule; her public-benefit organisation block when his names none (one organisation to a return: his
+// goal or name typed without a number yet is his organisation as well). Her block is read first: the shared
+// amounts below are merged after reads of her return (see PolaczKwotyWspolne).
 void TKonwerterZestawu::PolaczTekstyMalzonka(TPITSkala* pMal, TPITSkala* pCel, pugi::xml_document& pDoc) {
     PolaczTekst(pCel->PITSkala_InneInformacje, pMal->PITSkala_InneInformacje);
     TOPP* jego = pCel->PITSkala_OPP;
     TOPP* jej = pMal->PITSkala_OPP;
-    if (jego && jej && !NiePuste(jego->KRSOPP) && MaDaneUzytkownika(jej)) KopiujWezel(jej, jego, pDoc);
+    if (jego && jej && MaDaneUzytkownika(jej) && !MaDaneUzytkownika(jego)) KopiujWezel(jej, jego, pDoc);
 }
 
 void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {

@@ -77,7 +77,8 @@ bool DoWpisania(TDataTransferForm_* pW, TPoleFormularza* p) {
 
 // Types a value other than the box's own: an option is chosen, a choice without options takes another
 // value than it holds. Another variant types other amounts, numbers, dates and texts.
-void Wpisz(TPoleFormularza* p, int pWariant = 0) {
+// pLitery: a text is typed in words, 1 as written, 2 in capitals (the same text in another letter case).
+void Wpisz(TPoleFormularza* p, int pWariant = 0, int pLitery = 0) {
     if (auto* k = dynamic_cast<TPFKwotowe*>(p))
         k->SetValue(Currency::FromInt(1234 + 4444 * pWariant));
     else if (auto* l = dynamic_cast<TPFLogiczne*>(p))
@@ -88,6 +89,9 @@ void Wpisz(TPoleFormularza* p, int pWariant = 0) {
         p->SetAsVariant(QDate(2022, 5, 17 + pWariant));
     else if (dynamic_cast<TPFNumeryczne*>(p) || dynamic_cast<TPFDouble*>(p))
         p->SetAsVariant(7 + pWariant);
+    else if (pLitery)
+        p->SetAsVariant((pLitery == 2 ? QStringLiteral("TEKST ŻÓŁTY ") : QStringLiteral("Tekst żółty ")) +
+                        QString::number(7 + pWariant));
     else
         p->SetAsVariant(QString::number(7 + pWariant));
     if (p->GetIsResultField()) p->SetCalcLockByUser(true);
@@ -279,6 +283,7 @@ struct TSprawa {
     bool Wylaczone;      // the target model's box of that place is switched off
     bool Liczba = false; // a figure of the target that differs from the same data typed straight into it
     bool Oba = false;    // both own returns typed the same box
+    bool Litery = false; // her texts are his in capitals
     int Droga = 0;       // the road (the target kind, or the start's kind and the kinds on the way)
 };
 
@@ -452,6 +457,19 @@ const std::vector<TRegula>& Reguly() {
              return s.Z == 4 && PrzezLaczenie(s) && s.Na != 4 && !s.Brak && s.Zrodlo.first == 1 &&
                     s.Miejsce.first == 0 && KontoRachunku(s.Miejsce.second);
          }},
+        // One account on a joint return: hers, when he reports none, in place of his.
+        {"jedno konto wspólnego: jej, gdy podatnik nie zgłasza swojego", cKopiaWezla,
+         [](const TSprawa& s) {
+             return s.Oba && s.Z == 4 && s.Na == 3 && s.Brak && s.Zrodlo.first == 0 &&
+                    KontoRachunku(s.Zrodlo.second);
+         }},
+        // Two own returns name the same attorney only in the same letters: the join compares the names as
+        // written, and keeps none of two that differ.
+        {"pełnomocnik obu zwrotów własnych przechodzi, gdy zapisany tak samo", cKopiaWezla,
+         [](const TSprawa& s) {
+             return s.Oba && s.Litery && s.Z == 4 && PrzezLaczenie(s) && s.Brak &&
+                    KluczZawiera(s.Zrodlo, "PIT36PIT37_ImieNazwiskoPelnomocnika.");
+         }},
         // A join of own returns keeps the attorney only when both name the same one; here the other names
         // none. A joint return made from one taxpayer's keeps the attorney box it has.
         {"pełnomocnik jednego zwrotu własnego nie przechodzi na wspólny", cKopiaWezla,
@@ -534,6 +552,8 @@ struct TStart {
     std::vector<int> Na;
     // Own returns apart: each box typed on the other person's own return as well (the same value).
     bool Oba = false;
+    // Texts typed in words, on the other person's own return in capitals.
+    bool Litery = false;
 };
 
 // The kinds a road goes through after the start.
@@ -974,7 +994,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
         // What the person typed, in order: the box and those it gave to the user.
         std::vector<TMiejsce> kolejnosc;
         const auto wpisz = [&](const QString& pAnalityka) {
-            Wpisz(PoleAnalityki(w, pAnalityka));
+            Wpisz(PoleAnalityki(w, pAnalityka), 0, pStart.Litery ? 1 : 0);
             Licz(set);
             kolejnosc.push_back({osobaZwrotu, KluczAnalityki(pAnalityka)});
             // The choice how the additional child refund is computed is the couple's one: typed on her own
@@ -982,7 +1002,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             if (pAnalityka.contains(QLatin1String("ppObliczKwDodatkZwrotUlgaNaDzieci"))) return;
             if (TPoleFormularza* q = drugi ? PoleAnalityki(drugi, pAnalityka) : nullptr;
                 q && DoWpisania(drugi, q)) {
-                Wpisz(q);
+                Wpisz(q, 0, pStart.Litery ? 2 : 0);
                 Licz(set);
                 kolejnosc.push_back({1 - osobaZwrotu, KluczAnalityki(pAnalityka)});
             }
@@ -1082,6 +1102,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                           wModelu && Tekst(wModelu) == tekst,
                           wModelu && !wModelu->GetEnabled()};
                 s.Oba = pStart.Oba;
+                s.Litery = pStart.Litery;
                 s.Droga = na;
                 zglos(s, "po zmianie na " + std::to_string(na) + " " + std::to_string(gdzie.first) + ":" +
                              gdzie.second.toStdString() + " ma '" + ma.toStdString() + "' zamiast '" +
@@ -1093,6 +1114,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                         {osobaZwrotu, Klucz(analityka)}, p->ClassName(), z,     naRodzaj, false, miejsce,
                         PIT36(cel, miejsce.first),       true,           false, false};
                     s.Oba = pStart.Oba;
+                    s.Litery = pStart.Litery;
                     s.Droga = na;
                     zglos(s, "po zmianie na " + std::to_string(na) + " także " +
                                  std::to_string(miejsce.first) + ":" + miejsce.second.toStdString() + " = '" +
@@ -1143,6 +1165,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                           false,
                           true};
                 s.Oba = pStart.Oba;
+                s.Litery = pStart.Litery;
                 s.Droga = na;
                 zglos(s, "po zmianie na " + std::to_string(na) + " liczy " + std::to_string(m.first) + ":" +
                              m.second.toStdString() + " = '" + ma.toStdString() + "', wpisane wprost '" +
@@ -1705,8 +1728,10 @@ QString RegulaNieWlaczonego(const QString& pKlucz) {
 // that another one enables is typed once that one is.
 // With pLiczone the boxes the program computes are left to it. The boxes of the field map no typed box
 // enabled go to pNieWlaczone.
+// With pRundami the calculation runs once after each round of the boxes typed, not after each box.
 void WpiszZalacznik(const TIntfPtr<IDataTransferSet>& pSet, TDataTransferForm_* pZal, int pWariant,
-                    bool pLiczone = false, std::vector<QString>* pNieWlaczone = nullptr) {
+                    bool pLiczone = false, std::vector<QString>* pNieWlaczone = nullptr,
+                    bool pRundami = false) {
     std::vector<TPoleFormularza*> pola;
     for (int i = 0; i < pZal->Form()->ChildCount(); ++i)
         Pola(pZal->Form()->GetChilds(i), pola);
@@ -1716,10 +1741,11 @@ void WpiszZalacznik(const TIntfPtr<IDataTransferSet>& pSet, TDataTransferForm_* 
         for (TPoleFormularza* p : pola) {
             if (wpisane.count(p) || !DoWpisania(pZal, p) || (pLiczone && p->GetIsResultField())) continue;
             Wpisz(p, pWariant);
-            Licz(pSet);
+            if (!pRundami) Licz(pSet);
             wpisane.insert(p);
             nowe = true;
         }
+        if (pRundami) Licz(pSet);
     }
     if (pNieWlaczone)
         for (TPoleFormularza* p : pola)
@@ -2541,15 +2567,18 @@ TEST(KonwerterKazdePole, SamotnegoRodzicaPIT36) {
     SprawdzJeden(2, rp_PIT36, {1, 3, 4, 232, 242});
 }
 
-// Both own returns with the same box typed (his account and hers, his attorney and hers), joined.
-void SprawdzObu(TRodzajPowiazan pJego, TRodzajPowiazan pJej) {
-    TStart start{"oboje osobno " + NazwaZwrotu(pJego) + " i " + NazwaZwrotu(pJej),
+// Both own returns with the same box typed (his account and hers, his attorney and hers), joined; with
+// pLitery her texts are his in capitals.
+void SprawdzObu(TRodzajPowiazan pJego, TRodzajPowiazan pJej, bool pLitery = false) {
+    TStart start{"oboje osobno " + NazwaZwrotu(pJego) + " i " + NazwaZwrotu(pJej) +
+                     (pLitery ? " literami" : ""),
                  [=] { return Osobno(pJego, pJej); },
                  4,
                  kogo_podatnika,
                  Osoby({-1, 0}),
                  {3}};
     start.Oba = true;
+    start.Litery = pLitery;
     SprawdzStart(start);
 }
 
@@ -2559,6 +2588,11 @@ TEST(KonwerterKazdePole, ObuZwrotowOsobnoPIT37) {
 
 TEST(KonwerterKazdePole, ObuZwrotowOsobnoPIT36) {
     SprawdzObu(rp_PIT36, rp_PIT36);
+}
+
+// Her texts the same as his in another letter case: the join's text rule takes them for his.
+TEST(KonwerterKazdePole, ObuZwrotowOsobnoTekstyInnymiLiterami) {
+    SprawdzObu(rp_PIT37, rp_PIT37, true);
 }
 
 // ---------------------------------------------------------------- the person's other forms
@@ -2809,11 +2843,12 @@ const std::vector<TStartForm>& StartyForm() {
     return starty;
 }
 
-// The form of the kind typed whole for each person of the start (every box, the calculation after each, as
-// the user types them), in two copies where a person may hold several, with two copies of each of its annex
-// lists and its receipt: after each road the person's form of the kind stands with all of it where the road
-// keeps it (the same person, the same copy), with its receipt's data and receipt annexes where the form
-// carries them, and nothing of it stands anywhere else; the settlement's own change of kind gives the same.
+// The form of the kind typed whole for each person of the start (every box, those another one enables once
+// it is, the calculation after each round), in two copies where a person may hold several, with two copies of
+// each of its annex lists and its receipt: after each road the person's form of the kind stands with all of
+// it where the road keeps it (the same person, the same copy), with its receipt's data and receipt annexes
+// where the form carries them, and nothing of it stands anywhere else; the settlement's own change of kind
+// gives the same.
 void SprawdzForme(const TFormaOsoby& pForma, std::vector<std::string>& pBledy, int& pPol) {
     for (const TStartForm& start : StartyForm()) {
         TIntfPtr<IDataTransferSet> set = start.Utworz();
@@ -2827,7 +2862,7 @@ void SprawdzForme(const TFormaOsoby& pForma, std::vector<std::string>& pBledy, i
                 // second copy of it.
                 if (!w || !w->Form()) break;
                 Licz(set);
-                WpiszZalacznik(set, w, k + 2 * osoba);
+                WpiszZalacznik(set, w, k + 2 * osoba, false, nullptr, true);
                 for (auto [rodzaj, osobowa] : RodzajeList(w)) {
                     const TKogoDanePIT lista = osobowa ? kogo : kogo_podatnika;
                     for (int j = 0; j < 2; ++j) {
@@ -2835,7 +2870,7 @@ void SprawdzForme(const TFormaOsoby& pForma, std::vector<std::string>& pBledy, i
                         // A list the facade offers every form that this form holds no annex of.
                         if (!a || !a->Form()) break;
                         Licz(set);
-                        WpiszZalacznik(set, a, j + 2 * k + 4 * osoba);
+                        WpiszZalacznik(set, a, j + 2 * k + 4 * osoba, false, nullptr, true);
                     }
                 }
                 w->Form()->SetUPOData(
@@ -3046,6 +3081,76 @@ TEST(KonwerterKazdePole, WyslanieZwrotu) {
                 }
             }
     }
+    Zglos(bledy, pol);
+}
+
+// ---------------------------------------------------------------- texts of a join
+
+// The texts a join puts together from both own returns (the other information of the return, an ORD-ZU's
+// justification) by the join's text rule: her text goes after his,
+// with ", " between, unless it is empty or the same text in another letter case. (Blanks are the boxes' own:
+// the other information drops those at its ends and doubled ones when it calculates.)
+TEST(KonwerterKazdePole, TekstyLaczeniaBezWzgleduNaWielkoscLiter) {
+    struct TPrzypadek {
+        const char* Jego;
+        const char* Jej;
+        const char* Wspolny;
+    };
+    const TPrzypadek przypadki[] = {
+        {"Korekta błędu w poz. 7", "KOREKTA BŁĘDU W POZ. 7", "Korekta błędu w poz. 7"},
+        {"ŻÓŁW zółw", "żółw ZÓŁW", "ŻÓŁW zółw"},
+        {"Korekta", "Inna przyczyna", "Korekta, Inna przyczyna"},
+        {"", "Inna przyczyna", "Inna przyczyna"},
+        {"Korekta", "", "Korekta"},
+        {"Korekta, poz. 7", "korekta, POZ. 7", "Korekta, poz. 7"},
+    };
+    // The boxes of the text rule: of the return, and of the first ORD-ZU. (A first PIT/O composes its
+    // descriptions of other reliefs from the persons' own, which go with their persons.)
+    const std::pair<TRyco_2022, const char*> pola[] = {{PIT37, "TPITSkala_InneInformacje"},
+                                                       {ORDZU, "TORDZU_UzasadnPrzyczynZlozeniaKorekty"}};
+    const auto pole = [](const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, TRyco_2022 pGdzie,
+                         const char* pKlasa, bool pUtworz) -> TPoleFormularza* {
+        TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+        if (w && pGdzie != PIT37) w = w->GetAnnex(pGdzie, kogo_podatnika, 0, pUtworz);
+        return w && w->Form() ? dynamic_cast<TPoleFormularza*>(konwerter_kit::Szukaj(w->Form(), pKlasa))
+                              : nullptr;
+    };
+    std::vector<std::string> bledy;
+    int pol = 0;
+    for (const TPrzypadek& p : przypadki)
+        for (TRodzajPowiazan rodzaj : {rp_PIT37, rp_PIT36}) {
+            TIntfPtr<IDataTransferSet> set = Osobno(rodzaj, rodzaj);
+            ASSERT_TRUE(set);
+            for (const auto& [gdzie, klasa] : pola)
+                for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+                    TPoleFormularza* q = pole(set, kogo, gdzie, klasa, true);
+                    ASSERT_TRUE(q) << klasa;
+                    Licz(set);
+                    const QString tekst = QString::fromUtf8(kogo == kogo_podatnika ? p.Jego : p.Jej);
+                    if (tekst.isEmpty())
+                        q->SetEmpty(true);
+                    else
+                        q->SetAsVariant(tekst);
+                    Licz(set);
+                    if (q->GetAsVariant().toString() != tekst)
+                        bledy.push_back(std::string(klasa) + " nie przyjmuje '" + tekst.toStdString() + "'");
+                    ++pol;
+                }
+            for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
+                std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+                TIntfPtr<IDataTransferSet> cel = Cel(set, 3, zrobione, droga);
+                ASSERT_TRUE(cel);
+                for (const auto& [gdzie, klasa] : pola) {
+                    TPoleFormularza* q = pole(cel, kogo_podatnika, gdzie, klasa, false);
+                    const QString ma = q && !q->GetEmpty() ? q->GetAsVariant().toString() : QString();
+                    if (ma != QString::fromUtf8(p.Wspolny))
+                        bledy.push_back(
+                            std::string(droga == TDroga::Eksport ? "eksportem " : "rozliczeniem ") +
+                            NazwaZwrotu(rodzaj) + " '" + p.Jego + "' i '" + p.Jej + "': " + klasa + " = '" +
+                            ma.toStdString() + "' zamiast '" + p.Wspolny + "'");
+                }
+            }
+        }
     Zglos(bledy, pol);
 }
 

@@ -746,6 +746,11 @@ TEST(KonwerterZachowuje, LaczenieNiesieTekstyJejZwrotu) {
         {"numer KRS, tylko jej", rp_PIT37, rp_PIT37, "KRSOPP.Tekst", "", "0000012345", "0000012345"},
         // One organisation per return: his stays.
         {"numer KRS obojga", rp_PIT37, rp_PIT37, "KRSOPP.Tekst", "0000054321", "0000012345", "0000054321"},
+        // His block names his organisation by its goal or name alone, with no number yet: it is his.
+        {"cel szczegółowy 1,5% obojga", rp_PIT37, rp_PIT37, "CelSzczegolowyOPP.Tekst", "NA LECZENIE JANA",
+         "NA REHABILITACJĘ", "NA LECZENIE JANA"},
+        {"nazwa organizacji obojga", rp_PIT36, rp_PIT36, "KRSOPP.NazwaOPP.Tekst", "FUNDACJA A", "FUNDACJA B",
+         "FUNDACJA A"},
     };
     for (const TTekstJej& c : przypadki) {
         SCOPED_TRACE(c.Nazwa);
