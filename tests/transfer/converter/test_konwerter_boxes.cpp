@@ -6,7 +6,10 @@
 // the program computes until a choice says otherwise) is typed after that one. Annex boxes are typed one by
 // one with the calculation between, in a second copy too of each kind that numbers its copies. The boxes of
 // a return's model that no field map names are typed together and found in the target by their place in the
-// model. A box that may not travel, or that the walk does not type, says why by a rule.
+// model. A box that may not travel, or that the walk does not type, says why by a rule. Every other form the
+// change of kind copies is typed whole with its annex lists and its receipt, for both persons; a return's
+// filing (its receipt and reference) is checked on every road against the rule of which roads keep the
+// return; both own returns' texts typed in another letter case, and the join's text rules, are checked too.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
