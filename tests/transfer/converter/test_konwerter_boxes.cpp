@@ -240,6 +240,15 @@ bool JejTekstWspolny(const QString& pKlucz) {
     return false;
 }
 
+// A change between one person's kind (one taxpayer, a single parent) and spouses apart keeps the person's own
+// return, which may be filed: its receipt's data, its receipt annexes and its filing's reference go with it.
+// Every other change (to or from a joint return, between one taxpayer and a single parent) makes a new
+// return, never sent: it has none of them.
+bool ZmianaZachowujeZwrot(int pZ, int pNa) {
+    const bool jeden = pZ == 1 || pZ == 2, naJeden = pNa == 1 || pNa == 2;
+    return (jeden && pNa == 4) || (pZ == 4 && naJeden);
+}
+
 // Where a box typed in the source should stand after the change of kind from pZ to pNa; none when the
 // target has no place for it (a spouse's box on a return to one taxpayer, the spouse's return's own boxes
 // on a joint return).
@@ -251,6 +260,9 @@ std::optional<TMiejsce> Cel(const TMiejsce& pZrodlo, int pZ, int pNa) {
     // The person the box belongs to: the return's own or the other one.
     const int osoba = wzgledna < 0 ? -1 : (pZrodlo.first == 0 ? wzgledna : 1 - wzgledna);
     if (pZ == pNa) return pZrodlo;
+    // A new return has no filing's reference.
+    if (pZrodlo.second.contains(QLatin1String("NrDokumentu.")) && !ZmianaZachowujeZwrot(pZ, pNa))
+        return std::nullopt;
     // One return to one return: copied as it is; of own returns apart only the taxpayer's is kept.
     if (pZ != 3 && pNa != 3)
         return pZ == 4 && pZrodlo.first == 1 ? std::nullopt : std::optional<TMiejsce>(pZrodlo);
@@ -338,7 +350,6 @@ const char* const cSposob = "rodzaj zeznania i sposób opodatkowania";
 const char* const cLaczenie = "łączenie dwóch zeznań własnych w zeznanie wspólne";
 const char* const cKopiaWezla = "kopia węzła, rachunek bankowy i pełnomocnik";
 const char* const cCzescMalzonka = "część małżonka zeznania wspólnego w zeznanie własne";
-const char* const cNowyZwrot = "zmiana rodzaju rozliczenia a zeznanie wysłane";
 
 const std::vector<TRegula>& Reguly() {
     static const std::vector<TRegula> reguly = {
@@ -346,21 +357,6 @@ const std::vector<TRegula>& Reguly() {
         // every form of the person), not carried as typed.
         {"skreślenie NIP/PESEL idzie za numerem identyfikacyjnym", cDaneOsob,
          [](const TSprawa& s) { return Klasa(s, "TSkreslenieNIP") || Klasa(s, "TSkresleniePESEL"); }},
-        // Only a change between one person's kind and spouses apart keeps the person's own return with its
-        // filing's reference; every other change on the road makes a new return, never sent.
-        {"nowe zeznanie ze zmiany rodzaju nie ma numeru wysłania", cNowyZwrot,
-         [](const TSprawa& s) {
-             if (!s.Brak || !KluczZawiera(s.Zrodlo, "NrDokumentu.")) return false;
-             int z = s.Z;
-             for (const QChar c : s.Droga < 10 ? QString::number(s.Droga) : QString::number(s.Droga).mid(1)) {
-                 const int na = c.digitValue();
-                 if (!ZmianaZachowujeZwrotOsoby(TDataTransfer_RodzajRozliczenia(z),
-                                                TDataTransfer_RodzajRozliczenia(na)))
-                     return true;
-                 z = na;
-             }
-             return false;
-         }},
         // The spouse's same-address mark is a box of the joint return only; apart it stays in her person
         // record and comes back with the join.
         {"znacznik adresu małżonka takiego jak podatnika jest tylko na zeznaniu wspólnym", cDaneOsob,
@@ -2990,14 +2986,10 @@ TEST(KonwerterKazdePole, FormyPlatnikow) {
 
 // ---------------------------------------------------------------- a return's filing
 
-// A change between one person's kind (one taxpayer, a single parent) and spouses apart keeps the person's own
-// return, which may be filed: its receipt's data, its receipt annexes and its filing's reference go with it.
-// Every other change (to or from a joint return, between one taxpayer and a single parent) makes a new
-// return, never sent: it has none of them.
+// Every change of the road keeps the person's own return.
 bool ZachowujeZwrot(int pZ, int pDroga) {
     for (int z = pZ; int na : Nogi(pDroga)) {
-        const bool jeden = z == 1 || z == 2, naJeden = na == 1 || na == 2;
-        if (!((jeden && na == 4) || (z == 4 && naJeden))) return false;
+        if (!ZmianaZachowujeZwrot(z, na)) return false;
         z = na;
     }
     return true;
