@@ -766,6 +766,30 @@ TEST(KonwerterZachowuje, LaczenieNiesieTekstyJejZwrotu) {
     }
 }
 
+// Both typed the same shared amount of the tax computation over the program's figure, and she names her
+// organisation: the joint amount is their sum however the join reads the organisations.
+TEST(KonwerterZachowuje, LaczenieSumujeKwotyObokJejOrganizacji) {
+    const char* const cPodstawa = "PIT36PIT37_PodstawaObliczeniaPodatku.Kwota";
+    for (const char* organizacja : {"", "CelSzczegolowyOPP.Tekst", "KRSOPP.Tekst"}) {
+        SCOPED_TRACE(organizacja);
+        TSet set = Nowy(4);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
+        Licz(set);
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            TPoleFormularza* p = Pole(set, kogo, cPodstawa);
+            ASSERT_TRUE(p);
+            Wpisz(set, kogo, cPodstawa, 1234);
+            p->SetCalcLockByUser(true);
+            Licz(set);
+        }
+        if (*organizacja) Wpisz(set, kogo_malzonka, organizacja, QStringLiteral("0000012345"));
+        TSet razem = Na(set, 3);
+        ASSERT_TRUE(razem);
+        EXPECT_EQ(Tekst(razem, kogo_podatnika, cPodstawa), "2468.00");
+    }
+}
+
 // His PIT-36 swapped to a PIT-37 in the window keeps its losses description switched off, for a swap back
 // alone: joined with her PIT-36, the joint PIT-36 (which shows that box) gets nothing of it.
 TEST(KonwerterZachowuje, ZwrotZamienionyNaPIT37NieNiesieTegoCoWylaczyl) {
