@@ -1821,11 +1821,13 @@ void TKonwerterZestawu::PolaczPITSkala() {
     if (pod && !KontoPuste(pod) && KontoPusteLubTakieSamo(pod, dst)) konto << Osoby(kdPod);
     if (mal && !KontoPuste(mal) && KontoPusteLubTakieSamo(mal, dst)) konto << Osoby(kdMal);
     if (!KontoPuste(dst) && !konto.isEmpty()) dst->ZapisPolaczenia[cKluczKonta] = konto.join(u',');
-    if (mal && pod) PolaczTekstyMalzonka(mal, dst, doc);
     if (mal) {
         PolaczKwotyWspolne(pod, mal, dst);
         PolaczORDZU(wMal, cel, pod != nullptr);
     }
+    // After the shared amounts: reading the joint return's boxes calculates it, and a locked amount then
+    // reads as a result field again, which the merge of the amounts leaves out.
+    if (mal && pod) PolaczTekstyMalzonka(mal, dst, doc);
     PolaczPITO(wPod, wMal, cel);
     if (TFormNode* roznica = Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")) roznica->SetEmpty(true);
     ZdejmijCzesciPITD(cel);
@@ -1931,12 +1933,13 @@ void PolaczTekst(TFormNode* pCel, TFormNode* pZrodlo) {
 } // namespace konwerter_zestawu_cpp
 
 // Her typed texts of her own return beside his on the joint one: the other information after his by the
-// text rule; her public-benefit organisation block when his names none (one organisation to a return).
+// text rule; her public-benefit organisation block when his names none (one organisation to a return: his
+// goal or name typed without a number yet is his organisation as well).
 void TKonwerterZestawu::PolaczTekstyMalzonka(TPITSkala* pMal, TPITSkala* pCel, pugi::xml_document& pDoc) {
     PolaczTekst(pCel->PITSkala_InneInformacje, pMal->PITSkala_InneInformacje);
     TOPP* jego = pCel->PITSkala_OPP;
     TOPP* jej = pMal->PITSkala_OPP;
-    if (jego && jej && !NiePuste(jego->KRSOPP) && MaDaneUzytkownika(jej)) KopiujWezel(jej, jego, pDoc);
+    if (jego && jej && !MaDaneUzytkownika(jego) && MaDaneUzytkownika(jej)) KopiujWezel(jej, jego, pDoc);
 }
 
 void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
