@@ -1757,8 +1757,8 @@ bool TenSamAdres(TPITSkala* pPod, TPITSkala* pMal) {
 // A joint PIT-37 reads the couple's mortgage interest, income after deductions and housing deductions from
 // one box, the taxpayer's: what she typed (or locked) on her own return is added there to what he typed, and
 // her part of the joint model keeps none of it.
-void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
-    if (pCel->CzyPIT37()) DoJednegoPolaZ(pCel, pMal, kdPod);
+void MieszkanioweDoJednegoPola(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
+    if (pCel->CzyPIT37()) DoJednegoPolaZ(pCel, pPod, kdPod, pMal, kdPod);
 }
 
 } // namespace konwerter_zestawu_cpp
@@ -1799,7 +1799,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         }
         KopiujCzesciZwrotu(mal, kdMal, dst, kdMal, !pod, doc);
         if (adres) adres->LoadFromNode(przed.document_element(), 0);
-        MieszkanioweDoJednegoPola(mal, dst);
+        MieszkanioweDoJednegoPola(pod, mal, dst);
         WymienZaliczki(pod, mal, dst);
         FBezPITD = true;
         KopiujZalacznikiZwrotu(wMal, mal, kdMal, cel, kdMal, !pod);

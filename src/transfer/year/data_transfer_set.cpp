@@ -610,13 +610,20 @@ TIntfPtr<IDataTransferPITSkala> TDataTransferSet::GetPITSkala(TKogoDanePIT Kogo,
     if (CreateNew) {
         if (auto* wrapper = dynamic_cast<TDataTransferPITSkala*>(slot)) {
             const TDataTransfer_CzymJestem byl = wrapper->GetCzyJestem();
+            auto* przed = dynamic_cast<TPITSkala*>(wrapper->Form());
+            const skala_one_box::TKwotyKolumn kolumny = przed && byl == jestem_PIT36 &&
+                                                                RodzajPowiazan == rp_PIT37 &&
+                                                                GetRodzajRozliczenia() == rrMalzonkowRazem
+                                                            ? skala_one_box::KwotyKolumn(przed)
+                                                            : skala_one_box::TKwotyKolumn();
             if (choose(wrapper, true)) {
                 // A joint PIT-37 reads the couple's housing amounts from one box, a PIT-36 from each
                 // person's own.
                 const TDataTransfer_CzymJestem jest = wrapper->GetCzyJestem();
                 auto* model = dynamic_cast<TPITSkala*>(wrapper->Form());
                 if (model && GetRodzajRozliczenia() == rrMalzonkowRazem) {
-                    if (byl == jestem_PIT36 && jest == jestem_PIT37) skala_one_box::ZlaczKolumny(model);
+                    if (byl == jestem_PIT36 && jest == jestem_PIT37)
+                        skala_one_box::ZlaczKolumny(model, kolumny);
                     if (byl == jestem_PIT37 && jest == jestem_PIT36) skala_one_box::RozdzielKolumny(model);
                 }
                 wrapper->ReRegister();

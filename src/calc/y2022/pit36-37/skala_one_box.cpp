@@ -70,23 +70,33 @@ bool Wpisana(TPFKwotowe* pPole) {
     return NiePuste(pPole) && (!pPole->GetIsResultField() || pPole->GetCalcLockByUser());
 }
 
-void DoJednegoPola(TPITSkala* pCel, const char* pKlasa, std::optional<Currency> pJej, bool pJejBlokada) {
+TKwotaOsoby KwotaOsoby(TPFKwotowe* pPole) {
+    TKwotaOsoby k;
+    if (NiePuste(pPole)) k.Kwota = pPole->GetValue();
+    k.Wpisana = Wpisana(pPole);
+    k.Blokada = k.Wpisana && pPole->GetCalcLockByUser();
+    return k;
+}
+
+void DoJednegoPola(TPITSkala* pCel, const char* pKlasa, const TKwotaOsoby& pJego, const TKwotaOsoby& pJej) {
     TPFKwotowe* jeden = PoleJednegoPola(pCel, kdPod, pKlasa);
     TPFKwotowe* drugi = PoleJednegoPola(pCel, kdMal, pKlasa);
     if (drugi && (!drugi->GetEmpty() || drugi->GetCalcLockByUser())) {
         drugi->SetCalcLockByUser(false);
         drugi->SetEmpty(true);
     }
-    if (!jeden || !pJej) return;
-    const Currency jego = Wpisana(jeden) ? jeden->GetValue() : Currency();
+    // Figures neither person typed the joint return computes itself.
+    if (!jeden || (!pJego.Wpisana && !pJej.Wpisana)) return;
+    const Currency jego = pJego.Kwota.value_or(Currency());
+    const Currency jej = pJej.Kwota.value_or(Currency());
     // Whose the sum is, for a split that gives each person their amount back (and their lock).
-    if (Wpisana(jeden) && jeden->GetCalcLockByUser())
-        pCel->ZapisPolaczenia[KluczBlokady(kdPod, pKlasa)] = QStringLiteral("1");
-    if (pJejBlokada) pCel->ZapisPolaczenia[KluczBlokady(kdMal, pKlasa)] = QStringLiteral("1");
-    jeden->SetValue(jego + *pJej);
-    if (pJejBlokada) jeden->SetCalcLockByUser(true);
+    if (pJego.Blokada) pCel->ZapisPolaczenia[KluczBlokady(kdPod, pKlasa)] = QStringLiteral("1");
+    if (pJej.Blokada) pCel->ZapisPolaczenia[KluczBlokady(kdMal, pKlasa)] = QStringLiteral("1");
+    jeden->SetValue(jego + jej);
+    // A joint return not yet calculated does not know its computed boxes: the lock goes on whatever it is.
+    if (pJego.Blokada || pJej.Blokada) jeden->SetCalcLockByUser(true);
     pCel->ZapisPolaczenia[KluczUdzialu(kdPod, pKlasa)] = KwotaZapisu(jego);
-    pCel->ZapisPolaczenia[KluczUdzialu(kdMal, pKlasa)] = KwotaZapisu(*pJej);
+    pCel->ZapisPolaczenia[KluczUdzialu(kdMal, pKlasa)] = KwotaZapisu(jej);
 }
 
 std::optional<TPodzialJednegoPola> PodzialJednegoPola(TPITSkala* pWspolny, const char* pKlasa) {
@@ -110,13 +120,11 @@ std::optional<TPodzialJednegoPola> PodzialJednegoPola(TPITSkala* pWspolny, const
     return p;
 }
 
-void DoJednegoPolaZ(TPITSkala* pCel, TPITSkala* pZrodlo, TKogoDane pPozycja) {
-    for (const char* klasa : cJednoPole) {
-        TPFKwotowe* jej = PoleJednegoPola(pZrodlo, pPozycja, klasa);
-        const bool wpisana = Wpisana(jej);
-        DoJednegoPola(pCel, klasa, wpisana ? std::optional<Currency>(jej->GetValue()) : std::nullopt,
-                      wpisana && jej->GetCalcLockByUser());
-    }
+void DoJednegoPolaZ(TPITSkala* pCel, TPITSkala* pJego, TKogoDane pJegoPozycja, TPITSkala* pJej,
+                    TKogoDane pJejPozycja) {
+    for (const char* klasa : cJednoPole)
+        DoJednegoPola(pCel, klasa, KwotaOsoby(pJego ? PoleJednegoPola(pJego, pJegoPozycja, klasa) : nullptr),
+                      KwotaOsoby(PoleJednegoPola(pJej, pJejPozycja, klasa)));
 }
 
 void UstawUdzial(TPFKwotowe* pPole, const TPodzialJednegoPola& pPodzial, TKogoDane pKogo) {
@@ -134,8 +142,17 @@ void UstawUdzial(TPFKwotowe* pPole, const TPodzialJednegoPola& pPodzial, TKogoDa
         pPole->SetEmpty(true);
 }
 
-void ZlaczKolumny(TPITSkala* pZwrot) {
-    DoJednegoPolaZ(pZwrot, pZwrot, kdMal);
+TKwotyKolumn KwotyKolumn(TPITSkala* pZwrot) {
+    TKwotyKolumn k;
+    for (const char* klasa : cJednoPole)
+        k.push_back({KwotaOsoby(PoleJednegoPola(pZwrot, kdPod, klasa)),
+                     KwotaOsoby(PoleJednegoPola(pZwrot, kdMal, klasa))});
+    return k;
+}
+
+void ZlaczKolumny(TPITSkala* pZwrot, const TKwotyKolumn& pPrzed) {
+    for (size_t i = 0; i < pPrzed.size() && i < std::size(cJednoPole); ++i)
+        DoJednegoPola(pZwrot, cJednoPole[i], pPrzed[i].first, pPrzed[i].second);
 }
 
 void RozdzielKolumny(TPITSkala* pZwrot) {

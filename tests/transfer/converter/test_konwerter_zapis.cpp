@@ -1,0 +1,143 @@
+// The join's record of who brought what, through what people do between a join and a split back: a figure of
+// the one box typed over, the account's holder changed, the income condition of the child relief, a PIT/D
+// replaced or retyped, and the record read from a file. Each case walks the three roads of a change of kind.
+
+#include "base/currency.h"
+#include "calc/framework/amount_boxes.h"
+#include "calc/framework/choice_boxes.h"
+#include "calc/framework/form_box.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+
+#include "transfer/converter/konwerter_drogi.h"
+#include "transfer/converter/konwerter_kit.h"
+#include "transfer/year/data_transfer_set.h"
+#include "transfer/year/year_wrappers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace test_konwerter_zapis_cpp {
+
+using konwerter_drogi::cDrogi;
+using konwerter_drogi::TDroga;
+using konwerter_drogi::TDrogaRozliczenia;
+using konwerter_kit::Licz;
+using konwerter_kit::Nowy;
+using konwerter_kit::Opakowanie;
+using konwerter_kit::Pole;
+using konwerter_kit::Zwrot;
+
+using TSet = TIntfPtr<IDataTransferSet>;
+
+const char* const cPrzychod = "Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota";
+const char* const cPrzychodMalzonka = "Malzonek.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota";
+const char* const cDochod = "Podatnik.PIT36PIT37_DochodPoOdliczeniach.Kwota";
+const char* const cDochodMalzonka = "Malzonek.PIT36PIT37_DochodPoOdliczeniach.Kwota";
+const char* const cPodatek = "PIT36PIT37_PodatekNalezny.Kwota";
+
+std::string Tekst(TPoleFormularza* pPole) {
+    if (!pPole) return "(brak)";
+    if (pPole->GetEmpty()) return "";
+    if (auto* kwota = dynamic_cast<TPFKwotowe*>(pPole))
+        return QString::number(kwota->GetValue().ToDouble(), 'f', 2).toStdString();
+    return pPole->GetAsVariant().toString().toStdString();
+}
+
+std::string Tekst(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
+    return Tekst(Pole(pSet, pKogo, pSciezka));
+}
+
+// Typed as a person types it; a box the program computes, typed over, is locked by the user.
+void Wpisz(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka, int pKwota) {
+    auto* p = dynamic_cast<TPFKwotowe*>(Pole(pSet, pKogo, pSciezka));
+    ASSERT_TRUE(p) << pSciezka;
+    p->SetValue(Currency::FromInt(pKwota));
+    if (p->GetIsResultField()) p->SetCalcLockByUser(true);
+    Licz(pSet);
+}
+
+// Spouses apart, each with an own return of the kind and that revenue.
+TSet Osobno(int pJego, int pJej, TRodzajPowiazan pRodzaj = rp_PIT37) {
+    TSet set = Nowy(4);
+    if (!set->GetPITSkala(kogo_podatnika, true, pRodzaj) || !set->GetPITSkala(kogo_malzonka, true, pRodzaj))
+        return {};
+    Licz(set);
+    Wpisz(set, kogo_podatnika, cPrzychod, pJego);
+    Wpisz(set, kogo_malzonka, cPrzychod, pJej);
+    set->Calculate();
+    return set;
+}
+
+// ---------------------------------------------------------------- the one box
+
+// A figure of the one box typed over by one person on the own return: the joint PIT-37 holds the sum of what
+// each own return holds, typed or computed, and a split back gives each person the own figure again.
+TEST(KonwerterZapisPolaczenia, JednoPoleSumujeWpisanaIObliczona) {
+    struct TPrzypadek {
+        const char* Nazwa;
+        int Jego, Jej; // income after deductions typed over (0: computed)
+        std::string JegoPodatek, JejPodatek;
+    };
+    const TPrzypadek przypadki[] = {
+        {"jej dochód wpisany", 0, 59000, "7200.00", "3480.00"},
+        {"jego dochód wpisany", 89000, 0, "7080.00", "3600.00"},
+    };
+    for (TDroga droga : cDrogi)
+        for (const TPrzypadek& c : przypadki) {
+            SCOPED_TRACE(std::string(c.Nazwa) + ", " + konwerter_drogi::Nazwa(droga));
+            TSet set = Osobno(90000, 60000);
+            ASSERT_TRUE(set);
+            if (c.Jego) Wpisz(set, kogo_podatnika, cDochod, c.Jego);
+            if (c.Jej) Wpisz(set, kogo_malzonka, cDochod, c.Jej);
+            set->Calculate();
+            ASSERT_EQ(Tekst(set, kogo_podatnika, cPodatek), c.JegoPodatek);
+            ASSERT_EQ(Tekst(set, kogo_malzonka, cPodatek), c.JejPodatek);
+            TDrogaRozliczenia r(set, droga);
+            ASSERT_TRUE(r.Na(3));
+            // 90 000 + 59 000 (or 89 000 + 60 000): half 74 500, 2 × (8 940 − 3 600).
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_podatnika, cDochod), "149000.00");
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_podatnika, cPodatek), "10680.00");
+            ASSERT_TRUE(r.Na(4));
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_podatnika, cPodatek), c.JegoPodatek);
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_malzonka, cPodatek), c.JejPodatek);
+            // The figure a person did not type is the program's again.
+            auto* jego = Pole(r.Zestaw(), kogo_podatnika, cDochod);
+            auto* jej = Pole(r.Zestaw(), kogo_malzonka, cDochod);
+            ASSERT_TRUE(jego && jej);
+            EXPECT_EQ(jego->GetCalcLockByUser(), c.Jego != 0);
+            EXPECT_EQ(jej->GetCalcLockByUser(), c.Jej != 0);
+        }
+}
+
+// A joint PIT-36 with her column typed over, swapped to a PIT-37: the one box holds both columns.
+TEST(KonwerterZapisPolaczenia, ZamianaNaPIT37SumujeKolumnyWpisanaIObliczona) {
+    TSet set = Nowy(3);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+    Licz(set);
+    Wpisz(set, kogo_podatnika, cPrzychod, 90000);
+    Wpisz(set, kogo_podatnika, cPrzychodMalzonka, 60000);
+    Wpisz(set, kogo_podatnika, cDochodMalzonka, 59000);
+    set->Calculate();
+    ASSERT_EQ(Tekst(set, kogo_podatnika, cPodatek), "10680.00");
+    ASSERT_EQ(Tekst(set, kogo_podatnika, cDochod), "90000.00");
+    ASSERT_EQ(Tekst(set, kogo_podatnika, cDochodMalzonka), "59000.00");
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    Licz(set);
+    set->Calculate();
+    ASSERT_TRUE(Zwrot(set, kogo_podatnika)->CzyPIT37());
+    EXPECT_EQ(Tekst(set, kogo_podatnika, cDochod), "149000.00");
+    EXPECT_EQ(Tekst(set, kogo_podatnika, cPodatek), "10680.00");
+    // Swapped back: each column its own figure, his the program's.
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+    Licz(set);
+    set->Calculate();
+    EXPECT_EQ(Tekst(set, kogo_podatnika, cDochod), "90000.00");
+    EXPECT_EQ(Tekst(set, kogo_podatnika, cDochodMalzonka), "59000.00");
+    EXPECT_FALSE(Pole(set, kogo_podatnika, cDochod)->GetCalcLockByUser());
+    EXPECT_EQ(Tekst(set, kogo_podatnika, cPodatek), "10680.00");
+}
+
+} // namespace test_konwerter_zapis_cpp
+
