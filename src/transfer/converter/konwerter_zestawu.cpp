@@ -1258,13 +1258,21 @@ void KopiujKonto(TPITSkala* pZ, TPITSkala* pNa) {
         if (z[i] && na[i] && !Rowne(na[i], z[i])) Ustaw(na[i], z[i]);
 }
 
-// The target's account is empty, or is the source's, box for box as text (the currency aside).
+// Two holders' names are one name as the program compares names: whatever the letter case and the spaces
+// around (a return writes the name of a person it names in capitals).
+bool TenSamPosiadacz(const QString& a, const QString& b) {
+    return a.trimmed().toUpper() == b.trimmed().toUpper();
+}
+
+// The target's account is empty, or is the source's, box for box as text (the currency aside; the holder
+// as a name).
 bool KontoPusteLubTakieSamo(TPITSkala* pZ, TPITSkala* pNa) {
     const std::vector<TPoleFormularza*> z = PolaRachunku(pZ), na = PolaRachunku(pNa);
     bool puste = true, takieSamo = true;
     for (size_t i = 0; i + 1 < z.size(); ++i) {
-        puste = puste && Wartosc(na[i]).toString().isEmpty();
-        takieSamo = takieSamo && Wartosc(na[i]).toString() == Wartosc(z[i]).toString();
+        const QString a = Wartosc(na[i]).toString(), b = Wartosc(z[i]).toString();
+        puste = puste && a.isEmpty();
+        takieSamo = takieSamo && (i == 0 ? TenSamPosiadacz(a, b) : a == b);
     }
     return puste || takieSamo;
 }
@@ -1405,9 +1413,37 @@ bool ZnakPosiadaczaWraca(TPITSkala* pWspolny, TKogoDane pKogo) {
     return !przyniosl || KontoOsoby(pWspolny, pKogo);
 }
 
-// The split back gives each own return its holder mark as brought. His mark that his spouse holds the
-// account stands on the joint return where hers that she holds it would, so it is not hers.
+// The joint return's two holder marks, the taxpayer's name and the spouse's, as "0"/"1" each.
+QString ZnakiWspolnego(TPITSkala* pWspolny) {
+    QString z;
+    for (const bool malzonka : {false, true}) {
+        TPFLogiczne* p = ZnakPosiadacza(pWspolny, malzonka);
+        z += p && p->GetValue() ? u'1' : u'0';
+    }
+    return z;
+}
+const QString cKluczZnakowWspolnego = QStringLiteral("posiadacz");
+
+// A holder named on the joint return after the join (or on a joint return no join made) is the joint
+// return's own: the own return that gets the account names the holder the joint return names, seen from its
+// person, and the other names none.
+void ZnakiZeZwrotuWspolnego(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
+    const bool konto = KontoOsoby(pWspolny, pKogo);
+    for (const bool innej : {false, true}) {
+        TPFLogiczne* z = ZnakPosiadacza(pWspolny, innej ? pKogo != kdMal : pKogo == kdMal);
+        if (TPFLogiczne* p = ZnakPosiadacza(pZwrot, innej)) p->SetValue(konto && z && z->GetValue());
+    }
+}
+
+// The split back gives each own return its holder mark as brought, while the joint return names the holder
+// the join named. His mark that his spouse holds the account stands on the joint return where hers that she
+// holds it would, so it is not hers.
 void OddajZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
+    const auto zapis = pWspolny->ZapisPolaczenia.find(cKluczZnakowWspolnego);
+    if (zapis == pWspolny->ZapisPolaczenia.end() || zapis->second != ZnakiWspolnego(pWspolny)) {
+        ZnakiZeZwrotuWspolnego(pWspolny, pKogo, pZwrot);
+        return;
+    }
     if (pKogo == kdMal && ZapisanyZnakPosiadacza(pWspolny, kdPod) == true)
         if (TPFLogiczne* jej = ZnakPosiadacza(pZwrot, false)) jej->SetValue(false);
     const std::optional<bool> znak = ZapisanyZnakPosiadacza(pWspolny, pKogo);
@@ -1821,6 +1857,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
     if (pod && !KontoPuste(pod) && KontoPusteLubTakieSamo(pod, dst)) konto << Osoby(kdPod);
     if (mal && !KontoPuste(mal) && KontoPusteLubTakieSamo(mal, dst)) konto << Osoby(kdMal);
     if (!KontoPuste(dst) && !konto.isEmpty()) dst->ZapisPolaczenia[cKluczKonta] = konto.join(u',');
+    dst->ZapisPolaczenia[cKluczZnakowWspolnego] = ZnakiWspolnego(dst);
     if (mal && pod) PolaczTekstyMalzonka(mal, dst, doc);
     if (mal) {
         PolaczKwotyWspolne(pod, mal, dst);

@@ -141,3 +141,93 @@ TEST(KonwerterZapisPolaczenia, ZamianaNaPIT37SumujeKolumnyWpisanaIObliczona) {
 
 } // namespace test_konwerter_zapis_cpp
 
+namespace test_konwerter_zapis_cpp {
+
+// ---------------------------------------------------------------- the account's holder
+
+const char* const cIBAN = "PIT36PIT37_PelnyNumerRach.PIT36PIT37_NumerIBAN.Tekst";
+const char* const cPosiadacz = "PIT36PIT37_PosiadaczRachunku.Tekst";
+const QString cJegoIBAN = QStringLiteral("DE89370400440532013000");
+
+TPFLogiczne* Znak(TPITSkala* f, bool pMalzonka) {
+    auto* e = f->PIT36PIT37_PosiadaczRachunku->PIT36PIT37_ppPosiadaczRachunkuPrzepisz;
+    return pMalzonka ? static_cast<TPFLogiczne*>(e->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz)
+                     : e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz;
+}
+
+// Whose name the holder box copies: {the own person's, the other person's}.
+std::pair<bool, bool> Znaki(TPITSkala* f) {
+    return f ? std::make_pair(Znak(f, false)->GetValue(), Znak(f, true)->GetValue())
+             : std::make_pair(true, true);
+}
+
+void WpiszTekst(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka, const QString& pTekst) {
+    TPoleFormularza* p = Pole(pSet, pKogo, pSciezka);
+    ASSERT_TRUE(p) << pSciezka;
+    p->SetAsVariant(pTekst);
+    Licz(pSet);
+}
+
+// His own PIT-37 with his account; the persons named on their own returns as the program writes names.
+TSet JegoKonto(bool pPosiadaczMalzonka) {
+    TSet set = Osobno(90000, 60000);
+    if (!set) return {};
+    const std::pair<TKogoDanePIT, std::pair<const char*, const char*>> osoby[] = {
+        {kogo_podatnika, {"JAN", "NOWAK"}}, {kogo_malzonka, {"ANNA", "NOWAK"}}};
+    for (auto [kogo, imie] : osoby) {
+        WpiszTekst(set, kogo, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst",
+                   QString::fromLatin1(imie.first));
+        WpiszTekst(set, kogo, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst",
+                   QString::fromLatin1(imie.second));
+    }
+    TPITSkala* jego = Zwrot(set, kogo_podatnika);
+    Znak(jego, pPosiadaczMalzonka)->SetValue(true);
+    Licz(set);
+    // His own return does not know her name: he types it.
+    if (pPosiadaczMalzonka) WpiszTekst(set, kogo_podatnika, cPosiadacz, QStringLiteral("Anna Nowak"));
+    WpiszTekst(set, kogo_podatnika, cIBAN, cJegoIBAN);
+    set->Calculate();
+    return set;
+}
+
+// The own return that gets the account names the holder the joint return names; the other names none. A
+// holder typed on an own return is the joint return's holder written as the program writes names.
+TEST(KonwerterZapisPolaczenia, PosiadaczRachunkuTenKtoregoNazywaZwrotWspolny) {
+    struct TPrzypadek {
+        const char* Nazwa;
+        bool PosiadaczMalzonka; // his mark on his own return: his spouse holds the account
+        bool ZmianaNaWspolnym;  // on the joint return the holder changed to his spouse
+        std::string JegoPosiadacz;
+        std::pair<bool, bool> JegoZnaki;
+    };
+    const TPrzypadek przypadki[] = {
+        {"posiadacz zmieniony na wspólnym", false, true, "ANNA NOWAK", {false, true}},
+        {"posiadaczem jego żona, bez zmian", true, false, "ANNA NOWAK", {false, true}},
+    };
+    for (TDroga droga : cDrogi)
+        for (const TPrzypadek& c : przypadki) {
+            SCOPED_TRACE(std::string(c.Nazwa) + ", " + konwerter_drogi::Nazwa(droga));
+            TSet set = JegoKonto(c.PosiadaczMalzonka);
+            ASSERT_TRUE(set);
+            ASSERT_EQ(Tekst(set, kogo_podatnika, cPosiadacz),
+                      c.PosiadaczMalzonka ? "Anna Nowak" : "JAN NOWAK");
+            TDrogaRozliczenia r(set, droga);
+            ASSERT_TRUE(r.Na(3));
+            if (c.ZmianaNaWspolnym)
+                ASSERT_TRUE(r.Edytuj([](const TSet& s) {
+                    Znak(Zwrot(s, kogo_podatnika), false)->SetValue(false);
+                    Znak(Zwrot(s, kogo_podatnika), true)->SetValue(true);
+                }));
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_podatnika, cPosiadacz), "ANNA NOWAK");
+            ASSERT_TRUE(r.Na(4));
+            const TSet osobno = r.Zestaw();
+            EXPECT_EQ(Tekst(osobno, kogo_podatnika, cIBAN), cJegoIBAN.toStdString());
+            EXPECT_EQ(Tekst(osobno, kogo_podatnika, cPosiadacz), c.JegoPosiadacz);
+            EXPECT_EQ(Znaki(Zwrot(osobno, kogo_podatnika)), c.JegoZnaki);
+            EXPECT_EQ(Tekst(osobno, kogo_malzonka, cIBAN), "");
+            EXPECT_EQ(Tekst(osobno, kogo_malzonka, cPosiadacz), "");
+            EXPECT_EQ(Znaki(Zwrot(osobno, kogo_malzonka)), std::make_pair(false, false));
+        }
+}
+
+} // namespace test_konwerter_zapis_cpp
