@@ -1424,9 +1424,9 @@ QString ZnakiWspolnego(TPITSkala* pWspolny) {
 }
 const QString cKluczZnakowWspolnego = QStringLiteral("posiadacz");
 
-// A holder named on the joint return after the join (or on a joint return no join made) is the joint
-// return's own: the own return that gets the account names the holder the joint return names, seen from its
-// person, and the other names none.
+// A holder of the account named on the joint return after the join (or on a joint return no join made) is
+// the joint return's own: the own return that gets the account names the holder the joint return names, seen
+// from its person, and the other names none.
 void ZnakiZeZwrotuWspolnego(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
     const bool konto = KontoOsoby(pWspolny, pKogo);
     for (const bool innej : {false, true}) {
@@ -1440,7 +1440,10 @@ void ZnakiZeZwrotuWspolnego(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZw
 // holds it would, so it is not hers.
 void OddajZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
     const auto zapis = pWspolny->ZapisPolaczenia.find(cKluczZnakowWspolnego);
-    if (zapis == pWspolny->ZapisPolaczenia.end() || zapis->second != ZnakiWspolnego(pWspolny)) {
+    const bool jakPoPolaczeniu =
+        zapis != pWspolny->ZapisPolaczenia.end() && zapis->second == ZnakiWspolnego(pWspolny);
+    // Without an account each person's mark is the person's own.
+    if (!jakPoPolaczeniu && !KontoPuste(pWspolny)) {
         ZnakiZeZwrotuWspolnego(pWspolny, pKogo, pZwrot);
         return;
     }
