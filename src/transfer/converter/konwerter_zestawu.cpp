@@ -139,10 +139,14 @@ QString KluczPITD(int pIndeks, TRyco_2022 pKind = PITD) {
 QString KluczCzesciPITD(int pIndeks, TKogoDane pKogo, const char* pKlasa) {
     return KluczPITD(pIndeks) + u':' + KluczUdzialu(pKogo, pKlasa);
 }
-// The income condition of a single return's first PIT/O, typed with an option a joint return cannot hold.
-const QString cKluczWarunkuDochodu = QStringLiteral("pito:warunekdochodu");
+// The income condition of an own return's first PIT/O, typed with an option a joint return cannot hold
+// (the taxpayer's key is the one older files keep).
+QString KluczWarunkuDochodu(TKogoDane pKogo) {
+    const QString k = QStringLiteral("pito:warunekdochodu");
+    return pKogo == kdMal ? Osoby(kdMal) + u':' + k : k;
+}
 
-// The taxpayer's copy of the income condition on the first PIT/O of the return.
+// The own person's copy of the income condition on the first PIT/O of the return.
 TPFEnum* WarunekDochodu(TDataTransferForm_* pZwrot) {
     TFormulDataList* lista = pZwrot ? ListaModelu(pZwrot, PITO, kdUndef) : nullptr;
     auto* o =
@@ -151,10 +155,17 @@ TPFEnum* WarunekDochodu(TDataTransferForm_* pZwrot) {
     return e ? e->PITO_pp3UlgaNaDzieci_pod : nullptr;
 }
 
-// The own return of the taxpayer takes back the income condition his single return brought to the join,
+// The joint return has no option of one person's income: a join keeps the one each own return typed.
+void ZapiszWarunekDochodu(TDataTransferForm_* pWlasny, TKogoDane pKogo, TPITSkala* pWspolny) {
+    TPFEnum* warunek = WarunekDochodu(pWlasny);
+    if (warunek && !warunek->GetEmpty() && !warunek->GetIsResultField() && warunek->GetValue() > 0)
+        pWspolny->ZapisPolaczenia[KluczWarunkuDochodu(pKogo)] = QString::number(warunek->GetValue());
+}
+
+// The own return of a person takes back the income condition the person's return brought to the join,
 // unless the joint return chose one that the own annex kept.
-void OddajWarunekDochodu(TPITSkala* pWspolny, TDataTransferForm_* pWlasny) {
-    const auto it = pWspolny->ZapisPolaczenia.find(cKluczWarunkuDochodu);
+void OddajWarunekDochodu(TPITSkala* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny) {
+    const auto it = pWspolny->ZapisPolaczenia.find(KluczWarunkuDochodu(pKogo));
     TPFEnum* warunek = WarunekDochodu(pWlasny);
     if (it == pWspolny->ZapisPolaczenia.end() || !warunek || !warunek->GetEmpty()) return;
     bool ok = false;
@@ -1658,7 +1669,7 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     // The spouse's own PIT-37 takes the payment orders along; her own PIT-36 of a split gets none.
     if (pKogo == kdMal && !pJakoPIT36) KopiujListy(zrodlo, cel, kdMal, {USPW1}, doc);
     RozdzielPITO(zrodlo, pKogo, cel, pJakoPIT36, pPartneraPIT36);
-    if (!podzial && pKogo == kdPod) OddajWarunekDochodu(pSource, cel);
+    OddajWarunekDochodu(pSource, pKogo, cel);
     if (pJakoPIT36 && pKogo == kdMal) ZamienDolaczeniePITD(pSource, dst);
     UrzadZBufora(pKogo, dst);
     Krok("KopiujZwrotOsoby");
@@ -1682,10 +1693,7 @@ void TKonwerterZestawu::KopiujPojedynczyZwrot(int pZ, int pNa) {
     if (pNa == 3) {
         if (auto* pole = dynamic_cast<TFormNode*>(Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")))
             pole->SetEmpty(true);
-        // The joint return has no option of one person's income: the join keeps the typed one.
-        TPFEnum* warunek = WarunekDochodu(w);
-        if (warunek && !warunek->GetEmpty() && !warunek->GetIsResultField() && warunek->GetValue() > 0)
-            dst->ZapisPolaczenia[cKluczWarunkuDochodu] = QString::number(warunek->GetValue());
+        ZapiszWarunekDochodu(w, kdPod, dst);
     }
     KopiujRachunekBankowy(src, dst);
     Krok("KopiujPojedynczyZwrot");
@@ -1867,6 +1875,8 @@ void TKonwerterZestawu::PolaczPITSkala() {
         PolaczORDZU(wMal, cel, pod != nullptr);
     }
     PolaczPITO(wPod, wMal, cel);
+    if (pod) ZapiszWarunekDochodu(wPod, kdPod, dst);
+    if (mal) ZapiszWarunekDochodu(wMal, kdMal, dst);
     if (TFormNode* roznica = Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")) roznica->SetEmpty(true);
     ZdejmijCzesciPITD(cel);
     Krok("PolaczPITSkala");

@@ -7,6 +7,9 @@
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_box.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_deductions.h"
 
 #include "transfer/converter/konwerter_drogi.h"
 #include "transfer/converter/konwerter_kit.h"
@@ -231,3 +234,60 @@ TEST(KonwerterZapisPolaczenia, PosiadaczRachunkuTenKtoregoNazywaZwrotWspolny) {
 }
 
 } // namespace test_konwerter_zapis_cpp
+
+namespace test_konwerter_zapis_cpp {
+
+// ---------------------------------------------------------------- the income condition of the child relief
+
+TPITO* Aneks(const TSet& pSet, TKogoDanePIT pKogo, int pNr, bool pUtworz) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    TDataTransferForm_* a = w ? w->GetAnnex(::PITO, pKogo, pNr, pUtworz) : nullptr;
+    return a ? dynamic_cast<TPITO*>(a->Form()) : nullptr;
+}
+
+TPFEnum* Warunek(const TSet& pSet, TKogoDanePIT pKogo) {
+    TPITO* o = Aneks(pSet, pKogo, 0, false);
+    auto* e =
+        o ? dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci) : nullptr;
+    return e ? e->PITO_pp3UlgaNaDzieci_pod : nullptr;
+}
+
+// The option of a person's own copy of the income condition (-1: none, -2: no PIT/O).
+int Opcja(const TSet& pSet, TKogoDanePIT pKogo) {
+    TPFEnum* e = Warunek(pSet, pKogo);
+    return !e ? -2 : e->GetEmpty() ? -1 : int(e->GetValue());
+}
+
+// Her own PIT/O with one child for the whole year and the option "not married, 56 000" her income of 60 000
+// exceeds: no relief. The joint return cannot hold her option; a split back gives it to her again.
+TEST(KonwerterZapisPolaczenia, WarunekDochoduKazdegoWracaPoPolaczeniuIRozdzieleniu) {
+    const int cNiezamezna = 2;
+    for (TDroga droga : cDrogi)
+        for (TKogoDanePIT kogo : {kogo_malzonka, kogo_podatnika}) {
+            SCOPED_TRACE(std::to_string(int(kogo)) + ", " + konwerter_drogi::Nazwa(droga));
+            TSet set = Osobno(kogo == kogo_podatnika ? 60000 : 90000, kogo == kogo_malzonka ? 60000 : 90000);
+            ASSERT_TRUE(set);
+            TPITO* o = Aneks(set, kogo, 0, true);
+            ASSERT_TRUE(o);
+            TPITO_DaneIdentyfikacyjneDziecka* d = o->PITO_DaneIdentyfikacyjneDziecka[0];
+            d->PITO_ImieDziecka->SetAsVariant(QStringLiteral("Ala"));
+            d->PITO_NazwiskoDziecka->SetAsVariant(QStringLiteral("Nowak"));
+            d->PITO_PESELDziecka->SetAsVariant(QStringLiteral("15231512345"));
+            d->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->SetValue(true);
+            Licz(set);
+            ASSERT_TRUE(Warunek(set, kogo));
+            Warunek(set, kogo)->GetItems(cNiezamezna)->Check();
+            Licz(set);
+            set->Calculate();
+            ASSERT_EQ(Opcja(set, kogo), cNiezamezna);
+            ASSERT_EQ(Tekst(set, kogo, cPodatek), "3600.00");
+            TDrogaRozliczenia r(set, droga);
+            ASSERT_TRUE(r.Na(3));
+            ASSERT_TRUE(r.Na(4));
+            EXPECT_EQ(Opcja(r.Zestaw(), kogo), cNiezamezna);
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo, cPodatek), "3600.00");
+        }
+}
+
+} // namespace test_konwerter_zapis_cpp
+
