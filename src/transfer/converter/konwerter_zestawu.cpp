@@ -1941,6 +1941,15 @@ void Art27gMalzonka(TPITO* pCel, TPITO* pT, TPITO* pS) {
         ustaw(s->GetValue());
 }
 
+// A joint annex holds one art. 27g method for the couple: the join keeps the one each person's own first
+// annex stated, and the joint one it made, for a split that finds the joint method as the join left it.
+QString KluczArt27g(TKogoDane pKogo) {
+    return pKogo == kdUndef ? QStringLiteral("art27g") : Osoby(pKogo) + QStringLiteral(":art27g");
+}
+QString MetodaArt27g(TPFEnum* pMetoda) {
+    return NiePuste(pMetoda) ? QString::number(pMetoda->GetValue()) : QStringLiteral("-");
+}
+
 } // namespace konwerter_zestawu_cpp
 
 // ---------------------------------------------------------------- shared parts of a join
@@ -2289,6 +2298,16 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
     }
+    auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
+    TPITO* zero = PITOCelu(pCel, 0, false);
+    if (!zwrot || !zero) return;
+    zwrot->ZapisPolaczenia[KluczArt27g(kdUndef)] = MetodaArt27g(Art27gOsoby(zero));
+    if (nPod > 0)
+        zwrot->ZapisPolaczenia[KluczArt27g(kdPod)] =
+            MetodaArt27g(Art27gOsoby(dynamic_cast<TPITO*>(lPod->GetItem(0))));
+    if (nMal > 0)
+        zwrot->ZapisPolaczenia[KluczArt27g(kdMal)] =
+            MetodaArt27g(Art27gOsoby(dynamic_cast<TPITO*>(lMal->GetItem(0))));
 }
 
 // ---------------------------------------------------------------- PIT/O of a split
@@ -2333,11 +2352,28 @@ void UstawOpis(TPoleFormularza* pCel, TPoleFormularza* pZrodlo) {
 }
 
 // The art. 27g choice of an own annex: the person's copy of the joint annex (the annex's own choice where the
-// copy is empty), into the annex's choice and its own person's copy, which the own annex follows.
-void Art27gOsoby(TPITO* pCel, TPITO* pZrodlo, TKogoDane pKogo) {
+// copy is empty), into the annex's choice and its own person's copy, which the own annex follows. The first
+// annex of a joint return whose method is the one its join made (pWspolny) takes the person's own method.
+void Art27gOsoby(TPITO* pCel, TPITO* pZrodlo, TKogoDane pKogo, TPITSkala* pWspolny) {
     auto* j = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pZrodlo->PITO_ppSposobObliczeniaUlgaArt27g);
     auto* t = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pCel->PITO_ppSposobObliczeniaUlgaArt27g);
     if (!j || !t) return;
+    const auto wspolna = pWspolny ? pWspolny->ZapisPolaczenia.find(KluczArt27g(kdUndef))
+                                  : std::map<QString, QString>::const_iterator();
+    const auto osoby = pWspolny ? pWspolny->ZapisPolaczenia.find(KluczArt27g(pKogo))
+                                : std::map<QString, QString>::const_iterator();
+    if (pWspolny && wspolna != pWspolny->ZapisPolaczenia.end() && osoby != pWspolny->ZapisPolaczenia.end() &&
+        wspolna->second == MetodaArt27g(Art27gOsoby(pZrodlo))) {
+        bool ok = false;
+        const int v = osoby->second.toInt(&ok);
+        for (TPFEnum* e :
+             {static_cast<TPFEnum*>(t), static_cast<TPFEnum*>(t->PITO_ppSposobObliczeniaUlgaArt27g_pod)})
+            if (e && ok && v >= 0 && v < e->EnumCount())
+                e->SetValue(static_cast<uint8_t>(v));
+            else if (e && !e->GetEmpty())
+                e->SetEmpty(true);
+        return;
+    }
     TPFEnum* z = j->Osoby(pKogo);
     if (!NiePuste(z)) z = j;
     if (!NiePuste(z)) return;
@@ -2448,7 +2484,7 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
         if ((pelny && i == 0) || wlasny)
             if (TPITO* t = PITOCelu(pWlasny, i, false)) {
                 naglowek(J, t, wlasny);
-                Art27gOsoby(t, J, pKogo);
+                Art27gOsoby(t, J, pKogo, i == 0 ? dynamic_cast<TPITSkala*>(pWspolny->Form()) : nullptr);
                 // The own annex keeps its place: its year, number and child count with the person's locks.
                 KopiujWezel(J->Rok, t->Rok, doc);
                 KopiujWezel(J->PITO_NrZalacznika, t->PITO_NrZalacznika, doc);

@@ -8,6 +8,7 @@
 #include "calc/framework/form_box.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_art27g.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 
@@ -291,3 +292,69 @@ TEST(KonwerterZapisPolaczenia, WarunekDochoduKazdegoWracaPoPolaczeniuIRozdzielen
 
 } // namespace test_konwerter_zapis_cpp
 
+namespace test_konwerter_zapis_cpp {
+
+// ---------------------------------------------------------------- the art. 27g method
+
+TPITO_ppSposobObliczeniaUlgaArt27g* Art27g(TPITO* pPITO) {
+    return pPITO ? dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pPITO->PITO_ppSposobObliczeniaUlgaArt27g)
+                 : nullptr;
+}
+
+// The own person's copy of the art. 27g method of the person's first PIT/O (-1: none, -2: no PIT/O).
+int Metoda(const TSet& pSet, TKogoDanePIT pKogo) {
+    auto* c = Art27g(Aneks(pSet, pKogo, 0, false));
+    TPFEnum* e = c ? c->PITO_ppSposobObliczeniaUlgaArt27g_pod : nullptr;
+    return !e ? -2 : e->GetEmpty() ? -1 : int(e->GetValue());
+}
+
+// Her own PIT/O states the art. 27g relief herself (500); his states no method. A joint annex holds one
+// method for the couple, so his column shows hers while joined; split back, each own return has the method
+// its person stated. A method changed on the joint return is the joint return's own, split as typed there.
+TEST(KonwerterZapisPolaczenia, MetodaArt27gKazdegoWracaPoRozdzieleniu) {
+    const int cSamodzielnie = 1, cPrzezProgram = 0;
+    struct TPrzypadek {
+        const char* Nazwa;
+        int NaWspolnym; // the method typed on the joint return (-1: none)
+        int Jego, Jej;
+    };
+    const TPrzypadek przypadki[] = {
+        {"bez zmian", -1, -1, cSamodzielnie},
+        {"zmieniona na wspólnym", cPrzezProgram, cPrzezProgram, cPrzezProgram},
+    };
+    for (TDroga droga : cDrogi)
+        for (const TPrzypadek& c : przypadki) {
+            SCOPED_TRACE(std::string(c.Nazwa) + ", " + konwerter_drogi::Nazwa(droga));
+            TSet set = Osobno(90000, 60000);
+            ASSERT_TRUE(set);
+            TPITO* jego = Aneks(set, kogo_podatnika, 0, true);
+            TPITO* jej = Aneks(set, kogo_malzonka, 0, true);
+            ASSERT_TRUE(jego && jej);
+            Licz(set);
+            Art27g(jej)->PITO_ppSposobObliczeniaUlgaArt27g_pod->SetValue(cSamodzielnie);
+            Licz(set);
+            TPITO_UlgaArt27g* w = UlgaArt27gOsoby(jej, kdMal);
+            ASSERT_TRUE(w && w->PITO_pp1UlgaArt27g);
+            w->PITO_pp1UlgaArt27g->SetValue(Currency::FromInt(500));
+            Licz(set);
+            set->Calculate();
+            ASSERT_EQ(Metoda(set, kogo_podatnika), -1);
+            ASSERT_EQ(Metoda(set, kogo_malzonka), cSamodzielnie);
+            const std::string jejPodatek = Tekst(set, kogo_malzonka, cPodatek);
+            ASSERT_EQ(jejPodatek, "3100.00");
+            TDrogaRozliczenia r(set, droga);
+            ASSERT_TRUE(r.Na(3));
+            if (c.NaWspolnym >= 0)
+                ASSERT_TRUE(r.Edytuj([&](const TSet& s) {
+                    TPFEnum* e =
+                        Art27g(Aneks(s, kogo_podatnika, 0, false))->PITO_ppSposobObliczeniaUlgaArt27g_pod;
+                    e->SetValue(uint8_t(c.NaWspolnym));
+                }));
+            ASSERT_TRUE(r.Na(4));
+            EXPECT_EQ(Metoda(r.Zestaw(), kogo_podatnika), c.Jego);
+            EXPECT_EQ(Metoda(r.Zestaw(), kogo_malzonka), c.Jej);
+            if (c.NaWspolnym < 0) EXPECT_EQ(Tekst(r.Zestaw(), kogo_malzonka, cPodatek), jejPodatek);
+        }
+}
+
+} // namespace test_konwerter_zapis_cpp
