@@ -25,6 +25,7 @@
 #include "calc/y2022/pit36-37/road_tax_refund.h"
 #include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/skala_join_record.h"
 #include "calc/y2022/pit36-37/skala_one_box.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
@@ -125,27 +126,6 @@ TDataTransferForm_* Obiekt(IInterface* pIntf) {
 // The amounts a joint PIT-37 reads from its taxpayer's box alone.
 const auto cJednoPole = skala_one_box::JednoPole();
 
-// The persons' parts of a PIT/D that a joint PIT-37 does not fill, each with the total it splits.
-const std::pair<const char*, const char*> cCzesciPITD3637[] = {
-    {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37"},
-    {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37", "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37"},
-    {"TPITD_KwotaOdliczOdPod_PIT36PIT37", "TPITD_OdliczOdPod_PIT36PIT37"}};
-
-// The keys of what a join records on the joint return.
-const QString cKluczKonta = QStringLiteral("konto");
-QString KluczPITD(int pIndeks, TRyco_2022 pKind = PITD) {
-    return (pKind == PIT2K ? QStringLiteral("pit2k") : QStringLiteral("pitd")) + QString::number(pIndeks);
-}
-QString KluczCzesciPITD(int pIndeks, TKogoDane pKogo, const char* pKlasa) {
-    return KluczPITD(pIndeks) + u':' + KluczUdzialu(pKogo, pKlasa);
-}
-// The income condition of an own return's first PIT/O, typed with an option a joint return cannot hold
-// (the taxpayer's key is the one older files keep).
-QString KluczWarunkuDochodu(TKogoDane pKogo) {
-    const QString k = QStringLiteral("pito:warunekdochodu");
-    return pKogo == kdMal ? Osoby(kdMal) + u':' + k : k;
-}
-
 // The own person's copy of the income condition on the first PIT/O of the return.
 TPFEnum* WarunekDochodu(TDataTransferForm_* pZwrot) {
     TFormulDataList* lista = pZwrot ? ListaModelu(pZwrot, PITO, kdUndef) : nullptr;
@@ -159,19 +139,18 @@ TPFEnum* WarunekDochodu(TDataTransferForm_* pZwrot) {
 void ZapiszWarunekDochodu(TDataTransferForm_* pWlasny, TKogoDane pKogo, TPITSkala* pWspolny) {
     TPFEnum* warunek = WarunekDochodu(pWlasny);
     if (warunek && !warunek->GetEmpty() && !warunek->GetIsResultField() && warunek->GetValue() > 0)
-        pWspolny->ZapisPolaczenia[KluczWarunkuDochodu(pKogo)] = QString::number(warunek->GetValue());
+        (pKogo == kdMal ? pWspolny->ZapisPolaczenia.WarunekJej : pWspolny->ZapisPolaczenia.WarunekJego) =
+            warunek->GetValue();
 }
 
 // The own return of a person takes back the income condition the person's return brought to the join,
 // unless the joint return chose one that the own annex kept.
 void OddajWarunekDochodu(TPITSkala* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny) {
-    const auto it = pWspolny->ZapisPolaczenia.find(KluczWarunkuDochodu(pKogo));
+    const std::optional<uint8_t> v =
+        pKogo == kdMal ? pWspolny->ZapisPolaczenia.WarunekJej : pWspolny->ZapisPolaczenia.WarunekJego;
     TPFEnum* warunek = WarunekDochodu(pWlasny);
-    if (it == pWspolny->ZapisPolaczenia.end() || !warunek || !warunek->GetEmpty()) return;
-    bool ok = false;
-    const int v = it->second.toInt(&ok);
-    if (!ok || v < 0 || v >= warunek->EnumCount()) return;
-    warunek->SetValue(static_cast<uint8_t>(v));
+    if (!v || !warunek || !warunek->GetEmpty() || *v >= warunek->EnumCount()) return;
+    warunek->SetValue(*v);
     warunek->SetIsResultField(false);
 }
 
@@ -204,14 +183,14 @@ void RozdzielJednoPole(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pWlasny,
         const std::optional<TPodzialJednegoPola> p = PodzialJednegoPola(pWspolny, klasa);
         if (!wlasne || !p) continue;
         UstawUdzial(wlasne, *p, pKogo);
-        if (pKogo == kdPod && p->WpisanaNaWspolnym != Currency())
+        if (pKogo == kdPod && p->WpisanaNaWspolnym > Currency())
             if (TDataTransferItem* item = pCel ? pCel->FindItemByPF(wlasne) : nullptr)
                 item->SetNote(
                     QStringLiteral("Przy rozdzieleniu zeznania wspólnego kwota %1 zł z poz. %2, wpisana "
                                    "na nim bez podziału między małżonków, przeszła na zeznanie "
                                    "podatnika. Jeśli jej część przysługuje małżonkowi, przenieś ją na "
                                    "zeznanie małżonka.")
-                        .arg(CurrToStrF(p->Reszta + p->Jej, ffNumber, 2, CalcFormatSettings()),
+                        .arg(CurrToStrF(p->WpisanaNaWspolnym, ffNumber, 2, CalcFormatSettings()),
                              item->GetUserSymbol()));
     }
 }
@@ -224,25 +203,38 @@ void ZdejmijCzesciPITD(TDataTransferForm_* pCel) {
     for (int i = 0; i < lista->GetCountWithoutCalcInvok(); ++i) {
         TFormNode* d = lista->GetItem(i);
         TFormNode* dane = Znajdz(d, "TPITD_DaneMalzonkow");
-        for (auto [czesc, suma] : cCzesciPITD3637) {
+        for (auto [czesc, suma] : CzesciPITD3637()) {
             // A part with no total is the only amount there: it stays.
             if (!NiePuste(dynamic_cast<TPoleFormularza*>(Znajdz(d, suma)))) continue;
             for (TKogoDane k : {kdPod, kdMal})
                 if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc)); NiePuste(p)) {
-                    zwrot->ZapisPolaczenia[KluczCzesciPITD(i, k, czesc)] = KwotaZapisu(p->GetValue());
+                    zwrot->ZapisPolaczenia.CzesciPITD[{i, k, QLatin1String(czesc)}] = p->GetValue();
                     p->SetEmpty(true);
                 }
         }
     }
 }
 
-// The parts of the joint return's PIT/D at the index back on the PIT/D of an own return.
+// The parts of the joint return's PIT/D at the index back on the PIT/D of an own return, while they fit in
+// the total they split (a record read from a file may say anything).
 void PrzywrocCzesciPITD(TPITSkala* pWspolny, int pIndeks, TFormNode* pPITD) {
     TFormNode* dane = Znajdz(pPITD, "TPITD_DaneMalzonkow");
-    for (auto [czesc, suma] : cCzesciPITD3637)
+    const auto& czesci = pWspolny->ZapisPolaczenia.CzesciPITD;
+    for (auto [czesc, suma] : CzesciPITD3637()) {
+        std::optional<Currency> kwoty[2];
+        Currency razem;
         for (TKogoDane k : {kdPod, kdMal})
-            if (const std::optional<Currency> v = KwotaZZapisu(pWspolny, KluczCzesciPITD(pIndeks, k, czesc)))
-                if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc))) p->SetValue(*v);
+            if (const auto v = czesci.find({pIndeks, k, QLatin1String(czesc)}); v != czesci.end()) {
+                kwoty[k == kdMal] = v->second;
+                razem += v->second;
+            }
+        auto* ogolem = dynamic_cast<TPFKwotowe*>(Znajdz(pPITD, suma));
+        if (!NiePuste(ogolem) || razem > ogolem->GetValue()) continue;
+        for (TKogoDane k : {kdPod, kdMal})
+            if (kwoty[k == kdMal])
+                if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc)))
+                    p->SetValue(*kwoty[k == kdMal]);
+    }
 }
 
 // A box holds the user's data: a ticked yes/no box or a filled box of another kind, typed or locked.
@@ -1208,8 +1200,10 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
             TFormNode* src = lista->GetItem(i);
             // A PIT/D or PIT/2K she brought to the joint return is hers again.
             const bool pitd = kind == PITD || kind == PIT2K;
-            const bool jej = pitd && pSource && pSource->ZapisPolaczenia.count(KluczPITD(i, kind)) &&
-                             pSource->ZapisPolaczenia.at(KluczPITD(i, kind)) == Osoby(kdMal);
+            const bool jej =
+                pitd && pSource &&
+                (kind == PITD ? pSource->ZapisPolaczenia.PITDJej : pSource->ZapisPolaczenia.PIT2KJej)
+                        .count(i) > 0;
             if ((jej ? kdMal : Osoba(src)) != pZKogo) continue;
             const int idx = dolacz ? pTarget->AnnexCount(kind) : i;
             TDataTransferForm_* cel = pTarget->GetAnnex(kind, kogo_podatnika, idx, true);
@@ -1304,8 +1298,8 @@ bool Zglasza(TPITSkala* f, TKogoDane pPozycja) {
 // (an unfinished entry each own return keeps), unless a join recorded whose own return brought it.
 bool KontoOsoby(TPITSkala* pWspolny, TKogoDane pKogo) {
     if (Zglasza(pWspolny, kdPod) || Zglasza(pWspolny, kdMal)) return Zglasza(pWspolny, pKogo);
-    const auto it = pWspolny->ZapisPolaczenia.find(cKluczKonta);
-    return it == pWspolny->ZapisPolaczenia.end() || it->second.split(u',').contains(Osoby(pKogo));
+    const TZapisPolaczenia& z = pWspolny->ZapisPolaczenia;
+    return (!z.KontoJego && !z.KontoJej) || (pKogo == kdMal ? z.KontoJej : z.KontoJego);
 }
 
 bool KontoPuste(TPITSkala* f) {
@@ -1395,45 +1389,34 @@ TPFLogiczne* ZnakPosiadacza(TPITSkala* f, bool pInnej) {
                   : e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz;
 }
 
-// Each own return's holder mark as its person typed it: "1" the spouse holds the account, "0" the person.
-// The joint return holds one mark, the taxpayer's side of it, so the join keeps both for a split back.
-QString KluczZnakuPosiadacza(TKogoDane pKogo) {
-    return Osoby(pKogo) + QStringLiteral(":posiadacz");
+// Each own return's holder mark as its person typed it: true the spouse holds the account. The joint return
+// holds one mark, the taxpayer's side of it, so the join keeps both for a split back.
+std::optional<bool>& ZnakZapisu(TPITSkala* pWspolny, TKogoDane pKogo) {
+    return pKogo == kdMal ? pWspolny->ZapisPolaczenia.ZnakJej : pWspolny->ZapisPolaczenia.ZnakJego;
 }
 
 void ZapiszZnakPosiadacza(TPITSkala* pZwrot, TKogoDane pKogo, TPITSkala* pWspolny) {
     for (const bool malzonek : {true, false})
         if (TPFLogiczne* znak = ZnakPosiadacza(pZwrot, malzonek); znak && znak->GetValue()) {
-            pWspolny->ZapisPolaczenia[KluczZnakuPosiadacza(pKogo)] =
-                malzonek ? QStringLiteral("1") : QStringLiteral("0");
+            ZnakZapisu(pWspolny, pKogo) = malzonek;
             return;
         }
 }
 
-std::optional<bool> ZapisanyZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo) {
-    const auto it = pWspolny->ZapisPolaczenia.find(KluczZnakuPosiadacza(pKogo));
-    if (it == pWspolny->ZapisPolaczenia.end()) return std::nullopt;
-    return it->second == QStringLiteral("1");
-}
-
 // A person's mark comes back with the person's account, or on its own when the person brought no account.
 bool ZnakPosiadaczaWraca(TPITSkala* pWspolny, TKogoDane pKogo) {
-    const auto konto = pWspolny->ZapisPolaczenia.find(cKluczKonta);
-    const bool przyniosl =
-        konto != pWspolny->ZapisPolaczenia.end() && konto->second.split(u',').contains(Osoby(pKogo));
-    return !przyniosl || KontoOsoby(pWspolny, pKogo);
+    const TZapisPolaczenia& z = pWspolny->ZapisPolaczenia;
+    return !(pKogo == kdMal ? z.KontoJej : z.KontoJego) || KontoOsoby(pWspolny, pKogo);
 }
 
-// The joint return's two holder marks, the taxpayer's name and the spouse's, as "0"/"1" each.
-QString ZnakiWspolnego(TPITSkala* pWspolny) {
-    QString z;
-    for (const bool malzonka : {false, true}) {
-        TPFLogiczne* p = ZnakPosiadacza(pWspolny, malzonka);
-        z += p && p->GetValue() ? u'1' : u'0';
-    }
-    return z;
+// The joint return's two holder marks: {the taxpayer's name, the spouse's}.
+std::pair<bool, bool> ZnakiWspolnego(TPITSkala* pWspolny) {
+    auto znak = [&](bool pMalzonka) {
+        TPFLogiczne* p = ZnakPosiadacza(pWspolny, pMalzonka);
+        return p && p->GetValue();
+    };
+    return {znak(false), znak(true)};
 }
-const QString cKluczZnakowWspolnego = QStringLiteral("posiadacz");
 
 // A holder of the account named on the joint return after the join (or on a joint return no join made) is
 // the joint return's own: the own return that gets the account names the holder the joint return names, seen
@@ -1450,17 +1433,15 @@ void ZnakiZeZwrotuWspolnego(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZw
 // the join named. His mark that his spouse holds the account stands on the joint return where hers that she
 // holds it would, so it is not hers.
 void OddajZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
-    const auto zapis = pWspolny->ZapisPolaczenia.find(cKluczZnakowWspolnego);
-    const bool jakPoPolaczeniu =
-        zapis != pWspolny->ZapisPolaczenia.end() && zapis->second == ZnakiWspolnego(pWspolny);
+    const bool jakPoPolaczeniu = pWspolny->ZapisPolaczenia.ZnakiWspolnego == ZnakiWspolnego(pWspolny);
     // Without an account each person's mark is the person's own.
     if (!jakPoPolaczeniu && !KontoPuste(pWspolny)) {
         ZnakiZeZwrotuWspolnego(pWspolny, pKogo, pZwrot);
         return;
     }
-    if (pKogo == kdMal && ZapisanyZnakPosiadacza(pWspolny, kdPod) == true)
+    if (pKogo == kdMal && pWspolny->ZapisPolaczenia.ZnakJego == true)
         if (TPFLogiczne* jej = ZnakPosiadacza(pZwrot, false)) jej->SetValue(false);
-    const std::optional<bool> znak = ZapisanyZnakPosiadacza(pWspolny, pKogo);
+    const std::optional<bool> znak = ZnakZapisu(pWspolny, pKogo);
     if (!znak || !ZnakPosiadaczaWraca(pWspolny, pKogo)) return;
     if (TPFLogiczne* p = ZnakPosiadacza(pZwrot, *znak)) p->SetValue(true);
 }
@@ -1864,11 +1845,11 @@ void TKonwerterZestawu::PolaczPITSkala() {
     }
     FBezPITO = false;
     // Whose own return brought the account the joint return holds, for a split that gives it back.
-    QStringList konto;
-    if (pod && !KontoPuste(pod) && KontoPusteLubTakieSamo(pod, dst)) konto << Osoby(kdPod);
-    if (mal && !KontoPuste(mal) && KontoPusteLubTakieSamo(mal, dst)) konto << Osoby(kdMal);
-    if (!KontoPuste(dst) && !konto.isEmpty()) dst->ZapisPolaczenia[cKluczKonta] = konto.join(u',');
-    dst->ZapisPolaczenia[cKluczZnakowWspolnego] = ZnakiWspolnego(dst);
+    if (!KontoPuste(dst)) {
+        dst->ZapisPolaczenia.KontoJego = pod && !KontoPuste(pod) && KontoPusteLubTakieSamo(pod, dst);
+        dst->ZapisPolaczenia.KontoJej = mal && !KontoPuste(mal) && KontoPusteLubTakieSamo(mal, dst);
+    }
+    dst->ZapisPolaczenia.ZnakiWspolnego = ZnakiWspolnego(dst);
     if (mal && pod) PolaczTekstyMalzonka(mal, dst, doc);
     if (mal) {
         PolaczKwotyWspolne(pod, mal, dst);
@@ -1943,11 +1924,8 @@ void Art27gMalzonka(TPITO* pCel, TPITO* pT, TPITO* pS) {
 
 // A joint annex holds one art. 27g method for the couple: the join keeps the one each person's own first
 // annex stated, and the joint one it made, for a split that finds the joint method as the join left it.
-QString KluczArt27g(TKogoDane pKogo) {
-    return pKogo == kdUndef ? QStringLiteral("art27g") : Osoby(pKogo) + QStringLiteral(":art27g");
-}
-QString MetodaArt27g(TPFEnum* pMetoda) {
-    return NiePuste(pMetoda) ? QString::number(pMetoda->GetValue()) : QStringLiteral("-");
+int MetodaArt27g(TPFEnum* pMetoda) {
+    return NiePuste(pMetoda) ? int(pMetoda->GetValue()) : -1;
 }
 
 } // namespace konwerter_zestawu_cpp
@@ -2059,7 +2037,8 @@ void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransf
             auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
             if (kind == PITD && !byl) CzesciZSumPITD(src, cel, zwrot && zwrot->CzyPIT36());
             // Hers alone: a split gives it back to her own return.
-            if (!byl && zwrot) zwrot->ZapisPolaczenia[KluczPITD(i, kind)] = Osoby(kdMal);
+            if (!byl && zwrot)
+                (kind == PITD ? zwrot->ZapisPolaczenia.PITDJej : zwrot->ZapisPolaczenia.PIT2KJej).insert(i);
         }
     }
 }
@@ -2301,13 +2280,11 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
     auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
     TPITO* zero = PITOCelu(pCel, 0, false);
     if (!zwrot || !zero) return;
-    zwrot->ZapisPolaczenia[KluczArt27g(kdUndef)] = MetodaArt27g(Art27gOsoby(zero));
+    zwrot->ZapisPolaczenia.Art27gWspolna = MetodaArt27g(Art27gOsoby(zero));
     if (nPod > 0)
-        zwrot->ZapisPolaczenia[KluczArt27g(kdPod)] =
-            MetodaArt27g(Art27gOsoby(dynamic_cast<TPITO*>(lPod->GetItem(0))));
+        zwrot->ZapisPolaczenia.Art27gJego = MetodaArt27g(Art27gOsoby(dynamic_cast<TPITO*>(lPod->GetItem(0))));
     if (nMal > 0)
-        zwrot->ZapisPolaczenia[KluczArt27g(kdMal)] =
-            MetodaArt27g(Art27gOsoby(dynamic_cast<TPITO*>(lMal->GetItem(0))));
+        zwrot->ZapisPolaczenia.Art27gJej = MetodaArt27g(Art27gOsoby(dynamic_cast<TPITO*>(lMal->GetItem(0))));
 }
 
 // ---------------------------------------------------------------- PIT/O of a split
@@ -2358,18 +2335,14 @@ void Art27gOsoby(TPITO* pCel, TPITO* pZrodlo, TKogoDane pKogo, TPITSkala* pWspol
     auto* j = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pZrodlo->PITO_ppSposobObliczeniaUlgaArt27g);
     auto* t = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pCel->PITO_ppSposobObliczeniaUlgaArt27g);
     if (!j || !t) return;
-    const auto wspolna = pWspolny ? pWspolny->ZapisPolaczenia.find(KluczArt27g(kdUndef))
-                                  : std::map<QString, QString>::const_iterator();
-    const auto osoby = pWspolny ? pWspolny->ZapisPolaczenia.find(KluczArt27g(pKogo))
-                                : std::map<QString, QString>::const_iterator();
-    if (pWspolny && wspolna != pWspolny->ZapisPolaczenia.end() && osoby != pWspolny->ZapisPolaczenia.end() &&
-        wspolna->second == MetodaArt27g(Art27gOsoby(pZrodlo))) {
-        bool ok = false;
-        const int v = osoby->second.toInt(&ok);
+    const std::optional<int> osoby = !pWspolny        ? std::nullopt
+                                     : pKogo == kdMal ? pWspolny->ZapisPolaczenia.Art27gJej
+                                                      : pWspolny->ZapisPolaczenia.Art27gJego;
+    if (pWspolny && osoby && pWspolny->ZapisPolaczenia.Art27gWspolna == MetodaArt27g(Art27gOsoby(pZrodlo))) {
         for (TPFEnum* e :
              {static_cast<TPFEnum*>(t), static_cast<TPFEnum*>(t->PITO_ppSposobObliczeniaUlgaArt27g_pod)})
-            if (e && ok && v >= 0 && v < e->EnumCount())
-                e->SetValue(static_cast<uint8_t>(v));
+            if (e && *osoby >= 0 && *osoby < e->EnumCount())
+                e->SetValue(static_cast<uint8_t>(*osoby));
             else if (e && !e->GetEmpty())
                 e->SetEmpty(true);
         return;

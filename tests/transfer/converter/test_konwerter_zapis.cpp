@@ -7,10 +7,13 @@
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_box.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_join_record.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_art27g.h"
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
+
+#include "settlement/rozliczenie_2022.h"
 
 #include "transfer/converter/konwerter_drogi.h"
 #include "transfer/converter/konwerter_kit.h"
@@ -18,6 +21,8 @@
 #include "transfer/year/year_wrappers.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <string>
 #include <vector>
@@ -355,6 +360,165 @@ TEST(KonwerterZapisPolaczenia, MetodaArt27gKazdegoWracaPoRozdzieleniu) {
             EXPECT_EQ(Metoda(r.Zestaw(), kogo_malzonka), c.Jej);
             if (c.NaWspolnym < 0) EXPECT_EQ(Tekst(r.Zestaw(), kogo_malzonka, cPodatek), jejPodatek);
         }
+}
+
+} // namespace test_konwerter_zapis_cpp
+
+namespace test_konwerter_zapis_cpp {
+
+// ---------------------------------------------------------------- a record read from a file
+
+const char* const cOdsetki = "Podatnik.PIT36PIT37_OdsetkiOdKredytu.Kwota";
+const char* const cCzescJej = "PITD.Podatnik.PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.Kwota";
+
+std::string Notatka(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    TPoleFormularza* p = Pole(pSet, pKogo, pSciezka);
+    TDataTransferItem* item = w && p ? w->FindItemByPF(p) : nullptr;
+    return item ? item->GetNote().toStdString() : "(brak)";
+}
+
+std::string TekstPITD(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    TDataTransferForm_* d = w ? w->GetAnnex(PITD, pKogo, 0, false) : nullptr;
+    TDataTransferItem* item = d ? d->FindItemByAnalyticObj(QLatin1String(pSciezka)) : nullptr;
+    return item ? Tekst(item->PFBox()) : "(brak)";
+}
+
+// The joint settlement saved with its record changed by pZmiana, opened and split.
+TSet RozdzielonyZPliku(const TSet& pOsobno, const std::function<QString(QString)>& pZmiana) {
+    static konwerter_kit::TRozliczenieTestowe t;
+    TRozliczenie_2022 r(&t.Core, pOsobno.Get());
+    r.ConvertRodzajRozliczenia(rrMalzonkowRazem);
+    r.Calculate();
+    const QString xml = pZmiana(r.GetXML());
+    std::unique_ptr<TRozliczenie_2022> otwarty = TRozliczenie_2022::Recreate(&t.Core, xml);
+    if (!otwarty) return {};
+    otwarty->ConvertRodzajRozliczenia(rrMalzonkowOsobno);
+    otwarty->Calculate();
+    return TSet(otwarty->CustomDataTransferSet());
+}
+
+// One entry of the saved record given another value.
+std::function<QString(QString)> Wpis(const QString& pKlucz, const QString& pWartosc) {
+    return [=](QString pXml) {
+        const QRegularExpression re(QRegularExpression::escape(pKlucz) + QStringLiteral("=[^;\"]*"));
+        EXPECT_TRUE(re.match(pXml).hasMatch()) << pKlucz.toStdString();
+        return pXml.replace(re, pKlucz + u'=' + pWartosc);
+    };
+}
+
+// Her mortgage interest 1 234 joined. A record read from a file is outside input: a share below 0 or above
+// the amount the joint return holds, one no amount can be, or a record longer than any is not used, and the
+// amount is split as one typed on the joint return: the taxpayer's, and his box says so.
+TEST(KonwerterZapisPolaczenia, ZapisZPlikuKtoryNiePasujeNieJestUzywany) {
+    const QString cKlucz = QStringLiteral("mal:TPIT36PIT37_OdsetkiOdKredytu");
+    struct TPrzypadek {
+        const char* Nazwa;
+        std::function<QString(QString)> Zmiana;
+    };
+    const TPrzypadek przypadki[] = {
+        {"udział ujemny", Wpis(cKlucz, QStringLiteral("-10000000"))},
+        {"udział ponad kwotę", Wpis(cKlucz, QStringLiteral("50000000"))},
+        {"udział najmniejszy", Wpis(cKlucz, QStringLiteral("-9223372036854775808"))},
+        {"udział największy", Wpis(cKlucz, QStringLiteral("9223372036854775807"))},
+        {"zapis ponad miarę",
+         [](QString pXml) {
+             return pXml.replace(QStringLiteral("zapispolaczenia=\""),
+                                 QStringLiteral("zapispolaczenia=\"") +
+                                     QStringLiteral("x=1;").repeated(5000));
+         }},
+    };
+    for (const TPrzypadek& c : przypadki) {
+        SCOPED_TRACE(c.Nazwa);
+        TSet set = Osobno(90000, 60000);
+        ASSERT_TRUE(set);
+        Wpisz(set, kogo_malzonka, cOdsetki, 1234);
+        set->Calculate();
+        TSet osobno = RozdzielonyZPliku(set, c.Zmiana);
+        ASSERT_TRUE(osobno);
+        EXPECT_EQ(Tekst(osobno, kogo_podatnika, cOdsetki), "1234.00");
+        EXPECT_EQ(Tekst(osobno, kogo_malzonka, cOdsetki), "");
+        EXPECT_NE(Notatka(osobno, kogo_podatnika, cOdsetki).find("kwota 1 234,00"), std::string::npos)
+            << Notatka(osobno, kogo_podatnika, cOdsetki);
+    }
+    // The record as saved gives her interest back to her, and no word of it.
+    TSet set = Osobno(90000, 60000);
+    Wpisz(set, kogo_malzonka, cOdsetki, 1234);
+    set->Calculate();
+    TSet osobno = RozdzielonyZPliku(set, [](QString pXml) { return pXml; });
+    ASSERT_TRUE(osobno);
+    EXPECT_EQ(Tekst(osobno, kogo_malzonka, cOdsetki), "1234.00");
+    EXPECT_EQ(Tekst(osobno, kogo_podatnika, cOdsetki), "");
+    EXPECT_EQ(Notatka(osobno, kogo_podatnika, cOdsetki), "");
+}
+
+// Her PIT/D of 1 000 with her part joined: a part read from a file that its PIT/D's total cannot hold is not
+// put on her own PIT/D, which deducts its total as before.
+TEST(KonwerterZapisPolaczenia, CzescPITDZPlikuKtorejSumaNieMiesciNieJestUzywana) {
+    auto start = [] {
+        TSet set = Osobno(90000, 60000);
+        if (!set) return set;
+        TDataTransferForm_* d = Opakowanie(set, kogo_malzonka)->GetAnnex(PITD, kogo_malzonka, 0, true);
+        Licz(set);
+        for (const char* sciezka :
+             {"PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaUlgiObliczonaSamodzielnie.Kwota", cCzescJej}) {
+            auto* p = dynamic_cast<TPFKwotowe*>(d->FindItemByAnalyticObj(QLatin1String(sciezka))->PFBox());
+            p->SetValue(Currency::FromInt(1000));
+            Licz(set);
+        }
+        set->Calculate();
+        return set;
+    };
+    const TSet wprost = RozdzielonyZPliku(start(), [](QString pXml) { return pXml; });
+    ASSERT_TRUE(wprost);
+    ASSERT_EQ(TekstPITD(wprost, kogo_malzonka, cCzescJej), "1000.00");
+    const std::string podatek = Tekst(wprost, kogo_malzonka, cPodatek);
+    const QString klucz = QStringLiteral("pitd0:mal:TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37");
+    for (const char* wartosc : {"-50000000", "1000000000000", "-9223372036854775807", "10000001"}) {
+        SCOPED_TRACE(wartosc);
+        TSet osobno = RozdzielonyZPliku(start(), Wpis(klucz, QLatin1String(wartosc)));
+        ASSERT_TRUE(osobno);
+        EXPECT_EQ(TekstPITD(osobno, kogo_malzonka, cCzescJej), "");
+        EXPECT_EQ(Tekst(osobno, kogo_malzonka, cPodatek), podatek);
+    }
+}
+
+} // namespace test_konwerter_zapis_cpp
+
+namespace test_konwerter_zapis_cpp {
+
+// The record's one writer and one reader: what is written is read back whole, and the text older files keep
+// reads as it did.
+TEST(KonwerterZapisPolaczenia, ZapisCzytaSieTakJakGoZapisano) {
+    TZapisPolaczenia z;
+    z.JednoPole[QStringLiteral("TPIT36PIT37_OdsetkiOdKredytu")] = {{Currency::FromInt(1000), false},
+                                                                   {Currency::FromInt(1234), true}};
+    z.KontoJej = true;
+    z.ZnakJego = true;
+    z.ZnakJej = false;
+    z.ZnakiWspolnego = std::make_pair(false, true);
+    z.WarunekJego = 1;
+    z.WarunekJej = 2;
+    z.Art27gWspolna = 1;
+    z.Art27gJego = -1;
+    z.Art27gJej = 1;
+    z.PITDJej = {0, 2};
+    z.PIT2KJej = {1};
+    z.CzesciPITD[{2, kdMal, QStringLiteral("TPITD_KwotaOdliczOdPod_PIT36PIT37")}] = Currency::FromInt(500);
+    EXPECT_TRUE(TZapisPolaczenia::ZTekstu(z.Tekst()) == z) << z.Tekst().toStdString();
+    const TZapisPolaczenia stary = TZapisPolaczenia::ZTekstu(QStringLiteral(
+        "konto=pod,mal;mal:TPIT36PIT37_OdsetkiOdKredytu=12340000;pod:TPIT36PIT37_OdsetkiOdKredytu=0;"
+        "pito:warunekdochodu=2;pitd0=mal;nieznany=1"));
+    EXPECT_TRUE(stary.KontoJego && stary.KontoJej);
+    ASSERT_EQ(stary.JednoPole.size(), 1u);
+    EXPECT_EQ(stary.JednoPole.begin()->second.Jej.Kwota, Currency::FromInt(1234));
+    EXPECT_EQ(stary.WarunekJego, std::optional<uint8_t>(2));
+    EXPECT_EQ(stary.PITDJej, std::set<int>{0});
+    // A box, an annex or an option no return has is no entry.
+    EXPECT_TRUE(TZapisPolaczenia::ZTekstu(QStringLiteral("pod:TNieMa=1;mal:TNieMa=1;pitd100=mal;pitd-1=mal;"
+                                                         "pito:warunekdochodu=7;art27g=5"))
+                    .Pusty());
 }
 
 } // namespace test_konwerter_zapis_cpp

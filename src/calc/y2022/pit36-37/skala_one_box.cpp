@@ -39,25 +39,6 @@ TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa) {
     return nullptr;
 }
 
-QString Osoby(TKogoDane pKogo) {
-    return pKogo == kdMal ? QStringLiteral("mal") : QStringLiteral("pod");
-}
-QString KluczUdzialu(TKogoDane pKogo, const char* pKlasa) {
-    return Osoby(pKogo) + u':' + QLatin1String(pKlasa);
-}
-QString KluczBlokady(TKogoDane pKogo, const char* pKlasa) {
-    return KluczUdzialu(pKogo, pKlasa) + QStringLiteral(":blokada");
-}
-QString KwotaZapisu(Currency pKwota) {
-    return QString::number(pKwota.Raw);
-}
-std::optional<Currency> KwotaZZapisu(const TPITSkala* pZwrot, const QString& pKlucz) {
-    const auto it = pZwrot->ZapisPolaczenia.find(pKlucz);
-    bool ok = false;
-    const qlonglong raw = it == pZwrot->ZapisPolaczenia.end() ? 0 : it->second.toLongLong(&ok);
-    return ok ? std::optional<Currency>(Currency::FromRaw(raw)) : std::nullopt;
-}
-
 TPFKwotowe* PoleJednegoPola(TPITSkala* pZwrot, TKogoDane pPozycja, const char* pKlasa) {
     TFormNode* o = pZwrot && pZwrot->OdliczeniaOdDochoduMalzonkow
                        ? pZwrot->OdliczeniaOdDochoduMalzonkow->GetDochody(pPozycja)
@@ -89,34 +70,29 @@ void DoJednegoPola(TPITSkala* pCel, const char* pKlasa, const TKwotaOsoby& pJego
     if (!jeden || (!pJego.Wpisana && !pJej.Wpisana)) return;
     const Currency jego = pJego.Kwota.value_or(Currency());
     const Currency jej = pJej.Kwota.value_or(Currency());
-    // Whose the sum is, for a split that gives each person their amount back (and their lock).
-    if (pJego.Blokada) pCel->ZapisPolaczenia[KluczBlokady(kdPod, pKlasa)] = QStringLiteral("1");
-    if (pJej.Blokada) pCel->ZapisPolaczenia[KluczBlokady(kdMal, pKlasa)] = QStringLiteral("1");
     jeden->SetValue(jego + jej);
     // A joint return not yet calculated does not know its computed boxes: the lock goes on whatever it is.
     if (pJego.Blokada || pJej.Blokada) jeden->SetCalcLockByUser(true);
-    pCel->ZapisPolaczenia[KluczUdzialu(kdPod, pKlasa)] = KwotaZapisu(jego);
-    pCel->ZapisPolaczenia[KluczUdzialu(kdMal, pKlasa)] = KwotaZapisu(jej);
+    // Whose the sum is, for a split that gives each person their amount back (and their lock).
+    pCel->ZapisPolaczenia.JednoPole[QLatin1String(pKlasa)] = {{jego, pJego.Blokada}, {jej, pJej.Blokada}};
 }
 
 std::optional<TPodzialJednegoPola> PodzialJednegoPola(TPITSkala* pWspolny, const char* pKlasa) {
     TPFKwotowe* razem = PoleJednegoPola(pWspolny, kdPod, pKlasa);
     if (!razem || razem->GetEmpty() || (razem->GetIsResultField() && !razem->GetCalcLockByUser()))
         return std::nullopt;
+    const auto wpis = pWspolny->ZapisPolaczenia.JednoPole.find(QLatin1String(pKlasa));
+    const TPodzialKwoty k = PodzialKwoty(
+        razem->GetValue(), wpis == pWspolny->ZapisPolaczenia.JednoPole.end() ? nullptr : &wpis->second);
     TPodzialJednegoPola p;
-    const Currency t = razem->GetValue();
-    p.Jej = std::min(KwotaZZapisu(pWspolny, KluczUdzialu(kdMal, pKlasa)).value_or(Currency()), t);
-    const std::optional<Currency> jego = KwotaZZapisu(pWspolny, KluczUdzialu(kdPod, pKlasa));
+    p.Jej = k.Jej;
     // A figure the program computes stays the person's only where the person locked it.
-    auto zablokowana = [&](TKogoDane pOsoba) {
-        return razem->GetIsResultField() && pWspolny->ZapisPolaczenia.count(KluczBlokady(pOsoba, pKlasa));
-    };
-    p.JejBlokada = zablokowana(kdMal);
-    p.Reszta = t - p.Jej;
-    p.WpisanaNaWspolnym = p.Reszta - jego.value_or(Currency());
+    p.JejBlokada = k.ZWpisu && razem->GetIsResultField() && wpis->second.Jej.Blokada;
+    p.Reszta = razem->GetValue() - k.Jej;
+    p.WpisanaNaWspolnym = k.WpisanaNaWspolnym;
     // His share of a joined figure he did not lock the program computes again.
-    p.JegoOdblokowana =
-        jego && p.WpisanaNaWspolnym == Currency() && razem->GetIsResultField() && !zablokowana(kdPod);
+    p.JegoOdblokowana = k.ZWpisu && k.WpisanaNaWspolnym == Currency() && razem->GetIsResultField() &&
+                        !wpis->second.Jego.Blokada;
     return p;
 }
 
@@ -164,10 +140,7 @@ void RozdzielKolumny(TPITSkala* pZwrot) {
             UstawUdzial(jej, *p, kdMal);
             UstawUdzial(jego, *p, kdPod);
         }
-        for (TKogoDane k : {kdPod, kdMal}) {
-            pZwrot->ZapisPolaczenia.erase(KluczUdzialu(k, klasa));
-            pZwrot->ZapisPolaczenia.erase(KluczBlokady(k, klasa));
-        }
+        pZwrot->ZapisPolaczenia.JednoPole.erase(QLatin1String(klasa));
     }
 }
 

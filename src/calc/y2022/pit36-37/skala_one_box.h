@@ -24,12 +24,6 @@ std::span<const char* const> JednoPole();
 // The nearest node of the class in the subtree, level by level (nested forms not entered).
 TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa);
 
-QString Osoby(TKogoDane pKogo);
-QString KluczUdzialu(TKogoDane pKogo, const char* pKlasa);
-QString KluczBlokady(TKogoDane pKogo, const char* pKlasa);
-QString KwotaZapisu(Currency pKwota);
-std::optional<Currency> KwotaZZapisu(const TPITSkala* pZwrot, const QString& pKlucz);
-
 // The box of a one-box amount of a return's part at the position (kdPod: the return's own person).
 TPFKwotowe* PoleJednegoPola(TPITSkala* pZwrot, TKogoDane pPozycja, const char* pKlasa);
 // An amount of the person's: typed, or a computed figure the person locked.
