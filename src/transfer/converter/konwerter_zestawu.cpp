@@ -186,12 +186,8 @@ void RozdzielJednoPole(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pWlasny,
         if (pKogo == kdPod && p->WpisanaNaWspolnym > Currency())
             if (TDataTransferItem* item = pCel ? pCel->FindItemByPF(wlasne) : nullptr)
                 item->SetNote(
-                    QStringLiteral("Przy rozdzieleniu zeznania wspólnego kwota %1 zł z poz. %2, wpisana "
-                                   "na nim bez podziału między małżonków, przeszła na zeznanie "
-                                   "podatnika. Jeśli jej część przysługuje małżonkowi, przenieś ją na "
-                                   "zeznanie małżonka.")
-                        .arg(CurrToStrF(p->WpisanaNaWspolnym, ffNumber, 2, CalcFormatSettings()),
-                             item->GetUserSymbol()));
+                    NotatkaWpisanej(CurrToStrF(p->WpisanaNaWspolnym, ffNumber, 2, CalcFormatSettings()),
+                                    item->GetUserSymbol(), true));
     }
 }
 
@@ -213,6 +209,41 @@ void ZdejmijCzesciPITD(TDataTransferForm_* pCel) {
                 }
         }
     }
+}
+
+// What a PIT/D holds typed, the persons' parts a joint PIT-37 takes off aside: the number of its typed or
+// locked amounts and their sum.
+QString OdciskPITD(TFormNode* pPITD) {
+    int n = 0;
+    int64_t suma = 0;
+    std::function<void(TFormNode*)> zbierz = [&](TFormNode* pNode) {
+        for (int i = 0; i < pNode->ChildCount(); ++i) {
+            TFormNode* c = pNode->GetChilds(i);
+            if (dynamic_cast<TFormularz*>(c)) continue;
+            const bool czesc = std::any_of(CzesciPITD3637().begin(), CzesciPITD3637().end(),
+                                           [&](const auto& k) { return Klasy(c, k.first); });
+            if (auto* k = dynamic_cast<TPFKwotowe*>(c); k && !czesc && Wpisana(k)) {
+                ++n;
+                if (__builtin_add_overflow(suma, k->GetValue().Raw, &suma)) suma = INT64_MAX;
+            }
+            zbierz(c);
+        }
+    };
+    if (pPITD) zbierz(pPITD);
+    return QString::number(std::min(n, 9999)) + u':' + QString::number(suma);
+}
+
+// The index under which the join recorded the PIT/D now at pIndeks of the joint return: its own, while it
+// holds what the join put there, else the index of the recorded annex it is (-1: an annex no join brought;
+// a record of older files names no annex's content, and its index holds).
+int IndeksZapisuPITD(TPITSkala* pWspolny, int pIndeks, TFormNode* pPITD) {
+    const std::map<int, QString>& odciski = pWspolny->ZapisPolaczenia.OdciskiPITD;
+    if (odciski.empty()) return pIndeks;
+    const QString odcisk = OdciskPITD(pPITD);
+    if (const auto it = odciski.find(pIndeks); it != odciski.end() && it->second == odcisk) return pIndeks;
+    for (const auto& [i, o] : odciski)
+        if (o == odcisk) return i;
+    return -1;
 }
 
 // The parts of the joint return's PIT/D at the index back on the PIT/D of an own return, while they fit in
@@ -1200,10 +1231,11 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
             TFormNode* src = lista->GetItem(i);
             // A PIT/D or PIT/2K she brought to the joint return is hers again.
             const bool pitd = kind == PITD || kind == PIT2K;
+            const int zapis = kind == PITD && pSource ? IndeksZapisuPITD(pSource, i, src) : i;
             const bool jej =
                 pitd && pSource &&
                 (kind == PITD ? pSource->ZapisPolaczenia.PITDJej : pSource->ZapisPolaczenia.PIT2KJej)
-                        .count(i) > 0;
+                        .count(zapis) > 0;
             if ((jej ? kdMal : Osoba(src)) != pZKogo) continue;
             const int idx = dolacz ? pTarget->AnnexCount(kind) : i;
             TDataTransferForm_* cel = pTarget->GetAnnex(kind, kogo_podatnika, idx, true);
@@ -1212,7 +1244,7 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
                 KopiujPITDOsobami(src, cel->Form(), true, doc);
             else
                 KopiujWezel(src, cel->Form(), doc);
-            if (kind == PITD && pSource) PrzywrocCzesciPITD(pSource, i, cel->Form());
+            if (kind == PITD && pSource && zapis >= 0) PrzywrocCzesciPITD(pSource, zapis, cel->Form());
             if (kind == PITO) {
                 const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
                 const int para = z * 10 + na;
@@ -1860,6 +1892,9 @@ void TKonwerterZestawu::PolaczPITSkala() {
     if (mal) ZapiszWarunekDochodu(wMal, kdMal, dst);
     if (TFormNode* roznica = Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")) roznica->SetEmpty(true);
     ZdejmijCzesciPITD(cel);
+    if (TFormulDataList* lista = ListaModelu(cel, PITD, kdUndef))
+        for (int i = 0; i < lista->GetCountWithoutCalcInvok() && i < TZapisPolaczenia::cMaksAneksow; ++i)
+            dst->ZapisPolaczenia.OdciskiPITD[i] = OdciskPITD(lista->GetItem(i));
     Krok("PolaczPITSkala");
 }
 

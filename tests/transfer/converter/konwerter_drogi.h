@@ -52,6 +52,8 @@ public:
         FR->Calculate();
         return Zapisz();
     }
+    // The settlement whose own lists a person edits (none on the export's road).
+    TRozliczenie_2022* Rozliczenie() const { return FR.get(); }
     // What a person does on the settlement between two changes.
     bool Edytuj(const std::function<void(const TSet&)>& pEdycja) {
         TSet s = Zestaw();

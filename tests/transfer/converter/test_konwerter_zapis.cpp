@@ -13,7 +13,9 @@
 #include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 
+#include "settlement/formul.h"
 #include "settlement/rozliczenie_2022.h"
+#include "settlement/rules_2022.h"
 
 #include "transfer/converter/konwerter_drogi.h"
 #include "transfer/converter/konwerter_kit.h"
@@ -120,15 +122,22 @@ TEST(KonwerterZapisPolaczenia, JednoPoleSumujeWpisanaIObliczona) {
         }
 }
 
-// A joint PIT-36 with her column typed over, swapped to a PIT-37: the one box holds both columns.
-TEST(KonwerterZapisPolaczenia, ZamianaNaPIT37SumujeKolumnyWpisanaIObliczona) {
+// A joint PIT-36 of his revenue 90 000 and hers 60 000, with one more amount typed, calculated.
+TSet WspolnyPIT36(const char* pSciezka, int pKwota) {
     TSet set = Nowy(3);
-    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+    if (!set->GetPITSkala(kogo_podatnika, true, rp_PIT36)) return {};
     Licz(set);
     Wpisz(set, kogo_podatnika, cPrzychod, 90000);
     Wpisz(set, kogo_podatnika, cPrzychodMalzonka, 60000);
-    Wpisz(set, kogo_podatnika, cDochodMalzonka, 59000);
+    Wpisz(set, kogo_podatnika, pSciezka, pKwota);
     set->Calculate();
+    return set;
+}
+
+// A joint PIT-36 with her column typed over, swapped to a PIT-37: the one box holds both columns.
+TEST(KonwerterZapisPolaczenia, ZamianaNaPIT37SumujeKolumnyWpisanaIObliczona) {
+    TSet set = WspolnyPIT36(cDochodMalzonka, 59000);
+    ASSERT_TRUE(set);
     ASSERT_EQ(Tekst(set, kogo_podatnika, cPodatek), "10680.00");
     ASSERT_EQ(Tekst(set, kogo_podatnika, cDochod), "90000.00");
     ASSERT_EQ(Tekst(set, kogo_podatnika, cDochodMalzonka), "59000.00");
@@ -519,6 +528,145 @@ TEST(KonwerterZapisPolaczenia, ZapisCzytaSieTakJakGoZapisano) {
     EXPECT_TRUE(TZapisPolaczenia::ZTekstu(QStringLiteral("pod:TNieMa=1;mal:TNieMa=1;pitd100=mal;pitd-1=mal;"
                                                          "pito:warunekdochodu=7;art27g=5"))
                     .Pusty());
+}
+
+} // namespace test_konwerter_zapis_cpp
+
+namespace test_konwerter_zapis_cpp {
+
+// ---------------------------------------------------------------- her PIT/D replaced or retyped
+
+const char* const cOgolemPITD = "PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaUlgiObliczonaSamodzielnie.Kwota";
+
+void WpiszOgolemPITD(const TSet& pSet, TKogoDanePIT pKogo, int pIndeks, int pKwota) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    TDataTransferForm_* d = w ? w->GetAnnex(PITD, pKogo, pIndeks, true) : nullptr;
+    ASSERT_TRUE(d);
+    Licz(pSet);
+    TDataTransferItem* item = d->FindItemByAnalyticObj(QLatin1String(cOgolemPITD));
+    auto* p = item ? dynamic_cast<TPFKwotowe*>(item->PFBox()) : nullptr;
+    ASSERT_TRUE(p);
+    p->SetValue(Currency::FromInt(pKwota));
+    Licz(pSet);
+}
+
+// Her PIT/D of 1 234 joined. What the person does to it on the joint return after the join is the joint
+// return's own: a PIT/D deleted and a new one typed, or its total retyped, is split as the same joint return
+// typed straight splits it (a PIT/D without the persons' parts is the taxpayer's), on every road alike.
+TEST(KonwerterZapisPolaczenia, PITDZastapionyLubPrzepisanyNaWspolnymJestJegoWlasnym) {
+    struct TPrzypadek {
+        const char* Nazwa;
+        bool Usuniety; // deleted and a new one typed, else its total retyped
+        int Kwota;
+        std::string JegoPodatek, JejPodatek;
+    };
+    const TPrzypadek przypadki[] = {
+        {"usunięty i wpisany nowy", true, 800, "7104.00", "3600.00"},
+        {"suma przepisana", false, 2000, "6960.00", "3600.00"},
+    };
+    for (TDroga droga : cDrogi)
+        for (const TPrzypadek& c : przypadki) {
+            SCOPED_TRACE(std::string(c.Nazwa) + ", " + konwerter_drogi::Nazwa(droga));
+            TSet set = Osobno(90000, 60000);
+            ASSERT_TRUE(set);
+            WpiszOgolemPITD(set, kogo_malzonka, 0, 1234);
+            set->Calculate();
+            ASSERT_EQ(Tekst(set, kogo_malzonka, cPodatek), "3452.00");
+            TDrogaRozliczenia r(set, droga);
+            ASSERT_TRUE(r.Na(3));
+            ASSERT_TRUE(r.Edytuj([&](const TSet& s) {
+                if (c.Usuniety) {
+                    // Deleted and added through the settlement's own lists, as the window does.
+                    if (TRozliczenie_2022* rr = r.Rozliczenie()) {
+                        TPITFormul* zwrot = nullptr;
+                        TPITFormul* pitd = nullptr;
+                        for (TPITFormul* f : rr->AllPITFormulList()) {
+                            if (f->FormulName().Index == int(PIT37)) zwrot = f;
+                            if (f->FormulName().Index == int(PITD)) pitd = f;
+                        }
+                        ASSERT_TRUE(zwrot && pitd);
+                        rr->DeleteFormul(pitd);
+                        TFormulCollection* lista = rules_2022::CollectionOfKind(zwrot, PITD);
+                        ASSERT_TRUE(lista && lista->AddExternal(kogo_podatnika));
+                    } else {
+                        TDataTransferForm_* d =
+                            Opakowanie(s, kogo_podatnika)->GetAnnex(PITD, kogo_podatnika, 0, false);
+                        ASSERT_TRUE(d);
+                        s->RemoveForm(d, false);
+                    }
+                    Licz(s);
+                }
+                WpiszOgolemPITD(s, kogo_podatnika, 0, c.Kwota);
+            }));
+            ASSERT_TRUE(r.Na(4));
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_podatnika, cPodatek), c.JegoPodatek);
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_malzonka, cPodatek), c.JejPodatek);
+        }
+}
+
+} // namespace test_konwerter_zapis_cpp
+
+namespace test_konwerter_zapis_cpp {
+
+// ---------------------------------------------------------------- the split's note
+
+// The one box changed on the joint return after the join. Raised: each person gets the own share and the
+// taxpayer what was typed beyond them. Lowered below what the join put there: the record no longer holds, and
+// the amount is split as one typed on the joint return, the taxpayer's. The taxpayer's box names what passed
+// to his return, and only when something did.
+TEST(KonwerterZapisPolaczenia, NotatkaPodzialuNazywaToCoPrzeszlo) {
+    struct TPrzypadek {
+        const char* Nazwa;
+        int Jego, Jej, NaWspolnym;
+        std::string JegoPo, JejPo, Notatka;
+    };
+    const TPrzypadek przypadki[] = {
+        {"podniesiona", 0, 1234, 2000, "766.00", "1234.00", "kwota 766,00"},
+        {"obniżona", 1000, 1234, 500, "500.00", "", "kwota 500,00"},
+        {"bez zmian", 1000, 1234, 0, "1000.00", "1234.00", ""},
+    };
+    for (TDroga droga : cDrogi)
+        for (const TPrzypadek& c : przypadki) {
+            SCOPED_TRACE(std::string(c.Nazwa) + ", " + konwerter_drogi::Nazwa(droga));
+            TSet set = Osobno(90000, 60000);
+            ASSERT_TRUE(set);
+            if (c.Jego) Wpisz(set, kogo_podatnika, cOdsetki, c.Jego);
+            Wpisz(set, kogo_malzonka, cOdsetki, c.Jej);
+            set->Calculate();
+            TDrogaRozliczenia r(set, droga);
+            ASSERT_TRUE(r.Na(3));
+            if (c.NaWspolnym)
+                ASSERT_TRUE(
+                    r.Edytuj([&](const TSet& s) { Wpisz(s, kogo_podatnika, cOdsetki, c.NaWspolnym); }));
+            ASSERT_TRUE(r.Na(4));
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_podatnika, cOdsetki), c.JegoPo);
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_malzonka, cOdsetki), c.JejPo);
+            const std::string n = Notatka(r.Zestaw(), kogo_podatnika, cOdsetki);
+            if (c.Notatka.empty())
+                EXPECT_EQ(n, "");
+            else
+                EXPECT_NE(n.find(c.Notatka), std::string::npos) << n;
+        }
+}
+
+// A joint PIT-36 swapped to a PIT-37, its one box raised, swapped back: his column takes what was typed
+// beyond her share and says so as a split does.
+TEST(KonwerterZapisPolaczenia, ZamianaZPowrotemNaPIT36NazywaToCoPrzeszlo) {
+    const char* const cOdsetkiMalzonka = "Malzonek.PIT36PIT37_OdsetkiOdKredytu.Kwota";
+    TSet set = WspolnyPIT36(cOdsetkiMalzonka, 1234);
+    ASSERT_TRUE(set);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+    Licz(set);
+    set->Calculate();
+    ASSERT_EQ(Tekst(set, kogo_podatnika, cOdsetki), "1234.00");
+    Wpisz(set, kogo_podatnika, cOdsetki, 1334);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+    Licz(set);
+    set->Calculate();
+    EXPECT_EQ(Tekst(set, kogo_podatnika, cOdsetki), "100.00");
+    EXPECT_EQ(Tekst(set, kogo_podatnika, cOdsetkiMalzonka), "1234.00");
+    const std::string n = Notatka(set, kogo_podatnika, cOdsetki);
+    EXPECT_NE(n.find("kwota 100,00"), std::string::npos) << n;
 }
 
 } // namespace test_konwerter_zapis_cpp

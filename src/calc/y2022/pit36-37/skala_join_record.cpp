@@ -2,6 +2,7 @@
 
 #include "calc/y2022/pit36-37/skala_one_box.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -23,6 +24,14 @@ const QString cWarunek = QStringLiteral("pito:warunekdochodu");
 const QString cArt27g = QStringLiteral("art27g");
 const QString cPITD = QStringLiteral("pitd");
 const QString cPIT2K = QStringLiteral("pit2k");
+const QString cOdcisk = QStringLiteral("odcisk");
+
+// What an annex held typed: the number of its typed amounts and their sum in ten-thousandths.
+bool Odcisk(const QString& pTekst) {
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,4}:-?[0-9]{1,19}$"));
+    return re.match(pTekst).hasMatch();
+}
+
 QString Osoby(TKogoDane pKogo) {
     return pKogo == kdMal ? cMal : cPod;
 }
@@ -116,6 +125,8 @@ QString TZapisPolaczenia::Tekst() const {
         wpis(cPITD + QString::number(i), cMal);
     for (int i : PIT2KJej)
         wpis(cPIT2K + QString::number(i), cMal);
+    for (const auto& [i, odcisk] : OdciskiPITD)
+        wpis(cPITD + QString::number(i) + u':' + cOdcisk, odcisk);
     for (const auto& [klucz, kwota] : CzesciPITD) {
         const auto& [i, kogo, klasa] = klucz;
         wpis(cPITD + QString::number(i) + u':' + Osoby(kogo) + u':' + klasa, Kwota(kwota));
@@ -164,6 +175,9 @@ TZapisPolaczenia TZapisPolaczenia::ZTekstu(const QString& pTekst) {
         } else if (czesci.size() == 3 && (czesci[0] == cPod || czesci[0] == cMal) &&
                    u':' + czesci[2] == cBlokada && KlasaJednegoPola(czesci[1]) && v == QLatin1String("1")) {
             blokady.insert(czesci[0] + u':' + czesci[1]);
+        } else if (czesci.size() == 2 && czesci[1] == cOdcisk) {
+            if (const std::optional<int> i = IndeksAneksu(czesci[0], cPITD); i && Odcisk(v))
+                z.OdciskiPITD[*i] = v;
         } else if (czesci.size() == 1 && v == cMal) {
             if (const std::optional<int> i = IndeksAneksu(k, cPITD)) z.PITDJej.insert(*i);
             if (const std::optional<int> i = IndeksAneksu(k, cPIT2K)) z.PIT2KJej.insert(*i);

@@ -131,7 +131,8 @@ void ZlaczKolumny(TPITSkala* pZwrot, const TKwotyKolumn& pPrzed) {
         DoJednegoPola(pZwrot, cJednoPole[i], pPrzed[i].first, pPrzed[i].second);
 }
 
-void RozdzielKolumny(TPITSkala* pZwrot) {
+std::vector<TWpisanaNaWspolnym> RozdzielKolumny(TPITSkala* pZwrot) {
+    std::vector<TWpisanaNaWspolnym> wpisane;
     for (const char* klasa : cJednoPole) {
         const std::optional<TPodzialJednegoPola> p = PodzialJednegoPola(pZwrot, klasa);
         TPFKwotowe* jego = PoleJednegoPola(pZwrot, kdPod, klasa);
@@ -140,8 +141,24 @@ void RozdzielKolumny(TPITSkala* pZwrot) {
             UstawUdzial(jej, *p, kdMal);
             UstawUdzial(jego, *p, kdPod);
         }
+        if (p && jego && p->WpisanaNaWspolnym > Currency()) wpisane.push_back({jego, p->WpisanaNaWspolnym});
         pZwrot->ZapisPolaczenia.JednoPole.erase(QLatin1String(klasa));
     }
+    return wpisane;
+}
+
+QString NotatkaWpisanej(const QString& pKwota, const QString& pPozycja, bool pRozdzielenie) {
+    return pRozdzielenie
+               ? QStringLiteral(
+                     "Przy rozdzieleniu zeznania wspólnego kwota %1 zł z poz. %2, wpisana na nim bez "
+                     "podziału między małżonków, przeszła na zeznanie podatnika. Jeśli jej część "
+                     "przysługuje małżonkowi, przenieś ją na zeznanie małżonka.")
+                     .arg(pKwota, pPozycja)
+               : QStringLiteral(
+                     "Przy zmianie wspólnego zeznania PIT-37 na PIT-36 kwota %1 zł z poz. %2, wpisana "
+                     "na PIT-37 bez podziału między małżonków, przeszła do części podatnika. Jeśli jej "
+                     "część przysługuje małżonkowi, przenieś ją do części małżonka.")
+                     .arg(pKwota, pPozycja);
 }
 
 } // namespace skala_one_box

@@ -64,7 +64,15 @@ using TKwotyKolumn = std::vector<std::pair<TKwotaOsoby, TKwotaOsoby>>;
 TKwotyKolumn KwotyKolumn(TPITSkala* pZwrot);
 // A joint PIT-36 becoming a PIT-37: the spouse's amounts go to the one box.
 void ZlaczKolumny(TPITSkala* pZwrot, const TKwotyKolumn& pPrzed);
+// What a split or a swap back gave the taxpayer of what was typed on the one box itself.
+struct TWpisanaNaWspolnym {
+    TPFKwotowe* Pole; // the taxpayer's box that took it
+    Currency Kwota;
+};
 // A joint PIT-37 becoming a PIT-36 again: each person's column gets their share back.
-void RozdzielKolumny(TPITSkala* pZwrot);
+std::vector<TWpisanaNaWspolnym> RozdzielKolumny(TPITSkala* pZwrot);
+// The note of the taxpayer's box that took an amount typed on the one box (pKwota as shown, pPozycja the
+// box's number): on a split of the joint return, or on its swap back to a PIT-36.
+QString NotatkaWpisanej(const QString& pKwota, const QString& pPozycja, bool pRozdzielenie);
 
 } // namespace skala_one_box
