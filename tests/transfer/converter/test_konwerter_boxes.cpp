@@ -888,6 +888,38 @@ TStan BazaDrogi(const TStan& pStart, int pZ, int pNa, const TIntfPtr<IDataTransf
     return b;
 }
 
+// A join puts into the one box of a joint PIT-37 what each own return holds, typed or computed: where one
+// person typed the income after deductions, which the other's own return computes, the other's figure is
+// added to it. The
+// own returns are those the road's last join started from (the start, or the road so far).
+void DodajObliczoneDoJednegoPola(const TIntfPtr<IDataTransferSet>& pSet, int pZ, int pNa, bool pPIT36,
+                                 const std::map<TMiejsce, std::vector<TMiejsce>>& pWniesione,
+                                 std::map<TMiejsce, std::pair<TMiejsce, QString>>& pOczekiwane) {
+    const std::vector<int> nogi = Nogi(pNa);
+    const int przedOstatnia = nogi.size() > 1 ? nogi[nogi.size() - 2] : pZ;
+    if (nogi.back() != 3 || przedOstatnia != 4 || pPIT36) return;
+    TIntfPtr<IDataTransferSet> przed = pSet;
+    if (nogi.size() > 1) {
+        std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+        przed = Cel(pSet, pNa / 10, zrobione);
+    }
+    if (!przed) return;
+    // The one amount of the one box that an own return computes.
+    static const QString cDochod = QStringLiteral("Podatnik.PIT36PIT37_DochodPoOdliczeniach.Kwota");
+    const TStan liczby = Liczby(przed);
+    for (const auto& [gdzie, kto] : pWniesione) {
+        auto o = pOczekiwane.find(gdzie);
+        if (kto.size() != 1 || o == pOczekiwane.end() || gdzie != TMiejsce{0, cDochod} ||
+            !kto[0].second.endsWith(cDochod))
+            continue;
+        const std::optional<TMiejsce> wlasny = nogi.size() > 1 ? CelDrogi(kto[0], pZ, pNa / 10) : kto[0];
+        if (!wlasny) continue;
+        auto inny = liczby.find({1 - wlasny->first, wlasny->second});
+        if (inny == liczby.end() || inny->second.isEmpty()) continue;
+        o->second.second = QString::number(o->second.second.toDouble() + inny->second.toDouble(), 'f', 2);
+    }
+}
+
 // A box of a walked return no walk types, with its reason.
 struct TNieWpisane {
     const char* Nazwa;
@@ -1040,6 +1072,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             const int naRodzaj = Nogi(na).back();
             // Where each typed value belongs; an amount of the tax computation both typed is their sum.
             std::map<TMiejsce, std::pair<TMiejsce, QString>> oczekiwane;
+            std::map<TMiejsce, std::vector<TMiejsce>> wniesione; // the one box: who brought what to it
             for (const auto& [miejsce, tekst] : wpisane) {
                 std::optional<TMiejsce> gdzie = CelDrogi(miejsce, z, na);
                 if (!gdzie) {
@@ -1049,11 +1082,13 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                 }
                 const bool przeniesione = JednoPoleMieszkaniowe(*gdzie, naRodzaj, PIT36(cel, 0));
                 if (przeniesione) gdzie->second = KluczOsoby(gdzie->second.mid(9), false, false);
+                wniesione[*gdzie].push_back(miejsce);
                 auto [it, nowy] = oczekiwane.try_emplace(*gdzie, miejsce, tekst);
                 if (!nowy && (przeniesione || KwotaWspolna(gdzie->second)))
                     it->second.second =
                         QString::number(it->second.second.toDouble() + tekst.toDouble(), 'f', 2);
             }
+            DodajObliczoneDoJednegoPola(set, z, na, PIT36(cel, 0), wniesione, oczekiwane);
             // The places a rule keeps the typed value from: not typed straight either; and those it puts one.
             std::set<TMiejsce> pominiete;
             std::vector<std::pair<TMiejsce, QString>> dodane;

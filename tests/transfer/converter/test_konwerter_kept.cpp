@@ -395,7 +395,8 @@ TEST(KonwerterZachowuje, OdsetkiWpisaneNaZwrocieWspolnymIdaDoPodatnika) {
     ASSERT_TRUE(rozdzielony);
     EXPECT_EQ(Tekst(rozdzielony, kogo_malzonka, cOdsetki), "1234.00");
     EXPECT_EQ(Tekst(rozdzielony, kogo_podatnika, cOdsetki), "500.00");
-    EXPECT_TRUE(notatka(rozdzielony).contains(QStringLiteral("1 734,00")))
+    // The note names what passed to his return: what was typed beyond her share.
+    EXPECT_TRUE(notatka(rozdzielony).contains(QStringLiteral("kwota 500,00")))
         << notatka(rozdzielony).toStdString();
 }
 
@@ -868,7 +869,7 @@ TEST(KonwerterZachowuje, ZamianaWspolnegoPIT36NaPIT37NiesieJejKwotyMieszkaniowe)
             pugi::xml_document doc;
             pugi::xml_node e = doc.append_child("FORMUL");
             Zwrot(set, kogo_podatnika)->ZapiszStanPolaczenia(e);
-            Zwrot(set, kogo_podatnika)->ZapisPolaczenia.clear();
+            Zwrot(set, kogo_podatnika)->ZapisPolaczenia = {};
             Zwrot(set, kogo_podatnika)->UstawStanPolaczenia(e);
         }
         ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
