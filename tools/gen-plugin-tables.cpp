@@ -721,6 +721,41 @@ QString SectionCaption(const QString& node) {
     return parts.isEmpty() ? QStringLiteral("Dane ogólne") : parts.join(QStringLiteral(" – "));
 }
 
+// A PIT-37 row is the PIT-36's row of the same box, so that a person's scale return is one: the PIT-36
+// when something else of the person goes to a PIT-36 alone (a lump-sum or linear return changed to the
+// scale), else the PIT-37. Written only ("exp:"): reading a settlement's PIT-36 must not fill the PIT-37's
+// rows.
+void ScaleRowsOnPit36(std::vector<THead>& returns) {
+    auto headOf = [&](const char* family) -> THead* {
+        for (THead& h : returns)
+            if (h.Name == QLatin1String(family)) return &h;
+        return nullptr;
+    };
+    THead* pit37 = headOf("PIT37");
+    THead* pit36 = headOf("PIT36");
+    if (!pit37 || !pit36) Fail(QStringLiteral("brak zeznania PIT-36 lub PIT-37"));
+    const QString p37 = QStringLiteral("PIT37_"), p36 = QStringLiteral("PIT36_");
+    std::map<QString, const TForm*> sections36; // by the section's node
+    for (const TForm& f : pit36->Sections)
+        sections36[f.Name.mid(p36.size())] = &f;
+    for (TForm& f : pit37->Sections) {
+        auto s = sections36.find(f.Name.mid(p37.size()));
+        if (!f.Name.startsWith(p37) || s == sections36.end()) continue;
+        for (auto& [name, e] : f.Elements) {
+            auto e36 = s->second->Elements.find(name);
+            if (e36 == s->second->Elements.end()) continue;
+            for (const char* c : {"PIT36_nrpp", "PIT36_nrpm"}) {
+                const QString cell = QLatin1String(c);
+                auto target = e36->second.Cells.find(cell);
+                if (target == e36->second.Cells.end() || e.Cells.count(cell)) continue;
+                e.Cells[cell] = target->second.startsWith(QLatin1String("exp:"))
+                                    ? target->second
+                                    : QStringLiteral("exp:") + target->second;
+            }
+        }
+    }
+}
+
 QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteArray& structure,
                       const QHash<QString, QString>& familyOfSymbol,
                       const QHash<QString, QString>& captionOfFamily,
@@ -794,6 +829,7 @@ QByteArray SchemaText(const QHash<QString, const TFieldMap*>& maps, const QByteA
             }
         }
     }
+    ScaleRowsOnPit36(returns);
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.setAutoFormatting(true);

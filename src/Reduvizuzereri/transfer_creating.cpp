@@ -123,16 +123,19 @@ ITransferForms TTransferFormsCreating::GenTransferForms(TRycoData* rycoData, TKo
     if (optimize) {
         for (TFieldList& l : run.FieldLists)
             l.Compact();
+        // One main return per taxation kind, of those a value went to: the PIT-36 before the PIT-37 whatever
+        // order they were made in, so a return that holds values of its own alone is never the one dropped.
         const auto forms = run.Result->Forms();
-        int removed = 0;
-        for (int i = 0; i < forms.size(); ++i) {
-            const TPITType kind = forms[i]->PITType();
-            const bool sameAsBefore = i > 0 && forms[i - 1]->PITType() == kind;
-            if (sameAsBefore || !run.FieldLists[kind].PITFormTypeExists(forms[i]->PITFormType())) {
-                run.Result->RemoveForm(i - removed);
-                ++removed;
-            }
-        }
+        std::vector<bool> keep(size_t(forms.size()));
+        for (int i = 0; i < forms.size(); ++i)
+            keep[size_t(i)] = run.FieldLists[forms[i]->PITType()].PITFormTypeExists(forms[i]->PITFormType());
+        for (int i = 0; i < forms.size(); ++i)
+            for (int j = 0; j < forms.size() && keep[size_t(i)]; ++j)
+                if (j != i && keep[size_t(j)] && forms[j]->PITType() == forms[i]->PITType() &&
+                    forms[j]->PITFormType() < forms[i]->PITFormType())
+                    keep[size_t(i)] = false;
+        for (int i = int(forms.size()) - 1; i >= 0; --i)
+            if (!keep[size_t(i)]) run.Result->RemoveForm(i);
     }
     errorsText = run.Errors.join(QStringLiteral("\r\n"));
     if (!run.Missing.isEmpty())

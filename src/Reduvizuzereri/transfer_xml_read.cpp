@@ -3,6 +3,7 @@
 #include "Reduvizuzereri/data.h"
 #include "Reduvizuzereri/schema.h"
 
+#include "base/comma_text.h"
 #include "base/xml_attr.h"
 
 #include <QDate>
@@ -27,6 +28,39 @@ QString withoutBlanks(const QString& s) {
     r.remove(QLatin1Char(' '));
     r.remove(QChar(0x00A0));
     return r;
+}
+
+// What the user typed of an amount whose box sums rows (the rows text the main program keeps with it):
+// the value less the rows the program worked out, such as the sums of the person's PIT-11. Those come again
+// from the forms they were worked out of, which go along; taken as typed they would count twice. False when
+// no row was typed, or when a worked-out row does not read.
+bool typedPartOfRows(const QString& rowsText, const QString& value, QString& typed) {
+    bool anyTyped = false;
+    qint64 worked = 0;
+    for (const QString& row : CommaTextSplit(rowsText, true)) {
+        const QStringList f = CommaTextSplit(row, true);
+        const QString flag = f.value(2).trimmed();
+        bool isNumber = false;
+        const qint64 n = flag.toLongLong(&isNumber);
+        const bool calculated = f.size() >= 3 &&
+                                flag.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0 &&
+                                !(isNumber && n == 0);
+        if (!calculated) {
+            anyTyped = true;
+            continue;
+        }
+        qint64 raw = 0;
+        if (!TryReadCurrency(withoutBlanks(f.value(1)), QLatin1Char(','), raw)) return false;
+        worked += raw;
+    }
+    qint64 total = 0;
+    if (!anyTyped || !TryReadCurrency(withoutBlanks(value), QLatin1Char(','), total)) return false;
+    typed = CurrencyRawToString(total - worked).replace(QLatin1Char('.'), QLatin1Char(','));
+    return true;
+}
+
+bool isNumber(TAnalyticType t) {
+    return t == anal_kwota || t == anal_liczba || t == anal_procent || t == anal_wyliczeniowy;
 }
 
 bool isMainFamily(const QString& family) {
@@ -205,17 +239,31 @@ void TRycoZubXMLToRycoData::readFields(const pugi::xml_node& formulData, TKogoDa
             throw EPrepError(QStringLiteral("W %1 nieznany element \"%2\"")
                                  .arg(QString::fromUtf8(formulData.name()), QString::fromUtf8(field.name())));
         if (XmlAttr(field, "EMPTY") == QLatin1String("true")) continue;
-        const QString value = XmlAttr(field, "VALUE");
+        QString value = XmlAttr(field, "VALUE");
         const QString input = XmlAttr(field, "INPUTVALUE");
+        const QString valueState = XmlAttr(field, "VALUESTATE").trimmed();
+        const TAnalytic analytic(XmlAttr(field, "ANALYTIC"));
+        // Amounts and numbers the main program worked out (a sum of the box's parts, the rows of the
+        // person's PIT-11, a choice it makes from them) are not taken as typed: the new settlement works
+        // them out again from what goes along, where a typed copy would count twice or stay when its parts
+        // change. The field still counts for its row.
+        if (transfer_xml_read::isNumber(analytic.AnalyticType()) &&
+            XmlAttr(field, "LOCK") != QLatin1String("true")) {
+            if (const QString rows = XmlAttr(field, "SUMATOROBLICZENIOWKA"); !rows.trimmed().isEmpty()) {
+                QString typed;
+                value = transfer_xml_read::typedPartOfRows(rows, value, typed) ? typed : QString();
+            } else if (valueState == QLatin1String("2") && input.isEmpty()) {
+                value.clear();
+            }
+        }
         // typed (an input text, or the state the main program gives a box the user set: it writes no input
         // text for a ticked option) or a default
-        const QString valueState = XmlAttr(field, "VALUESTATE").trimmed();
         int state = 0;
         if (!input.isEmpty() || valueState == QLatin1String("1"))
             state = 1;
         else if (valueState == QLatin1String("2"))
             state = 2;
-        storeField(TAnalytic(XmlAttr(field, "ANALYTIC")), value, state, c, level, n);
+        storeField(analytic, value, state, c, level, n);
     }
 }
 

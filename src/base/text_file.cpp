@@ -26,6 +26,13 @@ bool SaveTextFileBytes(const QByteArray& Bytes, const QString& FileName, bool Co
     return true;
 }
 
+QString DamagedPackedFileText(const QString& FileName, const QString& Cause) {
+    return QStringLiteral(
+               "Plik \"%1\" jest spakowany, a jego zawartość jest uszkodzona i nie można jej odczytać. ")
+               .arg(FileName) +
+           Cause;
+}
+
 void LoadTextFile(const QString& FileName, QByteArray& Data, qint64 Limit) {
     Data.clear();
     RemoveStaleTemporaryCopies(FileName);

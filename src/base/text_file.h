@@ -23,3 +23,5 @@ class ETextFileDamaged : public ERycoError {
 public:
     using ERycoError::ERycoError;
 };
+// The refusal of such a file that names it, the reader's own text after it.
+QString DamagedPackedFileText(const QString& FileName, const QString& Cause);

@@ -19,13 +19,19 @@ namespace platform {
 
 namespace settings_store {
 
+// The key as its section line is read back: blanks and separators at its ends go until none is left, so
+// that a name read from a damaged line ("[A\B\t\]") is written as the section it is read again as.
 QString NormalizeKey(const QString& key) {
     QString k = key;
     k.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    while (k.startsWith(QLatin1Char('\\')))
-        k.remove(0, 1);
-    while (k.endsWith(QLatin1Char('\\')))
-        k.chop(1);
+    for (qsizetype size = -1; size != k.size();) {
+        size = k.size();
+        k = k.trimmed();
+        while (k.startsWith(QLatin1Char('\\')))
+            k.remove(0, 1);
+        while (k.endsWith(QLatin1Char('\\')))
+            k.chop(1);
+    }
     return k;
 }
 

@@ -676,6 +676,16 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
         if (computedRelief.indexIn(analytic) >= 0) continue;
         auto item = FindFormFieldByAnalytic(form, analytic);
         if (!item) continue;
+        // Values merged in without clearing: a box the source leaves empty stays as it is, its state, its
+        // typed text, its lock and its note with it; so does one the source does not say whose value it is
+        // (what its own calculation left) where it holds the same value or this form computes the box itself.
+        if (!clear) {
+            if (a.True(a.kEmpty)) continue;
+            if (TDataTransferValueState(a.Int(a.kValueState)) == vs_undefined &&
+                (item->GetValueState() == vs_default ||
+                 (!item->GetIsEmpty() && GetItemValueText(item.Get()) == a.Text(a.kValue))))
+                continue;
+        }
         item->SetCalcLockByUser(a.True(a.kLock));
         if (a.True(a.kEmpty)) {
             if (clear) item->SetIsEmpty(true);

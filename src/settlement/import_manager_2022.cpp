@@ -202,9 +202,12 @@ TUtf8Scan ScanUtf8(const QByteArray& Bytes, qsizetype From) {
             sound = k == 1 ? next >= low && next <= high : next >= 0x80 && next <= 0xBF;
             c = (c << 6) | (next & 0x3F);
         }
+        // The letters past a stray byte still count: one byte before the first Polish letter of a UTF-8
+        // file does not make the whole file code page 1250.
         if (!sound) {
-            scan.FirstInvalid = i;
-            return scan;
+            if (scan.FirstInvalid < 0) scan.FirstInvalid = i;
+            ++i;
+            continue;
         }
         ++(InCodePage1250(c) ? scan.Fitting : scan.Foreign);
         i += length;
@@ -243,13 +246,29 @@ QString UnreadableByteText(const QByteArray& Bytes, qsizetype Offset, const QStr
     const int line = LineOf(Bytes, Offset, text);
     const QString byte =
         QStringLiteral("0x") + QString::number(uchar(Bytes[Offset]), 16).toUpper().rightJustified(2, u'0');
+    // A byte code page 1250 reads is refused only because the file's letters are UTF-8's: so it says.
     return (Marked
                 ? QStringLiteral("Plik \"%1\" ma znacznik UTF-8, a jego wiersz %2 zawiera bajt %3, który nie "
                                  "jest częścią znaku UTF-8:\n%4")
-                : QStringLiteral(
+            : UndefinedIn1250(uchar(Bytes[Offset]))
+                ? QStringLiteral(
                       "Wiersz %2 pliku \"%1\" zawiera bajt %3, którego nie można odczytać ani jako "
-                      "UTF-8, ani w stronie kodowej 1250:\n%4"))
+                      "UTF-8, ani w stronie kodowej 1250:\n%4")
+                : QStringLiteral(
+                      "Wiersz %2 pliku \"%1\" zawiera bajt %3, który nie jest częścią znaku UTF-8, a "
+                      "polskie litery pliku są zapisane w UTF-8:\n%4"))
         .arg(FileName, QString::number(line), byte, text);
+}
+
+// Where a half of a surrogate pair stands alone in the text, or -1.
+qsizetype LoneSurrogate(const QString& Text) {
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i].isHighSurrogate() && i + 1 < Text.size() && Text[i + 1].isLowSurrogate())
+            ++i;
+        else if (Text[i].isSurrogate())
+            return i;
+    }
+    return -1;
 }
 
 // A byte-order mark decides the encoding. Without one the text is UTF-8, unless its letters beyond ASCII are
@@ -264,8 +283,11 @@ bool DecodeImportText(const QByteArray& Bytes, const QString& FileName, QString&
         return !decoder.hasError();
     };
     if (Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF")) {
-        if (decode(Bytes[0] == '\xFF' ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, 2)) return true;
-        const qsizetype bad = Text.indexOf(QChar::ReplacementCharacter);
+        const bool sound = decode(Bytes[0] == '\xFF' ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, 2);
+        // The decoder lets a half of a surrogate pair through alone: it is no character either.
+        const qsizetype lone = LoneSurrogate(Text);
+        if (sound && lone < 0) return true;
+        const qsizetype bad = sound ? lone : Text.indexOf(QChar::ReplacementCharacter);
         Error =
             QStringLiteral("Plik \"%1\" ma znacznik UTF-16, a jego wiersz %2 zawiera znak, którego nie można "
                            "odczytać.")
@@ -310,6 +332,9 @@ bool ReadImportTextFile(const QString& FileName, QString& Text, QString& Error) 
     QByteArray bytes;
     try {
         LoadTextFile(FileName, bytes, RozliczenieSizeLimit);
+    } catch (const ETextFileDamaged& e) {
+        Error = DamagedPackedFileText(FileName, e.Message());
+        return false;
     } catch (const ERycoError& e) {
         Error = e.Message();
         return false;
@@ -528,6 +553,17 @@ std::unique_ptr<TRozliczenie> TImportManager_2022::ImportFromXML(const QString& 
     } else {
         r->SetXML(converted);
         result = std::move(r);
+    }
+    // Forms of the earlier program that no form of this year stands for are left out: when none is left,
+    // the report names them.
+    if (result->AllPITFormulList().empty() && !data.child("FORMULCOLLECTION")) {
+        QStringList forms;
+        for (pugi::xml_node f : sourceRoot.children("FORM"))
+            if (const QString symbol = XmlAttr(f, "SYMBOL").section(QLatin1Char(' '), 0, 0).trimmed();
+                !symbol.isEmpty() && !forms.contains(symbol))
+                forms << symbol;
+        if (!forms.isEmpty())
+            carry_over::AppendNothingCarried(Msg, forms, Year, m ? m->RokPodatkowy() : Year);
     }
     result->Calculate();
     CompletePersons(result.get());

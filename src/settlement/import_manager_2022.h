@@ -32,5 +32,10 @@ private:
     void CompletePersons(TRozliczenie* Rozliczenie);
 };
 
+namespace carry_over {
+// The report of a source with forms of which the year keeps none.
+void AppendNothingCarried(QString& Msg, const QStringList& Forms, int ImportingYear, int TaxYear);
+} // namespace carry_over
+
 // ".Data" day numbers of earlier program years count from 1899-12-30.
 QDate OldRycoDayToDate(double Day);

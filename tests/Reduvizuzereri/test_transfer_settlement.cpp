@@ -34,7 +34,8 @@ struct TPrepSettlement : TYearModuleFixture {
     void TearDown() override { ClearRycoDataDefs(); }
 
     // The assistant's whole way for both persons, everything ticked; the documents it hands over.
-    QStringList throughAssistant(const QString& xml, QString* other = nullptr) {
+    QStringList throughAssistant(const QString& xml, QString* other = nullptr,
+                                 const TConversion& conversion = TConversion::Null()) {
         TRycoZubXMLToRycoData reader;
         QString err;
         EXPECT_EQ(reader.LoadXML(xml, err), xr_ok) << err.toStdString();
@@ -54,8 +55,7 @@ struct TPrepSettlement : TYearModuleFixture {
             const TKogoData k = i == 0 ? kd_podatnika : kd_malzonka;
             TTransferFormsCreating gen(def.get());
             QString genErr;
-            const ITransferForms forms =
-                gen.GenTransferForms(data.get(), k, genErr, TConversion::Null(), true);
+            const ITransferForms forms = gen.GenTransferForms(data.get(), k, genErr, conversion, true);
             EXPECT_TRUE(genErr.isEmpty()) << genErr.toStdString();
             trees[i].LoadTreeView(forms, k, rest.get(), true);
         }
@@ -140,6 +140,9 @@ const QString p37 = QStringLiteral("PIT37.PIT36PIT37.");
 const QString p36 = QStringLiteral("rPIT36.PIT36.PIT36PIT37.");
 const QString zwoln = QStringLiteral(
     "PIT36PIT37_PrzychZwolnOdPodatStosPrac.PIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac.Kwota");
+// a box of the PIT-37 that a PIT-36 works out itself
+const QString zwolnZagr = QStringLiteral(
+    "PIT36PIT37_PrzychZwolnOdPodatStosPrac.PIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracZagr.Kwota");
 
 } // namespace
 
@@ -319,6 +322,99 @@ TEST_F(TPrepSettlement, TickedOptionOfAChoiceComesBack) {
     auto back = reopen(texts);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_TRUE(formOf(*back[0], "P37_29", kogo_podatnika)->FindItemByAnalytic(option)->GetAsBool());
+}
+
+// A box that sums rows (the employment boxes from the person's PIT-11) goes over with what was typed into it
+// and nothing of the rows worked out of the PIT-11, which go along and are summed again; a box that sums
+// its typed parts goes over as the parts only.
+TEST_F(TPrepSettlement, WorkedOutAmountsGoOverAsWhatWasTypedOnly) {
+    const QString revenue = p37 + "Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota";
+    const QString advances = p37 + "Podatnik.PIT36PIT37_ZalSP.Kwota";
+    struct TCase {
+        const char* Typed;   // typed into the PIT-37's box, besides the PIT-11's row
+        const char* Written; // the box as the assistant writes it back, or none
+        const char* Summed;  // the box when the main program has summed it again
+    };
+    for (const TCase& c : {TCase{nullptr, nullptr, "50000"}, TCase{"1000", "1000", "51000"},
+                           TCase{"1234.56", "1234,56", "51234,56"}}) {
+        SCOPED_TRACE(c.Typed ? c.Typed : "nothing typed");
+        TRozliczenie_2022 r(&Core, rrPodatnika);
+        TPITFormul* pit37 = YearCollection(r, TRyco_2022::PIT37)->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(pit37);
+        put(pit37, p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", "Kowalski");
+        put(pit37, p37 + "Podatnik." + zwolnZagr, "500"); // so that the return is made in every case
+        TPITFormul* pit11 = YearCollection(r, TRyco_2022::PIT11_29)->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(pit11);
+        put(pit11, "PIT11wer29.PIT11.PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota", "50000");
+        put(pit11, "PIT11wer29.PIT11.PIT11_SP.PIT11_ZaliczkaSP.Kwota", "2000");
+        put(pit11, "PIT11wer29.PIT11.PIT11_SPKraj.PIT11_KosztySPIloscStosPracyKraj.WiecejNizJeden.Logiczny",
+            "1");
+        r.Calculate();
+        if (c.Typed) put(pit37, revenue, QLatin1String(c.Typed));
+        r.Calculate();
+        const QStringList texts = throughAssistant(r.GetXML());
+        ASSERT_EQ(texts.size(), 1);
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(texts[0].toUtf8().constData()));
+        auto written = [&](const QString& analytic) {
+            const std::string q = "//FORMULCOLLECTION[@NAME='P37_29']/FORMUL/FORMULDATA/FIELD[@ANALYTIC='" +
+                                  analytic.toStdString() + "']";
+            return QString::fromUtf8(doc.select_node(q.c_str()).node().attribute("VALUE").value());
+        };
+        EXPECT_EQ(written(revenue), QLatin1String(c.Written ? c.Written : ""));
+        EXPECT_EQ(written(advances), QString()) << "worked out of the PIT-11 alone";
+        EXPECT_EQ(written(p37 + "Podatnik." + zwolnZagr), QStringLiteral("500"));
+        EXPECT_EQ(written(p37 + "Podatnik." + zwoln), QString()) << "the sum of its parts";
+        EXPECT_EQ(written(p37 + "Podatnik.PIT36PIT37_KosztySP.PIT36PIT37_ppKosztySPBezAutorskDodatkInf."
+                                "PIT36PIT37_ppKosztySPIloscSP.Wyliczeniowy"),
+                  QString())
+            << "the choice the PIT-11 make";
+        auto back = reopen(texts);
+        ASSERT_EQ(back.size(), 1u);
+        back[0]->Calculate();
+        IDataTransferForm* f = formOf(*back[0], "P37_29", kogo_podatnika);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(typed(f).at(revenue), QLatin1String(c.Summed));
+        EXPECT_EQ(typed(f).at(advances), QStringLiteral("2000"));
+    }
+}
+
+// Changed to the scale, a PIT-28 beside a PIT-37 gives one PIT-36 with the PIT-37's typed amounts and the
+// revenue in its PIT/B; also when the PIT-37 holds only a box that a PIT-36 works out itself, so that the
+// PIT-37 was opened before the PIT-36.
+TEST_F(TPrepSettlement, APit28ChangedToTheScaleBesideAPit37GivesOnePit36) {
+    const QString revenue = QStringLiteral("Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
+    for (const QString& typedBox : {revenue, QStringLiteral("Podatnik.") + zwolnZagr}) {
+        SCOPED_TRACE(typedBox.toStdString());
+        TRozliczenie_2022 r(&Core, rrPodatnika);
+        TPITFormul* pit37 = YearCollection(r, TRyco_2022::PIT37)->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(pit37);
+        put(pit37, p37 + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", "Kowalski");
+        put(pit37, p37 + typedBox, "30000");
+        TPITFormul* pit28 = YearCollection(r, TRyco_2022::PIT28)->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(pit28);
+        put(pit28, "rPIT28.PIT28.PIT28_PrzychDG120.PIT28_pp1PrzychDG120Polska.Kwota", "100000");
+        r.Calculate();
+        const QStringList texts =
+            throughAssistant(r.GetXML(), nullptr, TConversion::Create(PITTypeSet(PIT_Ryczalt), PIT_Skala));
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_FALSE(texts[0].contains(QLatin1String("\"P37_29\"")));
+        EXPECT_FALSE(texts[0].contains(QLatin1String("\"P28_25\"")));
+        auto back = reopen(texts);
+        ASSERT_EQ(back.size(), 1u);
+        IDataTransferForm* pit36 = formOf(*back[0], "P36_30", kogo_podatnika);
+        ASSERT_TRUE(pit36);
+        if (typedBox == revenue) EXPECT_EQ(typed(pit36).at(p36 + revenue), "30000");
+        EXPECT_EQ(nazwisko(*back[0], kogo_podatnika), "Kowalski");
+        TPITFormul* pit36Back =
+            YearCollection(*back[0], TRyco_2022::PIT36)->GetInstanceOfKogo(0, kogo_podatnika);
+        TFormulCollection* b = pit36Back->FormulCollections().GetCollectionBySymbol(QStringLiteral("PB_20"));
+        ASSERT_TRUE(b && b->Count() == 1);
+        EXPECT_EQ(typed(b->Get(0)->DataTransferForm())
+                      .at("PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej.PITB_PrzychDG.PITB_ppKrajPrzychDG."
+                          "Kwota"),
+                  "100000");
+    }
 }
 
 } // namespace test_transfer_settlement

@@ -37,6 +37,12 @@ QByteArray Container(const std::vector<QStringList>& blocks, bool compress, cons
     return Container(list);
 }
 
+QByteArray YearBeforePIT37Container() {
+    return Container({NgBlock(QStringLiteral("p1"), QStringLiteral("P37_28"), QString(),
+                              {QStringLiteral("Nazwisko=Kowalski"), QStringLiteral("12=1500")})},
+                     true);
+}
+
 QByteArray Header(const QByteArray& idFile) {
     return QByteArray("\xFF\xFF\xFF"
                       "F3I_V_1.0.0 ") +

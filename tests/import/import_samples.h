@@ -23,6 +23,8 @@ struct TSampleBlock {
 QByteArray Container(const std::vector<TSampleBlock>& blocks);
 QByteArray Container(const std::vector<QStringList>& blocks, bool compress = false,
                      const QString& passwd = QString());
+// A packed container of the year before holding one PIT-37 (a surname and box 12).
+QByteArray YearBeforePIT37Container();
 // A hand-made info line and payload, for modes and versions the writer never produces.
 QByteArray RawBlock(const QByteArray& mode, const QByteArray& version, const QByteArray& id,
                     const QByteArray& payload, qint64 statedSize = -1, bool goodCrc = true);

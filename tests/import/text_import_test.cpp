@@ -212,6 +212,49 @@ TEST_F(TextImportTest, AnnexWithoutParentJoinsTheLastMainForm) {
         << missing.Err.toStdString();
 }
 
+// An information form stands on its own in the settlement: a "*parent" naming the return it goes with (the
+// section's name, with or without "FORM:", in any case) leaves it where it stands without the line, and gives
+// it that return's person. A caption is no form name; an annex under a return it does not belong to is still
+// reported.
+TEST_F(TextImportTest, AnInformationFormNamingItsReturnAsParentStandsOnItsOwn) {
+    const QString main = QStringLiteral("[FORM:PIT-37]\r\n");
+    for (const char* form : {"PIT-11", "P11_29"}) {
+        TResult plain;
+        Read(main + QStringLiteral("[FORM:%1]\r\n29a=50000\r\n").arg(QLatin1String(form)), plain);
+        ASSERT_TRUE(plain.Ok) << plain.Err.toStdString();
+        for (const char* parent : {"PIT-37", "FORM:PIT-37", "form:pit-37"}) {
+            SCOPED_TRACE(std::string(form) + " / " + parent);
+            TResult r;
+            Read(main + QStringLiteral("[FORM:%1]\r\n*parent=%2\r\n29a=50000\r\n")
+                            .arg(QLatin1String(form), QLatin1String(parent)),
+                 r);
+            EXPECT_TRUE(r.Ok) << r.Err.toStdString();
+            EXPECT_EQ(r.XML, plain.XML);
+        }
+    }
+    TResult spouse;
+    Read(QStringLiteral(
+             "[FORM:PIT-37,a]\r\n[FORM:PIT-37,b]\r\n*kogo=1\r\n[FORM:PIT-11]\r\n*parent=PIT-37,b\r\n"
+             "29a=50000\r\n"),
+         spouse);
+    EXPECT_TRUE(spouse.Ok) << spouse.Err.toStdString();
+    const pugi::xpath_node pit11 =
+        spouse.Doc.select_node("/ROZLICZENIE/ROZLICZENIEDATA/FORMULCOLLECTION[@NAME='P11_29']/FORMUL");
+    ASSERT_TRUE(pit11) << spouse.XML.toStdString();
+    EXPECT_STREQ(pit11.node().attribute("KOGO").value(), "1");
+
+    TResult caption;
+    Read(main + QStringLiteral("[FORM:PIT-11(29)]\r\n"), caption);
+    EXPECT_TRUE(
+        caption.Err.contains(u"W [FORM:PIT-11(29)] niewłaściwy symbol / nazwa rodziny formularza."_qs))
+        << caption.Err.toStdString();
+    TResult annex;
+    Read(QStringLiteral("[FORM:PIT-38]\r\n[FORM:PIT/B]\r\n*parent=PIT-38\r\n"), annex);
+    EXPECT_TRUE(annex.Err.contains(
+        u"Dla załącznika \"FORM:PIT/B\" określony formularz główny PIT-38 nie jest właściwy."_qs))
+        << annex.Err.toStdString();
+}
+
 TEST_F(TextImportTest, ARepeatedSingleMainFormIsReported) {
     TResult r;
     Read(QStringLiteral("[FORM:PIT37,a]\r\n[FORM:PIT/O]\r\n[FORM:PIT37,b]\r\n"), r);

@@ -18,9 +18,28 @@ struct TAmountText {
 // before exactly three digits groups thousands in Polish use and is no decimal point, and an exponent is no
 // amount a person writes; a notation of its own reads both.
 inline constexpr TAmountText AmountTexts[] = {
-    {"1 234,50", 1234.5, NAN, NAN}, {"1.234,50", NAN, NAN, NAN},  {"1234.5", 1234.5, NAN, 1234.5},
-    {"12 zł", 12, NAN, NAN},        {"-0,01", -0.01, -0.01, NAN}, {"1e3", NAN, 1000, 1000},
-    {"85.000", NAN, NAN, 85},       {"12.50", 12.5, NAN, 12.5},
+    {"1 234,50", 1234.5, NAN, NAN},
+    {"1.234,50", NAN, NAN, NAN},
+    {"1234.5", 1234.5, NAN, 1234.5},
+    {"12 zł", 12, NAN, NAN},
+    {"-0,01", -0.01, -0.01, NAN},
+    {"1e3", NAN, 1000, 1000},
+    {"85.000", NAN, NAN, 85},
+    {"12.50", 12.5, NAN, 12.5},
+    // Every blank-like character is a blank (no-break and narrow no-break spaces as a plain one): between
+    // groups of three it groups thousands, anywhere else in the digits the text is no amount.
+    {"1\u00A0234,50", 1234.5, NAN, NAN},
+    {"1\u202F234,50", 1234.5, NAN, NAN},
+    {"85.\u00A0000", NAN, NAN, NAN},
+    {"1001\u00A099", NAN, NAN, NAN},
+    {"0.9\u00A0\u00A029", NAN, NAN, NAN},
+    // An amount in brackets is the negative it means in accounts; with a sign of its own it means nothing
+    // sure.
+    {"(12,50)", -12.5, NAN, NAN},
+    {"( 1 234,5 zł )", -1234.5, NAN, NAN},
+    {"(12.50) zł", -12.5, NAN, NAN},
+    {"(-12,50)", NAN, NAN, NAN},
+    {"(+12,50)", NAN, NAN, NAN},
 };
 
 } // namespace amount_texts

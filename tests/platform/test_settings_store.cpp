@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using platform::TRegistryRoot;
 using platform::TSettingsStore;
@@ -113,4 +114,63 @@ TEST(ShellServicesTest, InstalledHandlerReceivesUrl) {
     EXPECT_TRUE(platform::ShellOpenUrl(QUrl("https://example.org/a")));
     EXPECT_EQ(got, QUrl("https://example.org/a"));
     platform::ShellServices().OpenUrl = nullptr;
+}
+
+// A damaged line in the store: writing one value leaves every other key readable as it was, under the
+// section it was read in (a name read with a blank beside a separator is written as it reads again).
+TEST_F(SettingsStoreTest, OneWriteIntoADamagedFileKeepsEveryOtherReadableKey) {
+    const QString file = TSettingsStore::FileName(TRegistryRoot::CurrentUser);
+    const QString key = QStringLiteral("Software\\Kvo_software\\R2022");
+    const QByteArray lines[] = {"[Software\\Kvo_software\\R2022]",       "A=1", "B=dwa",  "M=a\\r\\nb\\\\c",
+                                "[Software\\Kvo_software\\R2022\\Okna]", "C=3", "[Inne]", "E=5"};
+    const char* damaged[] = {
+        "[Software\\Kvo_software\\R2022\\Okna\t\\]",
+        "[\\ Inne]",
+        "[/Inne/ ]",
+        "[Okna",
+        "bez znaku",
+        "=bez nazwy",
+        "B=dw\xFF",
+        "A=1\\",
+        "[Inne]",
+        "C=powt\xC3\xB3rzone",
+        "\xEF\xBB\xBF[Inne]",
+        "; uwaga",
+    };
+    // Every key the store reads under each section line of the damaged file, by the line's own text.
+    const auto readable = [](const QStringList& Sections) {
+        std::map<QString, QString> keys;
+        for (const QString& section : Sections)
+            for (const QString& name : TSettingsStore::ValueNames(TRegistryRoot::CurrentUser, section))
+                keys[section + u'|' + name.toCaseFolded()] =
+                    TSettingsStore::ReadValue(TRegistryRoot::CurrentUser, section, name).value_or(QString());
+        return keys;
+    };
+    for (const char* line : damaged)
+        for (size_t at = 0; at <= std::size(lines); ++at) {
+            SCOPED_TRACE(testing::Message() << "line " << at << ": " << line);
+            QByteArray text;
+            QStringList sections;
+            for (size_t i = 0; i <= std::size(lines); ++i)
+                for (const QByteArray& l : {i == at ? QByteArray(line) : QByteArray(),
+                                            i < std::size(lines) ? lines[i] : QByteArray()}) {
+                    if (l.isEmpty()) continue;
+                    text += l + '\n';
+                    if (l.startsWith('[') && l.endsWith(']'))
+                        sections << QString::fromUtf8(l.mid(1, l.size() - 2));
+                }
+            {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(text);
+            }
+            TSettingsStore::SetRootFolder(dir.path());
+            std::map<QString, QString> expected = readable(sections);
+            ASSERT_GE(expected.size(), 5u);
+            TSettingsStore::WriteValue(TRegistryRoot::CurrentUser, key, u"B"_qs, u"zmiana"_qs);
+            expected[key + QStringLiteral("|b")] = u"zmiana"_qs;
+            // Read again from the file as it was written.
+            TSettingsStore::SetRootFolder(dir.path());
+            EXPECT_EQ(readable(sections), expected);
+        }
 }

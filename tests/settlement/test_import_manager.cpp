@@ -216,6 +216,15 @@ TEST_F(TImportFixture, ImportIniTextReadsAFileInTheEncodingItsMarkOrItsLettersSh
                    "ani w stronie kodowej 1250:\n%4")
             .arg(QString::number(Line), file, QLatin1String(Byte), Shown);
     };
+    // A byte code page 1250 reads, in a file whose Polish letters are UTF-8's.
+    const auto stray = [&](int Line, const char* Byte, const QString& Shown) {
+        return QStringLiteral("Wiersz %1 pliku \"%2\" zawiera bajt %3, który nie jest częścią znaku UTF-8, a "
+                              "polskie litery pliku są zapisane w UTF-8:\n%4")
+            .arg(QString::number(Line), file, QLatin1String(Byte), Shown);
+    };
+    const auto utf16 = [](const QString& T) {
+        return QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(T.utf16()), T.size() * 2);
+    };
     const QString nazwa = QStringLiteral("[Rozliczenie]\r\nNazwa=");
     const TCase cases[] = {
         {"utf-8", head + "Łukasz Żółć", nazwa + QStringLiteral("Łukasz Żółć"), {}},
@@ -230,7 +239,21 @@ TEST_F(TImportFixture, ImportIniTextReadsAFileInTheEncodingItsMarkOrItsLettersSh
         {"utf-8 with a stray byte",
          head + "Łukasz\r\n[FORM:PIT-37]\r\nImi\xC4\x99=J\xB3n",
          {},
-         refused(4, "0xB3", QStringLiteral("Imię=J\uFFFDn"))},
+         stray(4, "0xB3", QStringLiteral("Imię=J\uFFFDn"))},
+        // The same byte before the first Polish letter, and the two bytes 1250 reads as no letter.
+        {"utf-8 with a stray byte before its first letter",
+         head + "J\xB3n\r\n[FORM:PIT-37]\r\nImi\xC4\x99=Jan",
+         {},
+         stray(2, "0xB3", QStringLiteral("Nazwa=J\uFFFDn"))},
+        {"utf-8 with a stray 0xFF",
+         head + "Łukasz\r\nx=\xFF",
+         {},
+         stray(3, "0xFF", QStringLiteral("x=\uFFFD"))},
+        {"utf-8 with a stray no-break space",
+         head + "a\xA0"
+                "b\r\nx=Łukasz",
+         {},
+         stray(2, "0xA0", QStringLiteral("Nazwa=a\uFFFDb"))},
         {"utf-8 with its mark and a stray byte",
          "\xEF\xBB\xBF" + head + "abc\r\nx=\xFF",
          {},
@@ -251,6 +274,20 @@ TEST_F(TImportFixture, ImportIniTextReadsAFileInTheEncodingItsMarkOrItsLettersSh
              }(),
          nazwa + QStringLiteral("Łukasz"),
          {}},
+        // A half of a surrogate pair alone is no character.
+        {"utf-16 with a lone surrogate",
+         utf16(QStringLiteral("[Rozliczenie]\r\nNazwa=a") + QChar(0xD800) + QStringLiteral("b\r\nx=1")),
+         {},
+         QStringLiteral("Plik \"%1\" ma znacznik UTF-16, a jego wiersz 2 zawiera znak, którego nie można "
+                        "odczytać.")
+             .arg(file)},
+        // A packed file whose stream is damaged.
+        {"packed and damaged",
+         QByteArray("\x7A\x69\x50\x01", 4) + QByteArray(12, '\x55'),
+         {},
+         QStringLiteral("Plik \"%1\" jest spakowany, a jego zawartość jest uszkodzona i nie można jej "
+                        "odczytać. Błąd w danych: uszkodzony strumień zlib.")
+             .arg(file)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -643,26 +643,31 @@ void TFormNode::AddErr(TErrorClass ErrClass) {
     AddErr(ErrClass ? ErrClass() : nullptr);
 }
 
+namespace node_tree_cpp {
+// A choice's finding is one to each of its options. Its other child boxes (a person's copy of the choice)
+// have findings of their own: given the choice's, the copy of a person the return has no column for showed
+// it.
+template <class TMake> bool ToOptions(TFormNode* pNode, const TMake& pMake) {
+    auto* box = pNode->HasNodeKind(nkPole) ? static_cast<TPoleFormularza*>(pNode) : nullptr;
+    if (!box || !box->IsEnum()) return false;
+    for (int i = 0; i < pNode->ChildCount(); ++i) {
+        TFormNode* c = pNode->GetChilds(i);
+        if (c->HasNodeKind(nkPole) && static_cast<TPoleFormularza*>(c)->IsEnumItem()) c->AddErr(pMake());
+    }
+    return true;
+}
+} // namespace node_tree_cpp
+
 void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, const QVariantList& Args) {
     if (pUserMessage.Def.isEmpty()) return;
-    auto* box = HasNodeKind(nkPole) ? static_cast<TPoleFormularza*>(this) : nullptr;
-    if (box && box->IsEnum()) {
-        for (int i = 0; i < ChildCount(); ++i)
-            GetChilds(i)->AddErr(new TError(AWeight, pUserMessage, Args));
-        return;
-    }
-    AddErr(new TError(AWeight, pUserMessage, Args));
+    const auto make = [&] { return new TError(AWeight, pUserMessage, Args); };
+    if (!node_tree_cpp::ToOptions(this, make)) AddErr(make());
 }
 
 void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage) {
     if (pUserMessage.Def.isEmpty()) return;
-    auto* box = HasNodeKind(nkPole) ? static_cast<TPoleFormularza*>(this) : nullptr;
-    if (box && box->IsEnum()) {
-        for (int i = 0; i < ChildCount(); ++i)
-            GetChilds(i)->AddErr(new TError(AWeight, pUserMessage));
-        return;
-    }
-    AddErr(new TError(AWeight, pUserMessage));
+    const auto make = [&] { return new TError(AWeight, pUserMessage); };
+    if (!node_tree_cpp::ToOptions(this, make)) AddErr(make());
 }
 
 void TFormNode::AddErr(const TUserMsg& pUserMessage) {

@@ -17,9 +17,14 @@ QChar D() {
     return ProgramFormat().DecimalSeparator;
 }
 
+// Blank-like: the blank, the tab, the no-break, narrow no-break and figure spaces and the rest of Unicode's
+// spaces. Each of them is one blank to every rule below.
+bool IsBlankLike(QChar C) {
+    return C.isSpace();
+}
+
 QString RemoveNumberSpaces(QString Text) {
-    Text.remove(QChar(u' '));
-    Text.remove(QChar(0x00A0));
+    Text.removeIf(IsBlankLike);
     return Text;
 }
 
@@ -29,21 +34,41 @@ QString WithoutTrailingCurrency(const QString& Text) {
     return t;
 }
 
+// An amount in brackets is the negative it means in accounts: "(12,50)", "( 1 234,5 zł )" and "(12,50) zł"
+// read as "-12,50" (left as it is, a bracketed amount counted as an expression and read 12,50). With a sign
+// of its own inside, what it means is not sure: no amount. A bracketed sum stays a sum. False: no amount.
+bool Unbracketed(const QString& Text, QString& Result) {
+    Result = Text;
+    const QString t = WithoutTrailingCurrency(Text);
+    if (!t.startsWith(u'(') || !t.endsWith(u')')) return true;
+    static const QRegularExpression amount(QStringLiteral("\\A([+-]?)\\s*([\\d.,][\\d., ]*)\\z"));
+    const QRegularExpressionMatch m = amount.match(WithoutTrailingCurrency(t.mid(1, t.size() - 2)));
+    if (!m.hasMatch()) return true;
+    if (!m.captured(1).isEmpty()) return false;
+    Result = u'-' + m.captured(2).trimmed();
+    return true;
+}
+
 // Typed amounts: an exponent (1e6) is no amount, and a "." followed by exactly three digits groups thousands
 // in Polish use (85.000): taken for the decimal point it would give grosze without a word. A blank inside
 // the digits groups thousands only as the program writes them (1 234 567,50), and the currency stands only
 // at the end: "5 zł 50", "85. 000" or "50.55 0" would read as another sum with the blank or the zł dropped.
 bool AmbiguousTypedAmount(const QString& Text) {
+    // Called on a text of plain blanks (TypedAmountText).
     static const QRegularExpression re(QStringLiteral("[eE]|\\.\\d{3}(?!\\d)"));
     if (re.match(Text).hasMatch()) return true;
     const QString t = WithoutTrailingCurrency(Text);
     if (t.contains(QStringLiteral("zł"), Qt::CaseInsensitive)) return true;
-    static const QRegularExpression run(QStringLiteral("[\\d.,]+(?:\\s+[\\d.,]+)+"));
-    static const QRegularExpression grouped(
-        QStringLiteral("\\A\\d{1,3}(?:[ \\x{00A0}]\\d{3})+(?:[.,]\\d*)?\\z"));
+    static const QRegularExpression run(QStringLiteral("[\\d.,]+(?: +[\\d.,]+)+"));
+    static const QRegularExpression grouped(QStringLiteral("\\A\\d{1,3}(?: \\d{3})+(?:[.,]\\d*)?\\z"));
     for (auto it = run.globalMatch(t); it.hasNext();)
         if (!grouped.match(it.next().captured()).hasMatch()) return true;
     return false;
+}
+
+// The text a typed amount is read from: its blanks plain, its brackets a sign; false when it is no amount.
+bool TypedAmountText(const QString& Text, QString& Result) {
+    return Unbracketed(WithPlainBlanks(Text), Result) && !AmbiguousTypedAmount(Result);
 }
 
 // A typed amount without its currency in the program's notation, evaluated when it is an expression; a
@@ -103,6 +128,13 @@ const TFormatSettings& StoredDateFormat() {
 
 } // namespace text_values_cpp
 
+QString WithPlainBlanks(const QString& Text) {
+    QString t = Text;
+    for (QChar& c : t)
+        if (text_values_cpp::IsBlankLike(c)) c = u' ';
+    return t;
+}
+
 QString NormalizeNumberText(const QString& Text) {
     QString t = Text;
     t.replace(QChar(u'.'), text_values_cpp::D());
@@ -112,8 +144,7 @@ QString NormalizeNumberText(const QString& Text) {
 
 QString EvaluateNumberExpression(const QString& Text) {
     if (Text.isEmpty()) return {};
-    QString t = Text;
-    t.remove(QChar(u' '));
+    const QString t = text_values_cpp::RemoveNumberSpaces(Text);
     QString result;
     CalculateFormulaText(t, text_values_cpp::ProgramFormat(), result);
     return result;
@@ -156,22 +187,24 @@ bool TryReadNumberText(const QString& Text, double& Value) {
 bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
                        Currency& Value) {
     using namespace text_values_cpp;
-    if (AmbiguousTypedAmount(Text)) return false;
-    const QString evaluated = TypedAmountEvaluated(Text);
+    QString t;
+    if (!TypedAmountText(Text, t)) return false;
+    const QString evaluated = TypedAmountEvaluated(t);
     if (RoundedAmount(evaluated, OutputFormat, RoundType, Digit, Value)) return true;
     return TryStrToCurr(RoundCurrencyText(evaluated, OutputFormat, RoundType, Digit), Value, ProgramFormat());
 }
 
 bool TryReadAmountText(const QString& Text, Currency& Value) {
     using namespace text_values_cpp;
-    if (AmbiguousTypedAmount(Text)) return false;
-    return TryStrToCurr(TypedAmountEvaluated(Text), Value, ProgramFormat());
+    QString t;
+    return TypedAmountText(Text, t) && TryStrToCurr(TypedAmountEvaluated(t), Value, ProgramFormat());
 }
 
 bool TryReadPlainAmountText(const QString& Text, Currency& Value) {
-    if (text_values_cpp::AmbiguousTypedAmount(Text)) return false;
-    return TryStrToCurr(NormalizeNumberText(text_values_cpp::WithoutTrailingCurrency(Text)), Value,
-                        text_values_cpp::ProgramFormat());
+    using namespace text_values_cpp;
+    QString t;
+    return TypedAmountText(Text, t) &&
+           TryStrToCurr(NormalizeNumberText(WithoutTrailingCurrency(t)), Value, ProgramFormat());
 }
 
 bool TryReadStoredAmountText(const QString& Text, Currency& Value) {
@@ -193,12 +226,13 @@ bool TryReadPlainNumberText(const QString& Text, double& Value) {
 bool ReadTypedAmountText(const QString& Typed, const QString& OutputFormat, Currency& Value, QString& Text) {
     const TFormatSettings& fs = text_values_cpp::ProgramFormat();
     // A text no typed amount reads evaluates to nothing: "85.000" would give 85,00.
-    if (text_values_cpp::AmbiguousTypedAmount(Typed)) {
+    QString t;
+    if (!text_values_cpp::TypedAmountText(Typed, t)) {
         Text = Typed;
         return false;
     }
     if (TryStrToCurr(Typed, Value, fs)) return true;
-    Text = EvaluateNumberExpression(NormalizeNumberText(Typed));
+    Text = EvaluateNumberExpression(NormalizeNumberText(t));
     if (long double number = 0; TryStrToFloat(Text, number, fs)) Text = FormatFloat(OutputFormat, number, fs);
     return false;
 }

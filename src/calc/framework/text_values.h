@@ -13,7 +13,10 @@
 
 struct TFormatSettings;
 
-// "." and "," become the decimal separator; spaces and no-break spaces go.
+// Every blank-like character (a tab, a no-break or narrow no-break space and the like) as a plain blank: the
+// readers below take each of them as a blank.
+QString WithPlainBlanks(const QString& Text);
+// "." and "," become the decimal separator; the blank-like characters go.
 QString NormalizeNumberText(const QString& Text);
 // Without spaces, and evaluated when it is an arithmetic expression; otherwise unchanged.
 QString EvaluateNumberExpression(const QString& Text);
@@ -31,7 +34,8 @@ bool TryReadNumberText(const QString& Text, long double& Value);
 bool TryReadNumberText(const QString& Text, double& Value);
 // An amount as typed: a number with or without the currency at its end, rounded as the box keeps it. No
 // exponent, no "." before exactly three digits (a group of thousands in Polish use, never grosze), and no
-// blank inside the digits but between groups of three as the program writes them (1 234 567,50).
+// blank inside the digits but between groups of three as the program writes them (1 234 567,50). An amount
+// in brackets is the negative it means in accounts ("(12,50)" is -12,50; "(-12,50)" no amount).
 bool TryReadAmountText(const QString& Text, const QString& OutputFormat, uint8_t RoundType, double Digit,
                        Currency& Value);
 // The same without the box's rounding.

@@ -322,6 +322,12 @@ bool TReadTextData_Local::ReadFormSection(const TIniSection& Section, QString& E
                            .arg(Section.Name, formul->ParentIniSectionName));
         }
     }
+    // A form that stands on its own in the settlement (a PIT-11 beside its PIT-37) and has no place under the
+    // return it names stays where it stands; the named return only gives it its person.
+    PFormulRec named;
+    if (int index = -1; main && list.IndexOfBySymbol(main->FFormSymbol, formul->FFormSymbol) < 0 &&
+                        list.CzyMozeBycGlownym(formul->FFormSymbol, index))
+        std::swap(named, main);
     if (!main) {
         int index = -1;
         if (list.CzyMozeBycGlownym(formul->FFormSymbol, index)) {
@@ -352,7 +358,7 @@ bool TReadTextData_Local::ReadFormSection(const TIniSection& Section, QString& E
         }
         formul->kogo = quint8(kogo);
     } else {
-        formul->kogo = main ? main->kogo : 0;
+        formul->kogo = main ? main->kogo : named ? named->kogo : 0;
     }
     formul->Data = std::move(lines);
     if (main && list.IndexOfBySymbol(main->FFormSymbol, formul->FFormSymbol) < 0)

@@ -25,6 +25,7 @@
 #include "calc/y2022/pit36-37/road_tax_refund.h"
 #include "calc/y2022/pit36-37/road_tax_tax.h"
 #include "calc/y2022/pit36-37/skala_bases.h"
+#include "calc/y2022/pit36-37/skala_join_record.h"
 #include "calc/y2022/pit36-37/skala_one_box.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pit36-37/taxbase_sections.h"
@@ -125,24 +126,7 @@ TDataTransferForm_* Obiekt(IInterface* pIntf) {
 // The amounts a joint PIT-37 reads from its taxpayer's box alone.
 const auto cJednoPole = skala_one_box::JednoPole();
 
-// The persons' parts of a PIT/D that a joint PIT-37 does not fill, each with the total it splits.
-const std::pair<const char*, const char*> cCzesciPITD3637[] = {
-    {"TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37"},
-    {"TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37", "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37"},
-    {"TPITD_KwotaOdliczOdPod_PIT36PIT37", "TPITD_OdliczOdPod_PIT36PIT37"}};
-
-// The keys of what a join records on the joint return.
-const QString cKluczKonta = QStringLiteral("konto");
-QString KluczPITD(int pIndeks, TRyco_2022 pKind = PITD) {
-    return (pKind == PIT2K ? QStringLiteral("pit2k") : QStringLiteral("pitd")) + QString::number(pIndeks);
-}
-QString KluczCzesciPITD(int pIndeks, TKogoDane pKogo, const char* pKlasa) {
-    return KluczPITD(pIndeks) + u':' + KluczUdzialu(pKogo, pKlasa);
-}
-// The income condition of a single return's first PIT/O, typed with an option a joint return cannot hold.
-const QString cKluczWarunkuDochodu = QStringLiteral("pito:warunekdochodu");
-
-// The taxpayer's copy of the income condition on the first PIT/O of the return.
+// The own person's copy of the income condition on the first PIT/O of the return.
 TPFEnum* WarunekDochodu(TDataTransferForm_* pZwrot) {
     TFormulDataList* lista = pZwrot ? ListaModelu(pZwrot, PITO, kdUndef) : nullptr;
     auto* o =
@@ -151,16 +135,22 @@ TPFEnum* WarunekDochodu(TDataTransferForm_* pZwrot) {
     return e ? e->PITO_pp3UlgaNaDzieci_pod : nullptr;
 }
 
-// The own return of the taxpayer takes back the income condition his single return brought to the join,
-// unless the joint return chose one that the own annex kept.
-void OddajWarunekDochodu(TPITSkala* pWspolny, TDataTransferForm_* pWlasny) {
-    const auto it = pWspolny->ZapisPolaczenia.find(cKluczWarunkuDochodu);
+// The joint return has no option of one person's income: a join keeps the one each own return typed.
+void ZapiszWarunekDochodu(TDataTransferForm_* pWlasny, TKogoDane pKogo, TPITSkala* pWspolny) {
     TPFEnum* warunek = WarunekDochodu(pWlasny);
-    if (it == pWspolny->ZapisPolaczenia.end() || !warunek || !warunek->GetEmpty()) return;
-    bool ok = false;
-    const int v = it->second.toInt(&ok);
-    if (!ok || v < 0 || v >= warunek->EnumCount()) return;
-    warunek->SetValue(static_cast<uint8_t>(v));
+    if (warunek && !warunek->GetEmpty() && !warunek->GetIsResultField() && warunek->GetValue() > 0)
+        (pKogo == kdMal ? pWspolny->ZapisPolaczenia.WarunekJej : pWspolny->ZapisPolaczenia.WarunekJego) =
+            warunek->GetValue();
+}
+
+// The own return of a person takes back the income condition the person's return brought to the join,
+// unless the joint return chose one that the own annex kept.
+void OddajWarunekDochodu(TPITSkala* pWspolny, TKogoDane pKogo, TDataTransferForm_* pWlasny) {
+    const std::optional<uint8_t> v =
+        pKogo == kdMal ? pWspolny->ZapisPolaczenia.WarunekJej : pWspolny->ZapisPolaczenia.WarunekJego;
+    TPFEnum* warunek = WarunekDochodu(pWlasny);
+    if (!v || !warunek || !warunek->GetEmpty() || *v >= warunek->EnumCount()) return;
+    warunek->SetValue(*v);
     warunek->SetIsResultField(false);
 }
 
@@ -193,15 +183,11 @@ void RozdzielJednoPole(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pWlasny,
         const std::optional<TPodzialJednegoPola> p = PodzialJednegoPola(pWspolny, klasa);
         if (!wlasne || !p) continue;
         UstawUdzial(wlasne, *p, pKogo);
-        if (pKogo == kdPod && p->WpisanaNaWspolnym != Currency())
+        if (pKogo == kdPod && p->WpisanaNaWspolnym > Currency())
             if (TDataTransferItem* item = pCel ? pCel->FindItemByPF(wlasne) : nullptr)
                 item->SetNote(
-                    QStringLiteral("Przy rozdzieleniu zeznania wspólnego kwota %1 zł z poz. %2, wpisana "
-                                   "na nim bez podziału między małżonków, przeszła na zeznanie "
-                                   "podatnika. Jeśli jej część przysługuje małżonkowi, przenieś ją na "
-                                   "zeznanie małżonka.")
-                        .arg(CurrToStrF(p->Reszta + p->Jej, ffNumber, 2, CalcFormatSettings()),
-                             item->GetUserSymbol()));
+                    NotatkaWpisanej(CurrToStrF(p->WpisanaNaWspolnym, ffNumber, 2, CalcFormatSettings()),
+                                    item->GetUserSymbol(), true));
     }
 }
 
@@ -213,25 +199,73 @@ void ZdejmijCzesciPITD(TDataTransferForm_* pCel) {
     for (int i = 0; i < lista->GetCountWithoutCalcInvok(); ++i) {
         TFormNode* d = lista->GetItem(i);
         TFormNode* dane = Znajdz(d, "TPITD_DaneMalzonkow");
-        for (auto [czesc, suma] : cCzesciPITD3637) {
+        for (auto [czesc, suma] : CzesciPITD3637()) {
             // A part with no total is the only amount there: it stays.
             if (!NiePuste(dynamic_cast<TPoleFormularza*>(Znajdz(d, suma)))) continue;
             for (TKogoDane k : {kdPod, kdMal})
                 if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc)); NiePuste(p)) {
-                    zwrot->ZapisPolaczenia[KluczCzesciPITD(i, k, czesc)] = KwotaZapisu(p->GetValue());
+                    zwrot->ZapisPolaczenia.CzesciPITD[{i, k, QLatin1String(czesc)}] = p->GetValue();
                     p->SetEmpty(true);
                 }
         }
     }
 }
 
-// The parts of the joint return's PIT/D at the index back on the PIT/D of an own return.
+// What a PIT/D holds typed, the persons' parts a joint PIT-37 takes off aside: the number of its typed or
+// locked amounts and their sum.
+QString OdciskPITD(TFormNode* pPITD) {
+    int n = 0;
+    int64_t suma = 0;
+    std::function<void(TFormNode*)> zbierz = [&](TFormNode* pNode) {
+        for (int i = 0; i < pNode->ChildCount(); ++i) {
+            TFormNode* c = pNode->GetChilds(i);
+            if (dynamic_cast<TFormularz*>(c)) continue;
+            const bool czesc = std::any_of(CzesciPITD3637().begin(), CzesciPITD3637().end(),
+                                           [&](const auto& k) { return Klasy(c, k.first); });
+            if (auto* k = dynamic_cast<TPFKwotowe*>(c); k && !czesc && Wpisana(k)) {
+                ++n;
+                if (__builtin_add_overflow(suma, k->GetValue().Raw, &suma)) suma = INT64_MAX;
+            }
+            zbierz(c);
+        }
+    };
+    if (pPITD) zbierz(pPITD);
+    return QString::number(std::min(n, 9999)) + u':' + QString::number(suma);
+}
+
+// The index under which the join recorded the PIT/D now at pIndeks of the joint return: its own, while it
+// holds what the join put there, else the index of the recorded annex it is (-1: an annex no join brought;
+// a record of older files names no annex's content, and its index holds).
+int IndeksZapisuPITD(TPITSkala* pWspolny, int pIndeks, TFormNode* pPITD) {
+    const std::map<int, QString>& odciski = pWspolny->ZapisPolaczenia.OdciskiPITD;
+    if (odciski.empty()) return pIndeks;
+    const QString odcisk = OdciskPITD(pPITD);
+    if (const auto it = odciski.find(pIndeks); it != odciski.end() && it->second == odcisk) return pIndeks;
+    for (const auto& [i, o] : odciski)
+        if (o == odcisk) return i;
+    return -1;
+}
+
+// The parts of the joint return's PIT/D at the index back on the PIT/D of an own return, while they fit in
+// the total they split (a record read from a file may say anything).
 void PrzywrocCzesciPITD(TPITSkala* pWspolny, int pIndeks, TFormNode* pPITD) {
     TFormNode* dane = Znajdz(pPITD, "TPITD_DaneMalzonkow");
-    for (auto [czesc, suma] : cCzesciPITD3637)
+    const auto& czesci = pWspolny->ZapisPolaczenia.CzesciPITD;
+    for (auto [czesc, suma] : CzesciPITD3637()) {
+        std::optional<Currency> kwoty[2];
+        Currency razem;
         for (TKogoDane k : {kdPod, kdMal})
-            if (const std::optional<Currency> v = KwotaZZapisu(pWspolny, KluczCzesciPITD(pIndeks, k, czesc)))
-                if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc))) p->SetValue(*v);
+            if (const auto v = czesci.find({pIndeks, k, QLatin1String(czesc)}); v != czesci.end()) {
+                kwoty[k == kdMal] = v->second;
+                razem += v->second;
+            }
+        auto* ogolem = dynamic_cast<TPFKwotowe*>(Znajdz(pPITD, suma));
+        if (!NiePuste(ogolem) || razem > ogolem->GetValue()) continue;
+        for (TKogoDane k : {kdPod, kdMal})
+            if (kwoty[k == kdMal])
+                if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc)))
+                    p->SetValue(*kwoty[k == kdMal]);
+    }
 }
 
 // A box holds the user's data: a ticked yes/no box or a filled box of another kind, typed or locked.
@@ -1197,8 +1231,11 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
             TFormNode* src = lista->GetItem(i);
             // A PIT/D or PIT/2K she brought to the joint return is hers again.
             const bool pitd = kind == PITD || kind == PIT2K;
-            const bool jej = pitd && pSource && pSource->ZapisPolaczenia.count(KluczPITD(i, kind)) &&
-                             pSource->ZapisPolaczenia.at(KluczPITD(i, kind)) == Osoby(kdMal);
+            const int zapis = kind == PITD && pSource ? IndeksZapisuPITD(pSource, i, src) : i;
+            const bool jej =
+                pitd && pSource &&
+                (kind == PITD ? pSource->ZapisPolaczenia.PITDJej : pSource->ZapisPolaczenia.PIT2KJej)
+                        .count(zapis) > 0;
             if ((jej ? kdMal : Osoba(src)) != pZKogo) continue;
             const int idx = dolacz ? pTarget->AnnexCount(kind) : i;
             TDataTransferForm_* cel = pTarget->GetAnnex(kind, kogo_podatnika, idx, true);
@@ -1207,7 +1244,7 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
                 KopiujPITDOsobami(src, cel->Form(), true, doc);
             else
                 KopiujWezel(src, cel->Form(), doc);
-            if (kind == PITD && pSource) PrzywrocCzesciPITD(pSource, i, cel->Form());
+            if (kind == PITD && pSource && zapis >= 0) PrzywrocCzesciPITD(pSource, zapis, cel->Form());
             if (kind == PITO) {
                 const int z = RodzajZrodla(), na = FTargetZestaw->GetRodzajRozliczenia();
                 const int para = z * 10 + na;
@@ -1258,13 +1295,21 @@ void KopiujKonto(TPITSkala* pZ, TPITSkala* pNa) {
         if (z[i] && na[i] && !Rowne(na[i], z[i])) Ustaw(na[i], z[i]);
 }
 
-// The target's account is empty, or is the source's, box for box as text (the currency aside).
+// Two holders' names are one name as the program compares names: whatever the letter case and the spaces
+// around (a return writes the name of a person it names in capitals).
+bool TenSamPosiadacz(const QString& a, const QString& b) {
+    return a.trimmed().toUpper() == b.trimmed().toUpper();
+}
+
+// The target's account is empty, or is the source's, box for box as text (the currency aside; the holder
+// as a name).
 bool KontoPusteLubTakieSamo(TPITSkala* pZ, TPITSkala* pNa) {
     const std::vector<TPoleFormularza*> z = PolaRachunku(pZ), na = PolaRachunku(pNa);
     bool puste = true, takieSamo = true;
     for (size_t i = 0; i + 1 < z.size(); ++i) {
-        puste = puste && Wartosc(na[i]).toString().isEmpty();
-        takieSamo = takieSamo && Wartosc(na[i]).toString() == Wartosc(z[i]).toString();
+        const QString a = Wartosc(na[i]).toString(), b = Wartosc(z[i]).toString();
+        puste = puste && a.isEmpty();
+        takieSamo = takieSamo && (i == 0 ? TenSamPosiadacz(a, b) : a == b);
     }
     return puste || takieSamo;
 }
@@ -1285,8 +1330,8 @@ bool Zglasza(TPITSkala* f, TKogoDane pPozycja) {
 // (an unfinished entry each own return keeps), unless a join recorded whose own return brought it.
 bool KontoOsoby(TPITSkala* pWspolny, TKogoDane pKogo) {
     if (Zglasza(pWspolny, kdPod) || Zglasza(pWspolny, kdMal)) return Zglasza(pWspolny, pKogo);
-    const auto it = pWspolny->ZapisPolaczenia.find(cKluczKonta);
-    return it == pWspolny->ZapisPolaczenia.end() || it->second.split(u',').contains(Osoby(pKogo));
+    const TZapisPolaczenia& z = pWspolny->ZapisPolaczenia;
+    return (!z.KontoJego && !z.KontoJej) || (pKogo == kdMal ? z.KontoJej : z.KontoJego);
 }
 
 bool KontoPuste(TPITSkala* f) {
@@ -1376,41 +1421,59 @@ TPFLogiczne* ZnakPosiadacza(TPITSkala* f, bool pInnej) {
                   : e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz;
 }
 
-// Each own return's holder mark as its person typed it: "1" the spouse holds the account, "0" the person.
-// The joint return holds one mark, the taxpayer's side of it, so the join keeps both for a split back.
-QString KluczZnakuPosiadacza(TKogoDane pKogo) {
-    return Osoby(pKogo) + QStringLiteral(":posiadacz");
+// Each own return's holder mark as its person typed it: true the spouse holds the account. The joint return
+// holds one mark, the taxpayer's side of it, so the join keeps both for a split back.
+std::optional<bool>& ZnakZapisu(TPITSkala* pWspolny, TKogoDane pKogo) {
+    return pKogo == kdMal ? pWspolny->ZapisPolaczenia.ZnakJej : pWspolny->ZapisPolaczenia.ZnakJego;
 }
 
 void ZapiszZnakPosiadacza(TPITSkala* pZwrot, TKogoDane pKogo, TPITSkala* pWspolny) {
     for (const bool malzonek : {true, false})
         if (TPFLogiczne* znak = ZnakPosiadacza(pZwrot, malzonek); znak && znak->GetValue()) {
-            pWspolny->ZapisPolaczenia[KluczZnakuPosiadacza(pKogo)] =
-                malzonek ? QStringLiteral("1") : QStringLiteral("0");
+            ZnakZapisu(pWspolny, pKogo) = malzonek;
             return;
         }
 }
 
-std::optional<bool> ZapisanyZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo) {
-    const auto it = pWspolny->ZapisPolaczenia.find(KluczZnakuPosiadacza(pKogo));
-    if (it == pWspolny->ZapisPolaczenia.end()) return std::nullopt;
-    return it->second == QStringLiteral("1");
-}
-
 // A person's mark comes back with the person's account, or on its own when the person brought no account.
 bool ZnakPosiadaczaWraca(TPITSkala* pWspolny, TKogoDane pKogo) {
-    const auto konto = pWspolny->ZapisPolaczenia.find(cKluczKonta);
-    const bool przyniosl =
-        konto != pWspolny->ZapisPolaczenia.end() && konto->second.split(u',').contains(Osoby(pKogo));
-    return !przyniosl || KontoOsoby(pWspolny, pKogo);
+    const TZapisPolaczenia& z = pWspolny->ZapisPolaczenia;
+    return !(pKogo == kdMal ? z.KontoJej : z.KontoJego) || KontoOsoby(pWspolny, pKogo);
 }
 
-// The split back gives each own return its holder mark as brought. His mark that his spouse holds the
-// account stands on the joint return where hers that she holds it would, so it is not hers.
+// The joint return's two holder marks: {the taxpayer's name, the spouse's}.
+std::pair<bool, bool> ZnakiWspolnego(TPITSkala* pWspolny) {
+    auto znak = [&](bool pMalzonka) {
+        TPFLogiczne* p = ZnakPosiadacza(pWspolny, pMalzonka);
+        return p && p->GetValue();
+    };
+    return {znak(false), znak(true)};
+}
+
+// A holder of the account named on the joint return after the join (or on a joint return no join made) is
+// the joint return's own: the own return that gets the account names the holder the joint return names, seen
+// from its person, and the other names none.
+void ZnakiZeZwrotuWspolnego(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
+    const bool konto = KontoOsoby(pWspolny, pKogo);
+    for (const bool innej : {false, true}) {
+        TPFLogiczne* z = ZnakPosiadacza(pWspolny, innej ? pKogo != kdMal : pKogo == kdMal);
+        if (TPFLogiczne* p = ZnakPosiadacza(pZwrot, innej)) p->SetValue(konto && z && z->GetValue());
+    }
+}
+
+// The split back gives each own return its holder mark as brought, while the joint return names the holder
+// the join named. His mark that his spouse holds the account stands on the joint return where hers that she
+// holds it would, so it is not hers.
 void OddajZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
-    if (pKogo == kdMal && ZapisanyZnakPosiadacza(pWspolny, kdPod) == true)
+    const bool jakPoPolaczeniu = pWspolny->ZapisPolaczenia.ZnakiWspolnego == ZnakiWspolnego(pWspolny);
+    // Without an account each person's mark is the person's own.
+    if (!jakPoPolaczeniu && !KontoPuste(pWspolny)) {
+        ZnakiZeZwrotuWspolnego(pWspolny, pKogo, pZwrot);
+        return;
+    }
+    if (pKogo == kdMal && pWspolny->ZapisPolaczenia.ZnakJego == true)
         if (TPFLogiczne* jej = ZnakPosiadacza(pZwrot, false)) jej->SetValue(false);
-    const std::optional<bool> znak = ZapisanyZnakPosiadacza(pWspolny, pKogo);
+    const std::optional<bool> znak = ZnakZapisu(pWspolny, pKogo);
     if (!znak || !ZnakPosiadaczaWraca(pWspolny, pKogo)) return;
     if (TPFLogiczne* p = ZnakPosiadacza(pZwrot, *znak)) p->SetValue(true);
 }
@@ -1619,7 +1682,7 @@ void TKonwerterZestawu::KopiujZwrotOsoby(TPITSkala* pSource, TKogoDane pKogo, bo
     // The spouse's own PIT-37 takes the payment orders along; her own PIT-36 of a split gets none.
     if (pKogo == kdMal && !pJakoPIT36) KopiujListy(zrodlo, cel, kdMal, {USPW1}, doc);
     RozdzielPITO(zrodlo, pKogo, cel, pJakoPIT36, pPartneraPIT36);
-    if (!podzial && pKogo == kdPod) OddajWarunekDochodu(pSource, cel);
+    OddajWarunekDochodu(pSource, pKogo, cel);
     if (pJakoPIT36 && pKogo == kdMal) ZamienDolaczeniePITD(pSource, dst);
     UrzadZBufora(pKogo, dst);
     Krok("KopiujZwrotOsoby");
@@ -1643,10 +1706,7 @@ void TKonwerterZestawu::KopiujPojedynczyZwrot(int pZ, int pNa) {
     if (pNa == 3) {
         if (auto* pole = dynamic_cast<TFormNode*>(Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")))
             pole->SetEmpty(true);
-        // The joint return has no option of one person's income: the join keeps the typed one.
-        TPFEnum* warunek = WarunekDochodu(w);
-        if (warunek && !warunek->GetEmpty() && !warunek->GetIsResultField() && warunek->GetValue() > 0)
-            dst->ZapisPolaczenia[cKluczWarunkuDochodu] = QString::number(warunek->GetValue());
+        ZapiszWarunekDochodu(w, kdPod, dst);
     }
     KopiujRachunekBankowy(src, dst);
     Krok("KopiujPojedynczyZwrot");
@@ -1757,8 +1817,8 @@ bool TenSamAdres(TPITSkala* pPod, TPITSkala* pMal) {
 // A joint PIT-37 reads the couple's mortgage interest, income after deductions and housing deductions from
 // one box, the taxpayer's: what she typed (or locked) on her own return is added there to what he typed, and
 // her part of the joint model keeps none of it.
-void MieszkanioweDoJednegoPola(TPITSkala* pMal, TPITSkala* pCel) {
-    if (pCel->CzyPIT37()) DoJednegoPolaZ(pCel, pMal, kdPod);
+void MieszkanioweDoJednegoPola(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
+    if (pCel->CzyPIT37()) DoJednegoPolaZ(pCel, pPod, kdPod, pMal, kdPod);
 }
 
 } // namespace konwerter_zestawu_cpp
@@ -1799,7 +1859,7 @@ void TKonwerterZestawu::PolaczPITSkala() {
         }
         KopiujCzesciZwrotu(mal, kdMal, dst, kdMal, !pod, doc);
         if (adres) adres->LoadFromNode(przed.document_element(), 0);
-        MieszkanioweDoJednegoPola(mal, dst);
+        MieszkanioweDoJednegoPola(pod, mal, dst);
         WymienZaliczki(pod, mal, dst);
         FBezPITD = true;
         KopiujZalacznikiZwrotu(wMal, mal, kdMal, cel, kdMal, !pod);
@@ -1817,18 +1877,26 @@ void TKonwerterZestawu::PolaczPITSkala() {
     }
     FBezPITO = false;
     // Whose own return brought the account the joint return holds, for a split that gives it back.
-    QStringList konto;
-    if (pod && !KontoPuste(pod) && KontoPusteLubTakieSamo(pod, dst)) konto << Osoby(kdPod);
-    if (mal && !KontoPuste(mal) && KontoPusteLubTakieSamo(mal, dst)) konto << Osoby(kdMal);
-    if (!KontoPuste(dst) && !konto.isEmpty()) dst->ZapisPolaczenia[cKluczKonta] = konto.join(u',');
-    if (mal && pod) PolaczTekstyMalzonka(mal, dst, doc);
+    if (!KontoPuste(dst)) {
+        dst->ZapisPolaczenia.KontoJego = pod && !KontoPuste(pod) && KontoPusteLubTakieSamo(pod, dst);
+        dst->ZapisPolaczenia.KontoJej = mal && !KontoPuste(mal) && KontoPusteLubTakieSamo(mal, dst);
+    }
+    dst->ZapisPolaczenia.ZnakiWspolnego = ZnakiWspolnego(dst);
     if (mal) {
         PolaczKwotyWspolne(pod, mal, dst);
         PolaczORDZU(wMal, cel, pod != nullptr);
     }
+    // After the shared amounts: reading the joint return's boxes calculates it, and a locked amount then
+    // reads as a result field again, which the merge of the amounts leaves out.
+    if (mal && pod) PolaczTekstyMalzonka(mal, dst, doc);
     PolaczPITO(wPod, wMal, cel);
+    if (pod) ZapiszWarunekDochodu(wPod, kdPod, dst);
+    if (mal) ZapiszWarunekDochodu(wMal, kdMal, dst);
     if (TFormNode* roznica = Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")) roznica->SetEmpty(true);
     ZdejmijCzesciPITD(cel);
+    if (TFormulDataList* lista = ListaModelu(cel, PITD, kdUndef))
+        for (int i = 0; i < lista->GetCountWithoutCalcInvok() && i < TZapisPolaczenia::cMaksAneksow; ++i)
+            dst->ZapisPolaczenia.OdciskiPITD[i] = OdciskPITD(lista->GetItem(i));
     Krok("PolaczPITSkala");
 }
 
@@ -1891,6 +1959,12 @@ void Art27gMalzonka(TPITO* pCel, TPITO* pT, TPITO* pS) {
         ustaw(s->GetValue());
 }
 
+// A joint annex holds one art. 27g method for the couple: the join keeps the one each person's own first
+// annex stated, and the joint one it made, for a split that finds the joint method as the join left it.
+int MetodaArt27g(TPFEnum* pMetoda) {
+    return NiePuste(pMetoda) ? int(pMetoda->GetValue()) : -1;
+}
+
 } // namespace konwerter_zestawu_cpp
 
 // ---------------------------------------------------------------- shared parts of a join
@@ -1931,12 +2005,13 @@ void PolaczTekst(TFormNode* pCel, TFormNode* pZrodlo) {
 } // namespace konwerter_zestawu_cpp
 
 // Her typed texts of her own return beside his on the joint one: the other information after his by the
-// text rule; her public-benefit organisation block when his names none (one organisation to a return).
+// text rule; her public-benefit organisation block when his names none (one organisation to a return: his
+// goal or name typed without a number yet is his organisation as well).
 void TKonwerterZestawu::PolaczTekstyMalzonka(TPITSkala* pMal, TPITSkala* pCel, pugi::xml_document& pDoc) {
     PolaczTekst(pCel->PITSkala_InneInformacje, pMal->PITSkala_InneInformacje);
     TOPP* jego = pCel->PITSkala_OPP;
     TOPP* jej = pMal->PITSkala_OPP;
-    if (jego && jej && !NiePuste(jego->KRSOPP) && MaDaneUzytkownika(jej)) KopiujWezel(jej, jego, pDoc);
+    if (jego && jej && !MaDaneUzytkownika(jego) && MaDaneUzytkownika(jej)) KopiujWezel(jej, jego, pDoc);
 }
 
 void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
@@ -2000,7 +2075,8 @@ void TKonwerterZestawu::PolaczPITDMalzonka(TDataTransferForm_* pMal, TDataTransf
             auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
             if (kind == PITD && !byl) CzesciZSumPITD(src, cel, zwrot && zwrot->CzyPIT36());
             // Hers alone: a split gives it back to her own return.
-            if (!byl && zwrot) zwrot->ZapisPolaczenia[KluczPITD(i, kind)] = Osoby(kdMal);
+            if (!byl && zwrot)
+                (kind == PITD ? zwrot->ZapisPolaczenia.PITDJej : zwrot->ZapisPolaczenia.PIT2KJej).insert(i);
         }
     }
 }
@@ -2239,6 +2315,14 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
             B->IstnialPrzedKonwersjaDlaMalzonka = true;
         }
     }
+    auto* zwrot = dynamic_cast<TPITSkala*>(pCel->Form());
+    TPITO* zero = PITOCelu(pCel, 0, false);
+    if (!zwrot || !zero) return;
+    zwrot->ZapisPolaczenia.Art27gWspolna = MetodaArt27g(Art27gOsoby(zero));
+    if (nPod > 0)
+        zwrot->ZapisPolaczenia.Art27gJego = MetodaArt27g(Art27gOsoby(dynamic_cast<TPITO*>(lPod->GetItem(0))));
+    if (nMal > 0)
+        zwrot->ZapisPolaczenia.Art27gJej = MetodaArt27g(Art27gOsoby(dynamic_cast<TPITO*>(lMal->GetItem(0))));
 }
 
 // ---------------------------------------------------------------- PIT/O of a split
@@ -2283,11 +2367,24 @@ void UstawOpis(TPoleFormularza* pCel, TPoleFormularza* pZrodlo) {
 }
 
 // The art. 27g choice of an own annex: the person's copy of the joint annex (the annex's own choice where the
-// copy is empty), into the annex's choice and its own person's copy, which the own annex follows.
-void Art27gOsoby(TPITO* pCel, TPITO* pZrodlo, TKogoDane pKogo) {
+// copy is empty), into the annex's choice and its own person's copy, which the own annex follows. The first
+// annex of a joint return whose method is the one its join made (pWspolny) takes the person's own method.
+void Art27gOsoby(TPITO* pCel, TPITO* pZrodlo, TKogoDane pKogo, TPITSkala* pWspolny) {
     auto* j = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pZrodlo->PITO_ppSposobObliczeniaUlgaArt27g);
     auto* t = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pCel->PITO_ppSposobObliczeniaUlgaArt27g);
     if (!j || !t) return;
+    const std::optional<int> osoby = !pWspolny        ? std::nullopt
+                                     : pKogo == kdMal ? pWspolny->ZapisPolaczenia.Art27gJej
+                                                      : pWspolny->ZapisPolaczenia.Art27gJego;
+    if (pWspolny && osoby && pWspolny->ZapisPolaczenia.Art27gWspolna == MetodaArt27g(Art27gOsoby(pZrodlo))) {
+        for (TPFEnum* e :
+             {static_cast<TPFEnum*>(t), static_cast<TPFEnum*>(t->PITO_ppSposobObliczeniaUlgaArt27g_pod)})
+            if (e && *osoby >= 0 && *osoby < e->EnumCount())
+                e->SetValue(static_cast<uint8_t>(*osoby));
+            else if (e && !e->GetEmpty())
+                e->SetEmpty(true);
+        return;
+    }
     TPFEnum* z = j->Osoby(pKogo);
     if (!NiePuste(z)) z = j;
     if (!NiePuste(z)) return;
@@ -2398,7 +2495,7 @@ void TKonwerterZestawu::RozdzielPITO(TDataTransferForm_* pWspolny, TKogoDane pKo
         if ((pelny && i == 0) || wlasny)
             if (TPITO* t = PITOCelu(pWlasny, i, false)) {
                 naglowek(J, t, wlasny);
-                Art27gOsoby(t, J, pKogo);
+                Art27gOsoby(t, J, pKogo, i == 0 ? dynamic_cast<TPITSkala*>(pWspolny->Form()) : nullptr);
                 // The own annex keeps its place: its year, number and child count with the person's locks.
                 KopiujWezel(J->Rok, t->Rok, doc);
                 KopiujWezel(J->PITO_NrZalacznika, t->PITO_NrZalacznika, doc);

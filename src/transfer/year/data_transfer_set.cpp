@@ -1,5 +1,6 @@
 #include "transfer/year/data_transfer_set.h"
 
+#include "base/format_settings.h"
 #include "calc/framework/calc_messages.h"
 #include "calc/framework/choice_boxes.h"
 #include "calc/framework/form_bases.h"
@@ -610,18 +611,33 @@ TIntfPtr<IDataTransferPITSkala> TDataTransferSet::GetPITSkala(TKogoDanePIT Kogo,
     if (CreateNew) {
         if (auto* wrapper = dynamic_cast<TDataTransferPITSkala*>(slot)) {
             const TDataTransfer_CzymJestem byl = wrapper->GetCzyJestem();
+            auto* przed = dynamic_cast<TPITSkala*>(wrapper->Form());
+            const skala_one_box::TKwotyKolumn kolumny = przed && byl == jestem_PIT36 &&
+                                                                RodzajPowiazan == rp_PIT37 &&
+                                                                GetRodzajRozliczenia() == rrMalzonkowRazem
+                                                            ? skala_one_box::KwotyKolumn(przed)
+                                                            : skala_one_box::TKwotyKolumn();
             if (choose(wrapper, true)) {
                 // A joint PIT-37 reads the couple's housing amounts from one box, a PIT-36 from each
                 // person's own.
                 const TDataTransfer_CzymJestem jest = wrapper->GetCzyJestem();
                 auto* model = dynamic_cast<TPITSkala*>(wrapper->Form());
+                std::vector<skala_one_box::TWpisanaNaWspolnym> wpisane;
                 if (model && GetRodzajRozliczenia() == rrMalzonkowRazem) {
-                    if (byl == jestem_PIT36 && jest == jestem_PIT37) skala_one_box::ZlaczKolumny(model);
-                    if (byl == jestem_PIT37 && jest == jestem_PIT36) skala_one_box::RozdzielKolumny(model);
+                    if (byl == jestem_PIT36 && jest == jestem_PIT37)
+                        skala_one_box::ZlaczKolumny(model, kolumny);
+                    if (byl == jestem_PIT37 && jest == jestem_PIT36)
+                        wpisane = skala_one_box::RozdzielKolumny(model);
                 }
                 wrapper->ReRegister();
                 wrapper->SetToInitValues(true);
                 if (TFormularz* model = wrapper->Form()) FillDataTransferPITSkala(model, wrapper);
+                // The taxpayer's column says what it took of what was typed on the one box.
+                for (const skala_one_box::TWpisanaNaWspolnym& w : wpisane)
+                    if (TDataTransferItem* item = wrapper->FindItemByPF(w.Pole))
+                        item->SetNote(skala_one_box::NotatkaWpisanej(
+                            CurrToStrF(w.Kwota, ffNumber, 2, CalcFormatSettings()), item->GetUserSymbol(),
+                            false));
             }
         } else {
             TFormularz* model = FZestaw->AddForm(QStringLiteral("TPITSkala"), KogoToKogoDane(Kogo));

@@ -3,6 +3,7 @@
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
 #include "app/settings_module.h"
+#include "calc/framework/text_values.h"
 #include "settlement/formul.h"
 #include "ui/controls/kit_shapes.h"
 #include "ui/controls/ucomponents.h"
@@ -70,8 +71,9 @@ void CompensateUserFontSize(QFont& Font, double Height) {
 
 } // namespace formul_edit
 
-// A pasted amount comes with what stood around it (blanks, a tab of a spreadsheet cell, "zł", brackets): they
-// go or stay as they are, and only the amount between them is looked at. Its dots group thousands when each
+// A pasted amount comes with what stood around it (blanks of any kind, a tab of a spreadsheet cell, "zł",
+// brackets): they go or stay as they are (the typed road reads brackets as a negative), and only the amount
+// between them is looked at. Its dots group thousands when each
 // stands before three digits; otherwise a last one before one, two or four and more digits is the decimal
 // separator and the others group. A text of any other shape stays as it is, for the typed road to read or
 // refuse.
@@ -82,7 +84,7 @@ QString PastedAmountText(const QString& Text, QChar DecimalSeparator) {
     static const QRegularExpression grouped(QStringLiteral("\\A[1-9]\\d{0,2}(?:\\.\\d{3})+(?:,\\d*)?\\z"));
     static const QRegularExpression decimal(
         QStringLiteral("\\A(\\d+|[1-9]\\d{0,2}(?:\\.\\d{3})+)\\.(\\d{1,2}|\\d{4,})\\z"));
-    const QString t = Text.trimmed();
+    const QString t = WithPlainBlanks(Text).trimmed();
     const QRegularExpressionMatch m = around.match(t);
     if (!m.hasMatch()) return t;
     QString amount = m.captured(2);

@@ -25,6 +25,7 @@
 #include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/settlement_xml.h"
+#include "settlement/value_text.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1071,6 +1072,38 @@ template <class T> void TakeFirstFormWhole(TRozliczenie* Target, TRozliczenie* S
     if (from && to) Target->SetFormulXMLOnlyValues(to, from->GetXML(), Clear);
 }
 
+// A typed box of a form: where it is, its value and what was typed.
+struct TTypedBox {
+    QString Form, Analytic, Value, Typed;
+};
+
+std::vector<TTypedBox> TypedBoxes(TRozliczenie* R) {
+    std::vector<TTypedBox> out;
+    for (TPITFormul* f : R->AllPITFormulList())
+        if (IDataTransferForm* form = f->DataTransferForm())
+            for (int i = 0, n = form->ItemCount(); i < n; ++i)
+                if (const TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+                    item && !item->GetIsDuplikat() && !item->GetIsEmpty() && item->GetValueState() == vs_user)
+                    out.push_back({f->InternalID(), item->GetAnalytic(), GetItemValueText(item.Get()),
+                                   item->GetInputValue()});
+    return out;
+}
+
+// The persons' values, taken last, reach the boxes that show them as copies: a typed box they reach with its
+// own value stays typed, with what was typed.
+void KeepTyped(TRozliczenie* R, const std::vector<TTypedBox>& Boxes) {
+    for (const TTypedBox& b : Boxes) {
+        TPITFormul* f = R->GetFormulByInternalID(b.Form);
+        IDataTransferForm* form = f ? f->DataTransferForm() : nullptr;
+        const TIntfPtr<IDataTransferItem> item = form ? form->FindItemByAnalytic(b.Analytic) : nullptr;
+        if (!item || item->GetIsEmpty() || item->GetValueState() == vs_user ||
+            GetItemValueText(item.Get()) != b.Value)
+            continue;
+        item->SetValueState(vs_user);
+        if (item->GetInputValue() != b.Typed) item->SetInputValue(b.Typed);
+    }
+}
+
 } // namespace import_form_cpp
 
 void TImportForm::MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source, bool Clear,
@@ -1129,12 +1162,14 @@ void TImportForm::MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source
     };
     Target->SetImportDontPodsumowanie(true);
     Target->SetImportDontClearValueOnPodsumowanie(true);
+    std::vector<TTypedBox> typed;
     try {
         Target->SetXMLOnlyValues(XML, Clear);
         if (Source && Source != Target) {
             TakeFirstFormWhole<uRozliczenie::TPITD>(Target, Source, Clear);
             TakeFirstFormWhole<uRozliczenie::TPIT2K>(Target, Source, Clear);
         }
+        typed = TypedBoxes(Target);
     } catch (...) {
         try {
             finish();
@@ -1154,6 +1189,7 @@ void TImportForm::MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source
     keepFilings();
     if (manager) manager->SetImportType(mode);
     Target->ForceCalculate();
+    KeepTyped(Target, typed);
 }
 
 std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieResult(bool Preview,

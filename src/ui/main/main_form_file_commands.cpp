@@ -130,6 +130,9 @@ QString ReadUtf8File(const QString& FileName, QString& Error) {
     QByteArray bytes;
     try {
         LoadTextFile(FileName, bytes, RozliczenieSizeLimit);
+    } catch (const ETextFileDamaged& e) {
+        Error = DamagedPackedFileText(FileName, e.Message());
+        return {};
     } catch (const ERycoError& e) {
         Error = e.Message();
         return {};
@@ -149,6 +152,25 @@ bool IsOlderLineFile(const QString& FileName) {
 QString ChangedWhenText(const QDateTime& When) {
     return QStringLiteral(" dnia %1 o %2")
         .arg(When.toString(QStringLiteral("dd.MM.yyyy")), When.toString(QStringLiteral("HH:mm:ss")));
+}
+
+// An earlier year's file read whole of which no form comes over: the file, the reader's reason when it gives
+// one, and that nothing changed.
+QString NothingCarriedText(const QString& FileName, const QString& Report) {
+    return QStringLiteral("Import z pliku \"%1\" nie został wykonany.\r\n\r\n%2\r\n\r\nOtwarte rozliczenie "
+                          "pozostało bez zmian.")
+        .arg(FileName, Report.trimmed().isEmpty()
+                           ? QStringLiteral("Plik nie zawiera formularzy, które można przenieść do tego "
+                                            "rozliczenia.")
+                           : Report.trimmed());
+}
+
+QString EarlierProgramFileText(const QString& FileName) {
+    bool ok = false;
+    const int year = TImportManager::GetRokFromExtOldRycoFile(FileName).toInt(&ok);
+    return QStringLiteral("Plik \"%1\" jest plikiem rozliczenia %2zapisanym przez program z poprzednich lat. "
+                          "Dane z niego można przenieść poleceniem \"Import\" → \"Z poprzednich lat\".")
+        .arg(FileName, ok && year > 1900 ? QStringLiteral("za %1 r. ").arg(year) : QString());
 }
 
 QString ChangedFileText(const QString& FileName, const QString& Changed) {
@@ -319,6 +341,24 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
                    : ext == (u'.' + TSettingsModule::GetYearOldRycoExeName(QString::number(year))).toUpper();
         TCalcModuleNG* module = core->ActiveCalcModuleNG();
         if (olderLine && module && module->ReadNGFile() && IsOlderLineFile(FileName)) {
+            // An import is read first by a controller of its own, while the shown settlement stays: a file
+            // that carries no form leaves it as it was.
+            if (import) {
+                QString message;
+                TRozliczenieCore reader(nullptr);
+                reader.SetActiveCalcModule(module);
+                TImportManager* probe = reader.ImportManager();
+                const std::unique_ptr<TRozliczenie> read =
+                    probe ? probe->ImportOldRyco(FileName, message) : nullptr;
+                if (!read) {
+                    if (!message.trimmed().isEmpty()) ShowFileMessage(message, MB_ICONWARNING);
+                    return;
+                }
+                if (read->AllPITFormulList().empty()) {
+                    ShowFileMessage(NothingCarriedText(FileName, message), MB_ICONWARNING);
+                    return;
+                }
+            }
             if (!hideShown()) return;
             FLoadingFile = true;
             QString message;
@@ -332,8 +372,14 @@ void TMainForm::OpenChosenFile(const QString& FileName, const QString& DialogFil
             SetRozliczenieVisible(true);
             if (TRozliczenie* made = core->Rozliczenie()) made->MarkUnsaved();
             ShowFormsPage();
-            SetCurrentFileName(FileName);
+            // An import is saved under a name the person gives, not beside the earlier program's file.
+            if (!import) SetCurrentFileName(FileName);
             FormulTreeUpdate();
+            return;
+        }
+        // An earlier program's file is imported, not opened: the person is told where.
+        if (!import && IsOlderLineFile(FileName)) {
+            ShowFileMessage(EarlierProgramFileText(FileName), MB_ICONWARNING);
             return;
         }
 

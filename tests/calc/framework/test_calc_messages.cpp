@@ -106,16 +106,22 @@ TEST(CalcMessages, FormattingAndFixedTexts) {
     EXPECT_EQ(copy->GetTextAsystent(), QStringLiteral("asy"));
 }
 
-TEST(CalcMessages, ChoiceMessagesGoToEveryOption) {
+// A choice's message goes to each of its options and to no other box below it: a person's copy of the choice
+// has messages of its own.
+TEST(CalcMessages, ChoiceMessagesGoToEveryOptionOnly) {
     TTreeHolder tree;
     auto* choice = TFormNode::CreateObj<TTestChoice>(tree.Set, QStringLiteral("5"));
     auto* o1 = TFormNode::CreateObj<TTestOption>(choice, QStringLiteral("5.1"));
     auto* o2 = TFormNode::CreateObj<TTestOption>(choice, QStringLiteral("5.2"));
+    auto* copy = TFormNode::CreateObj<TTestChoice>(choice, QStringLiteral("5c"));
+    auto* copyOption = TFormNode::CreateObj<TTestOption>(copy, QStringLiteral("5c.1"));
     choice->Check = [](TTestBox* b) { b->AddErr(errMid, TestMsg(QStringLiteral("Zaznacz jedno"))); };
     tree->GlobalSettings()->PerformCalculations();
     EXPECT_EQ(choice->ErrorCount(), 0);
     EXPECT_EQ(o1->ErrorCount(), 1);
     EXPECT_EQ(o2->ErrorCount(), 1);
+    EXPECT_EQ(copy->ErrorCount(), 0);
+    EXPECT_EQ(copyOption->ErrorCount(), 0);
 }
 
 TEST(CalcMessages, BaseChecks) {

@@ -6,7 +6,10 @@
 // the program computes until a choice says otherwise) is typed after that one. Annex boxes are typed one by
 // one with the calculation between, in a second copy too of each kind that numbers its copies. The boxes of
 // a return's model that no field map names are typed together and found in the target by their place in the
-// model. A box that may not travel, or that the walk does not type, says why by a rule.
+// model. A box that may not travel, or that the walk does not type, says why by a rule. Every other form the
+// change of kind copies is typed whole with its annex lists and its receipt, for both persons; a return's
+// filing (its receipt and reference) is checked on every road against the rule of which roads keep the
+// return; both own returns' texts typed in another letter case, and the join's text rules, are checked too.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
@@ -77,7 +80,8 @@ bool DoWpisania(TDataTransferForm_* pW, TPoleFormularza* p) {
 
 // Types a value other than the box's own: an option is chosen, a choice without options takes another
 // value than it holds. Another variant types other amounts, numbers, dates and texts.
-void Wpisz(TPoleFormularza* p, int pWariant = 0) {
+// pLitery: a text is typed in words, 1 as written, 2 in capitals (the same text in another letter case).
+void Wpisz(TPoleFormularza* p, int pWariant = 0, int pLitery = 0) {
     if (auto* k = dynamic_cast<TPFKwotowe*>(p))
         k->SetValue(Currency::FromInt(1234 + 4444 * pWariant));
     else if (auto* l = dynamic_cast<TPFLogiczne*>(p))
@@ -88,6 +92,9 @@ void Wpisz(TPoleFormularza* p, int pWariant = 0) {
         p->SetAsVariant(QDate(2022, 5, 17 + pWariant));
     else if (dynamic_cast<TPFNumeryczne*>(p) || dynamic_cast<TPFDouble*>(p))
         p->SetAsVariant(7 + pWariant);
+    else if (pLitery)
+        p->SetAsVariant((pLitery == 2 ? QStringLiteral("TEKST ŻÓŁTY ") : QStringLiteral("Tekst żółty ")) +
+                        QString::number(7 + pWariant));
     else
         p->SetAsVariant(QString::number(7 + pWariant));
     if (p->GetIsResultField()) p->SetCalcLockByUser(true);
@@ -233,6 +240,15 @@ bool JejTekstWspolny(const QString& pKlucz) {
     return false;
 }
 
+// A change between one person's kind (one taxpayer, a single parent) and spouses apart keeps the person's own
+// return, which may be filed: its receipt's data, its receipt annexes and its filing's reference go with it.
+// Every other change (to or from a joint return, between one taxpayer and a single parent) makes a new
+// return, never sent: it has none of them.
+bool ZmianaZachowujeZwrot(int pZ, int pNa) {
+    const bool jeden = pZ == 1 || pZ == 2, naJeden = pNa == 1 || pNa == 2;
+    return (jeden && pNa == 4) || (pZ == 4 && naJeden);
+}
+
 // Where a box typed in the source should stand after the change of kind from pZ to pNa; none when the
 // target has no place for it (a spouse's box on a return to one taxpayer, the spouse's return's own boxes
 // on a joint return).
@@ -244,6 +260,9 @@ std::optional<TMiejsce> Cel(const TMiejsce& pZrodlo, int pZ, int pNa) {
     // The person the box belongs to: the return's own or the other one.
     const int osoba = wzgledna < 0 ? -1 : (pZrodlo.first == 0 ? wzgledna : 1 - wzgledna);
     if (pZ == pNa) return pZrodlo;
+    // A new return has no filing's reference.
+    if (pZrodlo.second.contains(QLatin1String("NrDokumentu.")) && !ZmianaZachowujeZwrot(pZ, pNa))
+        return std::nullopt;
     // One return to one return: copied as it is; of own returns apart only the taxpayer's is kept.
     if (pZ != 3 && pNa != 3)
         return pZ == 4 && pZrodlo.first == 1 ? std::nullopt : std::optional<TMiejsce>(pZrodlo);
@@ -279,6 +298,7 @@ struct TSprawa {
     bool Wylaczone;      // the target model's box of that place is switched off
     bool Liczba = false; // a figure of the target that differs from the same data typed straight into it
     bool Oba = false;    // both own returns typed the same box
+    bool Litery = false; // her texts are his in capitals
     int Droga = 0;       // the road (the target kind, or the start's kind and the kinds on the way)
 };
 
@@ -330,7 +350,6 @@ const char* const cSposob = "rodzaj zeznania i sposób opodatkowania";
 const char* const cLaczenie = "łączenie dwóch zeznań własnych w zeznanie wspólne";
 const char* const cKopiaWezla = "kopia węzła, rachunek bankowy i pełnomocnik";
 const char* const cCzescMalzonka = "część małżonka zeznania wspólnego w zeznanie własne";
-const char* const cNowyZwrot = "zmiana rodzaju rozliczenia a zeznanie wysłane";
 
 const std::vector<TRegula>& Reguly() {
     static const std::vector<TRegula> reguly = {
@@ -338,21 +357,6 @@ const std::vector<TRegula>& Reguly() {
         // every form of the person), not carried as typed.
         {"skreślenie NIP/PESEL idzie za numerem identyfikacyjnym", cDaneOsob,
          [](const TSprawa& s) { return Klasa(s, "TSkreslenieNIP") || Klasa(s, "TSkresleniePESEL"); }},
-        // Only a change between one person's kind and spouses apart keeps the person's own return with its
-        // filing's reference; every other change on the road makes a new return, never sent.
-        {"nowe zeznanie ze zmiany rodzaju nie ma numeru wysłania", cNowyZwrot,
-         [](const TSprawa& s) {
-             if (!s.Brak || !KluczZawiera(s.Zrodlo, "NrDokumentu.")) return false;
-             int z = s.Z;
-             for (const QChar c : s.Droga < 10 ? QString::number(s.Droga) : QString::number(s.Droga).mid(1)) {
-                 const int na = c.digitValue();
-                 if (!ZmianaZachowujeZwrotOsoby(TDataTransfer_RodzajRozliczenia(z),
-                                                TDataTransfer_RodzajRozliczenia(na)))
-                     return true;
-                 z = na;
-             }
-             return false;
-         }},
         // The spouse's same-address mark is a box of the joint return only; apart it stays in her person
         // record and comes back with the join.
         {"znacznik adresu małżonka takiego jak podatnika jest tylko na zeznaniu wspólnym", cDaneOsob,
@@ -445,11 +449,25 @@ const std::vector<TRegula>& Reguly() {
              return s.Z == 3 && s.Na != 1 && s.Na != 2 && s.Brak && !s.PIT36Celu &&
                     KontoRachunku(s.Zrodlo.second);
          }},
-        // On a join the spouse's account is the joint one when the taxpayer reports none.
+        // On a join the spouse's account is the joint one when the taxpayer reports none; the joint PIT-37
+        // then made the taxpayer's own (to one taxpayer, to a single parent) keeps the joint account.
         {"konto małżonka przechodzi na wspólny, gdy podatnik nie zgłasza swojego", cKopiaWezla,
          [](const TSprawa& s) {
-             return s.Z == 4 && s.Na == 3 && !s.Brak && s.Zrodlo.first == 1 &&
-                    KontoRachunku(s.Miejsce.second);
+             return s.Z == 4 && PrzezLaczenie(s) && s.Na != 4 && !s.Brak && s.Zrodlo.first == 1 &&
+                    s.Miejsce.first == 0 && KontoRachunku(s.Miejsce.second);
+         }},
+        // One account on a joint return: hers, when he reports none, in place of his.
+        {"jedno konto wspólnego: jej, gdy podatnik nie zgłasza swojego", cKopiaWezla,
+         [](const TSprawa& s) {
+             return s.Oba && s.Z == 4 && s.Na == 3 && s.Brak && s.Zrodlo.first == 0 &&
+                    KontoRachunku(s.Zrodlo.second);
+         }},
+        // Two own returns name the same attorney only in the same letters: the join compares the names as
+        // written, and keeps none of two that differ.
+        {"pełnomocnik obu zwrotów własnych przechodzi, gdy zapisany tak samo", cKopiaWezla,
+         [](const TSprawa& s) {
+             return s.Oba && s.Litery && s.Z == 4 && PrzezLaczenie(s) && s.Brak &&
+                    KluczZawiera(s.Zrodlo, "PIT36PIT37_ImieNazwiskoPelnomocnika.");
          }},
         // A join of own returns keeps the attorney only when both name the same one; here the other names
         // none. A joint return made from one taxpayer's keeps the attorney box it has.
@@ -502,7 +520,7 @@ const std::vector<TRegula>& Reguly() {
         // An own return carries the flags of its own person only; her flags of the other person stay.
         {"flagi drugiej osoby na zwrocie własnym nie przechodzą", cLaczenie,
          [](const TSprawa& s) {
-             return s.Z == 4 && s.Na == 3 && s.Brak && s.Zrodlo.first == 1 &&
+             return s.Z == 4 && PrzezLaczenie(s) && s.Brak && s.Zrodlo.first == 1 &&
                     OsobaKlucza(s.Zrodlo.second, nullptr) == 1;
          }},
     };
@@ -533,6 +551,8 @@ struct TStart {
     std::vector<int> Na;
     // Own returns apart: each box typed on the other person's own return as well (the same value).
     bool Oba = false;
+    // Texts typed in words, on the other person's own return in capitals.
+    bool Litery = false;
 };
 
 // The kinds a road goes through after the start.
@@ -868,6 +888,38 @@ TStan BazaDrogi(const TStan& pStart, int pZ, int pNa, const TIntfPtr<IDataTransf
     return b;
 }
 
+// A join puts into the one box of a joint PIT-37 what each own return holds, typed or computed: where one
+// person typed the income after deductions, which the other's own return computes, the other's figure is
+// added to it. The
+// own returns are those the road's last join started from (the start, or the road so far).
+void DodajObliczoneDoJednegoPola(const TIntfPtr<IDataTransferSet>& pSet, int pZ, int pNa, bool pPIT36,
+                                 const std::map<TMiejsce, std::vector<TMiejsce>>& pWniesione,
+                                 std::map<TMiejsce, std::pair<TMiejsce, QString>>& pOczekiwane) {
+    const std::vector<int> nogi = Nogi(pNa);
+    const int przedOstatnia = nogi.size() > 1 ? nogi[nogi.size() - 2] : pZ;
+    if (nogi.back() != 3 || przedOstatnia != 4 || pPIT36) return;
+    TIntfPtr<IDataTransferSet> przed = pSet;
+    if (nogi.size() > 1) {
+        std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+        przed = Cel(pSet, pNa / 10, zrobione);
+    }
+    if (!przed) return;
+    // The one amount of the one box that an own return computes.
+    static const QString cDochod = QStringLiteral("Podatnik.PIT36PIT37_DochodPoOdliczeniach.Kwota");
+    const TStan liczby = Liczby(przed);
+    for (const auto& [gdzie, kto] : pWniesione) {
+        auto o = pOczekiwane.find(gdzie);
+        if (kto.size() != 1 || o == pOczekiwane.end() || gdzie != TMiejsce{0, cDochod} ||
+            !kto[0].second.endsWith(cDochod))
+            continue;
+        const std::optional<TMiejsce> wlasny = nogi.size() > 1 ? CelDrogi(kto[0], pZ, pNa / 10) : kto[0];
+        if (!wlasny) continue;
+        auto inny = liczby.find({1 - wlasny->first, wlasny->second});
+        if (inny == liczby.end() || inny->second.isEmpty()) continue;
+        o->second.second = QString::number(o->second.second.toDouble() + inny->second.toDouble(), 'f', 2);
+    }
+}
+
 // A box of a walked return no walk types, with its reason.
 struct TNieWpisane {
     const char* Nazwa;
@@ -973,7 +1025,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
         // What the person typed, in order: the box and those it gave to the user.
         std::vector<TMiejsce> kolejnosc;
         const auto wpisz = [&](const QString& pAnalityka) {
-            Wpisz(PoleAnalityki(w, pAnalityka));
+            Wpisz(PoleAnalityki(w, pAnalityka), 0, pStart.Litery ? 1 : 0);
             Licz(set);
             kolejnosc.push_back({osobaZwrotu, KluczAnalityki(pAnalityka)});
             // The choice how the additional child refund is computed is the couple's one: typed on her own
@@ -981,7 +1033,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             if (pAnalityka.contains(QLatin1String("ppObliczKwDodatkZwrotUlgaNaDzieci"))) return;
             if (TPoleFormularza* q = drugi ? PoleAnalityki(drugi, pAnalityka) : nullptr;
                 q && DoWpisania(drugi, q)) {
-                Wpisz(q);
+                Wpisz(q, 0, pStart.Litery ? 2 : 0);
                 Licz(set);
                 kolejnosc.push_back({1 - osobaZwrotu, KluczAnalityki(pAnalityka)});
             }
@@ -1020,6 +1072,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             const int naRodzaj = Nogi(na).back();
             // Where each typed value belongs; an amount of the tax computation both typed is their sum.
             std::map<TMiejsce, std::pair<TMiejsce, QString>> oczekiwane;
+            std::map<TMiejsce, std::vector<TMiejsce>> wniesione; // the one box: who brought what to it
             for (const auto& [miejsce, tekst] : wpisane) {
                 std::optional<TMiejsce> gdzie = CelDrogi(miejsce, z, na);
                 if (!gdzie) {
@@ -1029,11 +1082,13 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                 }
                 const bool przeniesione = JednoPoleMieszkaniowe(*gdzie, naRodzaj, PIT36(cel, 0));
                 if (przeniesione) gdzie->second = KluczOsoby(gdzie->second.mid(9), false, false);
+                wniesione[*gdzie].push_back(miejsce);
                 auto [it, nowy] = oczekiwane.try_emplace(*gdzie, miejsce, tekst);
                 if (!nowy && (przeniesione || KwotaWspolna(gdzie->second)))
                     it->second.second =
                         QString::number(it->second.second.toDouble() + tekst.toDouble(), 'f', 2);
             }
+            DodajObliczoneDoJednegoPola(set, z, na, PIT36(cel, 0), wniesione, oczekiwane);
             // The places a rule keeps the typed value from: not typed straight either; and those it puts one.
             std::set<TMiejsce> pominiete;
             std::vector<std::pair<TMiejsce, QString>> dodane;
@@ -1081,6 +1136,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                           wModelu && Tekst(wModelu) == tekst,
                           wModelu && !wModelu->GetEnabled()};
                 s.Oba = pStart.Oba;
+                s.Litery = pStart.Litery;
                 s.Droga = na;
                 zglos(s, "po zmianie na " + std::to_string(na) + " " + std::to_string(gdzie.first) + ":" +
                              gdzie.second.toStdString() + " ma '" + ma.toStdString() + "' zamiast '" +
@@ -1092,6 +1148,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                         {osobaZwrotu, Klucz(analityka)}, p->ClassName(), z,     naRodzaj, false, miejsce,
                         PIT36(cel, miejsce.first),       true,           false, false};
                     s.Oba = pStart.Oba;
+                    s.Litery = pStart.Litery;
                     s.Droga = na;
                     zglos(s, "po zmianie na " + std::to_string(na) + " także " +
                                  std::to_string(miejsce.first) + ":" + miejsce.second.toStdString() + " = '" +
@@ -1142,6 +1199,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                           false,
                           true};
                 s.Oba = pStart.Oba;
+                s.Litery = pStart.Litery;
                 s.Droga = na;
                 zglos(s, "po zmianie na " + std::to_string(na) + " liczy " + std::to_string(m.first) + ":" +
                              m.second.toStdString() + " = '" + ma.toStdString() + "', wpisane wprost '" +
@@ -1704,8 +1762,10 @@ QString RegulaNieWlaczonego(const QString& pKlucz) {
 // that another one enables is typed once that one is.
 // With pLiczone the boxes the program computes are left to it. The boxes of the field map no typed box
 // enabled go to pNieWlaczone.
+// With pRundami the calculation runs once after each round of the boxes typed, not after each box.
 void WpiszZalacznik(const TIntfPtr<IDataTransferSet>& pSet, TDataTransferForm_* pZal, int pWariant,
-                    bool pLiczone = false, std::vector<QString>* pNieWlaczone = nullptr) {
+                    bool pLiczone = false, std::vector<QString>* pNieWlaczone = nullptr,
+                    bool pRundami = false) {
     std::vector<TPoleFormularza*> pola;
     for (int i = 0; i < pZal->Form()->ChildCount(); ++i)
         Pola(pZal->Form()->GetChilds(i), pola);
@@ -1715,10 +1775,11 @@ void WpiszZalacznik(const TIntfPtr<IDataTransferSet>& pSet, TDataTransferForm_* 
         for (TPoleFormularza* p : pola) {
             if (wpisane.count(p) || !DoWpisania(pZal, p) || (pLiczone && p->GetIsResultField())) continue;
             Wpisz(p, pWariant);
-            Licz(pSet);
+            if (!pRundami) Licz(pSet);
             wpisane.insert(p);
             nowe = true;
         }
+        if (pRundami) Licz(pSet);
     }
     if (pNieWlaczone)
         for (TPoleFormularza* p : pola)
@@ -2045,6 +2106,15 @@ void RozneZalaczniki(const TZalaczniki& pJest, const TZalaczniki& pMa, const std
     }
 }
 
+// The export's conversion at the end of a road; a road that gives no set is a finding.
+TIntfPtr<IDataTransferSet> CelDrogi(const TIntfPtr<IDataTransferSet>& pSet, int pNa,
+                                    std::map<int, TIntfPtr<IDataTransferSet>>& pZrobione,
+                                    const std::string& pDroga, std::vector<std::string>& pBledy) {
+    TIntfPtr<IDataTransferSet> cel = Cel(pSet, pNa, pZrobione);
+    if (!cel) pBledy.push_back(pDroga + ": brak zestawu");
+    return cel;
+}
+
 // Every annex kind of a return, typed in a settlement of its own: every box of an annex (an annex travels
 // whole), of a second copy of each kind that numbers its copies with other values, and of the SSE-R's own
 // annexes; after each road the copies' values stand in the target's copies of the same list and index, and in
@@ -2134,12 +2204,9 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
             }
             for (int na : pStart.Na) {
                 std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
-                TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione);
                 const std::string droga = nazwa + " po zmianie na " + std::to_string(na);
-                if (!cel) {
-                    pBledy.push_back(droga + ": brak zestawu");
-                    continue;
-                }
+                TIntfPtr<IDataTransferSet> cel = CelDrogi(set, na, zrobione, droga, pBledy);
+                if (!cel) continue;
                 // The settlement's own change of kind gives what the export gives.
                 if (TIntfPtr<IDataTransferSet> r = Cel(set, na, zrobioneRozliczenia, TDroga::Rozliczenie)) {
                     const std::string opis = nazwa + " po zmianie rozliczenia na " + std::to_string(na);
@@ -2405,13 +2472,13 @@ TEST(KonwerterKazdePole, ZalacznikowWspolnychZwrotuMalzonkaOsobno) {
 // One taxpayer's shared annexes: to the joint kind and apart, and back.
 TEST(KonwerterKazdePole, ZalacznikowWspolnychJednegoPodatnika) {
     SprawdzWszystkieZalaczniki(
-        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {3, 4, 131}}, {0}, true);
+        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {2, 3, 4, 131}}, {0}, true);
 }
 
 // The annexes of one taxpayer's return: to the joint kind and apart, and back.
 TEST(KonwerterKazdePole, ZalacznikowJednegoPodatnika) {
     SprawdzWszystkieZalaczniki(
-        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {3, 4, 131}}, {0});
+        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, 0, {2, 3, 4, 131}}, {0});
 }
 
 // A single parent's annexes on a low income, where the unused child relief is paid back: to one taxpayer,
@@ -2484,7 +2551,7 @@ TEST(KonwerterKazdePole, ZwrotuPodatnikaOsobnoPIT36) {
 }
 
 TEST(KonwerterKazdePole, ZwrotuPodatnikaOsobnoPIT37) {
-    SprawdzOsobno(rp_PIT37, rp_Default, kogo_podatnika, {1, 2, 3, 434});
+    SprawdzOsobno(rp_PIT37, rp_Default, kogo_podatnika, {1, 2, 3, 434, 431, 432});
 }
 
 // The model of his PIT-37 beside her PIT-36: joined, the joint return is a PIT-36, which shows what his
@@ -2508,7 +2575,7 @@ TEST(KonwerterKazdePole, ZwrotuMalzonkaOsobnoPIT36) {
 }
 
 TEST(KonwerterKazdePole, ZwrotuMalzonkaOsobnoPIT37) {
-    SprawdzOsobno(rp_PIT37, rp_PIT37, kogo_malzonka, {3, 434});
+    SprawdzOsobno(rp_PIT37, rp_PIT37, kogo_malzonka, {3, 434, 431, 432});
 }
 
 // One taxpayer's and a single parent's return: to each other kind and back from the joint and the apart.
@@ -2523,7 +2590,7 @@ TEST(KonwerterKazdePole, JednegoPodatnikaPIT37) {
 }
 
 TEST(KonwerterKazdePole, JednegoPodatnikaPIT36) {
-    SprawdzJeden(1, rp_PIT36, {3, 4, 131, 141});
+    SprawdzJeden(1, rp_PIT36, {2, 3, 4, 131, 141});
 }
 
 TEST(KonwerterKazdePole, SamotnegoRodzicaPIT37) {
@@ -2531,18 +2598,21 @@ TEST(KonwerterKazdePole, SamotnegoRodzicaPIT37) {
 }
 
 TEST(KonwerterKazdePole, SamotnegoRodzicaPIT36) {
-    SprawdzJeden(2, rp_PIT36, {3, 4, 232, 242});
+    SprawdzJeden(2, rp_PIT36, {1, 3, 4, 232, 242});
 }
 
-// Both own returns with the same box typed (his account and hers, his attorney and hers), joined.
-void SprawdzObu(TRodzajPowiazan pJego, TRodzajPowiazan pJej) {
-    TStart start{"oboje osobno " + NazwaZwrotu(pJego) + " i " + NazwaZwrotu(pJej),
+// Both own returns with the same box typed (his account and hers, his attorney and hers), joined; with
+// pLitery her texts are his in capitals.
+void SprawdzObu(TRodzajPowiazan pJego, TRodzajPowiazan pJej, bool pLitery = false) {
+    TStart start{"oboje osobno " + NazwaZwrotu(pJego) + " i " + NazwaZwrotu(pJej) +
+                     (pLitery ? " literami" : ""),
                  [=] { return Osobno(pJego, pJej); },
                  4,
                  kogo_podatnika,
                  Osoby({-1, 0}),
                  {3}};
     start.Oba = true;
+    start.Litery = pLitery;
     SprawdzStart(start);
 }
 
@@ -2552,6 +2622,566 @@ TEST(KonwerterKazdePole, ObuZwrotowOsobnoPIT37) {
 
 TEST(KonwerterKazdePole, ObuZwrotowOsobnoPIT36) {
     SprawdzObu(rp_PIT36, rp_PIT36);
+}
+
+// Her texts the same as his in another letter case: the join's text rule takes them for his.
+TEST(KonwerterKazdePole, ObuZwrotowOsobnoTekstyInnymiLiterami) {
+    SprawdzObu(rp_PIT37, rp_PIT37, true);
+}
+
+// ---------------------------------------------------------------- the person's other forms
+
+// A form of a person that the change of kind copies as it stands, with its annexes: how the set gives it, and
+// whether a person may hold several (the target's copy at the same index).
+struct TFormaOsoby {
+    const char* Nazwa;
+    std::function<TDataTransferForm_*(const TIntfPtr<IDataTransferSet>&, TKogoDanePIT, int, bool)> Daj;
+    bool Wiele = false;
+    // The receipt's data and its receipt annexes go with the form: a payer's information form (PIT-11,
+    // PIT-R, PIT-40A/11A, PIT-8C) is no filing of the person's and carries none.
+    bool Pokwitowanie = true;
+};
+
+template <class F> auto Forma(F pGetter) {
+    return [pGetter](const TIntfPtr<IDataTransferSet>& s, TKogoDanePIT k, int i, bool c) {
+        return dynamic_cast<TDataTransferForm_*>(pGetter(s.Get(), k, i, c).Get());
+    };
+}
+
+const std::vector<TFormaOsoby>& FormyOsoby() {
+    using S = IDataTransferSet*;
+    using K = TKogoDanePIT;
+    static const std::vector<TFormaOsoby> formy = {
+        {"PIT-28", Forma([](S s, K k, int, bool c) { return s->GetPIT28(k, c); })},
+        {"PIT-28S", Forma([](S s, K k, int, bool c) { return s->GetPIT28S(k, c); })},
+        {"PIT-36L", Forma([](S s, K k, int, bool c) { return s->GetPIT36L(k, c); })},
+        {"PIT-36LS", Forma([](S s, K k, int, bool c) { return s->GetPIT36LS(k, c); })},
+        {"PIT-38", Forma([](S s, K k, int, bool c) { return s->GetPIT38(k, c); })},
+        {"PIT-39", Forma([](S s, K k, int, bool c) { return s->GetPIT39(k, c); })},
+        {"DSF-1", Forma([](S s, K k, int i, bool c) { return s->GetDSF1(k, i, c); }), true},
+        {"PIT-CSR", Forma([](S s, K k, int, bool c) { return s->GetPITCSR(k, c); })},
+        {"PIT-RB", Forma([](S s, K k, int, bool c) { return s->GetPITRB(k, c); })},
+        {"APAP", Forma([](S s, K k, int i, bool c) { return s->GetAPAP(k, i, c); }), true},
+        {"PIT-CFC", Forma([](S s, K k, int i, bool c) { return s->GetPITCFC(k, i, c); }), true},
+        {"PIT-DZ", Forma([](S s, K k, int, bool c) { return s->GetPITDZ(k, c); })},
+        {"PIT-16A", Forma([](S s, K k, int, bool c) { return s->GetPIT16A(k, c); })},
+        {"PIT-OP", Forma([](S s, K k, int, bool c) { return s->GetPITOP(k, 0, c); })},
+        {"ZAP-3", Forma([](S s, K k, int, bool c) { return s->GetZAP3(k, c); })},
+        {"NIP-7", Forma([](S s, K k, int, bool c) { return s->GetNIP7(k, c); })},
+        {"PIT-11 (28)", Forma([](S s, K k, int i, bool c) { return s->GetPIT11_28(k, i, c); }), true, false},
+        {"PIT-11 (29)", Forma([](S s, K k, int i, bool c) { return s->GetPIT11_29(k, i, c); }), true, false},
+        {"PIT-R", Forma([](S s, K k, int i, bool c) { return s->GetPITR_21(k, i, c); }), true, false},
+        {"PIT-40A/11A", Forma([](S s, K k, int i, bool c) { return s->GetPIT40A11A(k, i, c); }), true, false},
+        {"PIT-8C", Forma([](S s, K k, int i, bool c) { return s->GetPIT8C(k, i, c); }), true, false},
+    };
+    return formy;
+}
+
+const TFormaOsoby* FormaOsoby(const char* pNazwa) {
+    for (const TFormaOsoby& f : FormyOsoby())
+        if (QLatin1String(f.Nazwa) == QLatin1String(pNazwa)) return &f;
+    return nullptr;
+}
+
+// The annex lists the facade gives a form that the form's copy step does not carry: the form files its own
+// annexes only (no PIT/DS beside a PIT-36LS; no payment order beside a PIT-CSR, PIT-RB, PIT/DZ, PIT-16A,
+// APAP, PIT/OP or NIP-7; no correction's justification beside an APAP, PIT/OP or NIP-7).
+bool ListaZostaje(const std::string& pForma, TRyco_2022 pRodzaj) {
+    static const std::map<std::string, std::set<TRyco_2022>> cZostaja = {
+        {"PIT-36LS", {PITDS}},      {"PIT-CSR", {USPW1}},     {"PIT-RB", {USPW1}},
+        {"PIT-DZ", {USPW1}},        {"PIT-16A", {USPW1}},     {"APAP", {ORDZU, USPW1}},
+        {"PIT-OP", {ORDZU, USPW1}}, {"NIP-7", {ORDZU, USPW1}}};
+    const auto it = cZostaja.find(pForma);
+    return it != cZostaja.end() && it->second.count(pRodzaj);
+}
+
+// Whether one change of kind carries a person's form of the kind (pOsoba 0 the taxpayer, 1 the spouse): the
+// spouse's forms go only between the two kinds of spouses; a PIT-36LS (an enterprise's lump sum of the
+// taxpayer) has no place beside a single parent's return or a joint one made by the change, and a PIT-16A
+// none in a joint settlement.
+// 1: travels, 0: the change drops it, -1: the check refuses the change while the settlement holds it (a
+// PIT-16A has no place on a single parent's settlement).
+int FormaPrzechodzi(const char* pNazwa, int pOsoba, int pZ, int pNa) {
+    const QLatin1String nazwa(pNazwa);
+    if (nazwa == QLatin1String("PIT-16A") && pNa == 2) return -1;
+    if (pOsoba == 1 && !((pZ == 3 && pNa == 4) || (pZ == 4 && pNa == 3))) return 0;
+    if (nazwa == QLatin1String("PIT-16A") && pNa == 3) return 0;
+    if (nazwa == QLatin1String("PIT-36LS") && pOsoba == 0 &&
+        ((pZ == 1 && (pNa == 2 || pNa == 3)) || (pZ == 2 && pNa == 3) || (pZ == 4 && (pNa == 2 || pNa == 3))))
+        return 0;
+    return 1;
+}
+
+int FormaPrzechodziDroga(const char* pNazwa, int pOsoba, int pZ, int pDroga) {
+    for (int z = pZ; int na : Nogi(pDroga)) {
+        if (const int p = FormaPrzechodzi(pNazwa, pOsoba, z, na); p < 1) return p;
+        z = na;
+    }
+    return 1;
+}
+
+// What a form and each of its annexes hold typed, and its receipt: the receipt's data and the number of its
+// receipt annexes.
+struct TStanFormy {
+    std::map<QString, QString> Wpisane;
+    std::map<std::tuple<TRyco_2022, int, int>, std::map<QString, QString>> Zalaczniki; // kind, list, copy
+    QString UPO;
+    int Pokwitowan = 0;
+    // The boxes the form and each annex compute (a result field the user has not locked).
+    std::set<QString> Liczone;
+    std::map<std::tuple<TRyco_2022, int, int>, std::set<QString>> LiczoneZalacznikow;
+};
+
+std::set<QString> LiczonePola(TDataTransferForm_* pW) {
+    std::set<QString> l;
+    for (int i = 0; pW && i < pW->ItemCount(); ++i)
+        if (TDataTransferItem* item = pW->Item(i))
+            if (TPoleFormularza* p = item->PFBox(); p && p->GetIsResultField() && !p->GetCalcLockByUser())
+                l.insert(Klucz(item->GetAnalytic()));
+    return l;
+}
+
+TStanFormy StanFormy(TDataTransferForm_* pW, std::map<QString, QString> (*pCzytaj)(TDataTransferForm_*)) {
+    TStanFormy s;
+    if (!pW) return s;
+    s.Wpisane = pCzytaj(pW);
+    s.Liczone = LiczonePola(pW);
+    for (auto [rodzaj, osobowa] : RodzajeList(pW))
+        for (int lista : {0, 1}) {
+            if (lista && !osobowa) break;
+            const TKogoDanePIT kogo = lista ? kogo_malzonka : kogo_podatnika;
+            for (int k = 0; k < pW->AnnexCount(rodzaj, kogo); ++k)
+                if (TDataTransferForm_* a = pW->GetAnnex(rodzaj, kogo, k, false)) {
+                    if (auto w = pCzytaj(a); !w.empty()) s.Zalaczniki[{rodzaj, lista, k}] = w;
+                    s.LiczoneZalacznikow[{rodzaj, lista, k}] = LiczonePola(a);
+                }
+        }
+    s.UPO = pW->Form() ? pW->Form()->UPOData() : QString();
+    s.Pokwitowan = pW->AnnexCount(UPO);
+    return s;
+}
+
+// Every form of the table a settlement holds, by form, person and copy (pCzytaj: what is read of it).
+using TMiejsceFormy = std::tuple<std::string, int, int>;
+std::map<TMiejsceFormy, TStanFormy>
+WszystkieFormy(const TIntfPtr<IDataTransferSet>& pSet,
+               std::map<QString, QString> (*pCzytaj)(TDataTransferForm_*) = Wpisane) {
+    std::map<TMiejsceFormy, TStanFormy> f;
+    for (const TFormaOsoby& forma : FormyOsoby())
+        for (int osoba : {0, 1})
+            for (int k = 0; k < (forma.Wiele ? 3 : 1); ++k)
+                if (TDataTransferForm_* w =
+                        forma.Daj(pSet, osoba ? kogo_malzonka : kogo_podatnika, k, false)) {
+                    TStanFormy s = StanFormy(w, pCzytaj);
+                    if (!s.Wpisane.empty() || !s.Zalaczniki.empty() || !s.UPO.isEmpty() || s.Pokwitowan)
+                        f[{forma.Nazwa, osoba, k}] = std::move(s);
+                }
+    return f;
+}
+
+// A box of a form that does not stand after a change of kind as typed, with its reason.
+struct TRegulaFormy {
+    const char* Nazwa;
+    const char* Zasada;
+    std::function<bool(const QString& pKlucz, int pDroga)> Dotyczy;
+};
+
+const std::vector<TRegulaFormy>& RegulyForm() {
+    static const std::vector<TRegulaFormy> reguly = {
+        // As on the return: composed anew by the form, and set from the identification number.
+        {"stopka danych identyfikacyjnych jest składana przez formularz", cStopka,
+         [](const QString& k, int) { return k.endsWith(QLatin1String(".IdDaneDoStopk.Tekst")); }},
+        {"skreślenie NIP/PESEL idzie za numerem identyfikacyjnym", cDaneOsob,
+         [](const QString& k, int) {
+             return k.endsWith(QLatin1String("SkreslenieNIP.Logiczny")) ||
+                    k.endsWith(QLatin1String("SkresleniePESEL.Logiczny"));
+         }},
+        // A person has one identity: the identification on every form and annex is the person's record,
+        // which a form takes anew in the target; the walk types each form's otherwise.
+        {"dane identyfikacyjne osoby na formularzu są z jej rekordu osoby", cDaneOsob,
+         [](const QString& k, int) {
+             return k.contains(QLatin1String(".DaneIdentyfikacyjneOsobyFizycznej."));
+         }},
+    };
+    return reguly;
+}
+
+QString RegulaFormy(const QString& pKlucz, int pDroga) {
+    for (const TRegulaFormy& r : RegulyForm())
+        if (r.Dotyczy(pKlucz, pDroga)) return QString::fromUtf8(r.Nazwa);
+    return {};
+}
+
+// pLiczy: the boxes the first side computes. A box the source let the person type that the target computes
+// (the monument relief of a PIT/O is the person's own only while both spouses file a PIT/O) holds the
+// target's figure, as a box typed straight there would.
+void RozneMapy(const std::map<QString, QString>& pJest, const std::map<QString, QString>& pMa, int pDroga,
+               const std::string& pOpis, const std::string& pDrugi, std::vector<std::string>& pBledy,
+               const std::set<QString>& pLiczy = {}) {
+    for (const QString& k : KluczeObu(pJest, pMa)) {
+        const QString x = pJest.count(k) ? pJest.at(k) : QString(), y = pMa.count(k) ? pMa.at(k) : QString();
+        if (x != y && !pLiczy.count(k) && RegulaFormy(k, pDroga).isEmpty() &&
+            (pDrugi != "eksport" || !DaneOsobyZRekordu(k)))
+            pBledy.push_back(pOpis + " " + k.toStdString() + " = '" + x.toStdString() + "', " + pDrugi +
+                             " '" + y.toStdString() + "'");
+    }
+}
+
+// What the forms of one settlement hold otherwise than those of another.
+void RozneFormy(const std::map<TMiejsceFormy, TStanFormy>& pJest,
+                const std::map<TMiejsceFormy, TStanFormy>& pMa, int pDroga, const std::string& pOpis,
+                const std::string& pDrugi, std::vector<std::string>& pBledy) {
+    for (const TMiejsceFormy& m : KluczeObu(pJest, pMa)) {
+        const TStanFormy a = pJest.count(m) ? pJest.at(m) : TStanFormy(),
+                         b = pMa.count(m) ? pMa.at(m) : TStanFormy();
+        const std::string gdzie = pOpis + " " + std::get<0>(m) + " " + std::to_string(std::get<1>(m)) +
+                                  " nr " + std::to_string(std::get<2>(m) + 1);
+        const bool cel = pDrugi == "oczekiwane";
+        RozneMapy(a.Wpisane, b.Wpisane, pDroga, gdzie, pDrugi, pBledy, cel ? a.Liczone : std::set<QString>());
+        for (const auto& z : KluczeObu(a.Zalaczniki, b.Zalaczniki)) {
+            const auto x = a.Zalaczniki.count(z) ? a.Zalaczniki.at(z) : std::map<QString, QString>();
+            const auto y = b.Zalaczniki.count(z) ? b.Zalaczniki.at(z) : std::map<QString, QString>();
+            const auto liczy =
+                cel && a.LiczoneZalacznikow.count(z) ? a.LiczoneZalacznikow.at(z) : std::set<QString>();
+            RozneMapy(x, y, pDroga,
+                      gdzie + " załącznik " + std::to_string(int(std::get<0>(z))) + "/" +
+                          std::to_string(std::get<1>(z)) + " nr " + std::to_string(std::get<2>(z) + 1),
+                      pDrugi, pBledy, liczy);
+        }
+        if (a.UPO != b.UPO)
+            pBledy.push_back(gdzie + " dane UPO = '" + a.UPO.toStdString() + "', " + pDrugi + " '" +
+                             b.UPO.toStdString() + "'");
+        if (a.Pokwitowan != b.Pokwitowan)
+            pBledy.push_back(gdzie + " załączników UPO " + std::to_string(a.Pokwitowan) + ", " + pDrugi +
+                             " " + std::to_string(b.Pokwitowan));
+    }
+}
+
+// A start of the forms' walk: the settlement of the kind with its returns, the persons whose forms are typed
+// and the roads.
+struct TStartForm {
+    std::string Nazwa;
+    std::function<TIntfPtr<IDataTransferSet>()> Utworz;
+    int Rodzaj;
+    std::vector<int> Osoby;
+    std::vector<int> Na;
+};
+
+const std::vector<TStartForm>& StartyForm() {
+    static const std::vector<TStartForm> starty = {
+        {"jednego podatnika", [] { return Jeden(1, rp_PIT37); }, 1, {0}, {2, 3, 4, 131, 141}},
+        {"samotnego rodzica", [] { return Jeden(2, rp_PIT36); }, 2, {0}, {1, 3, 4, 232, 242}},
+        {"wspólny", [] { return Wspolny(rp_PIT37); }, 3, {0, 1}, {1, 2, 4, 343}},
+        {"osobno", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, {0, 1}, {1, 2, 3, 434}},
+    };
+    return starty;
+}
+
+// The form of the kind typed whole for each person of the start (every box, those another one enables once
+// it is, the calculation after each round), in two copies where a person may hold several, with two copies of
+// each of its annex lists and its receipt: after each road the person's form of the kind stands with all of
+// it where the road keeps it (the same person, the same copy), with its receipt's data and receipt annexes
+// where the form carries them, and nothing of it stands anywhere else; the settlement's own change of kind
+// gives the same.
+void SprawdzForme(const TFormaOsoby& pForma, std::vector<std::string>& pBledy, int& pPol) {
+    for (const TStartForm& start : StartyForm()) {
+        TIntfPtr<IDataTransferSet> set = start.Utworz();
+        ASSERT_TRUE(set) << start.Nazwa;
+        const std::string nazwa = std::string(pForma.Nazwa) + " " + start.Nazwa;
+        for (int osoba : start.Osoby) {
+            const TKogoDanePIT kogo = osoba ? kogo_malzonka : kogo_podatnika;
+            for (int k = 0; k < (pForma.Wiele ? 2 : 1); ++k) {
+                TDataTransferForm_* w = pForma.Daj(set, kogo, k, true);
+                // A kind that holds no such form (a PIT-16A in a joint or single parent's settlement), or no
+                // second copy of it.
+                if (!w || !w->Form()) break;
+                Licz(set);
+                WpiszZalacznik(set, w, k + 2 * osoba, false, nullptr, true);
+                for (auto [rodzaj, osobowa] : RodzajeList(w)) {
+                    const TKogoDanePIT lista = osobowa ? kogo : kogo_podatnika;
+                    for (int j = 0; j < 2; ++j) {
+                        TDataTransferForm_* a = w->GetAnnex(rodzaj, lista, j, true);
+                        // A list the facade offers every form that this form holds no annex of.
+                        if (!a || !a->Form()) break;
+                        Licz(set);
+                        WpiszZalacznik(set, a, j + 2 * k + 4 * osoba, false, nullptr, true);
+                    }
+                }
+                w->Form()->SetUPOData(
+                    QStringLiteral("UPO %1 %2 %3").arg(QLatin1String(pForma.Nazwa)).arg(osoba).arg(k));
+                if (w->AnnexList(UPO))
+                    for (int j = 0; j < 2; ++j)
+                        w->GetAnnex(UPO, kogo_podatnika, j, true);
+            }
+        }
+        Licz(set);
+        const auto przed = WszystkieFormy(set);
+        for (const auto& [m, s] : przed) {
+            pPol += int(s.Wpisane.size());
+            for (const auto& [z, w] : s.Zalaczniki)
+                pPol += int(w.size());
+        }
+        for (int osoba : start.Osoby)
+            if (przed.count({pForma.Nazwa, osoba, 1}) &&
+                przed.at({pForma.Nazwa, osoba, 1}).Wpisane == przed.at({pForma.Nazwa, osoba, 0}).Wpisane)
+                pBledy.push_back(nazwa + " " + std::to_string(osoba) +
+                                 ": druga kopia nie ma swoich wartości");
+        for (int na : start.Na) {
+            std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
+            const std::string droga = nazwa + " po zmianie na " + std::to_string(na);
+            TIntfPtr<IDataTransferSet> cel = CelDrogi(set, na, zrobione, droga, pBledy);
+            if (!cel) continue;
+            // Where each form should stand: as it was, where the road keeps it; a form the road drops is
+            // nowhere. A payer's form has no receipt.
+            std::map<TMiejsceFormy, TStanFormy> oczekiwane, jest = WszystkieFormy(cel);
+            for (const auto& [m, s] : przed) {
+                const TFormaOsoby* forma = FormaOsoby(std::get<0>(m).c_str());
+                const int przechodzi =
+                    FormaPrzechodziDroga(std::get<0>(m).c_str(), std::get<1>(m), start.Rodzaj, na);
+                if (przechodzi < 0) jest.erase(m);
+                if (przechodzi < 1) continue;
+                TStanFormy o = s;
+                const std::string nazwaFormy = std::get<0>(m);
+                std::erase_if(o.Zalaczniki,
+                              [&](const auto& z) { return ListaZostaje(nazwaFormy, std::get<0>(z.first)); });
+                if (!forma->Pokwitowanie) {
+                    o.UPO.clear();
+                    o.Pokwitowan = 0;
+                }
+                oczekiwane[m] = o;
+            }
+            RozneFormy(jest, oczekiwane, na, droga + " ma", "oczekiwane", pBledy);
+            // The settlement's own change of kind gives what the export gives.
+            if (TIntfPtr<IDataTransferSet> r = Cel(set, na, zrobioneRozliczenia, TDroga::Rozliczenie))
+                RozneFormy(WszystkieFormy(r), WszystkieFormy(cel), na,
+                           nazwa + " po zmianie rozliczenia na " + std::to_string(na) + " ma", "eksport",
+                           pBledy);
+            else
+                pBledy.push_back(nazwa + " po zmianie rozliczenia na " + std::to_string(na) +
+                                 ": brak zestawu");
+        }
+    }
+}
+
+void SprawdzFormeOsoby(const char* pNazwa) {
+    const TFormaOsoby* forma = FormaOsoby(pNazwa);
+    ASSERT_TRUE(forma) << pNazwa;
+    std::vector<std::string> bledy;
+    int pol = 0;
+    SprawdzForme(*forma, bledy, pol);
+    EXPECT_GT(pol, 0) << pNazwa << ": nic nie przyjęło wpisu";
+    Zglos(bledy, pol);
+}
+
+TEST(KonwerterKazdePole, FormyPIT28) {
+    SprawdzFormeOsoby("PIT-28");
+}
+
+TEST(KonwerterKazdePole, FormyPIT28S) {
+    SprawdzFormeOsoby("PIT-28S");
+}
+
+TEST(KonwerterKazdePole, FormyPIT36L) {
+    SprawdzFormeOsoby("PIT-36L");
+}
+
+TEST(KonwerterKazdePole, FormyPIT36LS) {
+    SprawdzFormeOsoby("PIT-36LS");
+}
+
+TEST(KonwerterKazdePole, FormyPIT38IPIT39) {
+    SprawdzFormeOsoby("PIT-38");
+    SprawdzFormeOsoby("PIT-39");
+}
+
+TEST(KonwerterKazdePole, FormyDSF1PITCSRPITRB) {
+    SprawdzFormeOsoby("DSF-1");
+    SprawdzFormeOsoby("PIT-CSR");
+    SprawdzFormeOsoby("PIT-RB");
+}
+
+TEST(KonwerterKazdePole, FormyAPAPPITCFCPITDZ) {
+    SprawdzFormeOsoby("APAP");
+    SprawdzFormeOsoby("PIT-CFC");
+    SprawdzFormeOsoby("PIT-DZ");
+}
+
+TEST(KonwerterKazdePole, FormyPIT16APITOPZAP3NIP7) {
+    SprawdzFormeOsoby("PIT-16A");
+    SprawdzFormeOsoby("PIT-OP");
+    SprawdzFormeOsoby("ZAP-3");
+    SprawdzFormeOsoby("NIP-7");
+}
+
+// The payers' information forms.
+TEST(KonwerterKazdePole, FormyPlatnikow) {
+    for (const char* f : {"PIT-11 (28)", "PIT-11 (29)", "PIT-R", "PIT-40A/11A", "PIT-8C"})
+        SprawdzFormeOsoby(f);
+}
+
+// ---------------------------------------------------------------- a return's filing
+
+// Every change of the road keeps the person's own return.
+bool ZachowujeZwrot(int pZ, int pDroga) {
+    for (int z = pZ; int na : Nogi(pDroga)) {
+        if (!ZmianaZachowujeZwrot(z, na)) return false;
+        z = na;
+    }
+    return true;
+}
+
+// A return's filing as the walk reads it: the receipt's data, the number of receipt annexes, the reference.
+// Without a set: a return never sent. pZalaczniki: with the receipt annexes.
+std::string Wyslanie(const TIntfPtr<IDataTransferSet>& pSet, int pOsoba, bool pZalaczniki = true) {
+    TDataTransferForm_* w = pSet ? Opakowanie(pSet, pOsoba ? kogo_malzonka : kogo_podatnika) : nullptr;
+    auto* zwrot = w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
+    if (pSet && !zwrot) return "brak zwrotu";
+    return "UPO '" + (zwrot ? zwrot->UPOData().toStdString() : std::string()) + "'" +
+           (pZalaczniki ? ", załączników UPO " + std::to_string(w ? w->AnnexCount(UPO) : 0) : std::string()) +
+           ", numer '" +
+           (zwrot && zwrot->NrDokumentu ? Tekst(zwrot->NrDokumentu).toStdString() : std::string()) + "'";
+}
+
+// Each own return of a start filed (its receipt's data, two receipt annexes, its reference): after each road,
+// on the export's and the settlement's change of kind, the return of the same person holds them where the
+// road keeps the return it was, and none of them where the road makes a new one.
+TEST(KonwerterKazdePole, WyslanieZwrotu) {
+    struct TStartWyslania {
+        std::string Nazwa;
+        std::function<TIntfPtr<IDataTransferSet>()> Utworz;
+        int Rodzaj;
+        std::vector<int> Na;
+    };
+    const TStartWyslania starty[] = {
+        {"jednego podatnika PIT-37", [] { return Jeden(1, rp_PIT37); }, 1, {2, 3, 4, 131, 141, 143}},
+        {"jednego podatnika PIT-36", [] { return Jeden(1, rp_PIT36); }, 1, {2, 4, 141, 142}},
+        {"samotnego rodzica PIT-36", [] { return Jeden(2, rp_PIT36); }, 2, {1, 3, 4, 232, 242, 241}},
+        {"wspólny PIT-37", [] { return Wspolny(rp_PIT37); }, 3, {1, 2, 4, 343, 341}},
+        {"wspólny PIT-36", [] { return Wspolny(rp_PIT36); }, 3, {1, 4}},
+        {"osobno PIT-36 i PIT-37",
+         [] { return Osobno(rp_PIT36, rp_PIT37); },
+         4,
+         {1, 2, 3, 414, 424, 434, 431, 432}},
+    };
+    std::vector<std::string> bledy;
+    int pol = 0;
+    for (const TStartWyslania& start : starty) {
+        TIntfPtr<IDataTransferSet> set = start.Utworz();
+        ASSERT_TRUE(set) << start.Nazwa;
+        std::string wyslane[2];
+        for (int osoba : {0, 1}) {
+            TDataTransferForm_* w = Opakowanie(set, osoba ? kogo_malzonka : kogo_podatnika);
+            auto* zwrot = w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
+            if (!zwrot) continue;
+            zwrot->SetUPOData(QStringLiteral("UPO zwrotu %1").arg(osoba));
+            for (int j = 0; j < 2; ++j)
+                ASSERT_TRUE(w->GetAnnex(UPO, kogo_podatnika, j, true)) << start.Nazwa;
+            ASSERT_TRUE(zwrot->NrDokumentu) << start.Nazwa;
+            zwrot->NrDokumentu->SetAsVariant(QStringLiteral("NR-%1").arg(osoba));
+            Licz(set);
+            wyslane[osoba] = Wyslanie(set, osoba);
+            ++pol;
+        }
+        for (int na : start.Na)
+            for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
+                std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+                TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione, droga);
+                const std::string opis = start.Nazwa +
+                                         (droga == TDroga::Eksport ? " eksportem" : " rozliczeniem") +
+                                         " po zmianie na " + std::to_string(na);
+                if (!cel) {
+                    bledy.push_back(opis + ": brak zestawu");
+                    continue;
+                }
+                for (int osoba : {0, 1}) {
+                    if (!Zwrot(cel, osoba ? kogo_malzonka : kogo_podatnika)) continue;
+                    // The return of the person the road keeps, or a new one.
+                    const bool zachowany = !wyslane[osoba].empty() && ZachowujeZwrot(start.Rodzaj, na);
+                    // The settlement keeps the receipt annexes of a filing under the person's return as the
+                    // filing's own record, by its rule of the filings (not the converter's): the new return
+                    // is not the one sent, so neither the receipt's data nor the reference go with it. Its
+                    // receipt annexes are compared on the export's road.
+                    std::string ma = Wyslanie(cel, osoba, droga == TDroga::Eksport);
+                    const std::string oczekiwane = zachowany
+                                                       ? Wyslanie(set, osoba, droga == TDroga::Eksport)
+                                                       : Wyslanie(nullptr, osoba, droga == TDroga::Eksport);
+                    if (ma != oczekiwane)
+                        bledy.push_back(opis + " zwrot " + std::to_string(osoba) + ": " + ma + " zamiast " +
+                                        oczekiwane);
+                }
+            }
+    }
+    Zglos(bledy, pol);
+}
+
+// ---------------------------------------------------------------- texts of a join
+
+// The texts a join puts together from both own returns (the other information of the return, an ORD-ZU's
+// justification) by the join's text rule: her text goes after his,
+// with ", " between, unless it is empty or the same text in another letter case. (Blanks are the boxes' own:
+// the other information drops those at its ends and doubled ones when it calculates.)
+TEST(KonwerterKazdePole, TekstyLaczeniaBezWzgleduNaWielkoscLiter) {
+    struct TPrzypadek {
+        const char* Jego;
+        const char* Jej;
+        const char* Wspolny;
+    };
+    const TPrzypadek przypadki[] = {
+        {"Korekta błędu w poz. 7", "KOREKTA BŁĘDU W POZ. 7", "Korekta błędu w poz. 7"},
+        {"ŻÓŁW zółw", "żółw ZÓŁW", "ŻÓŁW zółw"},
+        {"Korekta", "Inna przyczyna", "Korekta, Inna przyczyna"},
+        {"", "Inna przyczyna", "Inna przyczyna"},
+        {"Korekta", "", "Korekta"},
+        {"Korekta, poz. 7", "korekta, POZ. 7", "Korekta, poz. 7"},
+    };
+    // The boxes of the text rule: of the return, and of the first ORD-ZU. (A first PIT/O composes its
+    // descriptions of other reliefs from the persons' own, which go with their persons.)
+    const std::pair<TRyco_2022, const char*> pola[] = {{PIT37, "TPITSkala_InneInformacje"},
+                                                       {ORDZU, "TORDZU_UzasadnPrzyczynZlozeniaKorekty"}};
+    const auto pole = [](const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, TRyco_2022 pGdzie,
+                         const char* pKlasa, bool pUtworz) -> TPoleFormularza* {
+        TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+        if (w && pGdzie != PIT37) w = w->GetAnnex(pGdzie, kogo_podatnika, 0, pUtworz);
+        return w && w->Form() ? dynamic_cast<TPoleFormularza*>(konwerter_kit::Szukaj(w->Form(), pKlasa))
+                              : nullptr;
+    };
+    std::vector<std::string> bledy;
+    int pol = 0;
+    for (const TPrzypadek& p : przypadki)
+        for (TRodzajPowiazan rodzaj : {rp_PIT37, rp_PIT36}) {
+            TIntfPtr<IDataTransferSet> set = Osobno(rodzaj, rodzaj);
+            ASSERT_TRUE(set);
+            for (const auto& [gdzie, klasa] : pola)
+                for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+                    TPoleFormularza* q = pole(set, kogo, gdzie, klasa, true);
+                    ASSERT_TRUE(q) << klasa;
+                    Licz(set);
+                    const QString tekst = QString::fromUtf8(kogo == kogo_podatnika ? p.Jego : p.Jej);
+                    if (tekst.isEmpty())
+                        q->SetEmpty(true);
+                    else
+                        q->SetAsVariant(tekst);
+                    Licz(set);
+                    if (q->GetAsVariant().toString() != tekst)
+                        bledy.push_back(std::string(klasa) + " nie przyjmuje '" + tekst.toStdString() + "'");
+                    ++pol;
+                }
+            for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
+                std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+                TIntfPtr<IDataTransferSet> cel = Cel(set, 3, zrobione, droga);
+                ASSERT_TRUE(cel);
+                for (const auto& [gdzie, klasa] : pola) {
+                    TPoleFormularza* q = pole(cel, kogo_podatnika, gdzie, klasa, false);
+                    const QString ma = q && !q->GetEmpty() ? q->GetAsVariant().toString() : QString();
+                    if (ma != QString::fromUtf8(p.Wspolny))
+                        bledy.push_back(
+                            std::string(droga == TDroga::Eksport ? "eksportem " : "rozliczeniem ") +
+                            NazwaZwrotu(rodzaj) + " '" + p.Jego + "' i '" + p.Jej + "': " + klasa + " = '" +
+                            ma.toStdString() + "' zamiast '" + p.Wspolny + "'");
+                }
+            }
+        }
+    Zglos(bledy, pol);
 }
 
 } // namespace test_konwerter_boxes_cpp

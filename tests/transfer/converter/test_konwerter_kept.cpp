@@ -395,7 +395,8 @@ TEST(KonwerterZachowuje, OdsetkiWpisaneNaZwrocieWspolnymIdaDoPodatnika) {
     ASSERT_TRUE(rozdzielony);
     EXPECT_EQ(Tekst(rozdzielony, kogo_malzonka, cOdsetki), "1234.00");
     EXPECT_EQ(Tekst(rozdzielony, kogo_podatnika, cOdsetki), "500.00");
-    EXPECT_TRUE(notatka(rozdzielony).contains(QStringLiteral("1 734,00")))
+    // The note names what passed to his return: what was typed beyond her share.
+    EXPECT_TRUE(notatka(rozdzielony).contains(QStringLiteral("kwota 500,00")))
         << notatka(rozdzielony).toStdString();
 }
 
@@ -746,6 +747,11 @@ TEST(KonwerterZachowuje, LaczenieNiesieTekstyJejZwrotu) {
         {"numer KRS, tylko jej", rp_PIT37, rp_PIT37, "KRSOPP.Tekst", "", "0000012345", "0000012345"},
         // One organisation per return: his stays.
         {"numer KRS obojga", rp_PIT37, rp_PIT37, "KRSOPP.Tekst", "0000054321", "0000012345", "0000054321"},
+        // His block names his organisation by its goal or name alone, with no number yet: it is his.
+        {"cel szczegółowy 1,5% obojga", rp_PIT37, rp_PIT37, "CelSzczegolowyOPP.Tekst", "NA LECZENIE JANA",
+         "NA REHABILITACJĘ", "NA LECZENIE JANA"},
+        {"nazwa organizacji obojga", rp_PIT36, rp_PIT36, "KRSOPP.NazwaOPP.Tekst", "FUNDACJA A", "FUNDACJA B",
+         "FUNDACJA A"},
     };
     for (const TTekstJej& c : przypadki) {
         SCOPED_TRACE(c.Nazwa);
@@ -758,6 +764,30 @@ TEST(KonwerterZachowuje, LaczenieNiesieTekstyJejZwrotu) {
         TSet razem = Na(set, 3);
         ASSERT_TRUE(razem);
         EXPECT_EQ(Tekst(razem, kogo_podatnika, c.Sciezka), c.Wspolny);
+    }
+}
+
+// Both typed the same shared amount of the tax computation over the program's figure, and she names her
+// organisation: the joint amount is their sum however the join reads the organisations.
+TEST(KonwerterZachowuje, LaczenieSumujeKwotyObokJejOrganizacji) {
+    const char* const cPodstawa = "PIT36PIT37_PodstawaObliczeniaPodatku.Kwota";
+    for (const char* organizacja : {"", "CelSzczegolowyOPP.Tekst", "KRSOPP.Tekst"}) {
+        SCOPED_TRACE(organizacja);
+        TSet set = Nowy(4);
+        ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT37));
+        ASSERT_TRUE(set->GetPITSkala(kogo_malzonka, true, rp_PIT37));
+        Licz(set);
+        for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+            TPoleFormularza* p = Pole(set, kogo, cPodstawa);
+            ASSERT_TRUE(p);
+            Wpisz(set, kogo, cPodstawa, 1234);
+            p->SetCalcLockByUser(true);
+            Licz(set);
+        }
+        if (*organizacja) Wpisz(set, kogo_malzonka, organizacja, QStringLiteral("0000012345"));
+        TSet razem = Na(set, 3);
+        ASSERT_TRUE(razem);
+        EXPECT_EQ(Tekst(razem, kogo_podatnika, cPodstawa), "2468.00");
     }
 }
 
@@ -839,7 +869,7 @@ TEST(KonwerterZachowuje, ZamianaWspolnegoPIT36NaPIT37NiesieJejKwotyMieszkaniowe)
             pugi::xml_document doc;
             pugi::xml_node e = doc.append_child("FORMUL");
             Zwrot(set, kogo_podatnika)->ZapiszStanPolaczenia(e);
-            Zwrot(set, kogo_podatnika)->ZapisPolaczenia.clear();
+            Zwrot(set, kogo_podatnika)->ZapisPolaczenia = {};
             Zwrot(set, kogo_podatnika)->UstawStanPolaczenia(e);
         }
         ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));

@@ -199,42 +199,82 @@ int Findings(IDataTransferItem* Item) {
     return n;
 }
 
-// A text pasted into an amount box is read as the same text typed once its dots are told apart: what stood
-// around the amount (a blank, a cell's tab, "zł", brackets) no longer makes every dot vanish (12.50 zł was
-// 1 250,00), and a text the typed road refuses is refused in sight.
-TEST_F(FieldControlTest, APastedAmountIsReadAsTheSameTextTyped) {
+// Typed or pasted, a text reads by one rule. Pasted, its dots are told apart first: what stood around the
+// amount (a blank, a cell's tab, "zł", brackets) no longer makes every dot vanish (12.50 zł was 1 250,00),
+// and a text the typed road refuses is refused in sight. An amount in brackets is the negative it means, with
+// the finding of a negative amount (pasted, "(12.50)" was 12,50 and "( 1.234,5 ZŁ )" a text the box refused;
+// 14 and 15 digits in brackets lost their grosze); with a sign of its own it is refused. Every blank-like
+// character is a blank: a no-break space inside the digits but between groups of three makes the text no
+// amount, where it was dropped (85.\u00A0000 read 85,00, 1001\u00A099 100 199,00).
+TEST_F(FieldControlTest, TypedOrPastedBracketsAreANegativeAndEveryBlankLikeCharacterIsABlank) {
     TPITFormul* pit37 = window->PIT37();
     TWidokStronFormularzy* v = ShownView(pit37);
     TFormulControl* c52 = ControlOf(v, QStringLiteral("52"));
     ASSERT_TRUE(c52);
     IDataTransferItem* item = c52->DataTransferItem();
+    enum TRoad { Both, Typed, Pasted };
     const struct {
-        const char* Pasted;
-        const char* Value; // nullptr: refused
+        const char* Text;
+        TRoad Road;
+        const char* Value; // nullptr: refused, the text entered stays in sight
         const char* Shown;
     } cases[] = {
-        {"12.50 ", "12,5", "12,50"},         {"12.50 zł", "12,5", "12,50"}, {"12.50\t", "12,5", "12,50"},
-        {"(12.50)", "12,5", "12,50"},        {"1.5 zł", "1,5", "1,50"},     {"1.2345", "1,23", "1,23"},
-        {"1.234.56", "1234,56", "1 234,56"}, {"1.234", "1234", "1 234,00"}, {"0.125", nullptr, "0.125"},
-        {"5 zł 50", nullptr, "5 zł 50"},
+        {"12.50 ", Pasted, "12,5", "12,50"},
+        {"12.50 zł", Both, "12,5", "12,50"},
+        {"12.50\t", Pasted, "12,5", "12,50"},
+        {"1.5 zł", Both, "1,5", "1,50"},
+        {"1.2345", Pasted, "1,23", "1,23"},
+        {"1.234.56", Pasted, "1234,56", "1 234,56"},
+        {"1.234", Pasted, "1234", "1 234,00"},
+        {"0.125", Pasted, nullptr, nullptr},
+        {"5 zł 50", Both, nullptr, nullptr},
+        {"(12.50)", Both, "-12,5", "-12,50"},
+        {"(12,50) zł", Both, "-12,5", "-12,50"},
+        {"( 1.234,5 ZŁ )", Pasted, "-1234,5", "-1 234,50"},
+        {"( 1 234,5 zł )", Typed, "-1234,5", "-1 234,50"},
+        {"(12345678901234.56)", Both, "-12345678901234,56", "-12 345 678 901 234,56"},
+        {"(123456789012345.67)", Both, "-123456789012345,67", "-123 456 789 012 345,67"},
+        {"(-12.50)", Both, nullptr, nullptr},
+        {"85.\u00A0000", Both, nullptr, nullptr},
+        {"1001\u00A099", Both, nullptr, nullptr},
+        {"0.9\u00A0\u00A029", Both, nullptr, nullptr},
+        {"12\u202F50", Both, nullptr, nullptr},
+        {"1\u00A0234,50", Both, "1234,5", "1 234,50"},
+        {"1\u202F234,50\u00A0zł", Both, "1234,5", "1 234,50"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Pasted);
-        ClickInto(v, c52);
-        c52->ControlInterface()->SelectAll();
-        QApplication::clipboard()->setText(QString::fromUtf8(c.Pasted));
-        QTest::keyClick(EditorOf(c52), Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
-        ASSERT_FALSE(EditorOf(c52)->hasFocus());
-        EXPECT_EQ(c52->ControlInterface()->GetText(), QString::fromUtf8(c.Shown));
-        if (c.Value) {
+    for (const auto& c : cases)
+        for (const TRoad road : {Typed, Pasted}) {
+            if (c.Road != Both && c.Road != road) continue;
+            const QString text = QString::fromUtf8(c.Text);
+            SCOPED_TRACE(std::string(road == Typed ? "typed " : "pasted ") + c.Text);
+            ClickInto(v, c52);
+            c52->ControlInterface()->SelectAll();
+            if (road == Typed) {
+                TypeKeys(EditorOf(c52), text);
+            } else {
+                QApplication::clipboard()->setText(text);
+                QTest::keyClick(EditorOf(c52), Qt::Key_V, Qt::ControlModifier);
+            }
+            const QString entered = c52->ControlInterface()->GetText();
+            QTest::keyClick(EditorOf(c52), Qt::Key_Tab);
+            ASSERT_FALSE(EditorOf(c52)->hasFocus());
+            QStringList findings;
+            for (int i = 0; i < item->ErrorCount(); ++i)
+                findings << item->GetError(i)->GetText();
+            if (!c.Value) {
+                EXPECT_TRUE(item->GetIsEmpty());
+                EXPECT_EQ(c52->ControlInterface()->GetText(), entered);
+                EXPECT_GT(Findings(item), 0);
+                continue;
+            }
             EXPECT_EQ(GetItemValueText(item), QLatin1String(c.Value));
-            EXPECT_EQ(Findings(item), 0);
-        } else {
-            EXPECT_TRUE(item->GetIsEmpty());
-            EXPECT_GT(Findings(item), 0);
+            EXPECT_EQ(c52->ControlInterface()->GetText(), QString::fromUtf8(c.Shown));
+            if (c.Value[0] == '-')
+                EXPECT_TRUE(findings.contains(u"Kwota nie może być ujemna."_qs))
+                    << findings.join(u'|').toStdString();
+            else
+                EXPECT_EQ(Findings(item), 0) << findings.join(u'|').toStdString();
         }
-    }
     delete v;
 }
 

@@ -1,6 +1,7 @@
 // The main window's file commands on real settlements: saving through the save dialog and reopening from the
 // recent files, the refusals of the open command, XML handed over as text, the export copy, renaming, the
 // clipboard, the suggested names, the database save and the wizards' save routines.
+#include "../../import/import_samples.h"
 #include "file_commands_fixture.h"
 #include "full_disk.h"
 #include "peak_memory.h"
@@ -544,6 +545,85 @@ TEST_F(FileCommandsTest, AFileOfTheYearBeforeImportedFromEarlierYearsArrivesWith
     r->ResetModified();
 }
 
+// An earlier program's file of the year before from which no form comes over: "Z poprzednich lat" says which
+// file carried nothing and why and leaves the open settlement as it was, so nothing is saved under a name the
+// person did not give; "Otwórz" says it is such a file and where it is imported.
+TEST_F(FileCommandsTest, AnEarlierProgramsFileThatCarriesNoFormLeavesTheOpenSettlementAndSaysSo) {
+    StartCore();
+    TMainForm* w = ShownWithPIT37();
+    Set(pit37, cNazwisko, QStringLiteral("NOWAK"));
+    TRozliczenie* own = w->RozliczenieCore()->Rozliczenie();
+    own->ResetModified();
+    const QString before = own->GetXML();
+    const QString file = Path(QStringLiteral("stary.Ryco2021NG"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(import_samples::YearBeforePIT37Container());
+    }
+    // For walking it by hand.
+    QFile::remove(OutDir() + QStringLiteral("/stary.Ryco2021NG"));
+    QFile::copy(file, OutDir() + QStringLiteral("/stary.Ryco2021NG"));
+    const std::unique_ptr<QTimer> boxes = RecordBoxes();
+    ChooseInNextFileDialog(file);
+    w->MenuItem(QStringLiteral("miImportZPoprzednichLat"))->trigger();
+    ASSERT_EQ(boxTexts.size(), 1);
+    EXPECT_EQ(boxTexts.value(0),
+              QStringLiteral("Import z pliku \"%1\" nie został wykonany.\r\n\r\nZ importowanego rozliczenia "
+                             "za 2021 r. nie przeniesiono żadnego formularza: jego formularzy (P37_28) nie "
+                             "można przenieść do rozliczenia za 2022 r.\r\n\r\nOtwarte rozliczenie pozostało "
+                             "bez zmian.")
+                  .arg(file));
+    boxTexts.clear();
+    ASSERT_TRUE(w->RozliczenieVisible());
+    EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), own);
+    EXPECT_EQ(FirstPIT37(w), pit37);
+    EXPECT_TRUE(own->GetXML() == before);
+    EXPECT_FALSE(own->Modified());
+    EXPECT_TRUE(w->CurrentFileName().isEmpty());
+
+    ChooseInNextFileDialog(file);
+    w->MenuItem(QStringLiteral("miOtworz"))->trigger();
+    EXPECT_EQ(boxTexts,
+              QStringList{QStringLiteral("Plik \"%1\" jest plikiem rozliczenia za 2021 r. zapisanym "
+                                         "przez program z poprzednich lat. Dane z niego można "
+                                         "przenieść poleceniem \"Import\" → \"Z poprzednich lat\".")
+                              .arg(file)});
+    EXPECT_EQ(w->RozliczenieCore()->Rozliczenie(), own);
+    EXPECT_TRUE(own->GetXML() == before);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.Ryco2022Kvo")}, QDir::Files), QStringList());
+
+    // An earlier program's file of this year whose form comes over takes the window, but its save asks for
+    // a name: nothing is written beside the earlier program's file.
+    const QString current = Path(QStringLiteral("biezacy.RYCO2022NG"));
+    {
+        QFile f(current);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(import_samples::Container(
+            {import_samples::NgBlock(QStringLiteral("p1"), QStringLiteral("PIT36_25"), QString(),
+                                     {QStringLiteral("Nazwisko=Kowalski")})},
+            true));
+    }
+    boxTexts.clear();
+    ChooseInNextFileDialog(current);
+    w->MenuItem(QStringLiteral("miImportZPoprzednichLat"))->trigger();
+    EXPECT_EQ(boxTexts, QStringList());
+    ASSERT_TRUE(w->RozliczenieVisible());
+    ASSERT_NE(w->RozliczenieCore()->Rozliczenie(), own);
+    EXPECT_FALSE(w->RozliczenieCore()->Rozliczenie()->AllPITFormulList().empty());
+    EXPECT_TRUE(w->CurrentFileName().isEmpty());
+    bool dialog = false;
+    WhenModalMatching([](QWidget* m) { return qobject_cast<QFileDialog*>(m) != nullptr; },
+                      [&dialog](QWidget* m) {
+                          dialog = true;
+                          qobject_cast<QFileDialog*>(m)->reject();
+                      });
+    w->MenuItem(QStringLiteral("miZapisz"))->trigger();
+    EXPECT_TRUE(dialog);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.Ryco2022Kvo")}, QDir::Files), QStringList());
+    w->RozliczenieCore()->Rozliczenie()->ResetModified();
+}
+
 // The start area's "Rodzaj rozliczenia" popup goes when a settlement of an earlier year takes the window,
 // whether its own entry "import z poprzednich lat" or the button beside its arrow brought it.
 TEST_F(FileCommandsTest, TheKindsPopupClosesOverASettlementImportedFromAnEarlierYear) {
@@ -630,6 +710,19 @@ TEST_F(FileCommandsTest, XMLHandedOverAsTextOrFileNeedsAYearTheProgramHas) {
     AnswerNextBox(QStringLiteral("Zamknij"));
     EXPECT_FALSE(w->OpenRozliczenieFromXMLFile(handed, false));
     EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Nie znalazłem pliku: ") + handed});
+    // A packed file whose stream is damaged is named with the reader's text.
+    {
+        QFile f(handed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x7A\x69\x50\x01", 4) + QByteArray(12, '\x55'));
+    }
+    boxTexts.clear();
+    AnswerNextBox(QStringLiteral("Zamknij"));
+    EXPECT_FALSE(w->OpenRozliczenieFromXMLFile(handed, false));
+    EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Plik \"%1\" jest spakowany, a jego zawartość jest "
+                                                   "uszkodzona i nie można jej odczytać. Błąd w danych: "
+                                                   "uszkodzony strumień zlib.")
+                                        .arg(handed)});
 
     // And from the clipboard.
     platform::ShellServices().GetClipboardText = [&xml] { return xml; };

@@ -19,6 +19,7 @@
 #include "platform/process_transport.h"
 #include "platform/settings_store.h"
 #include "settlement/kwoty_autoryzacyjne.h"
+#include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/person_view.h"
 #include "ui/controls/history_field_frame.h"
 #include "ui/controls/icons_module.h"
@@ -689,8 +690,8 @@ TEST_F(ImportFormTest, ATextFileArrivesInItsEncodingOrIsRefusedWithTheLineOfItsS
          text(QStringLiteral("Łukasz")).toUtf8().replace("\xC5\x81ukasz", "\xC5\x81uk\xB3sz"),
          {},
          QStringLiteral(
-             "Wiersz 5 pliku \"%1\" zawiera bajt 0xB3, którego nie można odczytać ani jako UTF-8, ani "
-             "w stronie kodowej 1250:\n%2=Łuk\uFFFDsz")
+             "Wiersz 5 pliku \"%1\" zawiera bajt 0xB3, który nie jest częścią znaku UTF-8, a polskie "
+             "litery pliku są zapisane w UTF-8:\n%2=Łuk\uFFFDsz")
              .arg(stray, cNazwisko)},
     };
     for (const auto& c : cases) {
@@ -1587,10 +1588,7 @@ TEST_F(ImportFormTest, AnNGContainerOfTheYearBeforeIsReadAsAnEarlierProgramsFile
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(import_samples::Container(
-            {import_samples::NgBlock(QStringLiteral("p1"), QStringLiteral("P37_28"), QString(),
-                                     {QStringLiteral("Nazwisko=Kowalski"), QStringLiteral("12=1500")})},
-            true));
+        f.write(import_samples::YearBeforePIT37Container());
     }
     TImportForm d(w);
     d.FileEdit()->setText(file);
@@ -2292,6 +2290,89 @@ TEST_F(ListBoxTest, AnOfficeOrACountryNoListKnowsDrawsAFindingOnEveryRoad) {
         EXPECT_EQ(Findings(f, "15").contains(country), c.Refused) << qPrintable(Findings(f, "15"));
         if (c.Road == Typed && c.Refused) Picture(w, QStringLiteral("urzad_spoza_listy"));
         r()->ResetModified();
+    }
+}
+
+} // namespace test_import_form
+
+namespace test_import_form {
+
+// A text file merged into the current forms of a PIT-37 typed by hand: the typed box and the computed ones
+// stand as they stood, with what was typed, and the imported boxes arrive typed as in a new settlement; so
+// they stay through a change of the kind to spouses jointly and back.
+TEST_F(ImportFormTest, ATextMergedIntoTheCurrentFormsKeepsWhatWasTypedAndArrivesTyped) {
+    RejestrujKonwerterZestawu();
+    const auto converter = qScopeGuard([] { SetKonwerterZestawuFactory(nullptr); });
+    StartCore();
+    const QString file = Path(QStringLiteral("adres.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Rozliczenie]\r\nNazwa=adres\r\n[FORM:pit-37]\r\n*DecSep=,\r\n19=Polna\r\n22=Opole\r\n"
+                "56=1234,50\r\n");
+    }
+    struct TBox {
+        const char* Symbol;
+        TDataTransferValueState State;
+        const char* Typed;
+        const char* Value;
+        bool Person; // shown from the person's data, which a change of kind puts back as a copy
+    };
+    const TBox expected[] = {
+        {"52", vs_user, "6543", "6543", false},    // typed by hand
+        {"54", vs_default, "", "6543", false},     // computed
+        {"83", vs_default, "", "6543", false},     // computed
+        {"19", vs_user, "Polna", "Polna", true},   // imported
+        {"22", vs_user, "Opole", "Opole", true},   // imported
+        {"56", vs_user, "1234,50", "1235", false}, // imported
+    };
+    // Imported straight away, and after the preview (which merges a copy and hands its whole text over).
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "after the preview" : "without the preview");
+        TMainForm* w = ShownWithPIT37();
+        TRozliczenie* own = w->RozliczenieCore()->Rozliczenie();
+        ASSERT_TRUE(w->RozliczenieCore()->WidokStronFormularzyActiveByFormul(pit37));
+        ASSERT_NO_FATAL_FAILURE(TypeIntoBox(w, QStringLiteral("52"), QStringLiteral("6543")));
+        own->Calculate();
+        own->ResetModified();
+        const auto check = [&](const char* When, bool KindChanged) {
+            SCOPED_TRACE(When);
+            TPITFormul* pit = FirstPIT37(w);
+            ASSERT_TRUE(pit);
+            for (const TBox& b : expected) {
+                IDataTransferItem* box = window_steps::Box(pit, QLatin1String(b.Symbol));
+                ASSERT_TRUE(box) << b.Symbol;
+                EXPECT_EQ(GetItemValueText(box), QLatin1String(b.Value)) << b.Symbol;
+                // A change of kind makes the boxes of the persons' data copies of them, typed by hand or not.
+                if (KindChanged && b.Person) continue;
+                EXPECT_EQ(int(box->GetValueState()), int(b.State)) << b.Symbol;
+                EXPECT_EQ(box->GetInputValue(), QLatin1String(b.Typed)) << b.Symbol;
+            }
+        };
+        WhenImportForm([preview](TImportForm* d) {
+            EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading(); }, 20000));
+            if (d->TworzAnalogicznyZestaw()->isChecked()) ClickBox(d->TworzAnalogicznyZestaw());
+            if (preview) {
+                QTest::mouseClick(d->TabRaport(), Qt::LeftButton);
+                EXPECT_TRUE(QTest::qWaitFor([d] { return !d->Loading() && d->PreviewBuilds() > 0; }, 20000));
+            }
+            QTest::mouseClick(d->PostButton(), Qt::LeftButton);
+            if (d->isVisible()) d->close();
+        });
+        w->ShowImportFormModalOpen(file);
+        ASSERT_EQ(FirstPIT37(w), pit37);
+        ASSERT_NO_FATAL_FAILURE(check("merged", false));
+        TBoxReader boxes;
+        w->MenuItem(QStringLiteral("miRozliczenieMalzonkowRazem"))->trigger();
+        ASSERT_EQ(int(w->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia()), int(rrMalzonkowRazem))
+            << qPrintable(boxes.Text);
+        ASSERT_NO_FATAL_FAILURE(check("joint", true));
+        w->MenuItem(QStringLiteral("miRozliczenieIndywidualne"))->trigger();
+        ASSERT_EQ(int(w->RozliczenieCore()->Rozliczenie()->RodzajRozliczenia()), int(rrPodatnika))
+            << qPrintable(boxes.Text);
+        ASSERT_NO_FATAL_FAILURE(check("one taxpayer again", true));
+        w->RozliczenieCore()->Rozliczenie()->ResetModified();
+        delete w;
     }
 }
 

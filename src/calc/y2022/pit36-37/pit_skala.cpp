@@ -15,6 +15,8 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+
 // ---------------------------------------------------------------- construction
 
 TPITSkala::TPITSkala(TFormNode* AParent, TKogoDane AKogoDane, const QString& ACaption, bool AEnable,
@@ -54,28 +56,27 @@ void TPITSkala::WczytajPopForm(const pugi::xml_node& pNode) {
     PopFormPod = pit_skala_cpp::PopFormZTekstu(pNode.attribute(pit_skala_cpp::cPopFormPod), PopFormPod);
     PopFormMal = pit_skala_cpp::PopFormZTekstu(pNode.attribute(pit_skala_cpp::cPopFormMal), PopFormMal);
     if (const pugi::xml_attribute a = pNode.attribute(pit_skala_cpp::cZapisPolaczenia)) {
-        ZapisPolaczenia.clear();
-        for (const QString& wpis : QString::fromUtf8(a.as_string()).split(u';', Qt::SkipEmptyParts))
-            if (const qsizetype i = wpis.indexOf(u'='); i > 0)
-                ZapisPolaczenia[wpis.left(i)] = wpis.mid(i + 1);
+        // A text longer than any record is none: it is not even decoded.
+        const char* tekst = a.as_string();
+        const size_t n = std::strlen(tekst);
+        ZapisPolaczenia = n > size_t(TZapisPolaczenia::cMaksDlugosc)
+                              ? TZapisPolaczenia()
+                              : TZapisPolaczenia::ZTekstu(QString::fromUtf8(tekst, qsizetype(n)));
     }
 }
 
 void TPITSkala::ZapiszStanPolaczenia(pugi::xml_node& pElement) const {
     if (PopFormPod != pfUndef) pElement.append_attribute(pit_skala_cpp::cPopFormPod) = int(PopFormPod);
     if (PopFormMal != pfUndef) pElement.append_attribute(pit_skala_cpp::cPopFormMal) = int(PopFormMal);
-    if (!ZapisPolaczenia.empty()) {
-        QStringList wpisy;
-        for (const auto& [klucz, wartosc] : ZapisPolaczenia)
-            wpisy << klucz + u'=' + wartosc;
-        pElement.append_attribute(pit_skala_cpp::cZapisPolaczenia) = wpisy.join(u';').toUtf8().constData();
-    }
+    if (!ZapisPolaczenia.Pusty())
+        pElement.append_attribute(pit_skala_cpp::cZapisPolaczenia) =
+            ZapisPolaczenia.Tekst().toUtf8().constData();
 }
 
 void TPITSkala::UstawStanPolaczenia(const pugi::xml_node& pElement) {
     PopFormPod = pfUndef;
     PopFormMal = pfUndef;
-    ZapisPolaczenia.clear();
+    ZapisPolaczenia = {};
     WczytajPopForm(pElement);
 }
 
@@ -128,7 +129,7 @@ void TPITSkala::InitializeChilds() {
     TFormularzKogoData::InitializeChilds();
     PopFormPod = pfUndef;
     PopFormMal = pfUndef;
-    ZapisPolaczenia.clear();
+    ZapisPolaczenia = {};
     SetCaption(QStringLiteral("PIT-36 (25) i PIT-37 (24)"));
 
     PITSkala_CzymJestem = Dziecko<TPITSkala_CzymJestem>(this, QStringLiteral("Czym jestem"));

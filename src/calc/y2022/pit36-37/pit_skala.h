@@ -8,6 +8,7 @@
 #include "calc/y2022/formset/kogo_data_bases.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/opp_share.h"
+#include "calc/y2022/pit36-37/skala_join_record.h"
 
 #include <QList>
 #include <QString>
@@ -196,10 +197,10 @@ public:
     // Saved with the return as two attributes of its element (older files: pfUndef).
     TPopForm PopFormPod = pfUndef;
     TPopForm PopFormMal = pfUndef;
-    // What a join of two own returns moved where the joint return keeps no person's share (a key naming the
-    // box or annex, a value), saved with the return as one more attribute, so that a later split gives each
-    // person back what the person brought. Empty on a return no join made.
-    std::map<QString, QString> ZapisPolaczenia;
+    // What a join of two own returns moved where the joint return keeps no person's share, saved with the
+    // return as one more attribute, so that a later split gives each person back what the person brought.
+    // Empty on a return no join made.
+    TZapisPolaczenia ZapisPolaczenia;
     // The three above as attributes of an element: of the return's own element, and of the element the
     // settlement document keeps for the return (which writes the boxes, not the model's elements).
     void ZapiszStanPolaczenia(pugi::xml_node& pElement) const;

@@ -43,6 +43,13 @@ bool PITDDlaZeznania(TPITSkala* r) {
     return false;
 }
 
+void TPITSkala_GeneratorCalcs::SetBezKwotyZPITD(bool pBez) {
+    if (FBezKwotyZPITD == pBez) return;
+    FBezKwotyZPITD = pBez;
+    // The value may stay as it was (0 either way): its checks are due again all the same.
+    SetToCheckErrors(true);
+}
+
 void TPITSkala_GeneratorCalcs::DoCheckErrors() {
     TKwota2Nieujemna::DoCheckErrors();
     if (GetLastUpdateBy() != lubExternal || GetEmpty()) return;

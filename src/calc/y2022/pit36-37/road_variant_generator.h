@@ -8,9 +8,16 @@ class TPITSkala_GeneratorCalcs : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     TError* ValueNotEqualMessage() override { return nullptr; }
+    // The PIT/D the box takes its amount from gives it nothing (a share of 0,00), which the box then holds
+    // whatever caps it: there is no amount carried over to tell of.
+    void SetBezKwotyZPITD(bool pBez);
+    bool BezKwotyZPITD() const { return FBezKwotyZPITD; }
 
 protected:
     void DoCheckErrors() override;
+
+private:
+    bool FBezKwotyZPITD = false;
 };
 
 class TPITSkala;

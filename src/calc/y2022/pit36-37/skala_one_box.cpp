@@ -39,25 +39,6 @@ TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa) {
     return nullptr;
 }
 
-QString Osoby(TKogoDane pKogo) {
-    return pKogo == kdMal ? QStringLiteral("mal") : QStringLiteral("pod");
-}
-QString KluczUdzialu(TKogoDane pKogo, const char* pKlasa) {
-    return Osoby(pKogo) + u':' + QLatin1String(pKlasa);
-}
-QString KluczBlokady(TKogoDane pKogo, const char* pKlasa) {
-    return KluczUdzialu(pKogo, pKlasa) + QStringLiteral(":blokada");
-}
-QString KwotaZapisu(Currency pKwota) {
-    return QString::number(pKwota.Raw);
-}
-std::optional<Currency> KwotaZZapisu(const TPITSkala* pZwrot, const QString& pKlucz) {
-    const auto it = pZwrot->ZapisPolaczenia.find(pKlucz);
-    bool ok = false;
-    const qlonglong raw = it == pZwrot->ZapisPolaczenia.end() ? 0 : it->second.toLongLong(&ok);
-    return ok ? std::optional<Currency>(Currency::FromRaw(raw)) : std::nullopt;
-}
-
 TPFKwotowe* PoleJednegoPola(TPITSkala* pZwrot, TKogoDane pPozycja, const char* pKlasa) {
     TFormNode* o = pZwrot && pZwrot->OdliczeniaOdDochoduMalzonkow
                        ? pZwrot->OdliczeniaOdDochoduMalzonkow->GetDochody(pPozycja)
@@ -70,53 +51,56 @@ bool Wpisana(TPFKwotowe* pPole) {
     return NiePuste(pPole) && (!pPole->GetIsResultField() || pPole->GetCalcLockByUser());
 }
 
-void DoJednegoPola(TPITSkala* pCel, const char* pKlasa, std::optional<Currency> pJej, bool pJejBlokada) {
+TKwotaOsoby KwotaOsoby(TPFKwotowe* pPole) {
+    TKwotaOsoby k;
+    if (NiePuste(pPole)) k.Kwota = pPole->GetValue();
+    k.Wpisana = Wpisana(pPole);
+    k.Blokada = k.Wpisana && pPole->GetCalcLockByUser();
+    return k;
+}
+
+void DoJednegoPola(TPITSkala* pCel, const char* pKlasa, const TKwotaOsoby& pJego, const TKwotaOsoby& pJej) {
     TPFKwotowe* jeden = PoleJednegoPola(pCel, kdPod, pKlasa);
     TPFKwotowe* drugi = PoleJednegoPola(pCel, kdMal, pKlasa);
     if (drugi && (!drugi->GetEmpty() || drugi->GetCalcLockByUser())) {
         drugi->SetCalcLockByUser(false);
         drugi->SetEmpty(true);
     }
-    if (!jeden || !pJej) return;
-    const Currency jego = Wpisana(jeden) ? jeden->GetValue() : Currency();
+    // Figures neither person typed the joint return computes itself.
+    if (!jeden || (!pJego.Wpisana && !pJej.Wpisana)) return;
+    const Currency jego = pJego.Kwota.value_or(Currency());
+    const Currency jej = pJej.Kwota.value_or(Currency());
+    jeden->SetValue(jego + jej);
+    // A joint return not yet calculated does not know its computed boxes: the lock goes on whatever it is.
+    if (pJego.Blokada || pJej.Blokada) jeden->SetCalcLockByUser(true);
     // Whose the sum is, for a split that gives each person their amount back (and their lock).
-    if (Wpisana(jeden) && jeden->GetCalcLockByUser())
-        pCel->ZapisPolaczenia[KluczBlokady(kdPod, pKlasa)] = QStringLiteral("1");
-    if (pJejBlokada) pCel->ZapisPolaczenia[KluczBlokady(kdMal, pKlasa)] = QStringLiteral("1");
-    jeden->SetValue(jego + *pJej);
-    if (pJejBlokada) jeden->SetCalcLockByUser(true);
-    pCel->ZapisPolaczenia[KluczUdzialu(kdPod, pKlasa)] = KwotaZapisu(jego);
-    pCel->ZapisPolaczenia[KluczUdzialu(kdMal, pKlasa)] = KwotaZapisu(*pJej);
+    pCel->ZapisPolaczenia.JednoPole[QLatin1String(pKlasa)] = {{jego, pJego.Blokada}, {jej, pJej.Blokada}};
 }
 
 std::optional<TPodzialJednegoPola> PodzialJednegoPola(TPITSkala* pWspolny, const char* pKlasa) {
     TPFKwotowe* razem = PoleJednegoPola(pWspolny, kdPod, pKlasa);
     if (!razem || razem->GetEmpty() || (razem->GetIsResultField() && !razem->GetCalcLockByUser()))
         return std::nullopt;
+    const auto wpis = pWspolny->ZapisPolaczenia.JednoPole.find(QLatin1String(pKlasa));
+    const TPodzialKwoty k = PodzialKwoty(
+        razem->GetValue(), wpis == pWspolny->ZapisPolaczenia.JednoPole.end() ? nullptr : &wpis->second);
     TPodzialJednegoPola p;
-    const Currency t = razem->GetValue();
-    p.Jej = std::min(KwotaZZapisu(pWspolny, KluczUdzialu(kdMal, pKlasa)).value_or(Currency()), t);
-    const std::optional<Currency> jego = KwotaZZapisu(pWspolny, KluczUdzialu(kdPod, pKlasa));
+    p.Jej = k.Jej;
     // A figure the program computes stays the person's only where the person locked it.
-    auto zablokowana = [&](TKogoDane pOsoba) {
-        return razem->GetIsResultField() && pWspolny->ZapisPolaczenia.count(KluczBlokady(pOsoba, pKlasa));
-    };
-    p.JejBlokada = zablokowana(kdMal);
-    p.Reszta = t - p.Jej;
-    p.WpisanaNaWspolnym = p.Reszta - jego.value_or(Currency());
+    p.JejBlokada = k.ZWpisu && razem->GetIsResultField() && wpis->second.Jej.Blokada;
+    p.Reszta = razem->GetValue() - k.Jej;
+    p.WpisanaNaWspolnym = k.WpisanaNaWspolnym;
     // His share of a joined figure he did not lock the program computes again.
-    p.JegoOdblokowana =
-        jego && p.WpisanaNaWspolnym == Currency() && razem->GetIsResultField() && !zablokowana(kdPod);
+    p.JegoOdblokowana = k.ZWpisu && k.WpisanaNaWspolnym == Currency() && razem->GetIsResultField() &&
+                        !wpis->second.Jego.Blokada;
     return p;
 }
 
-void DoJednegoPolaZ(TPITSkala* pCel, TPITSkala* pZrodlo, TKogoDane pPozycja) {
-    for (const char* klasa : cJednoPole) {
-        TPFKwotowe* jej = PoleJednegoPola(pZrodlo, pPozycja, klasa);
-        const bool wpisana = Wpisana(jej);
-        DoJednegoPola(pCel, klasa, wpisana ? std::optional<Currency>(jej->GetValue()) : std::nullopt,
-                      wpisana && jej->GetCalcLockByUser());
-    }
+void DoJednegoPolaZ(TPITSkala* pCel, TPITSkala* pJego, TKogoDane pJegoPozycja, TPITSkala* pJej,
+                    TKogoDane pJejPozycja) {
+    for (const char* klasa : cJednoPole)
+        DoJednegoPola(pCel, klasa, KwotaOsoby(pJego ? PoleJednegoPola(pJego, pJegoPozycja, klasa) : nullptr),
+                      KwotaOsoby(PoleJednegoPola(pJej, pJejPozycja, klasa)));
 }
 
 void UstawUdzial(TPFKwotowe* pPole, const TPodzialJednegoPola& pPodzial, TKogoDane pKogo) {
@@ -134,11 +118,21 @@ void UstawUdzial(TPFKwotowe* pPole, const TPodzialJednegoPola& pPodzial, TKogoDa
         pPole->SetEmpty(true);
 }
 
-void ZlaczKolumny(TPITSkala* pZwrot) {
-    DoJednegoPolaZ(pZwrot, pZwrot, kdMal);
+TKwotyKolumn KwotyKolumn(TPITSkala* pZwrot) {
+    TKwotyKolumn k;
+    for (const char* klasa : cJednoPole)
+        k.push_back({KwotaOsoby(PoleJednegoPola(pZwrot, kdPod, klasa)),
+                     KwotaOsoby(PoleJednegoPola(pZwrot, kdMal, klasa))});
+    return k;
 }
 
-void RozdzielKolumny(TPITSkala* pZwrot) {
+void ZlaczKolumny(TPITSkala* pZwrot, const TKwotyKolumn& pPrzed) {
+    for (size_t i = 0; i < pPrzed.size() && i < std::size(cJednoPole); ++i)
+        DoJednegoPola(pZwrot, cJednoPole[i], pPrzed[i].first, pPrzed[i].second);
+}
+
+std::vector<TWpisanaNaWspolnym> RozdzielKolumny(TPITSkala* pZwrot) {
+    std::vector<TWpisanaNaWspolnym> wpisane;
     for (const char* klasa : cJednoPole) {
         const std::optional<TPodzialJednegoPola> p = PodzialJednegoPola(pZwrot, klasa);
         TPFKwotowe* jego = PoleJednegoPola(pZwrot, kdPod, klasa);
@@ -147,11 +141,24 @@ void RozdzielKolumny(TPITSkala* pZwrot) {
             UstawUdzial(jej, *p, kdMal);
             UstawUdzial(jego, *p, kdPod);
         }
-        for (TKogoDane k : {kdPod, kdMal}) {
-            pZwrot->ZapisPolaczenia.erase(KluczUdzialu(k, klasa));
-            pZwrot->ZapisPolaczenia.erase(KluczBlokady(k, klasa));
-        }
+        if (p && jego && p->WpisanaNaWspolnym > Currency()) wpisane.push_back({jego, p->WpisanaNaWspolnym});
+        pZwrot->ZapisPolaczenia.JednoPole.erase(QLatin1String(klasa));
     }
+    return wpisane;
+}
+
+QString NotatkaWpisanej(const QString& pKwota, const QString& pPozycja, bool pRozdzielenie) {
+    return pRozdzielenie
+               ? QStringLiteral(
+                     "Przy rozdzieleniu zeznania wspólnego kwota %1 zł z poz. %2, wpisana na nim bez "
+                     "podziału między małżonków, przeszła na zeznanie podatnika. Jeśli jej część "
+                     "przysługuje małżonkowi, przenieś ją na zeznanie małżonka.")
+                     .arg(pKwota, pPozycja)
+               : QStringLiteral(
+                     "Przy zmianie wspólnego zeznania PIT-37 na PIT-36 kwota %1 zł z poz. %2, wpisana "
+                     "na PIT-37 bez podziału między małżonków, przeszła do części podatnika. Jeśli jej "
+                     "część przysługuje małżonkowi, przenieś ją do części małżonka.")
+                     .arg(pKwota, pPozycja);
 }
 
 } // namespace skala_one_box

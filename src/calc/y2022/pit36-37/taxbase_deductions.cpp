@@ -71,6 +71,8 @@ void InformacjaOPITD(TPoleFormularza* pPole) {
     TPITSkala* r = TbZeznanie(pPole);
     if (!r || !pPole->InCheckPass() || !pPole->GetIsCheckAllErrors() || r->GetSTypeFormul()) return;
     if (pPole->GetLastUpdateBy() == lubExternal && NiePuste(pPole)) return;
+    // A share of 0,00 given on the PIT/D carries nothing over: there is nothing to tell.
+    if (auto* g = dynamic_cast<TPITSkala_GeneratorCalcs*>(pPole); g && g->BezKwotyZPITD()) return;
     const bool kolumna = r->CzyPIT37() ? TbOsobaWlasna(pPole) : ZeznaniePIT36Zaznaczone(pPole);
     auto* z = r->GetContextClass<TZestawFormularzy>();
     if (!kolumna || !r->WarunekWypelnianiaMalzonka(pPole) || !z || !z->PITDExist()) return;

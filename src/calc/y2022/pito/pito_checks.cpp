@@ -410,15 +410,23 @@ void TPITO::ZbudujListy() {
     FList_KomunikatPITOZbedneWypelnieniePolaMalzonka_PoLewej =
         TBudowa(this, potomkowie).P(2, kMalzonkaPoLewej).L;
     static const TKlasy kInformPoLewej1 = kInform1;
-    static const TKlasy kInformPoLewej2 =
-        Klasy({QStringLiteral("PITO_pp1UlgaNaDzieci_mal"), QStringLiteral("PITO_pp3UlgaNaDzieci_mal"),
-               QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")});
+    static const TKlasy kInformPoLewej2 = Klasy({QStringLiteral("PITO_pp1UlgaNaDzieci_mal")});
+    static const TKlasy kInformPoLewej2a = Klasy({QStringLiteral("PITO_ppSposobObliczeniaUlgaArt27g_mal")});
     static const TKlasy kInformPoLewej3 = Klasy(
         {QStringLiteral("PITO_pp1UlgaArt27gJakieZrodla"), QStringLiteral("PITO_pp2UlgaNaDzieci"),
          QStringLiteral("PITO_ppInneUlgiOdPodatku_opis"),
          QStringLiteral("PITO_ppWplatyNaIKZEProwadzPozarolDzial"), QStringLiteral("PITO_pp4aUlgaNaZabytki")});
-    FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej =
-        TBudowa(this, potomkowie).P(2, kInformPoLewej1).P(0, kInformPoLewej2).P(2, kInformPoLewej3).L;
+    // The spouse's copy of the income condition is of the taxpayer's copy's class: taken by its field.
+    auto* dochod = NodeCast<TPITO_pp3UlgaNaDzieci>(PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
+    QList<TPoleFormularza*> kopiaMalzonka;
+    if (dochod) kopiaMalzonka << dochod->PITO_pp3UlgaNaDzieci_mal;
+    FList_KomunikatPITOZbedneWypelnieniePolaInformMalzonka_PoLewej = TBudowa(this, potomkowie)
+                                                                         .P(2, kInformPoLewej1)
+                                                                         .P(0, kInformPoLewej2)
+                                                                         .Lista(kopiaMalzonka)
+                                                                         .P(0, kInformPoLewej2a)
+                                                                         .P(2, kInformPoLewej3)
+                                                                         .L;
 }
 
 void TPITO::DoCheckErrors() {

@@ -5,6 +5,7 @@
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "calc/y2022/pito/pito_deductions.h"
 #include "calc/y2022/pito/pito_parts.h"
 
@@ -44,6 +45,16 @@ int Pozycja(TFormNode* pPole, TFormNode* pPITO) {
 // A (class, position) pair as the key of the sets' tables.
 quint64 Klucz(TClassId pKlasa, int pPozycja) {
     return quint64(uint32_t(pKlasa)) << 2 | quint64(pPozycja);
+}
+
+// The class a box is found by in the tables. The spouse's copy of the income condition is of the taxpayer's
+// copy's class: its field tells it apart, under the name the sets give it.
+TClassId KlasaWTabeli(TFormNode* pPole) {
+    static const TClassId kKopiaMalzonka = ClassIdOfName(QStringLiteral("TPITO_pp3UlgaNaDzieci_mal"));
+    if (auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(pPole->Parent());
+        e && e->PITO_pp3UlgaNaDzieci_mal == pPole)
+        return kKopiaMalzonka;
+    return ClassIdOf(*pPole);
 }
 
 // The per-person rows of parts B and C by the sets they belong to (A and E for both persons, B and D
@@ -259,7 +270,7 @@ uint32_t TPITO::ObliczZbiory(TFormNode* pPole) {
     for (int i = glebokosc - 1; i >= 0; --i) {
         TFormNode* w = lancuch[i];
         if (w->HasNodeKind(nkKogoData)) pozycja = static_cast<TFormulKogoData*>(w)->PodatnikOnForm() ? 1 : 2;
-        const quint64 klucz = Klucz(ClassIdOf(*w), pozycja);
+        const quint64 klucz = Klucz(KlasaWTabeli(w), pozycja);
         // Whole groups pass their sets to everything inside them.
         if (auto it = FZbioryGrup.constFind(klucz); it != FZbioryGrup.constEnd()) z |= *it;
         if (i == 0) z |= FZbiory.value(klucz);
@@ -298,7 +309,7 @@ bool TPITO::CzyWykonacObliczenia2(TFormNode* pPole, bool Calculate) {
     if (rzad && FOstatnia.Pytajacy == pytajacy && FOstatnia.Rodzic == pPole->Parent() &&
         FOstatnia.Epoka == g->CheckEpoch() && FOstatnia.Linki == g->LinkEpoch() &&
         FOstatnia.Obliczenia == g->Calculation() &&
-        (FOstatnia.Pole == pPole || ClassIdOf(*FOstatnia.Pole) == ClassIdOf(*pPole)))
+        (FOstatnia.Pole == pPole || KlasaWTabeli(FOstatnia.Pole) == KlasaWTabeli(pPole)))
         return FOstatnia.Wynik;
     FOstatnia.Pytajacy = nullptr;
     bool wlasna = false; // the answer's messages concern the box itself

@@ -9,6 +9,7 @@
 #include "calc/y2022/formset/place_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/road_ident_office.h"
+#include "calc/y2022/pit36-37/road_variant_generator.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/taxpayers/generator_boxes.h"
@@ -504,6 +505,14 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
     auto osobaKolumny = [&](int pKol) { return pKol == 1 ? osoba : Druga(osoba); };
     auto kolumna = [&](const char* pKlasa, int pKol) { return KwotaOsoby(s, pKlasa, osobaKolumny(pKol)); };
     TPFKwotowe* podatkowe = Kwotowe(s, "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku");
+    // The boxes the PIT/D gives nothing (a share of 0,00), told once the amounts are written.
+    struct TBezKwoty {
+        QList<TPITSkala_GeneratorCalcs*> Pola, Bez;
+        ~TBezKwoty() {
+            for (TPITSkala_GeneratorCalcs* g : Pola)
+                g->SetBezKwotyZPITD(Bez.contains(g));
+        }
+    } bezKwoty;
     // With a PIT/D in the set the annex is where the income deductions are entered: a typed one goes too.
     auto resetuj = [&](TPFKwotowe* c, bool pTakzeWpisane) {
         if (!c) return;
@@ -512,6 +521,7 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
         if (pTakzeWpisane && !InCheckPass()) c->SetShortLock(false);
         if ((pTakzeWpisane || c->GetLastUpdateBy() != lubExternal) && !c->GetEmpty()) c->SetEmpty(true);
         c->SetIsResultField(jakikolwiek);
+        if (auto* g = dynamic_cast<TPITSkala_GeneratorCalcs*>(c)) bezKwoty.Pola << g;
     };
     resetuj(podatkowe, false);
     // PIT-36S takes no housing reliefs from PIT/D.
@@ -589,10 +599,16 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
                                      "o kwoty z poz. %s, %s, %s, %s, %s, %s i %s.")),
                   a);
     };
-    auto zapisz = [&](TPFKwotowe* c, Currency v) {
+    // The amount v the PIT/D's amount k makes in the box (k itself, or the cap below it).
+    auto zapisz = [&](TPFKwotowe* c, Currency v, Currency k) {
         if (!c) return;
         c->SetValue(v);
         c->SetIsResultField(true);
+        if (auto* g = dynamic_cast<TPITSkala_GeneratorCalcs*>(c)) {
+            if (!bezKwoty.Pola.contains(g)) bezKwoty.Pola << g;
+            bezKwoty.Bez.removeAll(g);
+            if (k == Currency()) bezKwoty.Bez << g;
+        }
     };
     auto cel = [&](int rodzaj, int kol) -> TPFKwotowe* {
         if (rodzaj == 2) return podatkowe;
@@ -610,13 +626,13 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
             const Currency granica = pit37 ? lacznie : wlasny(1);
             if (rodzaj == 0 && *k > granica) {
                 TPFKwotowe* c = kolumna(celeKlas[0], 1);
-                zapisz(c, granica);
+                zapisz(c, granica, *k);
                 if (c && pit37)
                     info37(c);
                 else if (c)
                     info36(c, 1);
             } else {
-                zapisz(cel(rodzaj, 1), *k);
+                zapisz(cel(rodzaj, 1), *k, *k);
             }
             continue;
         }
@@ -637,10 +653,10 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
                 if (!k) continue;
                 if (rodzaj == 0 && *k > wlasny(1)) {
                     TPFKwotowe* c = kolumna(celeKlas[0], 1);
-                    zapisz(c, wlasny(1));
+                    zapisz(c, wlasny(1), *k);
                     if (c) info36(c, 1);
                 } else {
-                    zapisz(cel(rodzaj, 1), *k);
+                    zapisz(cel(rodzaj, 1), *k, *k);
                 }
                 continue;
             }
@@ -653,7 +669,7 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
                 const Currency granica = pit37 ? lacznie : wlasny(celKol);
                 if (*k > granica) {
                     TPFKwotowe* c = cel(0, celKol);
-                    zapisz(c, granica);
+                    zapisz(c, granica, *k);
                     if (c && pit37)
                         info37(c);
                     else if (c)
@@ -661,7 +677,7 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
                     continue;
                 }
             }
-            zapisz(cel(rodzaj, celKol), *k);
+            zapisz(cel(rodzaj, celKol), *k, *k);
         }
     }
 }

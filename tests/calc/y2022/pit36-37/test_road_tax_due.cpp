@@ -728,6 +728,35 @@ TEST_F(ChildReliefRefund, JointRefundCappedByBothPersonsContributions) {
     EXPECT_EQ(W(k), 700);
 }
 
+// One taxpayer's refund of the child relief: the spouse's contributions count towards its cap, so they are
+// asked for (box 141b) until the return says the taxpayer had no spouse all year (box 12a); then neither they
+// nor the spouse's refund from a separate return are asked for.
+TEST_F(ChildReliefRefund, ASpouseIsAskedForUntilTheReturnSaysThereWasNone) {
+    for (const bool bezMalzonka : {false, true}) {
+        SCOPED_TRACE(bezMalzonka);
+        TPITSkala* r = Zeznanie(rroPodatnika, false);
+        PITOUlga(r, 4000, 1500);
+        Skladki(r, kdPod, 3000);
+        auto* bm = NodeCast<TPFLogiczne>(
+            r->DaneIdentyfikacyjneBloku(kdPod)->FirstDescendantOfClass(QStringLiteral("TPodatnBezMalzonk")));
+        ASSERT_NE(bm, nullptr);
+        bm->SetValue(bezMalzonka);
+        TZestawFormularzy* z = r->GetContextClass<TZestawFormularzy>();
+        z->SetIsCheckAllErrors(true);
+        z->InvalidateBranch();
+        Przelicz(r);
+        EXPECT_EQ(
+            Zawiera(r->PitPodatnik(kdMal)->PIT36PIT37_ppSkladNaUbezpSpoleczArt26Ust1Pkt2I2a(),
+                    QStringLiteral("Nie podano składek na ubezpieczenia społeczne i zdrowotne małżonka")),
+            !bezMalzonka);
+        EXPECT_EQ(
+            Zawiera(r->PIT36PIT37_ppPrzyslugKwRoznicy(),
+                    QStringLiteral("Nie podano przysługującej różnicy z odrębnego PIT-36 / PIT-37 małżonka")),
+            !bezMalzonka);
+        EXPECT_EQ(W(r->PIT36PIT37_PrzyslugKwRoznicy()), 2500);
+    }
+}
+
 // The spouse's missing contributions: the form's text names the footnote, the assistant's asks for the
 // amount in at least one box of the spouse's form.
 TEST_F(ChildReliefRefund, MissingSpousesContributionsHaveTheirAssistantText) {

@@ -106,6 +106,13 @@ protected:
             l << n->GetErrors()->GetError(i)->GetText();
         return l;
     }
+    // A choice's findings: they lie on its options.
+    static QStringList TekstyWyboru(TPFEnum* e) {
+        QStringList l = Teksty(e);
+        for (int i = 0; i < e->EnumCount(); ++i)
+            l << Teksty(e->GetItems(i));
+        return l;
+    }
 };
 
 TEST_F(ChildRelief, TwoChildrenForTheWholeYearReduceThePit37TaxWhenTheTaxAllows) {
@@ -425,6 +432,38 @@ TEST_F(ChildRelief, FamilyFourPlusCheckReadsTheChildSections) {
         << Teksty(pierwsze).join("|").toStdString();
 }
 
+// One child and no income condition chosen: the taxpayer's copy of the choice says so, the spouse's copy does
+// not where the return has no spouse's column for the relief (taxed alone or as a single parent: the spouse's
+// copy, 54c, said it too, for a new PIT/O); taxed jointly both copies say it. Chosen where it does not
+// belong, the spouse's copy is told so as the spouse's other boxes are.
+TEST_F(ChildRelief, TheSpousesCopyOfTheIncomeConditionSaysNothingWithoutASpouse) {
+    const auto mowi = [](TPFEnum* e) {
+        return TekstyWyboru(e).join(u'|').contains(QStringLiteral("Nie zaznaczono kwadratu w poz."));
+    };
+    for (const TEnumRodzajRozliczenia k :
+         {rroPodatnika, rroOsobySamotnieWychowujacejDziecko, rroMalzonkowRazem}) {
+        SCOPED_TRACE(int(k));
+        TZestawFormularzy* z = Zestaw(k);
+        TPITSkala* r = PIT37(z, kdPod, 5000);
+        if (k == rroOsobySamotnieWychowujacejDziecko)
+            r->PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci->SetValue(true);
+        TPITO* o = Dodaj(r);
+        Dziecko(o, 1, QStringLiteral("Jan"));
+        PrzeliczPrzelacznikUstawien(z, true);
+        auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
+        EXPECT_TRUE(mowi(e->PITO_pp3UlgaNaDzieci_pod));
+        EXPECT_EQ(mowi(e->PITO_pp3UlgaNaDzieci_mal), k == rroMalzonkowRazem);
+        if (k == rroMalzonkowRazem) continue;
+        // Chosen there all the same, the spouse's copy is named as filled for nothing.
+        e->PITO_pp3UlgaNaDzieci_mal->GetItems(1)->Check();
+        PrzeliczPrzelacznikUstawien(z, true);
+        EXPECT_TRUE(TekstyWyboru(e->PITO_pp3UlgaNaDzieci_mal)
+                        .join(u'|')
+                        .contains(QStringLiteral("niepotrzebnie określono dodatkowe informacje")))
+            << TekstyWyboru(e->PITO_pp3UlgaNaDzieci_mal).join(u'|').toStdString();
+    }
+}
+
 TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
     TZestawFormularzy* z = Zestaw(rroPodatnika);
     TPITSkala* r = PIT37(z, kdPod, 5000);
@@ -434,7 +473,7 @@ TEST_F(ChildRelief, OtherGuardianAndOneChildIncomeChoice) {
     // One child and no income option: computed as if the condition held, the choice carries the errLow.
     EXPECT_EQ(D(a, 1), Zl(1112.04));
     auto* e = dynamic_cast<TPITO_pp3UlgaNaDzieci*>(o->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci);
-    EXPECT_TRUE(Teksty(e->PITO_pp3UlgaNaDzieci_pod)
+    EXPECT_TRUE(TekstyWyboru(e->PITO_pp3UlgaNaDzieci_pod)
                     .join("|")
                     .contains(QStringLiteral("Nie zaznaczono kwadratu w poz.")));
     TPFKwotowe* dochod = Wiersz3(o, 1)->PITO_DochodWarunkujacyOdliczUlgiNaDzieci;

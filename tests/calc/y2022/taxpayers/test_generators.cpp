@@ -623,6 +623,56 @@ TEST_F(Generators, Pit37HousingReliefsFromItsPitD) {
     }
 }
 
+// Spouses apart, her PIT/D gives him a share of 0,00 of the interest and of the housing deductions: his
+// return carries 0 from it and says nothing about an amount carried over (it said it had moved one into
+// his boxes, which stayed 0); her boxes, which take her share, say where it comes from.
+TEST_F(Generators, AShareOfNothingOnTheSpousesPitDIsCarriedWithoutANote) {
+    TZestawFormularzy* z = Zestaw(rroMalzonkowOsobno);
+    TPITSkala* on = Skala(z, kdPod);
+    TPITSkala* ona = Skala(z, kdMal);
+    for (TPITSkala* r : {on, ona}) {
+        auto* dochod = TbKwotaKlasy(r->RazemDochodyMalzonkow->OsobaBezwzgledna(r->GetKogoDane()),
+                                    QStringLiteral("TPIT36PIT37_RazemDochod"));
+        dochod->SetValue(Zl(50000));
+        dochod->SetCalcLockByUser(true);
+    }
+    TFormNode* d = static_cast<TFormulDataList*>(static_cast<TFormNode*>(ona->RycoD))->AddItem();
+    ASSERT_NE(d, nullptr);
+    const auto wpisz = [](TFormNode* pGdzie, const char* pKlasa, int pKwota) {
+        TPFKwotowe* b = Ex2022::uPodatnicy::Kwotowe(pGdzie, pKlasa);
+        ASSERT_NE(b, nullptr) << pKlasa;
+        b->SetValue(Zl(pKwota));
+        b->SetCalcLockByUser(true);
+    };
+    wpisz(d, "TPITD_OdliczOdDoch_Odsetki_PIT36PIT37", 2000);
+    wpisz(d, "TPITD_OdliczOdDoch_PrawaNabyte_PIT36PIT37", 700);
+    // Her own share in the first person block, his in the second.
+    TFormNode* bloki = Ex2022::uPodatnicy::Potomek(d, "TPITD_DaneMalzonkow");
+    ASSERT_NE(bloki, nullptr);
+    int blok = 0;
+    for (int i = 0; i < bloki->ChildCount(); ++i)
+        if (dynamic_cast<TFormulKogoData*>(bloki->GetChilds(i))) {
+            const bool jej = ++blok == 1;
+            wpisz(bloki->GetChilds(i), "TPITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37", jej ? 2000 : 0);
+            wpisz(bloki->GetChilds(i), "TPITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37", jej ? 700 : 0);
+        }
+    ASSERT_EQ(blok, 2);
+    Sprawdz(z);
+    for (const auto& [r, odsetki, mieszkaniowe] : {std::tuple{on, 0, 0}, std::tuple{ona, 2000, 700}}) {
+        SCOPED_TRACE(r == on ? "his" : "hers");
+        TPFKwotowe* o = r->OdliczeniaOdDochoduMalzonkow->GetDochody(kdPod)->PIT36PIT37_OdsetkiOdKredytu;
+        TPFKwotowe* m = Ex2022::uPodatnicy::Kwotowe(r, "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu");
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(Kw(o), Zl(odsetki));
+        EXPECT_EQ(Kw(m), Zl(mieszkaniowe));
+        for (TPFKwotowe* b : {o, m}) {
+            EXPECT_EQ(Ma(b, QStringLiteral("Przeniesiono kwotę z załącznika PIT/D")), r == ona)
+                << kit::Bledy(b).toStdString();
+            EXPECT_FALSE(Ma(b, QStringLiteral("zostanie przeniesiona"))) << kit::Bledy(b).toStdString();
+        }
+    }
+}
+
 // A PIT/D with totals of all three kinds attached to a PIT-36 of one taxpayer: an ordinary PIT-36 takes
 // them, a PIT-36S none.
 TEST_F(Generators, Pit36STakesNoHousingReliefsFromItsPitD) {

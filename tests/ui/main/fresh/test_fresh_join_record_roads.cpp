@@ -140,6 +140,39 @@ TEST_F(JoinRecordRoads, TheNoteOfAnAmountTypedOnTheJointReturnNamesItsBoxByNumbe
     TCore::Finalize();
 }
 
+// Her mortgage interest 1 234 joined by the menu, the joint return's box raised to 2 000 through the window,
+// split back by the menu or by the summary: her 1 234 is hers again, his return takes the 766 typed beyond
+// it, and his box's note names that amount, not the joint one.
+TEST_F(JoinRecordRoads, ASplitAfterTheJointAmountIsRaisedNotesWhatPassedToHisReturn) {
+    for (const bool summary : {false, true}) {
+        SCOPED_TRACE(summary ? "split by the summary" : "split by the menu");
+        ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowOsobno, PIT37));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "52", "60000"));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_malzonka), "126", "1234"));
+        ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowRazem", rrMalzonkowRazem));
+        ASSERT_EQ(Value(Own(r(), kogo_podatnika), QStringLiteral("126")), QStringLiteral("1234"));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "126", "2000"));
+        if (summary) {
+            ASSERT_NO_FATAL_FAILURE(SplitBySummary());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
+        }
+        r()->Calculate();
+        TPITFormul* his = Own(r(), kogo_podatnika);
+        TPITFormul* hers = Own(r(), kogo_malzonka);
+        ASSERT_TRUE(his && hers);
+        EXPECT_EQ(Value(his, QStringLiteral("126")), QStringLiteral("766"));
+        EXPECT_EQ(Value(hers, QStringLiteral("126")), QStringLiteral("1234"));
+        const QString note = Box(his, QStringLiteral("126"))->GetNote();
+        EXPECT_TRUE(note.contains(QStringLiteral("kwota 766,00 zł z poz. 126"))) << note.toStdString();
+        EXPECT_EQ(Box(hers, QStringLiteral("126"))->GetNote(), QString());
+        r()->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
 // Her own PIT/D with the old-regime interest 1 234 (the loan of box 10, so box 12 gives the deduction, and
 // her part in box 15), typed through the window: joined, the joint settlement raises no finding the same data
 // typed straight would not (the joint PIT-37's PIT/D fills no person's part); split back by the menu or by
