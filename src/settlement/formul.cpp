@@ -1764,6 +1764,23 @@ bool uRozliczenie::TPITO::SpouseDataLeftOut() {
     return tick && tick->GetAsBool();
 }
 
+bool uRozliczenie::TPITO::NamesChild() {
+    IDataTransferForm* form = DataTransferForm();
+    const QString child = QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[");
+    for (int i = 0; form && i < form->ItemCount(); ++i) {
+        TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+        if (!item || item->GetIsEmpty()) continue;
+        const QString a = item->GetAnalytic();
+        if (!a.startsWith(child, Qt::CaseInsensitive)) continue;
+        for (const char* leaf : {"].PITO_PESELDziecka.Tekst", "].PITO_ImieDziecka.Tekst",
+                                 "].PITO_NazwiskoDziecka.Tekst", "].PITO_DataUrDziecka.Data"})
+            if (a.endsWith(QLatin1String(leaf), Qt::CaseInsensitive) &&
+                !item->GetAsString().trimmed().isEmpty())
+                return true;
+    }
+    return false;
+}
+
 QString TPITFormul::GetCaptionWithOsoba() {
     const QString osoba = GetOsobaDescription();
     return osoba.isEmpty() ? FormulName().Caption

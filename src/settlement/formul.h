@@ -650,6 +650,8 @@ public:
     using TPITFormul::TPITFormul;
     // Box 8a, "Nie wypełniam danych małżonka na PIT/O", ticked: the strip over the spouse's boxes says so.
     bool SpouseDataLeftOut();
+    // Some child of part E is named (PESEL, first name, surname or date of birth).
+    bool NamesChild();
 };
 class TPITOCollection : public TFormulCollection {
 public:

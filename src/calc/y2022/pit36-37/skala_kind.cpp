@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/formset/pit_global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 using Ex2022::Komunikat;
@@ -149,6 +150,17 @@ void TPIT36PIT37_SposOpodatkowania::DoCheckErrors() {
                 QStringLiteral("Kwadrat \"1. indywidualnie\" w poz. %s można zaznaczyć tylko w przypadku "
                                "wybrania rozliczenia indywidualnego - zmień rodzaj rozliczenia na "
                                "\"Rozliczenie indywidualne\".")),
+            {SkalaNumerPola(this)});
+    }
+    // A single parent's return names the child in a PIT/O.
+    if (zestaw->_IsRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko) &&
+        OpodatkowJakoOsSamotnieWychowDzieci->GetValue() && !RtPITOPodajeDziecko(r)) {
+        OpodatkowJakoOsSamotnieWychowDzieci->AddErr(
+            Komunikat(
+                TUserMsgWeight::High, false,
+                QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko (poz. %s), a nie "
+                               "podano danych żadnego dziecka - należy dołączyć PIT/O i podać w części E "
+                               "dane dziecka albo zmienić rodzaj rozliczenia.")),
             {SkalaNumerPola(this)});
     }
 }
