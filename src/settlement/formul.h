@@ -476,6 +476,9 @@ public:
     void ForgetKeptReceipt();
     // Of a receipt annex: the reference of the filing it is the receipt of (empty when it shows none).
     QString ReceiptReference();
+    // Of a receipt annex: it keeps the receipt of a filing of another return than the one it hangs under (a
+    // change of kind made that return); it stays as that filing's record and is not printed with the return.
+    bool ReceiptOfAnotherReturn();
     bool GetIsKorekta();
     void SetIsKorekta(bool Value);
     // The organisation-share message of the box at FirstAnalytic, else the requested amount of the

@@ -152,15 +152,13 @@ void TPIT36PIT37_SposOpodatkowania::DoCheckErrors() {
                                "\"Rozliczenie indywidualne\".")),
             {SkalaNumerPola(this)});
     }
-    // A single parent's return names the child in a PIT/O.
+    // A single parent's return names the child in a PIT/O; a return that names none is worth a look.
     if (zestaw->_IsRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko) &&
         OpodatkowJakoOsSamotnieWychowDzieci->GetValue() && !RtPITOPodajeDziecko(r)) {
-        OpodatkowJakoOsSamotnieWychowDzieci->AddErr(
-            Komunikat(
-                TUserMsgWeight::High, false,
-                QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko (poz. %s), a nie "
-                               "podano danych żadnego dziecka - należy dołączyć PIT/O i podać w części E "
-                               "dane dziecka albo zmienić rodzaj rozliczenia.")),
-            {SkalaNumerPola(this)});
+        OpodatkowJakoOsSamotnieWychowDzieci->AddErr(Komunikat(
+            TUserMsgWeight::Mid, false,
+            QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko, a w zeznaniu nie "
+                           "podano danych żadnego dziecka (część E załącznika PIT/O) - sprawdź, czy "
+                           "przysługuje ten sposób rozliczenia.")));
     }
 }

@@ -319,7 +319,7 @@ TEST_F(PitSkala, ASingleParentsReturnThatNamesNoChildIsReported) {
         for (int i = 0; i < opcja->ErrorCount(); ++i)
             if (opcja->GetErrors()->GetError(i)->GetText().startsWith(
                     QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko"))) {
-                EXPECT_EQ(opcja->GetErrors()->GetError(i)->GetWeight(), errHigh);
+                EXPECT_EQ(opcja->GetErrors()->GetError(i)->GetWeight(), errMid);
                 return true;
             }
         return false;
