@@ -1774,6 +1774,22 @@ bool uRozliczenie::TPITO::SpouseDataLeftOut() {
     return tick && tick->GetAsBool();
 }
 
+bool uRozliczenie::TPITO::NamesChild() {
+    IDataTransferForm* form = DataTransferForm();
+    const QString child = QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[");
+    for (int i = 0; form && i < form->ItemCount(); ++i) {
+        TIntfPtr<IDataTransferItem> item = form->GetItem(i);
+        const QString a = item ? item->GetAnalytic() : QString();
+        if (!a.startsWith(child, Qt::CaseInsensitive)) continue;
+        for (const char* leaf : {"].PITO_PESELDziecka.Tekst", "].PITO_ImieDziecka.Tekst",
+                                 "].PITO_NazwiskoDziecka.Tekst", "].PITO_DataUrDziecka.Data"})
+            if (a.endsWith(QLatin1String(leaf), Qt::CaseInsensitive) && !item->GetIsEmpty() &&
+                !GetItemValueText(item.Get()).trimmed().isEmpty())
+                return true;
+    }
+    return false;
+}
+
 QString TPITFormul::GetCaptionWithOsoba() {
     const QString osoba = GetOsobaDescription();
     return osoba.isEmpty() ? FormulName().Caption
@@ -1883,6 +1899,17 @@ void TPITFormul::ForgetKeptReceipt() {
 QString TPITFormul::ReceiptReference() {
     auto item = formul_cpp_receipts::Item(this, "UPOA.IDDokumentu");
     return item ? item->GetAsString().trimmed() : QString();
+}
+
+bool TPITFormul::ReceiptOfAnotherReturn() {
+    TPITFormul* owner = OwnerFormul();
+    // A correction carries the receipts of the filings before it; a receipt showing the current filing is
+    // the return's own.
+    if (!dynamic_cast<uRozliczenie::TUPO*>(this) || !owner || !formul_cpp_receipts::OwnResults(this) ||
+        owner->GetIsKorekta())
+        return false;
+    const QString ref = ReceiptReference();
+    return ref.isEmpty() || ref != owner->GeteDekNrRef().trimmed();
 }
 
 bool TPITFormul::GetIsKorekta() {

@@ -478,6 +478,9 @@ public:
     void ForgetKeptReceipt();
     // Of a receipt annex: the reference of the filing it is the receipt of (empty when it shows none).
     QString ReceiptReference();
+    // Of a receipt annex: it keeps the receipt of a filing of another return than the one it hangs under (a
+    // change of kind made that return); it stays as that filing's record and is not printed with the return.
+    bool ReceiptOfAnotherReturn();
     bool GetIsKorekta();
     void SetIsKorekta(bool Value);
     // The organisation-share message of the box at FirstAnalytic, else the requested amount of the
@@ -652,6 +655,8 @@ public:
     using TPITFormul::TPITFormul;
     // Box 8a, "Nie wypełniam danych małżonka na PIT/O", ticked: the strip over the spouse's boxes says so.
     bool SpouseDataLeftOut();
+    // Some child of part E is named (PESEL, first name, surname or date of birth).
+    bool NamesChild();
 };
 class TPITOCollection : public TFormulCollection {
 public:

@@ -537,9 +537,9 @@ void TRozliczenie::SetPodatnikBezMalzonka(bool Value) {
 }
 
 void TRozliczenie::SetAllFormulToPrint() {
-    // An input form is never printed.
+    // An input form is never printed, nor a receipt kept under a return it is not of.
     for (TPITFormul* f : FALLPITFormulList)
-        f->SetPrintFormul(!f->IsFormularzWejsciowy());
+        f->SetPrintFormul(!f->IsFormularzWejsciowy() && !f->ReceiptOfAnotherReturn());
 }
 
 void TRozliczenie::SetIsNotNewFormuls() {

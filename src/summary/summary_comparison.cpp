@@ -83,6 +83,13 @@ bool SpouseFlag(TRozliczenie* R, bool Zmarl) {
     return b && b->GetAsBool();
 }
 
+// A single parent's settlement names the child (in a PIT/O).
+bool NamesChild(TRozliczenie* R) {
+    for (TPITFormul* f : R->AllPITFormulList())
+        if (auto* o = dynamic_cast<uRozliczenie::TPITO*>(f); o && o->NamesChild()) return true;
+    return false;
+}
+
 void RelayClicks(QWidget* W, QObject* Relay) {
     W->setCursor(Qt::PointingHandCursor);
     W->installEventFilter(Relay);
@@ -183,7 +190,7 @@ bool TPodsumowanieRow::CanCreate(TPodsumowanieRowContainer* PodsumowanieRowConta
             spouse = spouse || f->Kogo() == kogo_malzonka;
             if (scale && spouse) break;
         }
-        allowed = scale || !spouse;
+        allowed = (scale || !spouse) && NamesChild(r);
         break;
     }
     case rrMalzonkowRazem:

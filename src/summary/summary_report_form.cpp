@@ -135,6 +135,8 @@ TRecordLabel::TRecordLabel(TPodsumowanieRaportForm* PodsumowanieRaportForm, cons
         FTextLabel->OnLinkClick = legal;
         FCurrencyLabel = NewLabel(this, false);
         FCurrencyLabel->SetTextAlign(Qt::AlignRight);
+        // A label lets the mouse through by default; the amount takes its own clicks.
+        FCurrencyLabel->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         FCurrencyLabel->setCursor(Qt::PointingHandCursor);
         FCurrencyLabel->SetBold(!XmlAttr(XMLNode, "IMPORTANT").isEmpty());
         const QString amount = XmlAttr(XMLNode, "CURRENCY");

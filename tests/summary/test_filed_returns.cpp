@@ -1,6 +1,7 @@
 // Returns filed through the tests' gateway and then corrected: a filed correction is guarded as every filed
 // return is, and each receipt stays with the filing it came from.
 
+#include "summary_comparison_fixture.h"
 #include "summary_fixture.h"
 
 #include "../ui/main/check_test_helpers.h"
@@ -36,6 +37,10 @@ using kit::OnNextModal;
 enum class TAnswer { Copy, CopyDeleteData, KeepData, DeleteData, Cancel };
 
 struct FiledReturns : SummaryTest {
+    static void SetUpTestSuite() {
+        SummaryTest::SetUpTestSuite();
+        summary_comparison_fixture::RegisterYear(); // the kinds' converter
+    }
     std::unique_ptr<TTestGateway> Gateway;
     std::unique_ptr<eform_test::TRecordingWizard> Wizard;
     TMainForm* W = nullptr;
@@ -336,6 +341,35 @@ TEST_F(FiledReturns, ACorrectionFiledFromTheSummaryAsksBeforeItChanges) {
         EXPECT_EQ(Value(QStringLiteral("13")), QStringLiteral("Jan"));
         EXPECT_TRUE(R()->GetXML() == filed) << "the filed correction changed";
     }
+}
+
+// A filed return changed to a joint one with its e-filing data kept: the receipt stays as the individual
+// filing's record, but the joint return, never sent, neither lists nor prints it as its annex.
+TEST_F(FiledReturns, AReceiptOfTheIndividualFilingIsNoAnnexOfTheJointReturnMadeOfIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenReturn());
+    ASSERT_NO_FATAL_FAILURE(Send(QStringLiteral("REF1")));
+    ASSERT_NO_FATAL_FAILURE(ClickReceiptBox());
+    ASSERT_EQ(ReceiptRows().size(), 1);
+    bool asked = false;
+    Answer(TAnswer::KeepData, asked);
+    W->MenuItem(QStringLiteral("miRozliczenieMalzonkowRazem"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked; }, 5000)) << "no question";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return R()->RodzajRozliczenia() == rrMalzonkowRazem; }, 5000));
+    ASSERT_TRUE(Mine() && Mine()->GeteDekNrRef().isEmpty());
+
+    const auto receipts = R()->FormulListByClass<uRozliczenie::TUPO>();
+    ASSERT_EQ(receipts.size(), 1u);
+    TPITFormul* kept = receipts.front();
+    EXPECT_EQ(kept->ReceiptReference(), QStringLiteral("REF1"));
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral("REF1")});
+    W->Zapisz(); // the print window prints a saved settlement
+    R()->SetAllFormulToPrint();
+    EXPECT_FALSE(kept->PrintFormul());
+    EXPECT_TRUE(Mine()->PrintFormul());
+    // Marked by hand it still gets no row and no page.
+    kept->SetPrintFormul(true);
+    EXPECT_EQ(ReceiptRows(), QStringList());
+    EXPECT_EQ(ReceiptTabs(), QStringList());
 }
 
 // The summary's road: the first receipt stays as the first filing's, the correction gets one of its own when

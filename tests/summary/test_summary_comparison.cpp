@@ -14,7 +14,10 @@
 #include "ui/controls/text_hint_helper.h"
 #include "ui/controls/ucomponents.h"
 
+#include "ui/controls/message_box.h"
+
 #include <QCheckBox>
+#include <QClipboard>
 
 using uMainForm::TMainForm;
 
@@ -40,10 +43,13 @@ struct Comparison : MainFormTest {
     }
     // The joint settlement shown in the window's summary, with the block on a page of its own.
     void Open(bool Expanded = false, TDataTransfer_RodzajRozliczenia Kind = rrMalzonkowRazem) {
-        TRozliczenieCore* core = W->RozliczenieCore();
-        auto r = summary_comparison_fixture::JointSettlement(core);
+        auto r = summary_comparison_fixture::JointSettlement(W->RozliczenieCore());
         if (Kind != rrMalzonkowRazem) r->ConvertRodzajRozliczenia(Kind);
-        core->SetRozliczenie(std::move(r));
+        OpenWith(std::move(r), Expanded);
+    }
+    void OpenWith(std::unique_ptr<TRozliczenie_2022> R, bool Expanded) {
+        TRozliczenieCore* core = W->RozliczenieCore();
+        core->SetRozliczenie(std::move(R));
         ASSERT_TRUE(W->SetRozliczenieVisible(true));
         W->SetPodsumowanieVisible(true);
         Page = new TPodsumowanieFrame(W->PodsumowaniePage());
@@ -443,4 +449,127 @@ TEST_F(Comparison, TheWorkersAreTheCoresAndStopWithItWhileKindsAreComputed) {
     EXPECT_FALSE(Core);
     table[TCoreModuleKind::cmPodsumowanie] = saved;
     QTest::qWait(300);
+}
+
+TEST_F(Comparison, AnAmountOfTheReportOpenedFromARowIsCopiedByAClick) {
+    Open(false, rrPodatnika);
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    TPodsumowanieRow* row = Block->RowOfKind(rrPodatnika);
+    ASSERT_TRUE(row && row->DetailsButton()->isVisibleTo(Block));
+    QApplication::clipboard()->setText(QStringLiteral("przed"));
+    QString amount, copied, box;
+    WhenModal([&](QWidget* m) {
+        auto* report = dynamic_cast<TPodsumowanieRaportForm*>(m);
+        if (!report) {
+            m->close();
+            return;
+        }
+        for (TRecordLabel* r : report->RecordLabelList())
+            if (r->CurrencyLabel() && r->CurrencyLabel()->isVisible() && amount.isEmpty() &&
+                TPodsumowanieRaportForm::CopyText(r->CurrencyLabel()->Text()) != QLatin1String("0,00")) {
+                uComponents::TLabel* l = r->CurrencyLabel();
+                amount = l->Text();
+                WhenModal([&](QWidget* b) {
+                    if (auto* mb = dynamic_cast<TMessageBoxForm*>(b)) box = mb->LabelText()->text();
+                    b->close();
+                });
+                // The click goes where the window's own hit test sends it, as a real one does.
+                const QPoint at = l->mapTo(report, l->rect().center());
+                QWidget* hit = report->childAt(at);
+                QTest::mouseClick(hit ? hit : report, Qt::LeftButton, {},
+                                  hit ? hit->mapFrom(report, at) : at);
+                copied = QApplication::clipboard()->text();
+            }
+        report->close();
+    });
+    Click(row->DetailsButton());
+    ASSERT_FALSE(amount.isEmpty());
+    EXPECT_EQ(copied, TPodsumowanieRaportForm::CopyText(amount));
+    EXPECT_EQ(box,
+              u'"' + TPodsumowanieRaportForm::CopyText(amount) + QStringLiteral("\" skopiowano do schowka."));
+}
+
+// A single parent's kind is offered only with a child named, the spouses' not to a taxpayer without a
+// spouse; the rest is "Niemożliwe w aktualnym zestawie zeznań", without an amount and never best.
+TEST_F(Comparison, AKindWithoutThePersonItNeedsIsNotOfferedNorMarkedBest) {
+    using namespace summary_comparison_fixture;
+    const auto offered = [this] {
+        QList<int> kinds;
+        for (TPodsumowanieRow* r : Block->PodsumowanieRowList()) {
+            EXPECT_EQ(r->isEnabled(), r->HasAmount()) << r->CheckBox()->text().toStdString();
+            EXPECT_EQ(!r->isEnabled(), r->DisableLabel() && r->DisableLabel()->isVisibleTo(Block));
+            if (r->isEnabled()) kinds << int(r->RodzajRozliczenia());
+        }
+        for (TPodsumowanieRow* b : Block->GetBestRows())
+            EXPECT_TRUE(b->isEnabled());
+        return kinds;
+    };
+    const auto child = [](TRozliczenie& R) {
+        TPITFormul* pit37 = Collection(R, PIT37)->Get(0);
+        TPITFormul* pito = pit37->FormulCollections().Items(0)->Count() > 0
+                               ? pit37->FormulCollections().Items(0)->Get(0)
+                               : pit37->FormulCollections().Items(0)->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(SetBox(pito, QStringLiteral("PITO_DaneIdentyfikacyjneDziecka[1].PITO_ImieDziecka.Tekst"),
+                           QStringLiteral("Ola")));
+        R.Calculate();
+    };
+
+    // Spouses with a joint PIT-37 (the spouse's name on it) and no child: no single parent's row.
+    const auto couple = [&](bool Child) {
+        auto r = std::make_unique<TRozliczenie_2022>(W->RozliczenieCore(), rrMalzonkowRazem);
+        TPITFormul* pit37 = Collection(*r, PIT37)->AddExternal(kogo_podatnika);
+        pit37->FormulCollections().Items(0)->AddExternal(kogo_podatnika);
+        r->CustomDataTransferSet()
+            ->GetPodatnik(kogo_malzonka)
+            ->GetNazwisko()
+            ->SetAsString(QStringLiteral("Nowak"));
+        AddPIT11(*r, kogo_podatnika, 90000, 9000);
+        if (Child) child(*r);
+        r->Calculate();
+        OpenWith(std::move(r), true);
+    };
+    couple(false);
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    EXPECT_EQ(offered(), (QList<int>{rrPodatnika, rrMalzonkowRazem, rrMalzonkowOsobno}));
+    TPodsumowanieRow* single = Block->RowOfKind(rrOsobySamotnieWychowujacejDziecko);
+    ASSERT_TRUE(single->DisableLabel());
+    EXPECT_EQ(single->DisableLabel()->Text(), QStringLiteral("Niemożliwe w aktualnym zestawie zeznań"));
+    delete Block.data();
+    W = NewWindow(); // each settlement in a window of its own
+
+    // With a child named in the PIT/O it is offered.
+    couple(true);
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    EXPECT_EQ(offered(), (QList<int>{rrPodatnika, rrOsobySamotnieWychowujacejDziecko, rrMalzonkowRazem,
+                                     rrMalzonkowOsobno}));
+    delete Block.data();
+    W = NewWindow(); // each settlement in a window of its own
+
+    // One person alone, no child, no spouse all year: only the individual kind.
+    {
+        auto r = std::make_unique<TRozliczenie_2022>(W->RozliczenieCore(), rrPodatnika);
+        Collection(*r, PIT37)->AddExternal(kogo_podatnika);
+        AddPIT11(*r, kogo_podatnika, 60000, 5000);
+        r->SetPodatnikBezMalzonka(true);
+        OpenWith(std::move(r), true);
+    }
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    EXPECT_EQ(offered(), QList<int>{rrPodatnika});
+    EXPECT_FALSE(Block->BetterExists());
+    delete Block.data();
+    W = NewWindow(); // each settlement in a window of its own
+
+    // A single parent with a child and no spouse all year: the spouses' kinds are not offered.
+    {
+        auto r =
+            std::make_unique<TRozliczenie_2022>(W->RozliczenieCore(), rrOsobySamotnieWychowujacejDziecko);
+        TPITFormul* pit37 = Collection(*r, PIT37)->AddExternal(kogo_podatnika);
+        ASSERT_TRUE(pit37);
+        AddPIT11(*r, kogo_podatnika, 60000, 5000);
+        child(*r);
+        r->SetPodatnikBezMalzonka(true);
+        OpenWith(std::move(r), true);
+    }
+    ASSERT_SOON_WITHIN(Done(), 20000);
+    EXPECT_EQ(offered(), (QList<int>{rrPodatnika, rrOsobySamotnieWychowujacejDziecko}));
 }

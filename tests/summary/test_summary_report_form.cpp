@@ -102,6 +102,9 @@ TEST_F(ReportForm, AClickOnAnAmountCopiesItWithoutMinusOrCurrency) {
         if (auto* b = dynamic_cast<TMessageBoxForm*>(m)) box = b->LabelText()->text();
         m->close();
     });
+    // Clicked where the window's hit test sends a real click: the amount itself takes it.
+    const QPoint at = amount->mapTo(&f, amount->rect().center());
+    ASSERT_EQ(f.childAt(at), amount);
     QTest::mouseClick(amount, Qt::LeftButton, {}, amount->rect().center());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1234,50"));
     EXPECT_EQ(box, QStringLiteral("\"1234,50\" skopiowano do schowka."));

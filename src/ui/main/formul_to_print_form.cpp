@@ -99,8 +99,9 @@ TPrintFormulListBox::TPrintFormulListBox(QWidget* Parent, TFormulToPrintForm* Fo
     : TListBoxInternal(Parent), FFormulToPrintForm(FormulToPrintForm) {}
 
 void TPrintFormulListBox::AddFormul(TPITFormul* Formul, TPrintFormulListBoxItem* Parent) {
-    // An input-only form is never printed, nor are its annexes listed.
-    if (!Formul || Formul->IsFormularzWejsciowy()) return;
+    // An input-only form is never printed, nor are its annexes listed; a receipt kept under a return it is
+    // not of is no annex of that return.
+    if (!Formul || Formul->IsFormularzWejsciowy() || Formul->ReceiptOfAnotherReturn()) return;
     auto* item = new TPrintFormulListBoxItem(this, Formul);
     if (Parent)
         Parent->AddObject(item);

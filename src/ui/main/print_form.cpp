@@ -690,7 +690,7 @@ TPrintForm::TPrintForm(uMainForm::TMainForm* MainForm, TRozliczenie* Rozliczenie
     try {
         if (FRozliczenie)
             for (TPITFormul* f : FRozliczenie->AllPITFormulList())
-                if (f && f->PrintFormul()) AddTab(f);
+                if (f && f->PrintFormul() && !f->ReceiptOfAnotherReturn()) AddTab(f);
         if (FTabControl->count() > 0 && FTabControl->currentIndex() < 0) FTabControl->setCurrentIndex(0);
     } catch (...) {
         TMessageBoxForm::Show(this, print_form::AppName(), QStringLiteral("Brak zainstalowanej drukarki."),

@@ -524,6 +524,7 @@ TEST_F(PrintTest, ASentReturnsReceiptPrintsWithItsReferenceNumber) {
     Open(1);
     pit37 = Add(PIT37);
     FillReturn(pit37, QStringLiteral("5260250274"), QStringLiteral("Kowalski"));
+    pit37->SeteDekNrRef(QStringLiteral("REF-2023-0042")); // sent under the receipt's reference
     TFormulCollection* upos = TZakonczenieTable::UPOCollectionOf(pit37);
     ASSERT_TRUE(upos);
     TPITFormul* upo = upos->AddExternal(kogo_podatnika);

@@ -20,6 +20,8 @@ public:
     // (kdPod: the annex's own person, kdMal: the other person); nullopt when the total is empty.
     virtual std::optional<Currency> RazemOdliczeniaOdDochodu(TKogoDane pPozycja) = 0;
     virtual std::optional<Currency> RazemOdliczeniaOdPodatku(TKogoDane pPozycja) = 0;
+    // Some child of part E is named (PESEL, first name, surname or date of birth).
+    virtual bool PodanoDaneDzieci() = 0;
 };
 
 // The PIT/O annex answers whether it holds data of a person (an absolute person code).

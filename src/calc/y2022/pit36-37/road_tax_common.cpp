@@ -62,3 +62,10 @@ bool RtMaPITO(TPITSkala* r) {
     auto* l = r ? static_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
     return l && l->Count() > 0;
 }
+
+bool RtPITOPodajeDziecko(TPITSkala* r) {
+    auto* l = r ? static_cast<TSkalaListaZalacznikow*>(r->RycoO) : nullptr;
+    for (int i = 0; l && i < l->Count(); ++i)
+        if (auto* z = dynamic_cast<IPITOZalacznik*>(l->GetItem(i)); z && z->PodanoDaneDzieci()) return true;
+    return false;
+}

@@ -31,3 +31,5 @@ TPFKwotowe* RtKwotaKlasy(TFormNode* pNode, const char* pKlasa);
 // The PIT/O annex numbered 1 of the return's list, and whether the list holds any PIT/O.
 IPITOZalacznik* RtPITONr1(TPITSkala* r);
 bool RtMaPITO(TPITSkala* r);
+// Some PIT/O annex of the return names a child.
+bool RtPITOPodajeDziecko(TPITSkala* r);

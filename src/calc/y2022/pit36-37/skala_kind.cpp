@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/person_record.h"
 #include "calc/y2022/formset/pit_global_settings.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_tax_common.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
 
 using Ex2022::Komunikat;
@@ -150,5 +151,14 @@ void TPIT36PIT37_SposOpodatkowania::DoCheckErrors() {
                                "wybrania rozliczenia indywidualnego - zmień rodzaj rozliczenia na "
                                "\"Rozliczenie indywidualne\".")),
             {SkalaNumerPola(this)});
+    }
+    // A single parent's return names the child in a PIT/O; a return that names none is worth a look.
+    if (zestaw->_IsRodzajRozliczenia(rroOsobySamotnieWychowujacejDziecko) &&
+        OpodatkowJakoOsSamotnieWychowDzieci->GetValue() && !RtPITOPodajeDziecko(r)) {
+        OpodatkowJakoOsSamotnieWychowDzieci->AddErr(Komunikat(
+            TUserMsgWeight::Mid, false,
+            QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko, a w zeznaniu nie "
+                           "podano danych żadnego dziecka (część E załącznika PIT/O) - sprawdź, czy "
+                           "przysługuje ten sposób rozliczenia.")));
     }
 }

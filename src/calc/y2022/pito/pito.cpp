@@ -413,6 +413,12 @@ std::optional<Currency> TPITO::RazemOdliczeniaOdPodatku(TKogoDane pPozycja) {
     return NiePuste(p) ? std::optional<Currency>(p->GetValue()) : std::nullopt;
 }
 
+bool TPITO::PodanoDaneDzieci() {
+    for (TPITO_DaneIdentyfikacyjneDziecka* d : PITO_DaneIdentyfikacyjneDziecka)
+        if (d && d->PodanoDaneDziecka()) return true;
+    return false;
+}
+
 // ---------------------------------------------------------------- a person's child-relief boxes
 
 namespace pito_cpp {

@@ -137,6 +137,7 @@ public:
     TFormNode* GlownyFormularzPITO() override { return MainForm(); }
     std::optional<Currency> RazemOdliczeniaOdDochodu(TKogoDane pPozycja) override;
     std::optional<Currency> RazemOdliczeniaOdPodatku(TKogoDane pPozycja) override;
+    bool PodanoDaneDzieci() override;
 
     // --- children, in creation order ---
     TPITO_DaneIdentyfikacyjneMalzonkow* DaneIdentyfikacyjne = nullptr;

@@ -13,6 +13,8 @@
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
 #include "calc/y2022/pit36-37/skala_sections.h"
+#include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_children.h"
 #include "kit/calc_test_kit.h"
 
 #include <gtest/gtest.h>
@@ -307,6 +309,32 @@ TEST_F(PitSkala, TaxationMethodFollowsSettlementKind) {
     samotny->PITSkala_CzymJestemDlaPIT36->JestemPIT36S->SetValue(true);
     Przelicz(samotny);
     EXPECT_EQ(ss->OpodatkowIndywidualne->ErrorCount(), 0);
+}
+
+TEST_F(PitSkala, ASingleParentsReturnThatNamesNoChildIsReported) {
+    TPITSkala* r = Zeznanie(Zestaw(rroOsobySamotnieWychowujacejDziecko));
+    auto* opcja = r->PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci;
+    const auto zgloszono = [&] {
+        Przelicz(r);
+        for (int i = 0; i < opcja->ErrorCount(); ++i)
+            if (opcja->GetErrors()->GetError(i)->GetText().startsWith(
+                    QStringLiteral("Wybrano rozliczenie osoby samotnie wychowującej dziecko"))) {
+                EXPECT_EQ(opcja->GetErrors()->GetError(i)->GetWeight(), errMid);
+                return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(zgloszono());
+    // A PIT/O without a child does not name one; a child's first name in part E does.
+    auto* o = dynamic_cast<TPITO*>(r->RycoO->AddPITO());
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(zgloszono());
+    o->PITO_DaneIdentyfikacyjneDziecka[1]->PITO_ImieDziecka->SetValue(QStringLiteral("Ola"));
+    EXPECT_FALSE(zgloszono());
+    // Another kind's return is not asked for a child.
+    TPITSkala* ind = Zeznanie(Zestaw(rroPodatnika));
+    Przelicz(ind);
+    EXPECT_EQ(ind->PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci->ErrorCount(), 0);
 }
 
 TEST_F(PitSkala, SpouseDataTypedInIndividualSettlementIsReported) {
