@@ -5,6 +5,7 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_ident_account.h"
 #include "settlement/year_fakes.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
