@@ -411,6 +411,16 @@ std::vector<TWiersz> Wiersze() {
          [](TDrogaRozliczenia& r) { return ZastapPITD(r, 800); }, jegoPITD(800), PITDy, nullptr, ""},
         {"PIT/D: ponownie razem po zmianie jej zwrotu", jejPITD(1000), PonownieRazem(jejPITD(1500)),
          jejPITD(1500), PITDy, nullptr, ""},
+        // The one box the program fills from her PIT/D, typed over on the joint return: hers as her PIT/D
+        // brings it back, the taxpayer's what was typed beyond it.
+        {"jedno pole z jej PIT/D podniesione",
+         [](const TSet& s) { WpiszPITD(s, kogo_malzonka, cOgolemPITD, 1234); },
+         Edytuj([](const TSet& s) { Wpisz(s, kogo_podatnika, cOdsetki, 2000); }),
+         [](const TSet& s) {
+             WpiszPITD(s, kogo_malzonka, cOgolemPITD, 1234);
+             Wpisz(s, kogo_podatnika, cOdsetki, 766);
+         },
+         Odsetki, cOdsetki, "kwota 766,00"},
         // The one box joined again after her own return changed: the record is the second join's.
         {"jedno pole: ponownie razem po zmianie jej zwrotu", oba(jegoOdsetki(1000), jejOdsetki(1234)),
          PonownieRazem(jejOdsetki(1500)), oba(jegoOdsetki(1000), jejOdsetki(1500)), Odsetki, cOdsetki, ""},
