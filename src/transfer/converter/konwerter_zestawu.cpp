@@ -1302,14 +1302,16 @@ bool TenSamPosiadacz(const QString& a, const QString& b) {
 }
 
 // The target's account is empty, or is the source's, box for box as text (the currency aside; the holder
-// as a name).
-bool KontoPusteLubTakieSamo(TPITSkala* pZ, TPITSkala* pNa) {
+// as a name). pPosiadaczZeZnaku: a source that names no holder leaves the name to its mark, which the target
+// writes out.
+bool KontoPusteLubTakieSamo(TPITSkala* pZ, TPITSkala* pNa, bool pPosiadaczZeZnaku = false) {
     const std::vector<TPoleFormularza*> z = PolaRachunku(pZ), na = PolaRachunku(pNa);
     bool puste = true, takieSamo = true;
     for (size_t i = 0; i + 1 < z.size(); ++i) {
         const QString a = Wartosc(na[i]).toString(), b = Wartosc(z[i]).toString();
         puste = puste && a.isEmpty();
-        takieSamo = takieSamo && (i == 0 ? TenSamPosiadacz(a, b) : a == b);
+        takieSamo =
+            takieSamo && (i == 0 ? (pPosiadaczZeZnaku && b.isEmpty()) || TenSamPosiadacz(a, b) : a == b);
     }
     return puste || takieSamo;
 }
@@ -1878,8 +1880,8 @@ void TKonwerterZestawu::PolaczPITSkala() {
     FBezPITO = false;
     // Whose own return brought the account the joint return holds, for a split that gives it back.
     if (!KontoPuste(dst)) {
-        dst->ZapisPolaczenia.KontoJego = pod && !KontoPuste(pod) && KontoPusteLubTakieSamo(pod, dst);
-        dst->ZapisPolaczenia.KontoJej = mal && !KontoPuste(mal) && KontoPusteLubTakieSamo(mal, dst);
+        dst->ZapisPolaczenia.KontoJego = pod && !KontoPuste(pod) && KontoPusteLubTakieSamo(pod, dst, true);
+        dst->ZapisPolaczenia.KontoJej = mal && !KontoPuste(mal) && KontoPusteLubTakieSamo(mal, dst, true);
     }
     dst->ZapisPolaczenia.ZnakiWspolnego = ZnakiWspolnego(dst);
     if (mal) {

@@ -5,10 +5,13 @@
 #include "calc/framework/form_bases.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/road_ident_account.h"
 #include "settlement/year_fakes.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/transfer_exports.h"
+
+#include <string>
 
 namespace konwerter_kit {
 
@@ -67,6 +70,36 @@ inline TPoleFormularza* Pole(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePI
         f->CzyPIT36() ? QStringLiteral("rPIT36.PIT36.PIT36PIT37.") : QStringLiteral("PIT37.PIT36PIT37.");
     TDataTransferItem* item = w->FindItemByAnalyticObj(prefix + QLatin1String(pSciezka));
     return item ? item->PFBox() : nullptr;
+}
+
+// A box as the window shows it: an amount with two decimals, "" empty, "(brak)" no such box.
+inline std::string Tekst(TPoleFormularza* pPole) {
+    if (!pPole) return "(brak)";
+    if (pPole->GetEmpty()) return "";
+    if (auto* kwota = dynamic_cast<TPFKwotowe*>(pPole))
+        return QString::number(kwota->GetValue().ToDouble(), 'f', 2).toStdString();
+    return pPole->GetAsVariant().toString().toStdString();
+}
+
+inline std::string Tekst(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
+    return Tekst(Pole(pSet, pKogo, pSciezka));
+}
+
+// A text typed into a box of the person's return, calculated (false: no such box).
+inline bool WpiszTekst(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, const char* pSciezka,
+                       const QString& pTekst) {
+    TPoleFormularza* p = Pole(pSet, pKogo, pSciezka);
+    if (!p) return false;
+    p->SetAsVariant(pTekst);
+    Licz(pSet);
+    return true;
+}
+
+// The holder mark of a return: whose name the holder box copies, the own person's or the other person's.
+inline TPFLogiczne* Znak(TPITSkala* f, bool pMalzonka) {
+    auto* e = f->PIT36PIT37_PosiadaczRachunku->PIT36PIT37_ppPosiadaczRachunkuPrzepisz;
+    return pMalzonka ? static_cast<TPFLogiczne*>(e->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz)
+                     : e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz;
 }
 
 // A settlement core whose module converts, for a settlement that changes its own kind as the window does.

@@ -38,6 +38,9 @@ using konwerter_kit::Licz;
 using konwerter_kit::Nowy;
 using konwerter_kit::Opakowanie;
 using konwerter_kit::Pole;
+using konwerter_kit::Tekst;
+using konwerter_kit::WpiszTekst;
+using konwerter_kit::Znak;
 using konwerter_kit::Zwrot;
 
 using TSet = TIntfPtr<IDataTransferSet>;
@@ -47,18 +50,6 @@ const char* const cPrzychodMalzonka = "Malzonek.PIT36PIT37_PrzychSP.PIT36PIT37_p
 const char* const cDochod = "Podatnik.PIT36PIT37_DochodPoOdliczeniach.Kwota";
 const char* const cDochodMalzonka = "Malzonek.PIT36PIT37_DochodPoOdliczeniach.Kwota";
 const char* const cPodatek = "PIT36PIT37_PodatekNalezny.Kwota";
-
-std::string Tekst(TPoleFormularza* pPole) {
-    if (!pPole) return "(brak)";
-    if (pPole->GetEmpty()) return "";
-    if (auto* kwota = dynamic_cast<TPFKwotowe*>(pPole))
-        return QString::number(kwota->GetValue().ToDouble(), 'f', 2).toStdString();
-    return pPole->GetAsVariant().toString().toStdString();
-}
-
-std::string Tekst(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka) {
-    return Tekst(Pole(pSet, pKogo, pSciezka));
-}
 
 // Typed as a person types it; a box the program computes, typed over, is locked by the user.
 void Wpisz(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka, int pKwota) {
@@ -167,23 +158,10 @@ const char* const cIBAN = "PIT36PIT37_PelnyNumerRach.PIT36PIT37_NumerIBAN.Tekst"
 const char* const cPosiadacz = "PIT36PIT37_PosiadaczRachunku.Tekst";
 const QString cJegoIBAN = QStringLiteral("DE89370400440532013000");
 
-TPFLogiczne* Znak(TPITSkala* f, bool pMalzonka) {
-    auto* e = f->PIT36PIT37_PosiadaczRachunku->PIT36PIT37_ppPosiadaczRachunkuPrzepisz;
-    return pMalzonka ? static_cast<TPFLogiczne*>(e->PIT36PIT37_ppPosiadaczRachunkuMalzonekPrzepisz)
-                     : e->PIT36PIT37_ppPosiadaczRachunkuPodatnikPrzepisz;
-}
-
 // Whose name the holder box copies: {the own person's, the other person's}.
 std::pair<bool, bool> Znaki(TPITSkala* f) {
     return f ? std::make_pair(Znak(f, false)->GetValue(), Znak(f, true)->GetValue())
              : std::make_pair(true, true);
-}
-
-void WpiszTekst(const TSet& pSet, TKogoDanePIT pKogo, const char* pSciezka, const QString& pTekst) {
-    TPoleFormularza* p = Pole(pSet, pKogo, pSciezka);
-    ASSERT_TRUE(p) << pSciezka;
-    p->SetAsVariant(pTekst);
-    Licz(pSet);
 }
 
 // His own PIT-37 with his account; the persons named on their own returns as the program writes names.

@@ -66,10 +66,17 @@ void DoJednegoPola(TPITSkala* pCel, const char* pKlasa, const TKwotaOsoby& pJego
         drugi->SetCalcLockByUser(false);
         drugi->SetEmpty(true);
     }
-    // Figures neither person typed the joint return computes itself.
-    if (!jeden || (!pJego.Wpisana && !pJej.Wpisana)) return;
+    if (!jeden) return;
     const Currency jego = pJego.Kwota.value_or(Currency());
     const Currency jej = pJej.Kwota.value_or(Currency());
+    // Figures neither person typed the joint return computes itself. Their shares are still recorded: an
+    // annex a split gives back brings its figure back, and what the joint return holds beyond it is the
+    // taxpayer's.
+    if (!pJego.Wpisana && !pJej.Wpisana) {
+        if (jego != Currency() || jej != Currency())
+            pCel->ZapisPolaczenia.JednoPole[QLatin1String(pKlasa)] = {{jego, false}, {jej, false}};
+        return;
+    }
     jeden->SetValue(jego + jej);
     // A joint return not yet calculated does not know its computed boxes: the lock goes on whatever it is.
     if (pJego.Blokada || pJej.Blokada) jeden->SetCalcLockByUser(true);
