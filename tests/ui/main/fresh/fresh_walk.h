@@ -591,6 +591,16 @@ private:
             const int waits = d->property("walkWaits").toInt();
             d->setProperty("walkWaits", waits + 1);
             if (d->Loading() || (!d->RozliczenieBase() && waits < 100)) return;
+            // What it cannot take (a text it refused) it says, and the person closes the dialog.
+            if (!d->PostButton()->isEnabled()) {
+                Log << QStringLiteral("   not imported: ") +
+                           QStringList{d->FileMessageLabel()->text(), d->LabelFormulData()->text()}
+                               .join(u' ')
+                               .simplified()
+                               .left(160);
+                d->close();
+                return;
+            }
             // A file as a new set of forms as the dialog offers it, a text into the current forms: "Twórz
             // nowy, analogiczny zestaw formularzy" cleared on its mark (the box is wider than its caption).
             QCheckBox* another = d->TworzAnalogicznyZestaw();
@@ -1053,7 +1063,7 @@ private:
             QStringLiteral("[Rozliczenie]\r\nrodzaj=%1\r\nNazwa=tekst\r\n[FORM:%2,a]\r\n*kogo=%3\r\n"
                            "*DecSep=,\r\n")
                 .arg(int(r()->RodzajRozliczenia()))
-                .arg(form->FormulName().Caption)
+                .arg(form->FormulName().Symbol)
                 .arg(form->Kogo() == kogo_malzonka ? 1 : 0);
         QStringList named, analytics;
         for (unsigned n = 1 + G() % 3; n > 0; --n) {
