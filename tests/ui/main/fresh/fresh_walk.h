@@ -1162,6 +1162,8 @@ private:
         if (read.isEmpty() && db && db->SetCurrentRecord(w, id, false, false) &&
             (!db->CurrentRecordLoadData(read, packed, false) || packed))
             read.clear();
+        if (read.isEmpty())
+            Log << QStringLiteral("   (the record not read back plain: held to its own text only)");
         if (!read.isEmpty())
             if (QString d = Difference(core(), &FFresh, read); !d.isEmpty())
                 Split = QStringLiteral("against the ") +
