@@ -1176,6 +1176,37 @@ QString TPITFormul::SwapPersonsInMovedXML(const QString& XML) {
     return text;
 }
 
+namespace formul {
+// The person's data a form's own identification box shows, by the ending of its analytic.
+TIntfPtr<IDataTransferItem> PersonValue(IPodatnik* P, const QString& Analytic) {
+    if (Analytic.endsWith(QStringLiteral(".NumerID.Tekst"), Qt::CaseInsensitive))
+        return TIntfPtr<IDataTransferItem>(P->GetNrIdent().Get());
+    if (Analytic.endsWith(QStringLiteral(".Nazwisko.Tekst"), Qt::CaseInsensitive))
+        return TIntfPtr<IDataTransferItem>(P->GetNazwisko().Get());
+    if (Analytic.endsWith(QStringLiteral(".Imie.Tekst"), Qt::CaseInsensitive))
+        return TIntfPtr<IDataTransferItem>(P->GetImie().Get());
+    if (Analytic.endsWith(QStringLiteral(".DataUr.Data"), Qt::CaseInsensitive))
+        return TIntfPtr<IDataTransferItem>(P->GetDataUrodzenia().Get());
+    return {};
+}
+
+void TakePersonStates(TRozliczenie* R, TPITFormul* F) {
+    IDataTransferSet* set = R->CustomDataTransferSet();
+    TIntfPtr<IPodatnik> p = set ? set->GetPodatnik(F->Kogo()) : TIntfPtr<IPodatnik>();
+    IDataTransferForm* form = F->DataTransferForm();
+    if (!p || !form) return;
+    for (int i = 0, n = form->ItemCount(); i < n; ++i) {
+        auto item = form->GetItem(i);
+        if (!item || item->GetIsDuplikat() || item->GetIsEmpty() || item->GetValueState() != vs_undefined ||
+            F->FieldIsMovable(item->GetAnalytic()))
+            continue;
+        const TIntfPtr<IDataTransferItem> own = PersonValue(p.Get(), item->GetAnalytic());
+        if (own && !own->GetIsEmpty() && GetItemValueText(own.Get()) == GetItemValueText(item.Get()))
+            item->SetValueState(own->GetValueState());
+    }
+}
+} // namespace formul
+
 bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
     New = nullptr;
     TPITFormul* owner = OwnerFormul();
@@ -1194,6 +1225,7 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
                                   : owner->Kogo() != Target->Kogo();
     const TKogoDanePIT newKogo = (!targetJoint || EntryJoint(ownEntry)) ? Target->Kogo() : owner->Kogo();
     std::vector<TFormulRecord> records;
+    std::vector<TPITFormul*> added;
     try {
         if (ownEntry && OwnerFormulCollection()->GetCountKogoDanePIT(FKogo) == 1) {
             std::set<TPITFormul*> taken;
@@ -1227,8 +1259,9 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
             return f;
         };
         New = add(records.back());
+        added.push_back(New);
         for (size_t i = 0; i + 1 < records.size(); ++i)
-            add(records[i]);
+            added.push_back(add(records[i]));
     } catch (...) {
         New = nullptr;
         owner->SetXMLDirect(ownerXML);
@@ -1239,6 +1272,11 @@ bool TPITFormul::Move(TPITFormul* Target, TPITFormul*& New) {
     }
     r->SetUndoRedoSaveEnabled(true);
     r->SetLoadingData(false);
+    // The boxes the move does not carry (the person's data) were filled by the calculation that ends the
+    // loading, which tells no box who wrote it: each takes the state its person's data hold, as on an annex
+    // added there (a date read from the PESEL then follows the PESEL, and reads back so).
+    for (TPITFormul* f : added)
+        formul::TakePersonStates(r, f);
     if (IDataTransferSet* set = r->CustomDataTransferSet()) set->RemoveShortLocks();
     r->SaveUndoRedoState(false, QString());
     return true;

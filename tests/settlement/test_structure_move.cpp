@@ -208,19 +208,22 @@ TEST_F(TStructureFixture, PITBMovesWithItsDependentAnnexAndSwapsThePersons) {
     EXPECT_FALSE(mine->Move(theirs, moved));
 }
 
-// The number box of the one person a form is of, or of its return's taxpayer; with a block (".Malzonek."),
-// that block's.
-IDataTransferItem* PersonNumber(TPITFormul* Form, const char* Block = nullptr) {
+// A box of the one person a form is of, or of its return's taxpayer, by the ending of its analytic; with a
+// block (".Malzonek."), that block's.
+IDataTransferItem* PersonBox(TPITFormul* Form, const QString& Ending, const char* Block = nullptr) {
     IDataTransferForm* f = Form->DataTransferForm();
     for (int i = 0; f && i < f->ItemCount(); ++i) {
         auto item = f->GetItem(i);
         const QString a = item ? item->GetAnalytic() : QString();
-        if (!a.endsWith(QStringLiteral(".DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"))) continue;
+        if (!a.endsWith(QStringLiteral(".DaneIdentyfikacyjneOsobyFizycznej") + Ending)) continue;
         if (Block ? a.contains(QLatin1String(Block))
                   : rules_2022::PersonIdentityBox(a) || a.contains(QStringLiteral(".Podatnik.")))
             return item.Get();
     }
     return nullptr;
+}
+IDataTransferItem* PersonNumber(TPITFormul* Form, const char* Block = nullptr) {
+    return PersonBox(Form, QStringLiteral(".NumerID.Tekst"), Block);
 }
 
 TEST_F(TStructureFixture, AMovedPITBAndItsDependentsTakeTheOtherPersonAndLeaveTheirsAlone) {
@@ -263,6 +266,38 @@ TEST_F(TStructureFixture, AMovedPITBAndItsDependentsTakeTheOtherPersonAndLeaveTh
     back.SetXML(r.GetXML());
     back.Calculate();
     EXPECT_EQ(PersonNumber(YearCollection(back, PIT36)->Get(1))->GetAsString(), hers);
+}
+
+TEST_F(TStructureFixture, AMovedAnnexsPersonDataFollowTheReturnsPersonAsAnAddedOnesDo) {
+    // The annex takes its new return's person as an annex added there takes it: the birth date read from
+    // the PESEL stays the calculation's and follows the PESEL, in the window and read back alike.
+    TRozliczenie_2022 r(&Core, rrPodatnika);
+    TPITFormul* pit36 = YearCollection(r, PIT36)->AddExternal(kogo_podatnika);
+    TPITFormul* pit36l = YearCollection(r, PIT36L)->AddExternal(kogo_podatnika);
+    TPITFormul* pitb = pit36 ? pit36->AddSubFormul(QStringLiteral("PB_20"), kogo_podatnika) : nullptr;
+    ASSERT_TRUE(pit36l && pitb);
+    const QString date = QStringLiteral(".DataUr.Data"), number = QStringLiteral(".NumerID.Tekst");
+    PersonNumber(pit36)->SetAsString(QStringLiteral("44051401458"));
+    r.Calculate();
+    ASSERT_EQ(GetItemValueText(PersonBox(pitb, date)), QStringLiteral("14-05-1944"));
+    const TDataTransferValueState computed = PersonBox(pitb, date)->GetValueState();
+    const TDataTransferValueState typed = PersonBox(pitb, number)->GetValueState();
+
+    TPITFormul* moved = nullptr;
+    ASSERT_TRUE(pitb->Move(pit36l, moved));
+    ASSERT_TRUE(moved);
+    r.Calculate();
+    EXPECT_EQ(PersonBox(moved, date)->GetValueState(), computed);
+    EXPECT_EQ(PersonBox(moved, number)->GetValueState(), typed);
+
+    PersonNumber(pit36)->SetAsString(QStringLiteral("02070803628"));
+    r.Calculate();
+    EXPECT_EQ(GetItemValueText(PersonBox(moved, date)), QStringLiteral("08-07-1902"));
+    EXPECT_EQ(PersonBox(moved, date)->GetValueState(), computed);
+    TRozliczenie_2022 back(&Core, rrPodatnika);
+    back.SetXML(r.GetXML());
+    back.Calculate();
+    EXPECT_EQ(back.GetXML(), r.GetXML());
 }
 
 TEST_F(TStructureFixture, APITDMovedBetweenTheSpousesOwnReturnAndTheJointOneKeepsEachPersonsData) {

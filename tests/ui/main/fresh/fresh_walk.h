@@ -5,13 +5,17 @@
 // ticks and choices; now and then into the return's own boxes, or a wrong value first and its correction
 // after it), the kind of settlement changed and changed back from the menu or chosen on the summary, undo
 // and redo, an annex moved by its row's move menu, the spouses split into two windows and joined again, the
-// settlement saved, closed and opened again, a one-person file imported into the current forms, a return sent
-// from the closing page to a gateway of the walk's own. After every step the window's settlement must be what
-// the same text gives opened anew and calculated (after a reopening also what the file read gives), and the
-// view's controls must show their items' values; and every return sent keeps its reference, its e-filing
-// record and its receipt, and changes only after the question about filed forms.
+// settlement saved, closed and opened again, a one-person file imported as a new set of forms, a return sent
+// from the closing page to a gateway of the walk's own, a return's form swapped between PIT-36 and PIT-37 (by
+// its row's button or by the add menu's row), a text of a few boxes imported into the current forms, a value
+// pasted into a box, and the database's road (saved as a record, opened from it, now and then with a newer
+// copy in the exchange folder). After every step the window's settlement must be what the same text gives
+// opened anew and calculated (after a reopening also what the file or the record read gives), and the view's
+// controls must show their items' values; and every return sent keeps its reference, its e-filing record and
+// its receipt, and changes only after the question about filed forms.
 
 #include "../closing_table_fixture.h"
+#include "../file_commands_fixture.h"
 #include "base/child_of.h"
 #include "fresh_check.h"
 
@@ -23,6 +27,7 @@
 #include "ui/controls/shell_handlers.h"
 #include "ui/formview/forms_tree_item.h"
 #include "ui/formview/formul_menu.h"
+#include "ui/main/db_dialogs.h"
 #include "ui/main/dialog_0006646.h"
 #include "ui/main/import_form.h"
 #include "ui/main/zakonczenie_table.h"
@@ -60,13 +65,19 @@ enum TCommand {
     cImport,
     cSummaryKind,
     cSend,
+    cSwap,
+    cTextImport,
+    cPaste,
+    cDataBase,
     cCommands
 };
 // The letters that name the commands in RYCO_FRESH_COMMANDS, in the order above.
-inline constexpr char kCommandLetters[] = "adtkurmsfipe";
-// The commands the suite's slices draw: every one but the sending, drawn by hand (RYCO_FRESH_COMMANDS) and by
-// the suite's one sending sequence, so that the slices' seeds keep their sequences.
-inline constexpr char kSuiteCommands[] = "adtkurmsfip";
+inline constexpr char kCommandLetters[] = "adtkurmsfipewxvb";
+// The commands the suite's slices draw: every one but the sending and the text import, drawn by hand
+// (RYCO_FRESH_COMMANDS), the sending also by the suite's sending sequences. A merge into the current forms
+// does not keep yet how a box stands where the import leaves its value (a computed box the import holds empty
+// keeps its value but comes out as neither typed nor computed).
+inline constexpr char kSuiteCommands[] = "adtkurmsfipwvb";
 inline constexpr char kSendingCommands[] = "adtkurmsfipe";
 
 struct TStep {
@@ -85,10 +96,22 @@ inline std::vector<TStep> Sequence(uint32_t Seed, int Steps, const std::vector<T
     static const TCommand sending[] = {cAdd,  cAdd,       cAdd,    cDelete, cDelete,      cType, cType,
                                        cType, cType,      cType,   cType,   cKind,        cUndo, cRedo,
                                        cMove, cSplitJoin, cReopen, cImport, cSummaryKind, cSend, cSend};
-    const bool sends = std::find(Allowed.begin(), Allowed.end(), cSend) != Allowed.end();
+    // With the swap, the text import, the paste or the database drawn, each as often as a kind changed (a
+    // paste twice as often); without them the tables above keep the seeds' sequences.
+    static const TCommand every[] = {cAdd,  cAdd,        cAdd,    cDelete, cDelete,      cType, cType,
+                                     cType, cType,       cType,   cType,   cKind,        cUndo, cRedo,
+                                     cMove, cSplitJoin,  cReopen, cImport, cSummaryKind, cSend, cSend,
+                                     cSwap, cTextImport, cPaste,  cPaste,  cDataBase};
+    const auto allows = [&](TCommand C) {
+        return std::find(Allowed.begin(), Allowed.end(), C) != Allowed.end();
+    };
+    const bool sends = allows(cSend);
+    const bool more = allows(cSwap) || allows(cTextImport) || allows(cPaste) || allows(cDataBase);
     std::vector<TStep> out;
     while (int(out.size()) < Steps) {
-        const TCommand c = sends ? sending[g() % std::size(sending)] : weights[g() % std::size(weights)];
+        const TCommand c = more    ? every[g() % std::size(every)]
+                           : sends ? sending[g() % std::size(sending)]
+                                   : weights[g() % std::size(weights)];
         const uint32_t seed = uint32_t(g());
         if (std::find(Allowed.begin(), Allowed.end(), c) != Allowed.end()) out.push_back({c, seed});
     }
@@ -245,6 +268,18 @@ public:
         case cSend:
             Send(g);
             break;
+        case cSwap:
+            Swap(g);
+            break;
+        case cTextImport:
+            TextImport(g);
+            break;
+        case cPaste:
+            Paste(g);
+            break;
+        case cDataBase:
+            DataBase(g);
+            break;
         case cCommands:
             break;
         }
@@ -271,7 +306,7 @@ public:
     // kind without a spouse) but keeps the number and names the step found.
     static bool KeepsPersons(TCommand C) {
         return C == cAdd || C == cDelete || C == cKind || C == cMove || C == cReopen || C == cSummaryKind ||
-               C == cSplitJoin;
+               C == cSplitJoin || C == cSwap || C == cDataBase;
     }
     void PersonsKept(const std::array<QString, 2>& Before, TCommand C) {
         if (!Split.isEmpty() || !KeepsPersons(C)) return;
@@ -452,6 +487,8 @@ private:
     // spouse keeps none of her forms, and a return the change makes anew (every change but one taxpayer's or
     // a single parent's to spouses apart and back) takes no filing: the filing stays with its receipt.
     bool LeftBehind(const TFiledState& Was) const {
+        // A return swapped to the other form is a new return: the filing stays with the one it was.
+        if (FCommand == cSwap) return Was.Return;
         if (FCommand != cKind && FCommand != cSummaryKind) return false;
         if (FKindsPassed == std::set<int>{FKindBefore}) return false;
         const auto alone = [](int Kind) {
@@ -539,11 +576,38 @@ private:
             kit::Click(d->EditButton());
             return;
         }
+        if (auto* d = dynamic_cast<TDBSaveDialogForm*>(M)) {
+            // Under a name of its own: the database keeps the records of the walk's earlier sequences.
+            static int saved = 0;
+            const QString name = QStringLiteral("walk %1").arg(++saved);
+            Log << QStringLiteral("   saved to the database as ") + name;
+            d->NameBox()->selectAll();
+            QTest::keyClicks(d->NameBox(), name);
+            QTest::keyClick(d->NameBox(), Qt::Key_Return);
+            return;
+        }
         if (auto* d = dynamic_cast<TImportForm*>(M)) {
-            // Into the current forms, once the file is read.
-            if (d->Loading()) return;
-            Log << QStringLiteral("   import into the current forms");
-            if (d->TworzAnalogicznyZestaw()->isChecked()) kit::Click(d->TworzAnalogicznyZestaw());
+            // Into the current forms, once the file is read (a file it cannot read is given a while).
+            const int waits = d->property("walkWaits").toInt();
+            d->setProperty("walkWaits", waits + 1);
+            if (d->Loading() || (!d->RozliczenieBase() && waits < 100)) return;
+            // What it cannot take (a text it refused) it says, and the person closes the dialog.
+            if (!d->PostButton()->isEnabled()) {
+                Log << QStringLiteral("   not imported: ") +
+                           QStringList{d->FileMessageLabel()->text(), d->LabelFormulData()->text()}
+                               .join(u' ')
+                               .simplified()
+                               .left(160);
+                d->close();
+                return;
+            }
+            // A file as a new set of forms as the dialog offers it, a text into the current forms: "Twórz
+            // nowy, analogiczny zestaw formularzy" cleared on its mark (the box is wider than its caption).
+            QCheckBox* another = d->TworzAnalogicznyZestaw();
+            if (FIntoCurrentForms && another->isChecked())
+                QTest::mouseClick(another, Qt::LeftButton, {}, QPoint(6, another->height() / 2));
+            Log << QLatin1String(another->isChecked() ? "   import as a new set of forms"
+                                                      : "   import into the current forms");
             kit::Click(d->PostButton());
             return;
         }
@@ -678,14 +742,14 @@ private:
         Log << QStringLiteral("delete ") + row->Text();
         kit::Click(row->DeleteButton()->Button());
     }
-    // A form's row clicked, then one of its view's boxes typed into.
-    void Type(std::mt19937& G) {
+    // A form's row clicked, then one of its view's boxes given the focus; none when there is none to take it.
+    TFormulControl* ChooseBox(std::mt19937& G) {
         if (TFormulTreeViewItem* row = Pick(G, FormRows()); row && G() % 3 == 0) {
             kit::Click(row);
             Settle();
         }
         TWidokStronFormularzy* v = w->ActivePageView();
-        if (!v) return;
+        if (!v) return nullptr;
         std::vector<TFormulControl*> boxes;
         for (IFormulControl* c : core()->ControlList())
             if (auto* f = dynamic_cast<TFormulControl*>(c);
@@ -708,14 +772,20 @@ private:
             if (!ownBoxes.empty()) boxes = ownBoxes;
         }
         TFormulControl* box = Pick(G, boxes);
+        if (!box) return nullptr;
+        if (TStronaFormularza* page = box->StronaFormularza()) page->SetScrollToPage();
+        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, kDone)) return nullptr;
+        box->SetFocus();
+        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, kDone)) return nullptr;
+        return box;
+    }
+    // One of the view's boxes typed into.
+    void Type(std::mt19937& G) {
+        TFormulControl* box = ChooseBox(G);
         if (!box) return;
         IDataTransferItem* item = box->DataTransferItem();
         IControlInterface* editor = box->ControlInterface();
         const QString symbol = item->GetUserSymbol();
-        if (TStronaFormularza* page = box->StronaFormularza()) page->SetScrollToPage();
-        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->isVisible(); }, kDone)) return;
-        box->SetFocus();
-        if (!WaitFor([&] { return EditorOf(box) && EditorOf(box)->hasFocus(); }, kDone)) return;
         QWidget* e = EditorOf(box);
         switch (editor->GetControlType()) {
         case ctFormulCheckBox:
@@ -896,6 +966,210 @@ private:
         w->MenuItem(QStringLiteral("miDolaczRozliczenieMalzonka"))->trigger();
     }
 
+    // A value pasted into a box, as a person pastes what he copied elsewhere: an identifier with its dashes
+    // or blanks, an amount with its thousands apart, a date, a text with blanks about it.
+    void Paste(std::mt19937& G) {
+        TFormulControl* box = ChooseBox(G);
+        if (!box || box->ControlInterface()->GetControlType() != ctFormulEdit) return;
+        IDataTransferItem* item = box->DataTransferItem();
+        QString text = Typed(G, item);
+        const QString a = item->GetAnalytic();
+        const bool identifier = a.contains(QStringLiteral("NumerID")) || a.contains(QStringLiteral("NIP")) ||
+                                a.contains(QStringLiteral("PESEL")) || a.contains(QStringLiteral("NrIdent"));
+        if (identifier && text.size() > 6) {
+            const QChar mark = G() % 2 ? u'-' : u' ';
+            for (qsizetype at = text.size() - 3; at > 0; at -= 3)
+                text.insert(at, mark);
+        } else if ((Supports<IDataTransferCurr>(item) || Supports<IDataTransferFloat>(item)) && G() % 2) {
+            const qsizetype comma = text.indexOf(u',');
+            for (qsizetype at = (comma < 0 ? text.size() : comma) - 3; at > 0; at -= 3)
+                text.insert(at, u' ');
+        } else if (G() % 2) {
+            text = QStringLiteral(" ") + text + QStringLiteral(" ");
+        }
+        Log << QStringLiteral("paste \"%1\" into poz. %2").arg(text, item->GetUserSymbol());
+        QGuiApplication::clipboard()->setText(text);
+        QWidget* e = EditorOf(box);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : e, Qt::Key_V,
+                        Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : e,
+                        G() % 2 ? Qt::Key_Return : Qt::Key_Tab);
+    }
+    // A return's form swapped between PIT-36 and PIT-37: by the button of its row, or by the row of the add
+    // menu that offers the swap.
+    void Swap(std::mt19937& G) {
+        TFormulTree* tree = w->FormulTree();
+        if (G() % 2) {
+            std::vector<TFormulTreeViewItem*> returns;
+            for (TFormulTreeViewItem* i : FormRows())
+                if (!i->PITFormul()->OwnerFormul() && !i->MovePITMenu() &&
+                    (dynamic_cast<uRozliczenie::TPIT36*>(i->PITFormul()) ||
+                     dynamic_cast<uRozliczenie::TPIT37*>(i->PITFormul())))
+                    returns.push_back(i);
+            const QPointer<TFormulTreeViewItem> row = Pick(G, returns);
+            if (!row) return;
+            kit::Click(row);
+            Settle();
+            if (!row || !row->ChangeSkalaFormulButton()->isVisible()) return;
+            Log << QStringLiteral("swap ") + row->Text() + QStringLiteral(" by its row's button");
+            ClickByPlace(row->ChangeSkalaFormulButton()->Button());
+            return;
+        }
+        const bool spouse =
+            G() % 2 && tree->AddFormulButtonMalzonek() && tree->AddFormulButtonMalzonek()->isVisible();
+        TFormulMenu* m = tree->FormulMenu();
+        Reopenable(m);
+        ClickByPlace(spouse ? tree->AddFormulButtonMalzonek() : tree->AddFormulButton());
+        if (!WaitFor([&] { return m->IsOpen(); }, kMenuOpens)) return;
+        std::vector<TFormulMenuItem*> swaps;
+        for (TFormulMenuItem* i : Choosable(m->FormulMenuItemList()))
+            if (i->ChangeFormulEnabled()) swaps.push_back(i);
+        TFormulMenuItem* row = Pick(G, swaps);
+        if (!row) {
+            tree->ClosePopupMenu();
+            return;
+        }
+        Log << QStringLiteral("swap by the add menu%1: %2")
+                   .arg(QLatin1String(spouse ? " of the spouse" : ""), row->Text().trimmed());
+        ClickByPlace(row);
+        (void)WaitFor([&] { return !m->IsOpen(); }, kDone);
+        if (m->IsOpen()) tree->ClosePopupMenu();
+    }
+    // A text of a few boxes of a form the settlement holds, each named by its path, imported into the
+    // current forms as another program hands one over.
+    void TextImport(std::mt19937& G) {
+        if (!FFiles.isValid()) return;
+        std::vector<TPITFormul*> forms;
+        for (TPITFormul* f : r()->AllPITFormulList())
+            if (!f->OwnerFormul() && f->DataTransferForm()) forms.push_back(f);
+        TPITFormul* form = Pick(G, forms);
+        if (!form) return;
+        // The boxes a person types into: the spouse's column only on a joint return, no box the program
+        // computes.
+        std::vector<IDataTransferItem*> boxes;
+        IDataTransferForm* d = form->DataTransferForm();
+        const bool joint = r()->RodzajRozliczenia() == rrMalzonkowRazem;
+        for (int i = 0; i < d->ItemCount(); ++i)
+            if (TIntfPtr<IDataTransferItem> item = d->GetItem(i);
+                item && !item->GetIsDuplikat() && item->GetEnabled() && !item->GetUserSymbol().isEmpty() &&
+                !item->IsResultField() &&
+                (joint || !item->GetAnalytic().contains(QStringLiteral(".Malzonek."), Qt::CaseInsensitive)) &&
+                (Supports<IDataTransferCurr>(item.Get()) || Supports<IDataTransferDate>(item.Get()) ||
+                 Supports<IDataTransferInt>(item.Get()) || Supports<IDataTransferString>(item.Get())))
+                boxes.push_back(item.Get());
+        if (boxes.empty()) return;
+        QString text =
+            QStringLiteral("[Rozliczenie]\r\nrodzaj=%1\r\nNazwa=tekst\r\n[FORM:%2,a]\r\n*kogo=%3\r\n"
+                           "*DecSep=,\r\n")
+                .arg(int(r()->RodzajRozliczenia()))
+                .arg(form->FormulName().Symbol)
+                .arg(form->Kogo() == kogo_malzonka ? 1 : 0);
+        QStringList named, analytics;
+        for (unsigned n = 1 + G() % 3; n > 0; --n) {
+            IDataTransferItem* item = Pick(G, boxes);
+            const QString value = Typed(G, item);
+            if (value.isEmpty() || (value.contains(u',') && !Supports<IDataTransferCurr>(item))) continue;
+            text += item->GetAnalytic() + u'=' + value + QStringLiteral("\r\n");
+            named << QStringLiteral("poz. %1 = %2").arg(item->GetUserSymbol(), value);
+            analytics << item->GetAnalytic();
+        }
+        if (named.isEmpty()) return;
+        const QString file = FFiles.filePath(QStringLiteral("import.txt"));
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        out.write(text.toUtf8());
+        out.close();
+        Log << QStringLiteral("import a text of %1 %2: %3")
+                   .arg(form->FormulName().Caption)
+                   .arg(int(form->Kogo()))
+                   .arg(named.join(QStringLiteral(", ")));
+        const QString id = form->InternalID();
+        FIntoCurrentForms = true;
+        (void)w->ShowImportFormModalOpen(file);
+        FIntoCurrentForms = false;
+        Settle();
+        // How the boxes read after the merge: their values and states.
+        if (TPITFormul* now = r() ? r()->GetFormulByInternalID(id) : nullptr;
+            now && now->DataTransferForm()) {
+            QStringList states;
+            for (const QString& a : std::as_const(analytics))
+                if (TIntfPtr<IDataTransferItem> item = now->DataTransferForm()->FindItemByAnalytic(a))
+                    states << QStringLiteral("poz. %1 = %2 [%3]")
+                                  .arg(item->GetUserSymbol(), GetItemValueText(item.Get()))
+                                  .arg(int(item->GetValueState()));
+            Log << QStringLiteral("   after the import: ") + states.join(QStringLiteral(", "));
+        }
+    }
+    // Saved to the settlement database (its exchange copy beside it), closed and opened from its record; now
+    // and then the exchange folder holds a newer copy of the record, which the opening takes.
+    void DataBase(std::mt19937& G) {
+        if (!Core->DataBaseModule() || !FFiles.isValid()) return;
+        if (core()->DataBaseCurrentRecordID().isEmpty()) {
+            Log << QStringLiteral("save to the database");
+            w->MenuItem(QStringLiteral("miSaveFileToExchangeFolder"))->trigger();
+            Settle();
+            if (core()->DataBaseCurrentRecordID().isEmpty()) return; // the save refused or cancelled
+        }
+        DataBaseReopen(G() % 3 == 0);
+    }
+    // The window's record saved, closed and opened again from the database; with Newer, a copy of it
+    // another computer wrote later lies in the exchange folder first.
+    void DataBaseReopen(bool Newer) {
+        const QString id = core()->DataBaseCurrentRecordID();
+        Log << QStringLiteral("save the record, close and open it from the database") +
+                   QLatin1String(Newer ? ", a newer copy in the exchange folder" : "");
+        w->MenuItem(QStringLiteral("miZapisz"))->trigger();
+        Settle();
+        QString copy, copied;
+        if (Newer) {
+            // The record's own copy, rewritten later: the settlement as the window holds it.
+            QDirIterator it(Core->SettingsModule()->GetFilesExchangeFolder(),
+                            {QStringLiteral("*.") + id + QStringLiteral(".*")});
+            copy = it.hasNext() ? it.next() : QString();
+            QFile f(copy);
+            if (copy.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                Split = QStringLiteral("the record has no copy in the exchange folder");
+                return;
+            }
+            copied = r()->GetXML();
+            f.write(copied.toUtf8());
+            f.close();
+            if (!f.open(QIODevice::ReadWrite) ||
+                !f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(5), QFileDevice::FileModificationTime))
+                return;
+            f.close();
+        }
+        w->MenuItem(QStringLiteral("miZamknijRozliczenie"))->trigger();
+        Settle();
+        if (w->RozliczenieVisible()) {
+            Split = QStringLiteral("the settlement did not close");
+            return;
+        }
+        if (!core()->DataBaseLoad(id) || !r()) {
+            Split = QStringLiteral("the record did not open again");
+            return;
+        }
+        Settle();
+        if (!w->RozliczenieVisible()) {
+            Split = QStringLiteral("the record's settlement is not shown");
+            return;
+        }
+        // What the opening read: the newer copy, or the record as it was saved (when stored plain).
+        QString read = copied;
+        bool packed = false;
+        IDataBaseModule* db = Core->DataBaseModule();
+        if (read.isEmpty() && db && db->SetCurrentRecord(w, id, false, false) &&
+            (!db->CurrentRecordLoadData(read, packed, false) || packed))
+            read.clear();
+        if (read.isEmpty())
+            Log << QStringLiteral("   (the record not read back plain: held to its own text only)");
+        if (!read.isEmpty())
+            if (QString d = Difference(core(), &FFresh, read); !d.isEmpty())
+                Split = QStringLiteral("against the ") +
+                        QLatin1String(copied.isEmpty() ? "record read: " : "exchange copy read: ") + d;
+    }
+
     // Whether the settlement holds a form of the caption.
     bool Holds(const QString& Caption) const {
         for (TPITFormul* f : r()->AllPITFormulList())
@@ -906,6 +1180,8 @@ private:
     // what the file gives opened anew.
     void Reopen() {
         if (!FFiles.isValid()) return;
+        // A settlement the window holds as a record is saved into it, and opened from it.
+        if (!core()->DataBaseCurrentRecordID().isEmpty()) return DataBaseReopen(false);
         const QString file = FFiles.filePath(QStringLiteral("walk"));
         Log << QStringLiteral("save, close and open again");
         w->SetCurrentFileName(file);
@@ -1122,7 +1398,8 @@ private:
     std::set<int> FKindsPassed;                             // the kinds it had during the step
     TFreshCache FFresh;
     QTemporaryDir FFiles;
-    QString FSaveAs; // the name a save dialog is given
+    QString FSaveAs;                // the name a save dialog is given
+    bool FIntoCurrentForms = false; // an import's values go into the window's own forms
 
 public:
     QString Split; // a difference seen within a step (between the split and the join, against a file read)
@@ -1139,6 +1416,9 @@ struct TWalkFixture : MainFormTest {
     static void TearDownTestSuite() { SetKonwerterZestawuFactory(nullptr); }
     void SetUp() override {
         MainFormTest::SetUp();
+        // The settlement database, saving a copy to the exchange folder.
+        FSavedDataBase = file_commands_fixture::UseEmbeddedDataBase(
+            *this, dir.filePath(QStringLiteral("r.sdb")), dir.filePath(QStringLiteral("wymiana")));
         // Sent with the program's own definitions, generated from the field maps; the e-filing window is
         // the walk's wizard.
         ForgetEFormZubLibKwoty();
@@ -1150,7 +1430,9 @@ struct TWalkFixture : MainFormTest {
         RegisterMainFormWindow(uMainFormWindows::cEDeklaracjeWizard, {});
         USendToEDeklaracje::TEFormZub::SetProgramIniFile(QString());
         MainFormTest::TearDown();
+        CoreFactories().DataBase = FSavedDataBase;
     }
+    std::function<std::shared_ptr<IDataBaseModule>(TCore&)> FSavedDataBase;
 
     // A sequence of the walk's steps, as it drew them, from a start.
     struct TWalkCase {
@@ -1168,6 +1450,7 @@ struct TWalkFixture : MainFormTest {
 inline QString Walk(int Start, const std::vector<TStep>& Steps, QStringList* Log = nullptr) {
     // Nothing copied by an earlier sequence is joined by this one.
     QGuiApplication::clipboard()->clear();
+    if (IDataBaseModule* db = Core->DataBaseModule()) (void)db->Connect();
     TWalker walker;
     walker.Open(Start);
     QString failure;

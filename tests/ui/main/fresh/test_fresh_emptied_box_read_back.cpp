@@ -29,7 +29,7 @@ TEST_F(EmptiedBoxReadBack, TheWindowIsTheFileOpenedAnew) {
         {"undo after a kind changed and back", 61637, {}, 12},
     };
     std::vector<TCommand> every;
-    for (int c = 0; c < cCommands; ++c)
+    for (int c = 0; c <= cSend; ++c) // the commands there were when it was drawn
         every.push_back(TCommand(c));
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Road);

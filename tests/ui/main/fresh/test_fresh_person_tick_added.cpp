@@ -11,7 +11,7 @@ struct PersonTickAdded : TWalkFixture {};
 
 TEST_F(PersonTickAdded, AReturnAddedAfterAReadBackTakesTheTick) {
     std::vector<TCommand> every;
-    for (int c = 0; c < cCommands; ++c)
+    for (int c = 0; c <= cSend; ++c) // the commands there were when it was drawn
         every.push_back(TCommand(c));
     // Seed 80308 on a PIT-28 with its PIT/O and PIT/D: the PIT/D's separation and "no spouse" ticked.
     const std::vector<TStep> drawn = Sequence(80308, 20, every);

@@ -17,7 +17,7 @@ TEST_F(ReceiptsDropped, TheFormsTakenOutAreNotReachedAfterTheAnswer) {
     StartCore();
     InstallClipboardHandlers();
     std::vector<TCommand> every;
-    for (int c = 0; c < cCommands; ++c)
+    for (int c = 0; c <= cSend; ++c) // the commands there were when it was drawn
         every.push_back(TCommand(c));
     // A swap of persons after an import (13 steps), a tick typed after a change of kind and a move (15), a
     // change of kind while the page of an empty receipt annex of a return never sent is open (11).

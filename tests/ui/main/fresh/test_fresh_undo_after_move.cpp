@@ -25,7 +25,7 @@ TEST_F(UndoAfterMove, TheViewsOfTheFormsTakenOutGoWithoutReachingThem) {
     constexpr uint32_t kSeed = 1219019;
     // Every command the sequence was drawn from: all but the sending, drawn later.
     std::vector<TCommand> every;
-    for (int c = 0; c < cCommands; ++c)
+    for (int c = 0; c <= cSend; ++c) // the commands there were when it was drawn
         if (c != cSend) every.push_back(TCommand(c));
     const std::vector<TStep> drawn = Sequence(kSeed, 20, every);
     std::vector<TStep> steps;

@@ -31,8 +31,9 @@ std::vector<TCommand> Allowed(const char* Suite) {
 
 // The steps as a test writes them, to walk a sequence found again: {{cSend, 123u}, ...}.
 std::string Initialiser(const std::vector<TStep>& Steps) {
-    static const char* const names[] = {"cAdd",  "cDelete",    "cType",   "cKind",   "cUndo",        "cRedo",
-                                        "cMove", "cSplitJoin", "cReopen", "cImport", "cSummaryKind", "cSend"};
+    static const char* const names[] = {
+        "cAdd",    "cDelete", "cType",        "cKind", "cUndo", "cRedo",       "cMove",  "cSplitJoin",
+        "cReopen", "cImport", "cSummaryKind", "cSend", "cSwap", "cTextImport", "cPaste", "cDataBase"};
     static_assert(std::size(names) == cCommands);
     std::string out = "{";
     for (const TStep& s : Steps)
