@@ -10,6 +10,7 @@
 #include "calc/y2022/pit36-37/skala_one_box.h"
 #include "calc/y2022/pito/pito.h"
 #include "calc/y2022/pito/pito_children.h"
+#include "calc/y2022/pito/pito_deductions.h"
 
 #include "settlement/formul.h"
 #include "settlement/rules_2022.h"
