@@ -67,6 +67,15 @@ struct JoinRecordRoads : FreshConverterTest {
         w->AssignRozliczenie(split.ConvertedXML);
         ASSERT_EQ(r()->RodzajRozliczenia(), Kind);
     }
+    // Split back to spouses apart, by the summary's kind or by the menu, and calculated.
+    void SplitBack(bool BySummary) {
+        if (BySummary) {
+            ASSERT_NO_FATAL_FAILURE(SplitBySummary());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
+        }
+        r()->Calculate();
+    }
     enum TRoad { InMemory, FileSavedAndOpened, UndoThenRedo, SummaryRow };
     // Joined by the menu, the joint settlement carried by the road, split back by the menu (by the summary
     // on its own road) and calculated.
@@ -86,12 +95,7 @@ struct JoinRecordRoads : FreshConverterTest {
             ASSERT_SOON_LONG(!w->GetLockInterface() && r()->RodzajRozliczenia() == rrMalzonkowRazem);
             break;
         }
-        if (Road == SummaryRow) {
-            ASSERT_NO_FATAL_FAILURE(SplitBySummary());
-        } else {
-            ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
-        }
-        r()->Calculate();
+        ASSERT_NO_FATAL_FAILURE(SplitBack(Road == SummaryRow));
     }
     static constexpr TRoad cRoads[] = {InMemory, FileSavedAndOpened, UndoThenRedo, SummaryRow};
 };
@@ -153,12 +157,7 @@ TEST_F(JoinRecordRoads, ASplitAfterTheJointAmountIsRaisedNotesWhatPassedToHisRet
         ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowRazem", rrMalzonkowRazem));
         ASSERT_EQ(Value(Own(r(), kogo_podatnika), QStringLiteral("126")), QStringLiteral("1234"));
         ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "126", "2000"));
-        if (summary) {
-            ASSERT_NO_FATAL_FAILURE(SplitBySummary());
-        } else {
-            ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
-        }
-        r()->Calculate();
+        ASSERT_NO_FATAL_FAILURE(SplitBack(summary));
         TPITFormul* his = Own(r(), kogo_podatnika);
         TPITFormul* hers = Own(r(), kogo_malzonka);
         ASSERT_TRUE(his && hers);
@@ -198,12 +197,7 @@ TEST_F(JoinRecordRoads, HerPITDComesBackUnderHerReturnAndTheJoinMakesNoFindingOf
         for (TPITFormul* f : r()->AllPITFormulList())
             for (const QString& line : FormBoxes(f))
                 EXPECT_FALSE(line.contains(QStringLiteral("nie wypełnia się"))) << line.toStdString();
-        if (summary) {
-            ASSERT_NO_FATAL_FAILURE(SplitBySummary());
-        } else {
-            ASSERT_NO_FATAL_FAILURE(ChangeKind("miRozliczenieMalzonkowOsobno", rrMalzonkowOsobno));
-        }
-        r()->Calculate();
+        ASSERT_NO_FATAL_FAILURE(SplitBack(summary));
         TPITFormul* his = Own(r(), kogo_podatnika);
         TPITFormul* hers = Own(r(), kogo_malzonka);
         ASSERT_TRUE(his && hers);
