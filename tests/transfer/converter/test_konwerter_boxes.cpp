@@ -898,20 +898,26 @@ void DodajObliczoneDoJednegoPola(const TIntfPtr<IDataTransferSet>& pSet, int pZ,
     const std::vector<int> nogi = Nogi(pNa);
     const int przedOstatnia = nogi.size() > 1 ? nogi[nogi.size() - 2] : pZ;
     if (nogi.back() != 3 || przedOstatnia != 4 || pPIT36) return;
+    // The one amount of the one box that an own return computes.
+    static const QString cDochod = QStringLiteral("Podatnik.PIT36PIT37_DochodPoOdliczeniach.Kwota");
+    const auto wniosla = [&](const auto& pWpis) {
+        const auto& [gdzie, kto] = pWpis;
+        return kto.size() == 1 && pOczekiwane.count(gdzie) && gdzie == TMiejsce{0, cDochod} &&
+               kto[0].second.endsWith(cDochod);
+    };
+    // Only a figure one person typed there asks for the own returns before the join.
+    if (std::none_of(pWniesione.begin(), pWniesione.end(), wniosla)) return;
     TIntfPtr<IDataTransferSet> przed = pSet;
     if (nogi.size() > 1) {
         std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
         przed = Cel(pSet, pNa / 10, zrobione);
     }
     if (!przed) return;
-    // The one amount of the one box that an own return computes.
-    static const QString cDochod = QStringLiteral("Podatnik.PIT36PIT37_DochodPoOdliczeniach.Kwota");
     const TStan liczby = Liczby(przed);
-    for (const auto& [gdzie, kto] : pWniesione) {
+    for (const auto& wpis : pWniesione) {
+        if (!wniosla(wpis)) continue;
+        const auto& [gdzie, kto] = wpis;
         auto o = pOczekiwane.find(gdzie);
-        if (kto.size() != 1 || o == pOczekiwane.end() || gdzie != TMiejsce{0, cDochod} ||
-            !kto[0].second.endsWith(cDochod))
-            continue;
         const std::optional<TMiejsce> wlasny = nogi.size() > 1 ? CelDrogi(kto[0], pZ, pNa / 10) : kto[0];
         if (!wlasny) continue;
         auto inny = liczby.find({1 - wlasny->first, wlasny->second});
