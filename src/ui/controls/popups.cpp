@@ -44,9 +44,11 @@ namespace uiplatform {
 
 // ----- window -----
 
+// Out of the window manager's hands: one would frame the window (its title over the pressed target), place
+// it where it likes and move the focus as it maps.
 TPopupForm::TPopupForm(QObject* Owner)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint),
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                           Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
       FDeactivateTimer(new QTimer(this)) {
     // Not a child of the owner's window (which would free it behind the popup's back): stacked above it only.
     if (auto* w = qobject_cast<QWidget*>(Owner); w && w->window()->windowHandle()) {
@@ -56,18 +58,31 @@ TPopupForm::TPopupForm(QObject* Owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     FDeactivateTimer->setInterval(100);
-    QObject::connect(FDeactivateTimer, &QTimer::timeout, this, [this] {
-        if (QGuiApplication::applicationState() == Qt::ApplicationActive)
-            FWasActive = true;
-        else if (FWasActive)
-            close();
-    });
+    QObject::connect(FDeactivateTimer, &QTimer::timeout, this, [this] { CheckActivation(); });
     FDeactivateTimer->start();
     qApp->installEventFilter(this);
 }
 
 TPopupForm::~TPopupForm() {
     if (qApp) qApp->removeEventFilter(this);
+}
+
+void TPopupForm::CheckActivation() {
+    const bool active = ApplicationActive ? ApplicationActive()
+                                          : QGuiApplication::applicationState() == Qt::ApplicationActive;
+    if (active) FWasActive = true;
+    // A window manager whose focus follows the pointer takes it from the program's window as the pointer
+    // goes onto the popup, which never takes it: that is no leaving of the program.
+    else if (FWasActive && !PointerOver())
+        close();
+}
+
+bool TPopupForm::PointerOver() const {
+    const QPoint at = QCursor::pos();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w == this || popups::StandsOn(w, this)) && w->frameGeometry().contains(at))
+            return true;
+    return false;
 }
 
 void TPopupForm::closeEvent(QCloseEvent* Event) {

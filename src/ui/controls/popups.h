@@ -40,6 +40,11 @@ public:
     std::function<void(QObject* Sender, TCloseAction& Action)> OnClose;
     // Closes the popup when the application loses the activation.
     QTimer* DeactivateTimer() const { return FDeactivateTimer; }
+    // One look of that timer: closes once the application, active before, is not, unless the pointer is on
+    // the popup or a popup opened from it.
+    void CheckActivation();
+    // Whether the application is active; tests may put their own.
+    std::function<bool()> ApplicationActive;
     bool InCloseEvent() const { return FInCloseEvent; }
 
 protected:
@@ -47,6 +52,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    bool PointerOver() const;
+
     QTimer* FDeactivateTimer;
     bool FWasActive = false;
     bool FInCloseEvent = false;

@@ -144,6 +144,48 @@ TEST(Popups, ReopenLockAndSelfClosing) {
     EXPECT_EQ(popup.TimeShowTimer(), nullptr);
 }
 
+// The focus may leave the program's window because the pointer went onto its popup (a window manager whose
+// focus follows the pointer): the popup stays while the pointer is on it or on a popup opened from it.
+TEST(Popups, LostActivationClosesOnlyWithThePointerOffThePopups) {
+    EnsureTestApp();
+    TWindow w;
+    TPopupInternal popup(&w.Window);
+    popup.SetPlacementTarget(w.Target);
+    popup.SetSize(QSize(120, 60));
+    popup.Popup();
+    ASSERT_TRUE(popup.IsOpen());
+    auto* row = new QLabel(QStringLiteral("wiersz"), popup.Content());
+    row->setGeometry(0, 0, 120, 30);
+    row->show();
+    TPopupInternal sub(row);
+    sub.SetPlacementTarget(row);
+    sub.SetPlacement(uiplatform::TPlacement::Right);
+    sub.SetSize(QSize(80, 40));
+    sub.Popup();
+    ASSERT_TRUE(sub.IsOpen());
+    bool active = true;
+    popup.PopupForm()->ApplicationActive = [&] { return active; };
+    sub.PopupForm()->ApplicationActive = [&] { return active; };
+    popup.PopupForm()->CheckActivation();
+    sub.PopupForm()->CheckActivation();
+
+    active = false;
+    QCursor::setPos(popup.PopupForm()->geometry().center());
+    popup.PopupForm()->CheckActivation();
+    ASSERT_TRUE(popup.IsOpen());
+    QCursor::setPos(sub.PopupForm()->geometry().center());
+    popup.PopupForm()->CheckActivation();
+    ASSERT_TRUE(popup.IsOpen());
+    sub.PopupForm()->CheckActivation();
+    ASSERT_TRUE(sub.IsOpen());
+    // Off both, as when another program took the focus.
+    QCursor::setPos(w.Over(w.Away));
+    sub.PopupForm()->CheckActivation();
+    popup.PopupForm()->CheckActivation();
+    EXPECT_FALSE(sub.IsOpen());
+    EXPECT_FALSE(popup.IsOpen());
+}
+
 TEST(Popups, HintStaysWhileThePointerIsOnTargetOrHint) {
     EnsureTestApp();
     TWindow w;

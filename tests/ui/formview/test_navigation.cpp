@@ -681,6 +681,38 @@ TEST_F(NavigationTest, PITDMovesToAnotherReturnThroughItsMoveMenu) {
     EXPECT_EQ(pit37->FormulByClassFirst<uRozliczenie::TPITD>(), nullptr);
 }
 
+// A window manager that frames and places the menu's window lays its title bar over the pressed button and
+// takes the focus from the program, which closes the menu before it is seen: no manager may handle it.
+TEST_F(NavigationTest, AddAndMoveMenusOpenInWindowsNoWindowManagerHandles) {
+    TNavigationWindow* w = Open(rrPodatnika);
+    TPITFormul* pit37 = w->Add(PIT37);
+    ASSERT_TRUE(pit37 && w->Add(PIT28));
+    TPITFormul* pitd = pit37->AddSubFormul(cFormulSymbols()[PITD].Symbol, kogo_podatnika);
+    ASSERT_TRUE(pitd);
+    w->FTree->UpdateTree();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    const auto unmanaged = [](const uiplatform::TPopup* P) {
+        return P->IsOpen() && P->PopupForm()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+    };
+    TFormulMenu* m = w->FTree->FormulMenu();
+    QTest::mouseClick(w->FTree->AddFormulButton(), Qt::LeftButton);
+    ASSERT_TRUE(m->IsOpen());
+    EXPECT_TRUE(unmanaged(m));
+    QTest::keyClick(w, Qt::Key_Escape);
+    ASSERT_FALSE(m->IsOpen());
+    QTest::qWait(120);
+    ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pit37, &TFormulTreeViewItem::AddButton));
+    ASSERT_TRUE(m->IsOpen());
+    EXPECT_TRUE(MenuRow(m, QStringLiteral("PIT/O")));
+    EXPECT_TRUE(unmanaged(m));
+    QTest::keyClick(w, Qt::Key_Escape);
+    ASSERT_NO_FATAL_FAILURE(ClickRowButton(w->FTree, pitd, &TFormulTreeViewItem::ChangeSkalaFormulButton));
+    TFormulMenu* move = w->FTree->GetTreeViewItemByFormul(pitd)->MovePITMenu();
+    ASSERT_TRUE(move->IsOpen());
+    EXPECT_TRUE(unmanaged(move));
+    QTest::keyClick(w, Qt::Key_Escape);
+}
+
 TEST_F(NavigationTest, SpousesSeparatelyHaveAGroupAndAnAddBarEach) {
     TNavigationWindow* w = Open(rrMalzonkowOsobno);
     ASSERT_TRUE(w->Add(PIT37, kogo_podatnika) && w->Add(PIT37, kogo_malzonka));
