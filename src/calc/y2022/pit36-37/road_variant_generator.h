@@ -8,8 +8,9 @@ class TPITSkala_GeneratorCalcs : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     TError* ValueNotEqualMessage() override { return nullptr; }
-    // The PIT/D the box takes its amount from gives it nothing (a share of 0,00), which the box then holds
-    // whatever caps it: there is no amount carried over to tell of.
+    // The PIT/D the box takes its amount from gives it nothing (a share of 0,00, or, from the spouse's PIT/D,
+    // no share for the person), which the box then holds whatever caps it: there is no amount carried over to
+    // tell of.
     void SetBezKwotyZPITD(bool pBez);
     bool BezKwotyZPITD() const { return FBezKwotyZPITD; }
 

@@ -1,7 +1,6 @@
 // Deductions from income, the additional reduction and the exempt special-zone income.
 
 #include "calc/framework/money.h"
-#include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/identification_context.h"
 #include "calc/y2022/formset/pito_annex.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
@@ -65,8 +64,9 @@ Currency LimitS(TPITSkala* r, QString& pTekst) {
     return WartoscNiePustego(dg) - (WartoscNiePustego(st) + WartoscNiePustego(zm));
 }
 
-// With a PIT/D anywhere in the set the annex gives the box its amount and a typed one goes: the box says
-// where the amount comes from, so a typed one does not go unexplained (one still standing has its warning).
+// With a PIT/D that reaches the return (its own, or the one its declaration names) the annex gives the box
+// its amount and a typed one goes: the box says where the amount comes from, so a typed one does not go
+// unexplained (one still standing has its warning). A PIT/D of another return gives this one nothing to tell.
 void InformacjaOPITD(TPoleFormularza* pPole) {
     TPITSkala* r = TbZeznanie(pPole);
     if (!r || !pPole->InCheckPass() || !pPole->GetIsCheckAllErrors() || r->GetSTypeFormul()) return;
@@ -74,8 +74,7 @@ void InformacjaOPITD(TPoleFormularza* pPole) {
     // A share of 0,00 given on the PIT/D carries nothing over: there is nothing to tell.
     if (auto* g = dynamic_cast<TPITSkala_GeneratorCalcs*>(pPole); g && g->BezKwotyZPITD()) return;
     const bool kolumna = r->CzyPIT37() ? TbOsobaWlasna(pPole) : ZeznaniePIT36Zaznaczone(pPole);
-    auto* z = r->GetContextClass<TZestawFormularzy>();
-    if (!kolumna || !r->WarunekWypelnianiaMalzonka(pPole) || !z || !z->PITDExist()) return;
+    if (!kolumna || !r->WarunekWypelnianiaMalzonka(pPole) || !PITDDlaZeznania(r)) return;
     pPole->AddErr(
         errInfo,
         Komunikat(TUserMsgWeight::Info, false,

@@ -505,9 +505,18 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
     auto osobaKolumny = [&](int pKol) { return pKol == 1 ? osoba : Druga(osoba); };
     auto kolumna = [&](const char* pKlasa, int pKol) { return KwotaOsoby(s, pKlasa, osobaKolumny(pKol)); };
     TPFKwotowe* podatkowe = Kwotowe(s, "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku");
-    // The boxes the PIT/D gives nothing (a share of 0,00), told once the amounts are written.
+    // The boxes the PIT/D gives nothing (a share of 0,00, or none for the person), told once the amounts are
+    // written.
     struct TBezKwoty {
         QList<TPITSkala_GeneratorCalcs*> Pola, Bez;
+        // The box the PIT/D gives an amount, or nothing (pBez).
+        void Ustaw(TPFKwotowe* c, bool pBez) {
+            auto* g = dynamic_cast<TPITSkala_GeneratorCalcs*>(c);
+            if (!g) return;
+            if (!Pola.contains(g)) Pola << g;
+            Bez.removeAll(g);
+            if (pBez) Bez << g;
+        }
         ~TBezKwoty() {
             for (TPITSkala_GeneratorCalcs* g : Pola)
                 g->SetBezKwotyZPITD(Bez.contains(g));
@@ -604,11 +613,7 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
         if (!c) return;
         c->SetValue(v);
         c->SetIsResultField(true);
-        if (auto* g = dynamic_cast<TPITSkala_GeneratorCalcs*>(c)) {
-            if (!bezKwoty.Pola.contains(g)) bezKwoty.Pola << g;
-            bezKwoty.Bez.removeAll(g);
-            if (k == Currency()) bezKwoty.Bez << g;
-        }
+        bezKwoty.Ustaw(c, k == Currency());
     };
     auto cel = [&](int rodzaj, int kol) -> TPFKwotowe* {
         if (rodzaj == 2) return podatkowe;
@@ -619,10 +624,14 @@ void TMiniGenerator::UlgiMieszkanioweWPITSkala(TZestawFormularzy* z, TPITSkala* 
     for (int rodzaj = 0; rodzaj < 3; ++rodzaj) {
         const bool sa = SaKwotyOsob(zrodlo, kKwotyOsob36[rodzaj]);
         if (inna) {
-            // The other person's PIT/D: only its per-person amounts count.
-            if (!sa) continue;
-            const std::optional<Currency> k = KwotaBloku(zrodlo, 2, kKwotyOsob36[rodzaj]);
-            if (!k) continue;
+            // The other person's PIT/D: only its per-person amounts count; without this person's one it gives
+            // the box nothing.
+            const std::optional<Currency> k =
+                sa ? KwotaBloku(zrodlo, 2, kKwotyOsob36[rodzaj]) : std::optional<Currency>();
+            if (!k) {
+                bezKwoty.Ustaw(cel(rodzaj, 1), true);
+                continue;
+            }
             const Currency granica = pit37 ? lacznie : wlasny(1);
             if (rodzaj == 0 && *k > granica) {
                 TPFKwotowe* c = kolumna(celeKlas[0], 1);

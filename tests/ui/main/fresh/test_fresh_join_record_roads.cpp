@@ -216,6 +216,44 @@ TEST_F(JoinRecordRoads, HerPITDComesBackUnderHerReturnAndTheJoinMakesNoFindingOf
     }
 }
 
+// The joint PIT-37's PIT/D with interest 1 234, typed through the window, split by the summary's kind or by
+// the menu: the PIT/D stands under his own return, whose box 126 takes its amount and says so; her return,
+// which names his PIT/D but takes nothing from it (it has no amounts per person), tells of no amount carried
+// from one, nor once it names none.
+TEST_F(JoinRecordRoads, AfterASplitOnlyTheReturnThePITDReachesTellsOfItsCarriedAmount) {
+    const QString carried = QStringLiteral("Przeniesiono kwotę z załącznika PIT/D");
+    for (const bool summary : {true, false}) {
+        SCOPED_TRACE(summary ? "split by the summary" : "split by the menu");
+        ASSERT_NO_FATAL_FAILURE(Open(rrMalzonkowRazem, PIT37));
+        ASSERT_NO_FATAL_FAILURE(Type(Own(r(), kogo_podatnika), "52", "90000"));
+        ASSERT_NO_FATAL_FAILURE(
+            AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/D"), kogo_podatnika));
+        TPITFormul* pitd = Shown();
+        ASSERT_NO_FATAL_FAILURE(Type(pitd, "10a", "2005"));
+        ASSERT_NO_FATAL_FAILURE(Type(pitd, "10b", "100000"));
+        ASSERT_NO_FATAL_FAILURE(Type(pitd, "10c", "1234"));
+        ASSERT_NO_FATAL_FAILURE(SplitBack(summary));
+        TPITFormul* his = Own(r(), kogo_podatnika);
+        TPITFormul* hers = Own(r(), kogo_malzonka);
+        ASSERT_TRUE(his && hers);
+        ASSERT_EQ(r()->AllPITFormulList().size(), 3u);
+        EXPECT_EQ(Value(his, QStringLiteral("126")), QStringLiteral("1234"));
+        EXPECT_TRUE(FormBoxes(his).filter(QStringLiteral("poz. 126 ")).join(u'|').contains(carried));
+        for (const QString& line : FormBoxes(hers))
+            EXPECT_FALSE(line.contains(carried)) << line.toStdString();
+        // Nor once her return stops naming his PIT/D (box 156, "małżonek"): his is still in the set.
+        ASSERT_NO_FATAL_FAILURE(Show(hers));
+        ASSERT_NO_FATAL_FAILURE(Toggle(Control(QStringLiteral("156_2"))));
+        ASSERT_EQ(Value(hers, QStringLiteral("156")), QString());
+        r()->Calculate();
+        for (const QString& line : FormBoxes(hers))
+            EXPECT_FALSE(line.contains(carried)) << line.toStdString();
+        r()->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
 // One own PIT-37 names the spouse as the holder of its account (box 160a_2) and gives its IBAN, typed through
 // the window; the other return names no holder. Split back by the menu after every road of the joint
 // settlement, or by the summary, the first own return has its account and its mark again, and the other has
