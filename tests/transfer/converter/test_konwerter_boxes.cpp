@@ -3524,6 +3524,22 @@ std::map<int, std::map<QString, QString>> PierwszeAneksy(const TIntfPtr<IDataTra
     return a;
 }
 
+// A decision that no neutral data enables, with its reason.
+QString RegulaNieWlaczonejDecyzji(const QString& pKlucz, int pRodzaj) {
+    // A joint return's income condition is the spouses' one, a single parent's the single parent's: the
+    // kind switches the others off.
+    if (pRodzaj == 3 && pKlucz.startsWith(cWarunekDochodu) && !pKlucz.contains(cWarunekMalzonkow))
+        return QStringLiteral("warunek dochodowy zeznania wspólnego jest warunkiem małżonków");
+    if (pRodzaj == 2 && pKlucz.startsWith(cWarunekDochodu) &&
+        !pKlucz.contains(QLatin1String(".DochodOsSamotnieWychowujacejDziecko.")))
+        return QStringLiteral("warunek dochodowy samotnego rodzica jest jego warunkiem");
+    // The spouses' joint child relief is a choice of spouses apart with a PIT/O each, the relief computed by
+    // the program: no decision of one annex has it.
+    if (pKlucz.contains(QLatin1String(".PITO_pp2UlgaNaDzieci.")))
+        return QStringLiteral("wspólna ulga na dzieci małżonków wymaga PIT/O obojga osobno");
+    return {};
+}
+
 void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                               std::vector<std::string>& pBledy, int& pPol) {
     const TKogoDanePIT zwrot = pStart.Zwrot ? kogo_malzonka : kogo_podatnika;
@@ -3556,7 +3572,8 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                 Licz(set);
             }
         if (!p || !DoWpisania(zal, p)) {
-            if (RegulaNieWlaczonego(decyzja).isEmpty()) pBledy.push_back(opis + ": nie włącza się");
+            if (RegulaNieWlaczonejDecyzji(decyzja, pStart.Rodzaj).isEmpty())
+                pBledy.push_back(opis + ": nie włącza się");
             continue;
         }
         if (auto* o = dynamic_cast<TEnumItem*>(p))
