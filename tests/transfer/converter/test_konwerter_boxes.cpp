@@ -3249,7 +3249,8 @@ TEST(KonwerterKazdePole, ZalacznikowSamotnegoRodzicaPIT37) {
 
 // ---------------------------------------------------------------- decisions of an annex, one at a time
 
-// Each decision box of a PIT-37's annex (a yes/no box, an option of a choice) typed alone on an annex left
+// Each decision box of a PIT-37's annex (PIT/O, PIT/D, PIT/2K, ORD-ZU, USPW: a yes/no box, an option of a
+// choice) typed alone on an annex left
 // otherwise empty: a box the annex switches off until a person's data calls for it is typed after the
 // neutral data a person types first (one child of the box's person, claimed for the whole year). The roads
 // are those of the annex walk; where each decision stands at the end is written from the rules of the
@@ -3351,6 +3352,8 @@ std::map<int, std::map<QString, QString>> PoZmianie(const std::map<int, std::map
             for (const auto& [k, t] : aneks)
                 if (CzescKlucza(k, nullptr) < 0) po[1][k] = t;
     }
+    // The payment orders of a joint return are the return's: each own PIT-37 of a split takes them.
+    if (pRodzaj == USPW1 && pZ == 3 && pNa == 4 && pPIT37(1) && po.count(0)) po[1] = po[0];
     if (pRodzaj != PITO) return po;
     // Into a joint return each own return's income condition of another kind than the spouses' goes to the
     // record; out of it, each own return takes its person's back where it holds none.
@@ -3473,8 +3476,8 @@ std::vector<QString> Decyzje(TDataTransferForm_* pZal, bool pJednaOsoba) {
         if (!p || !dynamic_cast<TPFLogiczne*>(p) || p->ClassName() == QLatin1String("TDataTransferChoice"))
             continue;
         if (auto* o = dynamic_cast<TEnumItem*>(p); o && o->GetValue()) continue;
-        if (p->ClassName() == QLatin1String("TSkreslenieNIP") ||
-            p->ClassName() == QLatin1String("TSkresleniePESEL") ||
+        if (p->ClassName().endsWith(QLatin1String("SkreslenieNIP")) ||
+            p->ClassName().endsWith(QLatin1String("SkresleniePESEL")) ||
             p->ClassName() == QLatin1String("TPodatnBezMalzonk"))
             continue;
         const QString k = Klucz(item->GetAnalytic());
@@ -3673,7 +3676,7 @@ void SprawdzDecyzje(const TStartDecyzji& pStart, std::initializer_list<TRyco_202
 // it, and the relief for families of four and more is a claim), made one person's and split and joined back.
 TEST(KonwerterKazdePole, DecyzjeZalacznikowWspolnegoPIT37) {
     SprawdzDecyzje({"wspólny PIT-37", [] { return Srednie(Wspolny(rp_PIT37)); }, 3, 0, {4, 1, 2, 343}},
-                   {PITO, PITD, PIT2K});
+                   {PITO, PITD, PIT2K, ORDZU, USPW1});
 }
 
 // A joint PIT-36 split: the relief for families of four and more alone claims no child there.
@@ -3686,25 +3689,25 @@ TEST(KonwerterKazdePole, DecyzjePITOWspolnegoPIT36) {
 TEST(KonwerterKazdePole, DecyzjeZalacznikowJegoPIT37Osobno) {
     SprawdzDecyzje(
         {"jego PIT-37 osobno", [] { return Srednie(Osobno(rp_PIT37, rp_PIT37)); }, 4, 0, {3, 1, 2, 434}},
-        {PITO, PITD, PIT2K});
+        {PITO, PITD, PIT2K, ORDZU, USPW1});
 }
 
 TEST(KonwerterKazdePole, DecyzjeZalacznikowJejPIT37Osobno) {
     SprawdzDecyzje({"jej PIT-37 osobno", [] { return Srednie(Osobno(rp_PIT37, rp_PIT37)); }, 4, 1, {3, 434}},
-                   {PITO, PITD, PIT2K});
+                   {PITO, PITD, PIT2K, ORDZU, USPW1});
 }
 
 // One person's PIT-37: to the other one-person kind, joint, apart and back through the joint kind.
 TEST(KonwerterKazdePole, DecyzjeZalacznikowJednegoPodatnikaPIT37) {
     SprawdzDecyzje(
         {"jednego podatnika PIT-37", [] { return Srednie(Jeden(1, rp_PIT37)); }, 1, 0, {2, 3, 4, 131}},
-        {PITO, PITD, PIT2K});
+        {PITO, PITD, PIT2K, ORDZU, USPW1});
 }
 
 TEST(KonwerterKazdePole, DecyzjeZalacznikowSamotnegoRodzicaPIT37) {
     SprawdzDecyzje(
         {"samotnego rodzica PIT-37", [] { return Srednie(Jeden(2, rp_PIT37)); }, 2, 0, {1, 3, 4, 232}},
-        {PITO, PITD, PIT2K});
+        {PITO, PITD, PIT2K, ORDZU, USPW1});
 }
 
 } // namespace test_konwerter_boxes_cpp
