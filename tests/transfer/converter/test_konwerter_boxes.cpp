@@ -3250,11 +3250,11 @@ TEST(KonwerterKazdePole, ZalacznikowSamotnegoRodzicaPIT37) {
 // ---------------------------------------------------------------- decisions of an annex, one at a time
 
 // Each decision box of a PIT-37's annex (PIT/O, PIT/D, PIT/2K, ORD-ZU, USPW: a yes/no box, an option of a
-// choice) typed alone on an annex left
-// otherwise empty: a box the annex switches off until a person's data calls for it is typed after the
-// neutral data a person types first (one child of the box's person, claimed for the whole year). The roads
-// are those of the annex walk; where each decision stands at the end is written from the rules of the
-// change of kind, and where it moves the tax (a child's relief), the relief the rule gives.
+// choice) typed alone on an annex left otherwise empty: a box the annex switches off until a person's data
+// calls for it is typed after the neutral data a person types first (one child of the box's person, claimed
+// for the whole year). The roads are those of the annex walk; where each decision stands at the end is
+// written from the rules of the change of kind, and where it moves the tax (a child's relief), the relief
+// the rule gives.
 
 // A middle income for both persons: every income condition of the child relief holds, and the tax exceeds
 // the relief for one child.
