@@ -10,6 +10,7 @@
 // change of kind copies is typed whole with its annex lists and its receipt, for both persons; a return's
 // filing (its receipt and reference) is checked on every road against the rule of which roads keep the
 // return; both own returns' texts typed in another letter case, and the join's text rules, are checked too.
+// A PIT-37's annexes are walked whole from every kind, and each of their decisions typed alone.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
