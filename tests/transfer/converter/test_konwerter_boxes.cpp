@@ -3643,7 +3643,10 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                 return it == pStan.end() ? Currency() : Currency::FromDouble(it->second.toDouble());
             };
             std::map<int, Currency> odliczone;
-            for (const auto& [m, ulga] : UlgiDzieci(oczekiwane)) {
+            const std::map<TMiejsce, Currency> ulgi = UlgiDzieci(oczekiwane);
+            // A decision that claims no relief leaves every figure as it was.
+            if (ulgi.empty()) Rozne(liczby, bezDecyzji[na], droga + " liczy", pBledy, "bez decyzji");
+            for (const auto& [m, ulga] : ulgi) {
                 const TStan& bylo = bezDecyzji[na];
                 const TMiejsce podatek{m.first, QStringLiteral("PIT36PIT37_PodatekPoOdliczeniach.Kwota")};
                 const Currency zostalo = kwota(bylo, podatek) - odliczone[m.first];
