@@ -200,8 +200,15 @@ void ZdejmijCzesciPITD(TDataTransferForm_* pCel) {
         TFormNode* d = lista->GetItem(i);
         TFormNode* dane = Znajdz(d, "TPITD_DaneMalzonkow");
         for (auto [czesc, suma] : CzesciPITD3637()) {
-            // A part with no total is the only amount there: it stays.
-            if (!NiePuste(dynamic_cast<TPoleFormularza*>(Znajdz(d, suma)))) continue;
+            // A part with no total is the only amount there, and shares beyond their total are no split of
+            // it that a split could give back: they stay.
+            auto* ogolem = dynamic_cast<TPFKwotowe*>(Znajdz(d, suma));
+            if (!NiePuste(ogolem)) continue;
+            Currency razem;
+            for (TKogoDane k : {kdPod, kdMal})
+                if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc)); NiePuste(p))
+                    razem += p->GetValue();
+            if (razem > ogolem->GetValue()) continue;
             for (TKogoDane k : {kdPod, kdMal})
                 if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc)); NiePuste(p)) {
                     zwrot->ZapisPolaczenia.CzesciPITD[{i, k, QLatin1String(czesc)}] = p->GetValue();

@@ -10,6 +10,7 @@
 // change of kind copies is typed whole with its annex lists and its receipt, for both persons; a return's
 // filing (its receipt and reference) is checked on every road against the rule of which roads keep the
 // return; both own returns' texts typed in another letter case, and the join's text rules, are checked too.
+// A PIT-37's annexes are walked whole from every kind, and each of their decisions typed alone.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
@@ -1610,6 +1611,8 @@ const char* const cRozdzialPITO = "rozdział załączników PIT/O zeznania wspó
 const char* const cPrzejscia = "przejścia między rodzajami rozliczenia";
 const char* const cPITD = "dane identyfikacyjne małżonków na PIT/D";
 
+bool UdzialPITDZdjetyPrzezLaczenie(const TSprawaZal& s);
+
 const std::vector<TRegulaZal>& RegulyZalacznikow() {
     static const std::vector<TRegulaZal> reguly = {
         // The footer line is composed anew on each form from the identification boxes above it.
@@ -1632,6 +1635,11 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
                  return false;
              return s.Brak ? s.Zwrot == 1 : s.Analityka.contains(QLatin1String(".Malzonek."));
          }},
+        // A joint PIT-37 reads the couple's PIT/D totals alone: the join takes the persons' shares of them
+        // off
+        // its PIT/D and keeps them in its record, for the split to give back.
+        {"PIT/D wspólnego PIT-37 po połączeniu nie ma udziałów osób", cLaczenie,
+         [](const TSprawaZal& s) { return UdzialPITDZdjetyPrzezLaczenie(s); }},
         // Under a separation order the other spouse's identification does not stand on a PIT/D: on the joint
         // return she is the other spouse of her own PIT/D, and the annex empties what she typed there.
         {"dane małżonka nie stoją na PIT/D przy separacji", cPITD,
@@ -1748,9 +1756,10 @@ const std::vector<TNieWlaczone>& NieWlaczone() {
         // their own, the relief computed by the program): a settlement of another kind never enables it.
         {"wspólna ulga na dzieci małżonków jest tylko w rozliczeniu osobnym", cUlgaNaDzieci,
          [](const QString& pKlucz) { return pKlucz.contains(QLatin1String(".PITO_pp2UlgaNaDzieci.")); }},
-        // The income limit of the relief for one child applies to an annex with one child: the walk types
-        // every child's block.
-        {"limit dochodu przy jednym dziecku dotyczy PIT/O z jednym dzieckiem", cUlgaNaDzieci,
+        // The income condition of the relief for one child applies to an annex with one child: this walk
+        // types
+        // every child's block, the walk of decisions types it after one child.
+        {"warunek dochodowy jednego dziecka wpisują decyzje PIT/O z jednym dzieckiem", cUlgaNaDzieci,
          [](const QString& pKlucz) {
              return pKlucz.startsWith(QLatin1String("PITO.PITO_pp3UlgaNaDzieci."));
          }},
@@ -3188,6 +3197,521 @@ TEST(KonwerterKazdePole, TekstyLaczeniaBezWzgleduNaWielkoscLiter) {
             }
         }
     Zglos(bledy, pol);
+}
+
+// The persons' shares of a PIT/D's totals that a join takes off the PIT/D of the joint PIT-37 it makes (the
+// road ends with that join), while the total they split holds an amount.
+bool UdzialPITDZdjetyPrzezLaczenie(const TSprawaZal& s) {
+    const std::vector<int> nogi = Nogi(s.Droga);
+    const int przed = nogi.size() > 1 ? nogi[nogi.size() - 2] : s.Z;
+    if (s.Rodzaj != PITD || !s.Brak || nogi.back() != 3 || przed != 4 || !s.Pole) return false;
+    TFormNode* n = s.Pole;
+    while (n && !dynamic_cast<TPITD*>(n))
+        n = n->Parent();
+    auto* zwrot = n ? dynamic_cast<TPITSkala*>(static_cast<TPITD*>(n)->GetContextMainForm()) : nullptr;
+    if (!zwrot || zwrot->CzyPIT36()) return false;
+    for (const char* udzial :
+         {".PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.", ".PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37.",
+          ".PITD_KwotaOdliczOdPod_PIT36PIT37."})
+        if (s.Analityka.contains(QLatin1String(udzial))) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- annexes of a PIT-37
+
+// The annexes a PIT-37 carries (PIT/D, PIT/2K, PIT/O, ORD-ZU, USPW), typed whole as on a PIT-36: of a joint
+// PIT-37, of each own PIT-37 apart (joined, and his to one person), of one taxpayer's and of a single
+// parent's, on the roads of every driver and the round trips through the joint kind.
+TEST(KonwerterKazdePole, ZalacznikowWspolnegoPIT37) {
+    SprawdzWszystkieZalaczniki({"wspólny PIT-37", [] { return Wspolny(rp_PIT37); }, 3, 0, {4, 1, 2, 343}},
+                               {0}, true);
+}
+
+TEST(KonwerterKazdePole, ZalacznikowJegoPIT37Osobno) {
+    SprawdzWszystkieZalaczniki(
+        {"jego PIT-37 osobno", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 0, {3, 1, 2, 434}}, {0}, true);
+}
+
+TEST(KonwerterKazdePole, ZalacznikowJejPIT37Osobno) {
+    SprawdzWszystkieZalaczniki(
+        {"jej PIT-37 osobno", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 1, {3, 434}}, {0}, true);
+}
+
+TEST(KonwerterKazdePole, ZalacznikowJednegoPodatnikaPIT37) {
+    SprawdzWszystkieZalaczniki(
+        {"jednego podatnika PIT-37", [] { return Jeden(1, rp_PIT37); }, 1, 0, {2, 3, 4, 131}}, {0}, true);
+}
+
+TEST(KonwerterKazdePole, ZalacznikowSamotnegoRodzicaPIT37) {
+    SprawdzWszystkieZalaczniki(
+        {"samotnego rodzica PIT-37", [] { return Jeden(2, rp_PIT37, true); }, 2, 0, {1, 3, 4, 232}, true},
+        {0}, true);
+}
+
+// ---------------------------------------------------------------- decisions of an annex, one at a time
+
+// Each decision box of a PIT-37's annex (PIT/O, PIT/D, PIT/2K, ORD-ZU, USPW: a yes/no box, an option of a
+// choice) typed alone on an annex left otherwise empty: a box the annex switches off until a person's data
+// calls for it is typed after the neutral data a person types first (one child of the box's person, claimed
+// for the whole year). The roads are those of the annex walk; where each decision stands at the end is
+// written from the rules of the change of kind, and where it moves the tax (a child's relief), the relief
+// the rule gives.
+
+// A middle income for both persons: every income condition of the child relief holds, and the tax exceeds
+// the relief for one child.
+const QString cPrzychodSredni = QStringLiteral("50000");
+
+TIntfPtr<IDataTransferSet> Srednie(TIntfPtr<IDataTransferSet> pSet) {
+    for (int o : {0, 1})
+        if (TDataTransferForm_* w = pSet ? Opakowanie(pSet, o ? kogo_malzonka : kogo_podatnika) : nullptr)
+            for (const char* kto : {"Podatnik.", "Malzonek."})
+                if (TPoleFormularza* p = PoleKlucza(w, QLatin1String(kto) + cKluczPrzychodu);
+                    p && !p->GetEmpty())
+                    Ustaw(p, cPrzychodSredni);
+    if (pSet) Licz(pSet);
+    return pSet;
+}
+
+// The child relief of a year and of a month for one child.
+const Currency cUlgaNaDzieckoRok = Currency::FromDouble(1112.04),
+               cUlgaNaDzieckoMiesiac = Currency::FromDouble(92.67);
+
+const QString cBlokDziecka = QStringLiteral("PITO_DaneIdentyfikacyjneDziecka[");
+
+// The child's block a PIT/O key lies in (0: none) and the same key in another block.
+int BlokDziecka(const QString& pKlucz) {
+    const qsizetype i = pKlucz.indexOf(cBlokDziecka);
+    return i < 0 ? 0 : pKlucz.mid(i + cBlokDziecka.size(), 1).toInt();
+}
+QString WBloku(const QString& pKlucz, int pBlok) {
+    const qsizetype i = pKlucz.indexOf(cBlokDziecka);
+    if (i < 0) return pKlucz;
+    QString k = pKlucz;
+    k.replace(i + cBlokDziecka.size(), 1, QString::number(pBlok));
+    return k;
+}
+
+// A person's block claims the relief for the child: the whole year, a month or an amount due; a PIT-37's
+// test counts the relief for families of four and more too.
+bool BlokRoszczacy(const std::map<QString, QString>& pAneks, int pBlok, const QString& pCzesc, bool pPIT37) {
+    const QString blok = QStringLiteral("PITO.") + pCzesc + cBlokDziecka + QString::number(pBlok) + u']';
+    for (const auto& [k, t] : pAneks) {
+        if (!k.startsWith(blok) || t.isEmpty()) continue;
+        if (k.contains(QLatin1String(".PITO_OdliczenieCalyRok.")) ||
+            k.contains(QLatin1String(".PITO_OdliczenieMiesiac.")) ||
+            k.contains(QLatin1String("PrzyslugOdliczenieZTytUlgiNaDzieci")) ||
+            (pPIT37 && k.contains(QLatin1String(".PITO_UlgaDlaRodzin4Plus."))))
+            return true;
+    }
+    return false;
+}
+
+// The child's identity, shared by the persons, is in the block.
+bool BlokZDzieckiem(const std::map<QString, QString>& pAneks, int pBlok) {
+    const QString blok = QStringLiteral("PITO.") + cBlokDziecka + QString::number(pBlok) + u']';
+    return std::any_of(pAneks.begin(), pAneks.end(),
+                       [&](const auto& w) { return w.first.startsWith(blok) && !w.second.isEmpty(); });
+}
+
+// What one change of kind leaves of the first annex of a shared list typed on the returns (by return): each
+// person's part goes with its person; the spouse's own copy of a split takes the annex's own boxes too. Of
+// a PIT/O's children, a split gives each own return the blocks its person claims (the taxpayer also those
+// nobody claims that name a child), in its first free blocks, and a join puts the spouse's blocks in the
+// joint annex's first free ones. pPIT37: the return of the person is a PIT-37 after the change.
+// The couple's choices of a joint PIT/O, one copy a person: the method of the child relief, the income
+// condition, the method of the art. 27g relief and the halving of the monument expenses. A joint return
+// holds one choice for the couple in both copies.
+const char* const cWyboryPary[][2] = {
+    {"PITO.PITO_pp1UlgaNaDzieci.PITO_pp1UlgaNaDzieci_pod.",
+     "PITO.PITO_pp1UlgaNaDzieci.PITO_pp1UlgaNaDzieci_mal."},
+    {"PITO.PITO_pp3UlgaNaDzieci.PITO_pp3UlgaNaDzieci_pod.",
+     "PITO.PITO_pp3UlgaNaDzieci.PITO_pp3UlgaNaDzieci_mal."},
+    {"PITO.PITO_ppSposobObliczeniaUlgaArt27g.PITO_ppSposobObliczeniaUlgaArt27g_pod.",
+     "PITO.PITO_ppSposobObliczeniaUlgaArt27g.PITO_ppSposobObliczeniaUlgaArt27g_mal."},
+    {"PITO.Podatnik.PITO_UlgaNaZabytki.PITO_pp4aUlgaNaZabytki.",
+     "PITO.Malzonek.PITO_UlgaNaZabytki.PITO_pp4aUlgaNaZabytki."}};
+const QString cWarunekDochodu = QStringLiteral("PITO.PITO_pp3UlgaNaDzieci.PITO_pp3UlgaNaDzieci_");
+const QString cWarunekMalzonkow = QStringLiteral(".DochodMalzonkowWZwiazkuPrzezCalyRok.");
+
+// The income condition of one person's own return a joint return has no option of: the join keeps it in its
+// record, by person, and the own return of a split takes it back.
+using TZapisWarunku = std::map<int, QString>;
+
+std::map<int, std::map<QString, QString>> PoZmianie(const std::map<int, std::map<QString, QString>>& pPrzed,
+                                                    TRyco_2022 pRodzaj, int pZ, int pNa,
+                                                    const std::function<bool(int)>& pPIT37,
+                                                    TZapisWarunku& pZapis) {
+    std::map<int, std::map<QString, QString>> po;
+    for (const auto& [zwrot, aneks] : pPrzed) {
+        bool jej = false;
+        for (const auto& [k, t] : aneks)
+            if (auto gdzie = CelKluczaWspolnego(zwrot, k, pZ, pNa, CalyZOsoba(pRodzaj))) {
+                po[gdzie->first][gdzie->second] = t;
+                jej = jej || gdzie->first == 1;
+            }
+        if (jej && !CalyZOsoba(pRodzaj))
+            for (const auto& [k, t] : aneks)
+                if (CzescKlucza(k, nullptr) < 0) po[1][k] = t;
+    }
+    // The payment orders of a joint return are the return's: each own PIT-37 of a split takes them.
+    if (pRodzaj == USPW1 && pZ == 3 && pNa == 4 && pPIT37(1) && po.count(0)) po[1] = po[0];
+    if (pRodzaj != PITO) return po;
+    // Into a joint return each own return's income condition of another kind than the spouses' goes to the
+    // record; out of it, each own return takes its person's back where it holds none.
+    if (pNa == 3 && pZ != 3) {
+        pZapis.clear();
+        for (const auto& [zwrot, aneks] : pPrzed)
+            for (const auto& [k, t] : aneks)
+                if (k.startsWith(cWarunekDochodu + QStringLiteral("pod.")) && !t.isEmpty() &&
+                    !k.contains(cWarunekMalzonkow))
+                    pZapis[zwrot] = k;
+        for (auto& [zwrot, a] : po)
+            std::erase_if(a, [](const auto& w) {
+                return w.first.startsWith(cWarunekDochodu) && !w.first.contains(cWarunekMalzonkow);
+            });
+        for (auto& [zwrot, a] : po)
+            for (const auto& para : cWyboryPary)
+                for (int i : {0, 1}) {
+                    // The halving of the monument expenses follows the taxpayer's copy.
+                    if (i == 1 && QLatin1String(para[0]).contains(QLatin1String("pp4aUlgaNaZabytki")))
+                        continue;
+                    std::map<QString, QString> dodane;
+                    for (const auto& [k, t] : a)
+                        if (k.startsWith(QLatin1String(para[i])))
+                            dodane[QLatin1String(para[1 - i]) + k.mid(int(strlen(para[i])))] = t;
+                    a.insert(dodane.begin(), dodane.end());
+                }
+    } else if (pZ == 3 && pNa != 3) {
+        for (const auto& [osoba, k] : pZapis)
+            if (pNa == 4 || osoba == 0) {
+                auto& a = po[osoba];
+                if (std::none_of(a.begin(), a.end(), [](const auto& w) {
+                        return w.first.startsWith(cWarunekDochodu + QStringLiteral("pod."));
+                    }))
+                    a[k] = QStringLiteral("tak");
+            }
+        pZapis.clear();
+    }
+    // A single parent's income condition is the single parent's: the annex sets it.
+    if (pNa == 2)
+        for (auto& [zwrot, a] : po)
+            std::erase_if(a, [](const auto& w) {
+                return w.first.startsWith(cWarunekDochodu) &&
+                       !w.first.contains(QLatin1String(".DochodOsSamotnieWychowujacejDziecko."));
+            });
+    const auto bloki = [](const std::map<QString, QString>& a, const QString& pCzesc) {
+        std::set<int> b;
+        for (const auto& [k, t] : a)
+            if (const int n = BlokDziecka(k);
+                n && !t.isEmpty() && k.startsWith(QStringLiteral("PITO.") + pCzesc))
+                b.insert(n);
+        return b;
+    };
+    // The blocks of a part moved to the first free ones, in order.
+    const auto przenies = [](std::map<QString, QString>& a, const QString& pCzesc,
+                             const std::set<int>& pBloki, std::set<int> pZajete, bool pTozsamosc) {
+        std::map<QString, QString> nowe;
+        for (int b : pBloki) {
+            int cel = 1;
+            while (pZajete.count(cel))
+                ++cel;
+            pZajete.insert(cel);
+            for (auto it = a.begin(); it != a.end();) {
+                const bool czesc = it->first.startsWith(QStringLiteral("PITO.") + pCzesc + cBlokDziecka);
+                const bool dziecko =
+                    pTozsamosc && it->first.startsWith(QStringLiteral("PITO.") + cBlokDziecka);
+                if ((czesc || dziecko) && BlokDziecka(it->first) == b) {
+                    nowe[WBloku(it->first, cel)] = it->second;
+                    it = a.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        a.insert(nowe.begin(), nowe.end());
+    };
+    if (pZ == 3 && pNa != 3) {
+        for (auto& [zwrot, a] : po) {
+            // The part of the own person: claimed, or the taxpayer's with a child nobody claims.
+            std::set<int> jego = bloki(a, QStringLiteral("Podatnik.")), wlasne;
+            for (int b : jego)
+                if (BlokRoszczacy(a, b, QStringLiteral("Podatnik."), pPIT37(zwrot)) ||
+                    (zwrot == 0 && BlokZDzieckiem(a, b)))
+                    wlasne.insert(b);
+            for (int b : jego)
+                if (!wlasne.count(b))
+                    std::erase_if(a, [&](const auto& w) { return BlokDziecka(w.first) == b; });
+            przenies(a, QStringLiteral("Podatnik."), wlasne, {}, true);
+        }
+    } else if (pZ == 4 && pNa == 3 && po.count(0)) {
+        auto& a = po[0];
+        std::set<int> zajete = bloki(a, QStringLiteral("Podatnik."));
+        for (const auto& [k, t] : a)
+            if (BlokDziecka(k) && k.startsWith(QStringLiteral("PITO.") + cBlokDziecka))
+                zajete.insert(BlokDziecka(k));
+        przenies(a, QStringLiteral("Malzonek."), bloki(a, QStringLiteral("Malzonek.")), zajete, false);
+    }
+    return po;
+}
+
+// A start of the decisions' walk.
+struct TStartDecyzji {
+    std::string Nazwa;
+    std::function<TIntfPtr<IDataTransferSet>()> Utworz;
+    int Rodzaj;
+    int Zwrot;
+    std::vector<int> Na;
+};
+
+// The decision boxes of the first annex of a shared list of the start's return, by key (an option by its
+// own key): the identification's strike-outs and the mark of no spouse follow the persons' records and are
+// walked with the annex whole, and a one person's return (pJednaOsoba) is typed in its own person's column,
+// the other's being the joint return's. Of the children's blocks each decision is taken once per person, in a
+// block of its own, the blocks taken in turn.
+std::vector<QString> Decyzje(TDataTransferForm_* pZal, bool pJednaOsoba) {
+    std::vector<QString> d;
+    std::map<QString, int> blokRodzaju;
+    for (int i = 0; i < pZal->ItemCount(); ++i) {
+        TDataTransferItem* item = pZal->Item(i);
+        TPoleFormularza* p = item ? item->PFBox() : nullptr;
+        if (!p || !dynamic_cast<TPFLogiczne*>(p) || p->ClassName() == QLatin1String("TDataTransferChoice"))
+            continue;
+        if (auto* o = dynamic_cast<TEnumItem*>(p); o && o->GetValue()) continue;
+        if (p->ClassName().endsWith(QLatin1String("SkreslenieNIP")) ||
+            p->ClassName().endsWith(QLatin1String("SkresleniePESEL")) ||
+            p->ClassName() == QLatin1String("TPodatnBezMalzonk"))
+            continue;
+        const QString k = Klucz(item->GetAnalytic());
+        if (pJednaOsoba && CzescKlucza(k, nullptr) == 1) continue;
+        if (const int b = BlokDziecka(k)) {
+            const auto [it, nowy] = blokRodzaju.try_emplace(WBloku(k, 0), 1 + int(blokRodzaju.size()) % 8);
+            if (b != it->second) continue;
+        }
+        d.push_back(k);
+    }
+    return d;
+}
+
+// The neutral data a person types before a decision that asks for it: one child of the decision's person,
+// claimed for the whole year.
+QString KluczKontekstu(const QString& pDecyzja) {
+    return QStringLiteral("PITO.") +
+           (CzescKlucza(pDecyzja, nullptr) == 1 ? QStringLiteral("Malzonek.") : QStringLiteral("Podatnik.")) +
+           cBlokDziecka +
+           QStringLiteral("1].PITO_OdliczeniePITOsobaFizyczna.PITO_OdliczenieCalyRok.Logiczny");
+}
+
+// The child relief each part of each return claims in what stands typed on the first PIT/O, by the figure
+// of the person's deductions from tax: a year or a month of the relief for one child.
+std::map<TMiejsce, Currency> UlgiDzieci(const std::map<int, std::map<QString, QString>>& pAneksy) {
+    std::map<TMiejsce, Currency> u;
+    for (const auto& [zwrot, a] : pAneksy)
+        for (const auto& [k, t] : a) {
+            if (t.isEmpty() || !BlokDziecka(k)) continue;
+            const QString czesc = k.startsWith(QLatin1String("PITO.Malzonek.")) ? QStringLiteral("Malzonek.")
+                                                                                : QStringLiteral("Podatnik.");
+            const QString figura = czesc + QStringLiteral("PIT36PIT37_OdliczeniaOdPodatku.Kwota");
+            if (k.contains(QLatin1String(".PITO_OdliczenieCalyRok.")))
+                u[{zwrot, figura}] += cUlgaNaDzieckoRok;
+            else if (k.contains(QLatin1String(".PITO_OdliczenieMiesiac.")))
+                u[{zwrot, figura}] += cUlgaNaDzieckoMiesiac;
+        }
+    return u;
+}
+
+// The first annex of the kind on each return of a settlement, what stands typed in it.
+std::map<int, std::map<QString, QString>> PierwszeAneksy(const TIntfPtr<IDataTransferSet>& pSet,
+                                                         TRyco_2022 pRodzaj) {
+    std::map<int, std::map<QString, QString>> a;
+    for (const auto& [m, w] : WszystkieZalaczniki(pSet))
+        if (std::get<2>(m) == pRodzaj && std::get<3>(m) == 0 && std::get<4>(m) < 0) a[std::get<0>(m)] = w;
+    return a;
+}
+
+// A decision that no neutral data enables, with its reason.
+QString RegulaNieWlaczonejDecyzji(const QString& pKlucz, int pRodzaj) {
+    // A joint return's income condition is the spouses' one, a single parent's the single parent's: the
+    // kind switches the others off.
+    if (pRodzaj == 3 && pKlucz.startsWith(cWarunekDochodu) && !pKlucz.contains(cWarunekMalzonkow))
+        return QStringLiteral("warunek dochodowy zeznania wspólnego jest warunkiem małżonków");
+    if (pRodzaj == 2 && pKlucz.startsWith(cWarunekDochodu) &&
+        !pKlucz.contains(QLatin1String(".DochodOsSamotnieWychowujacejDziecko.")))
+        return QStringLiteral("warunek dochodowy samotnego rodzica jest jego warunkiem");
+    // The spouses' joint child relief is a choice of spouses apart with a PIT/O each, the relief computed by
+    // the program: no decision of one annex has it.
+    if (pKlucz.contains(QLatin1String(".PITO_pp2UlgaNaDzieci.")))
+        return QStringLiteral("wspólna ulga na dzieci małżonków wymaga PIT/O obojga osobno");
+    return {};
+}
+
+void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
+                              std::vector<std::string>& pBledy, int& pPol) {
+    const TKogoDanePIT zwrot = pStart.Zwrot ? kogo_malzonka : kogo_podatnika;
+    const auto nowy = [&]() -> std::pair<TIntfPtr<IDataTransferSet>, TDataTransferForm_*> {
+        TIntfPtr<IDataTransferSet> set = pStart.Utworz();
+        TDataTransferForm_* w = set ? Opakowanie(set, zwrot) : nullptr;
+        TDataTransferForm_* z = w ? w->GetAnnex(pRodzaj, kogo_podatnika, 0, true) : nullptr;
+        if (set) Licz(set);
+        return {set, z && z->Form() ? z : nullptr};
+    };
+    auto [wzor, zalWzoru] = nowy();
+    const std::string nazwa = pStart.Nazwa + " " + std::to_string(int(pRodzaj));
+    if (!zalWzoru) {
+        pBledy.push_back(nazwa + ": nie daje się dodać");
+        return;
+    }
+    // The figures of each road with the annex empty: what a decision's relief reduces.
+    std::map<int, TStan> bezDecyzji;
+    for (int na : pStart.Na) {
+        std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+        if (TIntfPtr<IDataTransferSet> cel = Cel(wzor, na, zrobione)) bezDecyzji[na] = Liczby(cel);
+    }
+    for (const QString& decyzja : Decyzje(zalWzoru, pStart.Rodzaj != 3)) {
+        auto [set, zal] = nowy();
+        const std::string opis = nazwa + " " + decyzja.toStdString();
+        TPoleFormularza* p = PoleKlucza(zal, decyzja);
+        if (p && !DoWpisania(zal, p))
+            if (TPoleFormularza* k = PoleKlucza(zal, KluczKontekstu(decyzja)); k && DoWpisania(zal, k)) {
+                Wpisz(k);
+                Licz(set);
+            }
+        if (!p || !DoWpisania(zal, p)) {
+            if (RegulaNieWlaczonejDecyzji(decyzja, pStart.Rodzaj).isEmpty())
+                pBledy.push_back(opis + ": nie włącza się");
+            continue;
+        }
+        if (auto* o = dynamic_cast<TEnumItem*>(p))
+            o->SetValue(true);
+        else
+            Wpisz(p);
+        Licz(set);
+        const auto przed = PierwszeAneksy(set, pRodzaj);
+        if (!przed.count(pStart.Zwrot) || !przed.at(pStart.Zwrot).count(decyzja)) {
+            pBledy.push_back(opis + ": nie przyjmuje wpisu");
+            continue;
+        }
+        ++pPol;
+        for (int na : pStart.Na) {
+            const std::string droga = opis + " po zmianie na " + std::to_string(na);
+            std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
+            TIntfPtr<IDataTransferSet> cel = CelDrogi(set, na, zrobione, droga, pBledy);
+            if (!cel) continue;
+            if (TIntfPtr<IDataTransferSet> r = Cel(set, na, zrobioneRozliczenia, TDroga::Rozliczenie))
+                RozneZalaczniki(WszystkieZalaczniki(r), WszystkieZalaczniki(cel), droga + " rozliczeniem ma",
+                                "eksport", pBledy);
+            // Each change of the road in turn, the returns' kinds after it as the road makes them.
+            std::map<int, std::map<QString, QString>> oczekiwane = przed;
+            TZapisWarunku zapis;
+            int z = pStart.Rodzaj, droga1 = pStart.Rodzaj;
+            // A PIT/D and its PIT/2K travel whole: the road as a whole says whose they are at its end.
+            if (CalyZOsoba(pRodzaj))
+                oczekiwane = PoZmianie(
+                    oczekiwane, pRodzaj, z, na, [](int) { return true; }, zapis);
+            for (int noga : CalyZOsoba(pRodzaj) ? std::vector<int>() : Nogi(na)) {
+                droga1 = droga1 * 10 + noga;
+                std::map<int, TIntfPtr<IDataTransferSet>> poDrodze;
+                const int d = droga1 >= 100 ? droga1 : noga;
+                TIntfPtr<IDataTransferSet> po = d == na ? cel : Cel(set, d, poDrodze);
+                oczekiwane = PoZmianie(
+                    oczekiwane, pRodzaj, z, noga, [&](int o) { return po && !PIT36(po, o); }, zapis);
+                z = noga;
+            }
+            std::erase_if(oczekiwane, [](const auto& a) { return a.second.empty(); });
+            const auto jest = PierwszeAneksy(cel, pRodzaj);
+            for (int o : {0, 1}) {
+                const auto a = jest.count(o) ? jest.at(o) : std::map<QString, QString>();
+                const auto b = oczekiwane.count(o) ? oczekiwane.at(o) : std::map<QString, QString>();
+                for (const QString& k : KluczeObu(a, b)) {
+                    const QString x = a.count(k) ? a.at(k) : QString(), y = b.count(k) ? b.at(k) : QString();
+                    if (x == y) continue;
+                    TSprawaZal s{k, pRodzaj, pStart.Rodzaj, na, !y.isEmpty(), o};
+                    TDataTransferForm_* w = Opakowanie(cel, o ? kogo_malzonka : kogo_podatnika);
+                    TDataTransferForm_* zc = w ? w->GetAnnex(pRodzaj, kogo_podatnika, 0, false) : nullptr;
+                    s.Pole = zc ? PoleKlucza(zc, k) : nullptr;
+                    if (RegulaZalacznika(s).isEmpty())
+                        pBledy.push_back(droga + " " + std::to_string(o) + ": " + k.toStdString() + " = '" +
+                                         x.toStdString() + "' zamiast '" + y.toStdString() + "'");
+                }
+            }
+            // The relief a child's claim gives is deducted in the part of the claim's person, as far as the
+            // return's tax left after the deductions without it reaches, and the tax after deductions falls
+            // by as much.
+            if (!bezDecyzji.count(na)) continue;
+            const TStan liczby = Liczby(cel);
+            const auto kwota = [](const TStan& pStan, const TMiejsce& pM) {
+                const auto it = pStan.find(pM);
+                return it == pStan.end() ? Currency() : Currency::FromDouble(it->second.toDouble());
+            };
+            std::map<int, Currency> odliczone;
+            const std::map<TMiejsce, Currency> ulgi = UlgiDzieci(oczekiwane);
+            // A decision that claims no relief leaves every figure as it was.
+            if (ulgi.empty()) Rozne(liczby, bezDecyzji[na], droga + " liczy", pBledy, "bez decyzji");
+            for (const auto& [m, ulga] : ulgi) {
+                const TStan& bylo = bezDecyzji[na];
+                const TMiejsce podatek{m.first, QStringLiteral("PIT36PIT37_PodatekPoOdliczeniach.Kwota")};
+                const Currency zostalo = kwota(bylo, podatek) - odliczone[m.first];
+                const Currency odliczenie = std::max(Currency(), std::min(ulga, zostalo));
+                odliczone[m.first] += odliczenie;
+                for (const auto& [figura, ma_byc] :
+                     {std::pair{m, kwota(bylo, m) + odliczenie},
+                      std::pair{podatek, kwota(bylo, podatek) - odliczone[m.first]}}) {
+                    const QString ma = liczby.count(figura) ? liczby.at(figura) : QString();
+                    const QString t = QString::number(ma_byc.ToDouble(), 'f', 2);
+                    if (ma != t)
+                        pBledy.push_back(droga + " liczy " + std::to_string(figura.first) + ":" +
+                                         figura.second.toStdString() + " = '" + ma.toStdString() +
+                                         "' zamiast '" + t.toStdString() + "'");
+                }
+            }
+        }
+    }
+}
+
+void SprawdzDecyzje(const TStartDecyzji& pStart, std::initializer_list<TRyco_2022> pRodzaje) {
+    std::vector<std::string> bledy;
+    int pol = 0;
+    for (TRyco_2022 r : pRodzaje)
+        SprawdzDecyzjeZalacznika(pStart, r, bledy, pol);
+    EXPECT_GT(pol, 0);
+    Zglos(bledy, pol);
+}
+
+// The decisions of a joint PIT-37's annexes, split (where a child's block goes with the person who claims
+// it, and the relief for families of four and more is a claim), made one person's and split and joined back.
+TEST(KonwerterKazdePole, DecyzjeZalacznikowWspolnegoPIT37) {
+    SprawdzDecyzje({"wspólny PIT-37", [] { return Srednie(Wspolny(rp_PIT37)); }, 3, 0, {4, 1, 2, 343}},
+                   {PITO, PITD, PIT2K, ORDZU, USPW1});
+}
+
+// A joint PIT-36 split: the relief for families of four and more alone claims no child there.
+TEST(KonwerterKazdePole, DecyzjePITOWspolnegoPIT36) {
+    SprawdzDecyzje({"wspólny PIT-36", [] { return Srednie(Wspolny(rp_PIT36)); }, 3, 0, {4, 1, 343}}, {PITO});
+}
+
+// Each own PIT-37 apart: joined (her children in the joint annex's first free blocks), his to one person,
+// and joined and split back.
+TEST(KonwerterKazdePole, DecyzjeZalacznikowJegoPIT37Osobno) {
+    SprawdzDecyzje(
+        {"jego PIT-37 osobno", [] { return Srednie(Osobno(rp_PIT37, rp_PIT37)); }, 4, 0, {3, 1, 2, 434}},
+        {PITO, PITD, PIT2K, ORDZU, USPW1});
+}
+
+TEST(KonwerterKazdePole, DecyzjeZalacznikowJejPIT37Osobno) {
+    SprawdzDecyzje({"jej PIT-37 osobno", [] { return Srednie(Osobno(rp_PIT37, rp_PIT37)); }, 4, 1, {3, 434}},
+                   {PITO, PITD, PIT2K, ORDZU, USPW1});
+}
+
+// One person's PIT-37: to the other one-person kind, joint, apart and back through the joint kind.
+TEST(KonwerterKazdePole, DecyzjeZalacznikowJednegoPodatnikaPIT37) {
+    SprawdzDecyzje(
+        {"jednego podatnika PIT-37", [] { return Srednie(Jeden(1, rp_PIT37)); }, 1, 0, {2, 3, 4, 131}},
+        {PITO, PITD, PIT2K, ORDZU, USPW1});
+}
+
+TEST(KonwerterKazdePole, DecyzjeZalacznikowSamotnegoRodzicaPIT37) {
+    SprawdzDecyzje(
+        {"samotnego rodzica PIT-37", [] { return Srednie(Jeden(2, rp_PIT37)); }, 2, 0, {1, 3, 4, 232}},
+        {PITO, PITD, PIT2K, ORDZU, USPW1});
 }
 
 } // namespace test_konwerter_boxes_cpp
