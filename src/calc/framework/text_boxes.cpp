@@ -5,17 +5,9 @@
 
 #include <pugixml.hpp>
 
-namespace text_boxes_cpp {
+#include <algorithm>
 
-// Characters with codes below 33 removed at both ends.
-QString TrimControl(const QString& pText) {
-    qsizetype b = 0, e = pText.size();
-    while (b < e && pText[b].unicode() < 33)
-        ++b;
-    while (e > b && pText[e - 1].unicode() < 33)
-        --e;
-    return pText.mid(b, e - b);
-}
+namespace text_boxes_cpp {
 
 const QChar LineBreakMark(0x02D9);
 
@@ -53,13 +45,17 @@ QString TPFTekst::RemoveSpaces(const QString& pText) {
     return t.remove(u' ');
 }
 
+bool TPFTekst::IsEmptyText(const QString& pText) {
+    return std::all_of(pText.begin(), pText.end(), [](QChar c) { return c.unicode() < 33; });
+}
+
 QString TPFTekst::GetValue() {
     if (!FGlobalSettings->LoadingData()) BeforeRead();
     return FStates.Contains(s_Enabled) ? FValue : QString();
 }
 
 void TPFTekst::SetValue(const QString& v) {
-    if (text_boxes_cpp::TrimControl(v).isEmpty()) {
+    if (IsEmptyText(v)) {
         SetEmpty(true);
         return;
     }

@@ -21,6 +21,8 @@ public:
     static QString GetNullValue() { return QString(); }
     static QString RemoveDashes(const QString& pText);
     static QString RemoveSpaces(const QString& pText);
+    // Whether the box keeps the text as no value: nothing but blanks and control characters.
+    static bool IsEmptyText(const QString& pText);
 
     QString GetAsText() override;
     void SetAsText(const QString& pValue) override;

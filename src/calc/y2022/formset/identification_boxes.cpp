@@ -185,15 +185,15 @@ QString TDataUrodzenia::GetContextData() {
 
 void TNumerIdentyfikacyjny::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (!v.isEmpty()) DoRekorduPrzyWczytaniu(this, SynchronizacjaNumeru, kTypNrIdent, v);
+    if (!IsEmptyText(v)) DoRekorduPrzyWczytaniu(this, SynchronizacjaNumeru, kTypNrIdent, v);
 }
 void TPierwszeImie::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (!v.isEmpty()) DoRekorduPrzyWczytaniu(this, SynchronizacjaImienia, kTypPierwszeImie, v);
+    if (!IsEmptyText(v)) DoRekorduPrzyWczytaniu(this, SynchronizacjaImienia, kTypPierwszeImie, v);
 }
 void TNazwisko::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (!v.isEmpty()) DoRekorduPrzyWczytaniu(this, SynchronizacjaNazwiska, kTypNazwisko, v);
+    if (!IsEmptyText(v)) DoRekorduPrzyWczytaniu(this, SynchronizacjaNazwiska, kTypNazwisko, v);
 }
 void TDataUrodzenia::SetValue(double v) {
     TPFData::SetValue(v);
@@ -230,7 +230,9 @@ void TCzescAdresu::DoCalculate() {
 
 void TCzescAdresu::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (!Wczytywanie(this) || v.isEmpty()) return;
+    // Blanks are no value to pass: read back from an emptied box's text, they would empty the record as the
+    // person's and take the state it was saved with.
+    if (!Wczytywanie(this) || IsEmptyText(v)) return;
     // A part typed where it is not synchronised never reaches the record: read back, it does not either.
     if (!Synchronizowane() || WewnatrzKlasy(this, QStringLiteral("TPITCFC_ZagrJednKontrolowana"))) return;
     if (RodzajCzesci() == TRodzajCzesci::Poczta

@@ -76,15 +76,15 @@ QString TDataUrodzenia::GetContextData() {
 
 void TIdPESELLubNIP::SetValue(const QString& v) {
     TIdPESELLubNIPCustom::SetValue(v);
-    if (GlobalSettings()->LoadingData() && !v.isEmpty()) DoRekordu(this, UPITClasses::kTypNrIdent, v);
+    if (GlobalSettings()->LoadingData() && !IsEmptyText(v)) DoRekordu(this, UPITClasses::kTypNrIdent, v);
 }
 void TNazwisko::SetValue(const QString& v) {
     TPFTekst::SetValue(v);
-    if (GlobalSettings()->LoadingData() && !v.isEmpty()) DoRekordu(this, UPITClasses::kTypNazwisko, v);
+    if (GlobalSettings()->LoadingData() && !IsEmptyText(v)) DoRekordu(this, UPITClasses::kTypNazwisko, v);
 }
 void TImie::SetValue(const QString& v) {
     TPFTekst::SetValue(v);
-    if (GlobalSettings()->LoadingData() && !v.isEmpty()) DoRekordu(this, UPITClasses::kTypPierwszeImie, v);
+    if (GlobalSettings()->LoadingData() && !IsEmptyText(v)) DoRekordu(this, UPITClasses::kTypPierwszeImie, v);
 }
 void TDataUrodzenia::SetValue(double v) {
     TPFData::SetValue(v);

@@ -59,7 +59,7 @@ QString TUrzadSkarbowy::GetContextData() {
 
 void TUrzadSkarbowy::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
-    if (!GlobalSettings()->LoadingData() || v.isEmpty()) return;
+    if (!GlobalSettings()->LoadingData() || IsEmptyText(v)) return;
     ICalcPodatnik* p = AgregatOsoby(this, GetKogoDane());
     if (auto* us = p ? dynamic_cast<TUrzadSkarbowyPodatnika*>(p->UrzadSkarbowyOsoby()) : nullptr)
         us->SetValue(v);
