@@ -3606,6 +3606,13 @@ TEST(KonwerterKazdePole, EdycjaWspolnegoZJegoPIT37) {
         "edycja wspólnego z jego PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, kogo_podatnika, 434);
 }
 
+// Her amounts of the one box a joint PIT-37 reads: what the person types there after the join is the
+// taxpayer's, of no share of hers.
+TEST(KonwerterKazdePole, EdycjaWspolnegoZJejPIT37) {
+    SprawdzEdycje(
+        "edycja wspólnego z jej PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, kogo_malzonka, 434);
+}
+
 TEST(KonwerterKazdePole, EdycjaWspolnegoZJejPIT36) {
     SprawdzEdycje(
         "edycja wspólnego z jej PIT-36", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, kogo_malzonka, 434);
