@@ -567,6 +567,10 @@ std::vector<TMiejsce> KolejnoscDrogi(const std::vector<TMiejsce>& pKolejnosc, co
 std::vector<TMiejsce> GdzieDrogi(const TMiejsce& pZrodlo, int pZ, int pDroga, const TStan& pWpisane,
                                  const TEdycjaDrogi* pEdycja);
 void ZEdycji(TSprawa& pSprawa);
+constexpr int cNaWspolnym = 2;
+std::function<void(const TIntfPtr<IDataTransferSet>&)>
+EdycjaModelu(const TStart& pStart, const std::map<QString, QString>& pWpisane,
+             std::map<QString, std::pair<TMiejsce, QString>>& pPoEdycji);
 QString TekstPolaczony(const QString& pKlucz, const QString& pJego, const QString& pJej);
 
 // The kinds a road goes through after the start.
@@ -1548,12 +1552,15 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
             zostaly.erase(klucz);
         for (const QString& klucz : wylaczone)
             zostaly.erase(klucz);
+        // With edits: each box typed changed on the joint return between the join and the split.
+        std::map<QString, std::pair<TMiejsce, QString>> poEdycji;
+        const auto edycja = EdycjaModelu(pStart, stoi, poEdycji);
         for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
             std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
             for (int na : pStart.Na) {
                 const std::string opis =
                     (droga == TDroga::Eksport ? " eksportem do " : " rozliczeniem do ") + std::to_string(na);
-                TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione, droga);
+                TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione, droga, edycja);
                 if (!cel) {
                     pBledy.push_back(pStart.Nazwa + " model" + opis + ": brak zestawu");
                     continue;
@@ -1570,12 +1577,25 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
                     TPITSkala* zwrot = Zwrot(cel, pGdzie.first ? kogo_malzonka : kogo_podatnika);
                     return zwrot ? PoleModelu(zwrot, pGdzie.second) : nullptr;
                 };
-                for (const auto& [klucz, tekst] : stoi) {
+                for (auto [klucz, tekst] : stoi) {
                     std::optional<TMiejsce> gdzie = miejsce(klucz);
+                    int z = pStart.Rodzaj;
+                    const auto e = poEdycji.find(klucz);
+                    if (e != poEdycji.end()) {
+                        const std::vector<TMiejsce> m =
+                            GdzieDrogi({cNaWspolnym, e->second.first.second}, z, na, {}, nullptr);
+                        gdzie = m.empty() ? std::nullopt : std::optional<TMiejsce>(m.front());
+                        tekst = e->second.second;
+                        z = 3;
+                    }
                     if (!gdzie) continue;
                     TPoleFormularza* q = pole(*gdzie);
-                    const QString ma = q ? Tekst(q) : QString();
-                    if (ma != tekst && RegulaRoznegoModelu(klucz, pStart.Rodzaj, na, drugiPIT36).isEmpty())
+                    // A box emptied after the join may compute again.
+                    const QString ma =
+                        q && (e == poEdycji.end() || DaneUzytkownika(q)) ? Tekst(q) : QString();
+                    if (ma != tekst &&
+                        RegulaRoznegoModelu(klucz, z, e == poEdycji.end() ? na : Nogi(na).back(), drugiPIT36)
+                            .isEmpty())
                         pBledy.push_back(pStart.Nazwa + " model " + klucz.toStdString() + opis + " " +
                                          std::to_string(gdzie->first) + ":" + gdzie->second.toStdString() +
                                          (q ? " ma '" + ma.toStdString() + "'" : std::string(" brak pola")) +
@@ -3264,8 +3284,7 @@ struct TEdycjaDrogi {
 };
 
 // A typed box edited is the joint return's from there on; it stands on the joint return as a value of the
-// return the walk reads (person 2: typed there between the steps).
-constexpr int cNaWspolnym = 2;
+// return the walk reads (person cNaWspolnym: typed there between the steps).
 
 // Where a box of the start stands on the joint return of the road's join: her amount of the one box and her
 // choice of how the additional child refund is computed stand in his box (the couple's one).
@@ -3307,6 +3326,8 @@ void Zmien(TPoleFormularza* p) {
     else
         p->SetAsVariant(QStringLiteral("99"));
     if (p->GetIsResultField()) p->SetCalcLockByUser(true);
+    // The PIT-36 form view keeps what was typed beside the value.
+    if (!p->GetImputValue().isEmpty()) p->SetImputValue(Tekst(p));
 }
 
 // The box emptied as the window empties it: a computed one is the program's again, a tick is taken off.
@@ -3317,6 +3338,7 @@ void Oproznij(TPoleFormularza* p) {
         return;
     }
     p->SetEmpty(true);
+    p->SetImputValue(QString());
     if (p->GetIsResultField()) p->SetCalcLockByUser(false);
 }
 
@@ -3362,6 +3384,35 @@ PoLaczeniu(const std::shared_ptr<TEdycjaDrogi>& pEdycja) {
             Wpisz(q, 2);
         Licz(pWspolny);
         e->Wartosc = DaneUzytkownika(q) ? Tekst(q) : QString();
+    };
+}
+
+// The boxes of the model without an item, typed together: on the joint return each is changed, or emptied by
+// its turn, and the value it then holds goes on (by box: its place on the joint return and that value).
+std::function<void(const TIntfPtr<IDataTransferSet>&)>
+EdycjaModelu(const TStart& pStart, const std::map<QString, QString>& pWpisane,
+             std::map<QString, std::pair<TMiejsce, QString>>& pPoEdycji) {
+    if (!pStart.Edycje) return nullptr;
+    const int osoba = pStart.Osoba == kogo_malzonka ? 1 : 0;
+    return [&pPoEdycji, wpisane = pWpisane, osoba,
+            z = pStart.Rodzaj](const TIntfPtr<IDataTransferSet>& pWspolny) {
+        TPITSkala* zwrot = Zwrot(pWspolny, kogo_podatnika);
+        if (!zwrot) return;
+        pPoEdycji.clear();
+        for (const auto& [klucz, tekst] : wpisane) {
+            const std::optional<TMiejsce> m = NaWspolnym({osoba, klucz}, z, PIT36(pWspolny, 0));
+            TPoleFormularza* q = m && m->first == 0 ? PoleModelu(zwrot, m->second) : nullptr;
+            if (!q || !q->GetEnabled() || !DaneUzytkownika(q)) continue;
+            if (NowaEdycja({{osoba, klucz}}, z)->Rodzaj == TEdycjaDrogi::Oprozniona)
+                Oproznij(q);
+            else
+                Zmien(q);
+            pPoEdycji[klucz] = {*m, QString()};
+        }
+        Licz(pWspolny);
+        for (auto& [klucz, e] : pPoEdycji)
+            if (TPoleFormularza* q = PoleModelu(zwrot, e.first.second))
+                e.second = DaneUzytkownika(q) ? Tekst(q) : QString();
     };
 }
 
@@ -3598,6 +3649,7 @@ void SprawdzEdycje(const std::string& pNazwa, std::function<TIntfPtr<IDataTransf
     std::vector<std::string> bledy;
     int pol = 0;
     Przejdz(start, bledy, pol);
+    PrzejdzModel(start, bledy, pol);
     Zglos(bledy, pol);
 }
 
