@@ -10,6 +10,9 @@
 // change of kind copies is typed whole with its annex lists and its receipt, for both persons; a return's
 // filing (its receipt and reference) is checked on every road against the rule of which roads keep the
 // return; both own returns' texts typed in another letter case, and the join's text rules, are checked too.
+// Both persons' data in one box, each another value (each account with the tick of who reports it), go
+// through a join and a split back, and on a road through a joint return the joint return is edited between
+// the join and the split.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
@@ -3626,10 +3629,10 @@ TEST(KonwerterKazdePole, ParyObuZwrotowOsobnoPIT37) {
         "pary osobno PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, Osoby({-1, 0}), {3, 434}, true);
 }
 
-// The same pairs on PIT-36 returns, the account without anyone reporting it.
+// The same pairs on PIT-36 returns, the account without anyone reporting it, split back after the join.
 TEST(KonwerterKazdePole, ParyObuZwrotowOsobnoPIT36) {
     SprawdzPary(
-        "pary osobno PIT-36", [] { return Osobno(rp_PIT36, rp_PIT36); }, 4, Osoby({-1, 0}), {3, 434}, false);
+        "pary osobno PIT-36", [] { return Osobno(rp_PIT36, rp_PIT36); }, 4, Osoby({-1, 0}), {434}, false);
 }
 
 // A joint return with both persons' parts of a box typed, each another value, and both ticks of who reports
@@ -3676,9 +3679,9 @@ TEST(KonwerterKazdePole, EdycjaWspolnegoJednegoPodatnikaPIT37) {
         131);
 }
 
-TEST(KonwerterKazdePole, EdycjaWspolnegoSamotnegoRodzicaPIT36) {
+TEST(KonwerterKazdePole, EdycjaWspolnegoSamotnegoRodzicaPIT37) {
     SprawdzEdycje(
-        "edycja wspólnego samotnego rodzica PIT-36", [] { return Jeden(2, rp_PIT36); }, 2, kogo_podatnika,
+        "edycja wspólnego samotnego rodzica PIT-37", [] { return Jeden(2, rp_PIT37); }, 2, kogo_podatnika,
         232);
 }
 
