@@ -1468,10 +1468,15 @@ void ZnakiZeZwrotuWspolnego(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZw
 // holds it would, so it is not hers.
 void OddajZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
     // Marks typed on the joint return after the join are the joint return's own, with an account or without:
-    // the join's record of them ended with the edit.
-    if (pWspolny->ZapisPolaczenia.ZnakiWspolnego != ZnakiWspolnego(pWspolny)) {
-        if (!KontoPuste(pWspolny)) ZnakiZeZwrotuWspolnego(pWspolny, pKogo, pZwrot);
-        return;
+    // the join's record of them ended with the edit. (An older record does not say how the join left them:
+    // without an account each person's mark is the person's own.)
+    const std::optional<std::pair<bool, bool>>& poPolaczeniu = pWspolny->ZapisPolaczenia.ZnakiWspolnego;
+    if (poPolaczeniu != ZnakiWspolnego(pWspolny)) {
+        if (!KontoPuste(pWspolny)) {
+            ZnakiZeZwrotuWspolnego(pWspolny, pKogo, pZwrot);
+            return;
+        }
+        if (poPolaczeniu) return;
     }
     if (pKogo == kdMal && pWspolny->ZapisPolaczenia.ZnakJego == true)
         if (TPFLogiczne* jej = ZnakPosiadacza(pZwrot, false)) jej->SetValue(false);
