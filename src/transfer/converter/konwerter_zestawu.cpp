@@ -1474,11 +1474,16 @@ void ZnakiZeZwrotuWspolnego(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZw
 // the join named. His mark that his spouse holds the account stands on the joint return where hers that she
 // holds it would, so it is not hers.
 void OddajZnakPosiadacza(TPITSkala* pWspolny, TKogoDane pKogo, TPITSkala* pZwrot) {
-    const bool jakPoPolaczeniu = pWspolny->ZapisPolaczenia.ZnakiWspolnego == ZnakiWspolnego(pWspolny);
-    // Without an account each person's mark is the person's own.
-    if (!jakPoPolaczeniu && !KontoPuste(pWspolny)) {
-        ZnakiZeZwrotuWspolnego(pWspolny, pKogo, pZwrot);
-        return;
+    // Marks typed on the joint return after the join are the joint return's own, with an account or without:
+    // the join's record of them ended with the edit. (An older record does not say how the join left them:
+    // without an account each person's mark is the person's own.)
+    const std::optional<std::pair<bool, bool>>& poPolaczeniu = pWspolny->ZapisPolaczenia.ZnakiWspolnego;
+    if (poPolaczeniu != ZnakiWspolnego(pWspolny)) {
+        if (!KontoPuste(pWspolny)) {
+            ZnakiZeZwrotuWspolnego(pWspolny, pKogo, pZwrot);
+            return;
+        }
+        if (poPolaczeniu) return;
     }
     if (pKogo == kdMal && pWspolny->ZapisPolaczenia.ZnakJego == true)
         if (TPFLogiczne* jej = ZnakPosiadacza(pZwrot, false)) jej->SetValue(false);

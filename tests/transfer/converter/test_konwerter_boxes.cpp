@@ -11,6 +11,9 @@
 // filing (its receipt and reference) is checked on every road against the rule of which roads keep the
 // return; both own returns' texts typed in another letter case, and the join's text rules, are checked too.
 // A PIT-37's annexes are walked whole from every kind, and each of their decisions typed alone.
+// Both persons' data in one box, each another value (each account with the tick of who reports it), go
+// through a join and a split back, and on a road through a joint return the joint return is edited between
+// the join and the split.
 
 #include "base/currency.h"
 #include "calc/framework/amount_boxes.h"
@@ -39,6 +42,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -330,6 +334,10 @@ bool KontoRachunku(const QString& pKlucz) {
         if (pKlucz.startsWith(QLatin1String(k))) return true;
     return false;
 }
+// A box of the account (the holder's marks aside, which name whose name the holder box copies).
+bool PoleRachunku(const QString& pKlucz) {
+    return KontoRachunku(pKlucz) && pKlucz != cFlagiOsob[2].first && pKlucz != cFlagiOsob[2].second;
+}
 
 // Boxes that do not travel by the rules of the change of kind, each with its reason and the rule of the
 // program it follows (by its subject); a figure rule says which figure may differ from the same data typed
@@ -374,7 +382,8 @@ const std::vector<TRegula>& Reguly() {
         {"zwrot własny każdego małżonka bierze pola samego zwrotu wspólnego", cCzescMalzonka,
          [](const TSprawa& s) {
              return ZWspolnego(s) && s.Na == 4 && !s.Brak && s.Miejsce.first == 1 &&
-                    OsobaKlucza(s.Zrodlo.second, nullptr) < 0 && !KwotaWspolna(s.Zrodlo.second);
+                    OsobaKlucza(s.Zrodlo.second, nullptr) < 0 && !KwotaWspolna(s.Zrodlo.second) &&
+                    !PoleRachunku(s.Miejsce.second);
          }},
         // The joint description of the past years' losses is composed of the persons' descriptions.
         {"opis strat z lat ubiegłych składa się z opisów osób", cLaczenie,
@@ -443,19 +452,6 @@ const std::vector<TRegula>& Reguly() {
          [](const TSprawa& s) {
              return s.Na == 4 && !s.Brak && ZWspolnego(s) && s.Miejsce.first == 1 &&
                     KluczZawiera(s.Miejsce, "PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci.");
-         }},
-        // The account of a split PIT-37 goes to the own return of the person who reports it.
-        {"konto zwrotu PIT-37 idzie za tym, kto je zgłasza", cKopiaWezla,
-         [](const TSprawa& s) {
-             return s.Z == 3 && s.Na != 1 && s.Na != 2 && s.Brak && !s.PIT36Celu &&
-                    KontoRachunku(s.Zrodlo.second);
-         }},
-        // On a join the spouse's account is the joint one when the taxpayer reports none; the joint PIT-37
-        // then made the taxpayer's own (to one taxpayer, to a single parent) keeps the joint account.
-        {"konto małżonka przechodzi na wspólny, gdy podatnik nie zgłasza swojego", cKopiaWezla,
-         [](const TSprawa& s) {
-             return s.Z == 4 && PrzezLaczenie(s) && s.Na != 4 && !s.Brak && s.Zrodlo.first == 1 &&
-                    s.Miejsce.first == 0 && KontoRachunku(s.Miejsce.second);
          }},
         // One account on a joint return: hers, when he reports none, in place of his.
         {"jedno konto wspólnego: jej, gdy podatnik nie zgłasza swojego", cKopiaWezla,
@@ -554,7 +550,32 @@ struct TStart {
     bool Oba = false;
     // Texts typed in words, on the other person's own return in capitals.
     bool Litery = false;
+    // The other person's box of the pair (her own return's, or her part of a joint one) typed with this
+    // variant of a value.
+    int WariantDrugiego = 0;
+    // Each box of the account typed with the tick that the return's person reports the account.
+    bool ZeZgloszeniem = false;
+    // The joint return edited between the road's join and its split, each box in turn.
+    bool Edycje = false;
 };
+
+// The pairs of one box and the edits between the steps of a road: defined with their tests at the end.
+struct TEdycjaDrogi;
+TDataTransferForm_* DrugiZwrot(const TIntfPtr<IDataTransferSet>& pSet, const TStart& pStart);
+QString AnalitykaDrugiego(const TStart& pStart, const QString& pAnalityka);
+std::shared_ptr<TEdycjaDrogi> NowaEdycja(const std::vector<TMiejsce>& pKolejnosc, int pZ);
+std::function<void(const TIntfPtr<IDataTransferSet>&)>
+PoLaczeniu(const std::shared_ptr<TEdycjaDrogi>& pEdycja);
+TStan WpisaneDrogi(const TStan& pWpisane, const TEdycjaDrogi* pEdycja);
+std::vector<TMiejsce> KolejnoscDrogi(const std::vector<TMiejsce>& pKolejnosc, const TEdycjaDrogi* pEdycja);
+std::vector<TMiejsce> GdzieDrogi(const TMiejsce& pZrodlo, int pZ, int pDroga, const TStan& pWpisane,
+                                 const TEdycjaDrogi* pEdycja);
+void ZEdycji(TSprawa& pSprawa);
+constexpr int cNaWspolnym = 2;
+std::function<void(const TIntfPtr<IDataTransferSet>&)>
+EdycjaModelu(const TStart& pStart, const std::map<QString, QString>& pWpisane,
+             std::map<QString, std::pair<TMiejsce, QString>>& pPoEdycji);
+QString TekstPolaczony(const QString& pKlucz, const QString& pJego, const QString& pJej);
 
 // The kinds a road goes through after the start.
 std::vector<int> Nogi(int pNa) {
@@ -647,9 +668,11 @@ enum class TDroga { Eksport, Rozliczenie };
 
 // The converted settlement, calculated as after a change of kind, each kind of a road in turn; a road
 // starts from the conversion made for its first kind when there is one.
-TIntfPtr<IDataTransferSet> Cel(const TIntfPtr<IDataTransferSet>& pSet, int pNa,
-                               std::map<int, TIntfPtr<IDataTransferSet>>& pZrobione,
-                               TDroga pDroga = TDroga::Eksport) {
+// pPoLaczeniu: what a person does on the joint return before the road goes on from it.
+TIntfPtr<IDataTransferSet>
+Cel(const TIntfPtr<IDataTransferSet>& pSet, int pNa, std::map<int, TIntfPtr<IDataTransferSet>>& pZrobione,
+    TDroga pDroga = TDroga::Eksport,
+    const std::function<void(const TIntfPtr<IDataTransferSet>&)>& pPoLaczeniu = {}) {
     const auto zmien = [pDroga](const TIntfPtr<IDataTransferSet>& pZ, int pRodzaj) {
         if (pDroga == TDroga::Rozliczenie) return ZmienRodzaj(pZ, pRodzaj);
         TIntfPtr<IDataTransferSet> c = Konwertuj(pZ, uint8_t(pRodzaj));
@@ -657,10 +680,15 @@ TIntfPtr<IDataTransferSet> Cel(const TIntfPtr<IDataTransferSet>& pSet, int pNa,
         return c;
     };
     const std::vector<int> nogi = Nogi(pNa);
-    TIntfPtr<IDataTransferSet> cel = pZrobione.count(nogi[0]) ? pZrobione[nogi[0]] : nullptr;
+    TIntfPtr<IDataTransferSet> cel = !pPoLaczeniu && pZrobione.count(nogi[0]) ? pZrobione[nogi[0]] : nullptr;
     if (!cel) cel = zmien(pSet, nogi[0]);
-    for (size_t i = 1; cel && i < nogi.size(); ++i)
+    for (size_t i = 1; cel && i < nogi.size(); ++i) {
+        if (pPoLaczeniu && nogi[i - 1] == 3) {
+            pPoLaczeniu(cel);
+            Licz(cel);
+        }
         cel = zmien(cel, nogi[i]);
+    }
     pZrobione[pNa] = cel;
     return cel;
 }
@@ -669,8 +697,8 @@ TIntfPtr<IDataTransferSet> Cel(const TIntfPtr<IDataTransferSet>& pSet, int pNa,
 // The settlement's own change of kind writes each person's record back over the person's identification
 // on every form, one identity a person; the export keeps what each form holds.
 bool DaneOsobyZRekordu(const QString& pKlucz) {
-    for (const char* k :
-         {"DaneIdentyfikacyjneOsobyFizycznej.", "IdDaneDoStopk.", "ORDZU.Podatnik.", "ORDZU.Malzonek."})
+    for (const char* k : {"DaneIdentyfikacyjneOsobyFizycznej.", "IdDaneDoStopk.", "ORDZU.Podatnik.",
+                          "ORDZU.Malzonek.", "UrzadAdresowaniaZeznRocznPIT."})
         if (pKlucz.contains(QLatin1String(k))) return true;
     return false;
 }
@@ -963,8 +991,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
     Licz(set);
     TDataTransferForm_* w = Opakowanie(set, pStart.Osoba);
     ASSERT_TRUE(w) << pStart.Nazwa;
-    const TKogoDanePIT innaOsoba = pStart.Osoba == kogo_malzonka ? kogo_podatnika : kogo_malzonka;
-    TDataTransferForm_* drugi = pStart.Oba ? Opakowanie(set, innaOsoba) : nullptr;
+    TDataTransferForm_* drugi = DrugiZwrot(set, pStart);
     ASSERT_TRUE(drugi || !pStart.Oba) << pStart.Nazwa;
     const std::vector<QString> analityki = Analityki(w, pStart.Osoby);
     // The boxes that depend on another: switched off, or computed by the program (a choice or a tick can give
@@ -984,9 +1011,10 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
     const TStan liczbyStartu = Liczby(set);
     std::map<int, TStan> bazaCelu, bazaWprost;
     std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
+    std::function<void(const TIntfPtr<IDataTransferSet>&)> poLaczeniu; // the edit of the box walked
     // The settlement's own change of kind gives what the export gives: what stands typed and the figures.
     const auto drogi = [&](const TIntfPtr<IDataTransferSet>& pCel, int pNa, const std::string& pNazwa) {
-        TIntfPtr<IDataTransferSet> r = Cel(set, pNa, zrobioneRozliczenia, TDroga::Rozliczenie);
+        TIntfPtr<IDataTransferSet> r = Cel(set, pNa, zrobioneRozliczenia, TDroga::Rozliczenie, poLaczeniu);
         const std::string opis = pNazwa + " po zmianie rozliczenia na " + std::to_string(pNa);
         if (!r) {
             pBledy.push_back(opis + ": brak zestawu");
@@ -1019,7 +1047,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             set = pStart.Utworz();
             Licz(set);
             w = Opakowanie(set, pStart.Osoba);
-            drugi = pStart.Oba ? Opakowanie(set, innaOsoba) : nullptr;
+            drugi = DrugiZwrot(set, pStart);
         }
         TPoleFormularza* p = PoleAnalityki(w, analityka);
         if (!p) {
@@ -1038,11 +1066,13 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             // The choice how the additional child refund is computed is the couple's one: typed on her own
             // return it switches his.
             if (pAnalityka.contains(QLatin1String("ppObliczKwDodatkZwrotUlgaNaDzieci"))) return;
-            if (TPoleFormularza* q = drugi ? PoleAnalityki(drugi, pAnalityka) : nullptr;
+            const QString jej = AnalitykaDrugiego(pStart, pAnalityka);
+            if (TPoleFormularza* q = drugi && !jej.isEmpty() ? PoleAnalityki(drugi, jej) : nullptr;
                 q && DoWpisania(drugi, q)) {
-                Wpisz(q, 0, pStart.Litery ? 2 : 0);
+                Wpisz(q, pStart.WariantDrugiego, pStart.Litery ? 2 : 0);
                 Licz(set);
-                kolejnosc.push_back({1 - osobaZwrotu, KluczAnalityki(pAnalityka)});
+                kolejnosc.push_back(
+                    {pStart.Rodzaj == 3 ? osobaZwrotu : 1 - osobaZwrotu, KluczAnalityki(jej)});
             }
         };
         wpisz(analityka);
@@ -1061,14 +1091,19 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                 nowe = true;
             }
         }
+        if (pStart.ZeZgloszeniem && PoleRachunku(KluczAnalityki(analityka)))
+            for (const QString& a : analityki)
+                if (KluczAnalityki(a) == cFlagiOsob[0].first) wpisz(a);
         const TStan wpisane = Roznica(stanStartu, Stan(set));
         if (wpisane.empty()) {
             pBledy.push_back(nazwa + ": nie przyjmuje wpisu");
         }
+        std::shared_ptr<TEdycjaDrogi> edycja = pStart.Edycje ? NowaEdycja(kolejnosc, pStart.Rodzaj) : nullptr;
+        poLaczeniu = PoLaczeniu(edycja);
         zrobione.clear();
         zrobioneRozliczenia.clear();
         for (int na : pStart.Na) {
-            TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione);
+            TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione, TDroga::Eksport, poLaczeniu);
             if (!cel) {
                 pBledy.push_back(nazwa + ": brak zestawu po zmianie na " + std::to_string(na));
                 continue;
@@ -1080,20 +1115,22 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             // Where each typed value belongs; an amount of the tax computation both typed is their sum.
             std::map<TMiejsce, std::pair<TMiejsce, QString>> oczekiwane;
             std::map<TMiejsce, std::vector<TMiejsce>> wniesione; // the one box: who brought what to it
-            for (const auto& [miejsce, tekst] : wpisane) {
-                std::optional<TMiejsce> gdzie = CelDrogi(miejsce, z, na);
-                if (!gdzie) {
-                    if (pZostawione && !tekst.isEmpty())
-                        pZostawione->insert(std::to_string(na) + " " + miejsce.second.toStdString());
-                    continue;
+            const TStan wpisaneDrogi = WpisaneDrogi(wpisane, edycja.get());
+            for (const auto& [miejsce, tekst] : wpisaneDrogi) {
+                const std::vector<TMiejsce> miejsca = GdzieDrogi(miejsce, z, na, wpisaneDrogi, edycja.get());
+                if (miejsca.empty() && pZostawione && !tekst.isEmpty())
+                    pZostawione->insert(std::to_string(na) + " " + miejsce.second.toStdString());
+                for (std::optional<TMiejsce> gdzie : miejsca) {
+                    const bool przeniesione = JednoPoleMieszkaniowe(*gdzie, naRodzaj, PIT36(cel, 0));
+                    if (przeniesione) gdzie->second = KluczOsoby(gdzie->second.mid(9), false, false);
+                    wniesione[*gdzie].push_back(miejsce);
+                    auto [it, nowy] = oczekiwane.try_emplace(*gdzie, miejsce, tekst);
+                    if (!nowy && (przeniesione || KwotaWspolna(gdzie->second)))
+                        it->second.second =
+                            QString::number(it->second.second.toDouble() + tekst.toDouble(), 'f', 2);
+                    else if (!nowy)
+                        it->second.second = TekstPolaczony(gdzie->second, it->second.second, tekst);
                 }
-                const bool przeniesione = JednoPoleMieszkaniowe(*gdzie, naRodzaj, PIT36(cel, 0));
-                if (przeniesione) gdzie->second = KluczOsoby(gdzie->second.mid(9), false, false);
-                wniesione[*gdzie].push_back(miejsce);
-                auto [it, nowy] = oczekiwane.try_emplace(*gdzie, miejsce, tekst);
-                if (!nowy && (przeniesione || KwotaWspolna(gdzie->second)))
-                    it->second.second =
-                        QString::number(it->second.second.toDouble() + tekst.toDouble(), 'f', 2);
             }
             DodajObliczoneDoJednegoPola(set, z, na, PIT36(cel, 0), wniesione, oczekiwane);
             // The places a rule keeps the typed value from: not typed straight either; and those it puts one.
@@ -1145,6 +1182,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
                 s.Oba = pStart.Oba;
                 s.Litery = pStart.Litery;
                 s.Droga = na;
+                ZEdycji(s);
                 zglos(s, "po zmianie na " + std::to_string(na) + " " + std::to_string(gdzie.first) + ":" +
                              gdzie.second.toStdString() + " ma '" + ma.toStdString() + "' zamiast '" +
                              tekst.toStdString() + "'" + (maPole ? "" : " (cel nie ma tego pola)"));
@@ -1166,22 +1204,23 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
             // The same data typed straight into the target kind, in the order the person typed it.
             TIntfPtr<IDataTransferSet> wprost = Wprost(set, cel, naRodzaj, bazaWprost[na]);
             std::set<TMiejsce> dane;
-            for (const TMiejsce& m : kolejnosc) {
-                std::optional<TMiejsce> gdzie = CelDrogi(m, z, na);
-                if (gdzie && JednoPoleMieszkaniowe(*gdzie, naRodzaj, PIT36(cel, 0)))
-                    gdzie->second = KluczOsoby(gdzie->second.mid(9), false, false);
-                if (!gdzie || pominiete.count(*gdzie) || !dane.insert(*gdzie).second) continue;
-                TDataTransferForm_* ww = Opakowanie(wprost, gdzie->first ? kogo_malzonka : kogo_podatnika);
-                TPoleFormularza* q = ww ? PoleMiejsca(ww, gdzie->second) : nullptr;
-                if (!q || !DoWpisania(ww, q)) continue;
-                if (auto o = oczekiwane.find(*gdzie); o != oczekiwane.end())
-                    Ustaw(q, o->second.second);
-                else if (gdzie->second.contains(QLatin1Char('#')))
-                    Wpisz(q);
-                else
-                    continue;
-                Licz(wprost);
-            }
+            for (const TMiejsce& m : KolejnoscDrogi(kolejnosc, edycja.get()))
+                for (std::optional<TMiejsce> gdzie : GdzieDrogi(m, z, na, wpisaneDrogi, edycja.get())) {
+                    if (gdzie && JednoPoleMieszkaniowe(*gdzie, naRodzaj, PIT36(cel, 0)))
+                        gdzie->second = KluczOsoby(gdzie->second.mid(9), false, false);
+                    if (!gdzie || pominiete.count(*gdzie) || !dane.insert(*gdzie).second) continue;
+                    TDataTransferForm_* ww =
+                        Opakowanie(wprost, gdzie->first ? kogo_malzonka : kogo_podatnika);
+                    TPoleFormularza* q = ww ? PoleMiejsca(ww, gdzie->second) : nullptr;
+                    if (!q || !DoWpisania(ww, q)) continue;
+                    if (auto o = oczekiwane.find(*gdzie); o != oczekiwane.end())
+                        Ustaw(q, o->second.second);
+                    else if (gdzie->second.contains(QLatin1Char('#')))
+                        Wpisz(q);
+                    else
+                        continue;
+                    Licz(wprost);
+                }
             for (const auto& [gdzie, tekst] : dodane) {
                 TDataTransferForm_* ww = Opakowanie(wprost, gdzie.first ? kogo_malzonka : kogo_podatnika);
                 TPoleFormularza* q = ww ? PoleMiejsca(ww, gdzie.second) : nullptr;
@@ -1517,12 +1556,15 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
             zostaly.erase(klucz);
         for (const QString& klucz : wylaczone)
             zostaly.erase(klucz);
+        // With edits: each box typed changed on the joint return between the join and the split.
+        std::map<QString, std::pair<TMiejsce, QString>> poEdycji;
+        const auto edycja = EdycjaModelu(pStart, stoi, poEdycji);
         for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
             std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
             for (int na : pStart.Na) {
                 const std::string opis =
                     (droga == TDroga::Eksport ? " eksportem do " : " rozliczeniem do ") + std::to_string(na);
-                TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione, droga);
+                TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione, droga, edycja);
                 if (!cel) {
                     pBledy.push_back(pStart.Nazwa + " model" + opis + ": brak zestawu");
                     continue;
@@ -1539,12 +1581,25 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
                     TPITSkala* zwrot = Zwrot(cel, pGdzie.first ? kogo_malzonka : kogo_podatnika);
                     return zwrot ? PoleModelu(zwrot, pGdzie.second) : nullptr;
                 };
-                for (const auto& [klucz, tekst] : stoi) {
+                for (auto [klucz, tekst] : stoi) {
                     std::optional<TMiejsce> gdzie = miejsce(klucz);
+                    int z = pStart.Rodzaj;
+                    const auto e = poEdycji.find(klucz);
+                    if (e != poEdycji.end()) {
+                        const std::vector<TMiejsce> m =
+                            GdzieDrogi({cNaWspolnym, e->second.first.second}, z, na, {}, nullptr);
+                        gdzie = m.empty() ? std::nullopt : std::optional<TMiejsce>(m.front());
+                        tekst = e->second.second;
+                        z = 3;
+                    }
                     if (!gdzie) continue;
                     TPoleFormularza* q = pole(*gdzie);
-                    const QString ma = q ? Tekst(q) : QString();
-                    if (ma != tekst && RegulaRoznegoModelu(klucz, pStart.Rodzaj, na, drugiPIT36).isEmpty())
+                    // A box emptied after the join may compute again.
+                    const QString ma =
+                        q && (e == poEdycji.end() || DaneUzytkownika(q)) ? Tekst(q) : QString();
+                    if (ma != tekst &&
+                        RegulaRoznegoModelu(klucz, z, e == poEdycji.end() ? na : Nogi(na).back(), drugiPIT36)
+                            .isEmpty())
                         pBledy.push_back(pStart.Nazwa + " model " + klucz.toStdString() + opis + " " +
                                          std::to_string(gdzie->first) + ":" + gdzie->second.toStdString() +
                                          (q ? " ma '" + ma.toStdString() + "'" : std::string(" brak pola")) +
@@ -3712,6 +3767,446 @@ TEST(KonwerterKazdePole, DecyzjeZalacznikowSamotnegoRodzicaPIT37) {
     SprawdzDecyzje(
         {"samotnego rodzica PIT-37", [] { return Srednie(Jeden(2, rp_PIT37)); }, 2, 0, {1, 3, 4, 232}},
         {PITO, PITD, PIT2K, ORDZU, USPW1});
+}
+
+// ---------------------------------------------------------------- two persons in one box, edits between
+// steps
+
+// The other person's return of a pair: her own beside his, or on a joint return the same one.
+TDataTransferForm_* DrugiZwrot(const TIntfPtr<IDataTransferSet>& pSet, const TStart& pStart) {
+    if (!pStart.Oba) return nullptr;
+    if (pStart.Rodzaj == 3) return Opakowanie(pSet, pStart.Osoba);
+    return Opakowanie(pSet, pStart.Osoba == kogo_malzonka ? kogo_podatnika : kogo_malzonka);
+}
+
+// The other person's box of a key on a return whose own person is pOsoba's (a joint return holds it beside
+// his); none where the key belongs to the return itself.
+QString KluczDrugiego(const QString& pKlucz) {
+    QString reszta;
+    const int osoba = OsobaKlucza(pKlucz, &reszta);
+    if (osoba < 0) return {};
+    const bool flaga =
+        !pKlucz.startsWith(QLatin1String("Podatnik.")) && !pKlucz.startsWith(QLatin1String("Malzonek."));
+    return KluczOsoby(reszta, osoba == 0, flaga);
+}
+
+// The analytic path of the other person's box of the pair: her own return's is the same path, her part of a
+// joint return the other person's part of it.
+QString AnalitykaDrugiego(const TStart& pStart, const QString& pAnalityka) {
+    if (pStart.Rodzaj != 3) return pAnalityka;
+    const QString klucz = KluczAnalityki(pAnalityka), jej = KluczDrugiego(klucz);
+    return jej.isEmpty() ? QString() : pAnalityka.left(pAnalityka.size() - klucz.size()) + jej;
+}
+
+// What a person does on the joint return between the join and the split of a road.
+struct TEdycjaDrogi {
+    enum TRodzaj { Brak, Zmieniona, Oprozniona, TylkoTam };
+    TMiejsce Wpisane; // the box walked, in the start
+    int Z = 0;        // the start's kind
+    TRodzaj Rodzaj = Brak;
+    bool Wybrana = false; // chosen on the first joint return the road made
+    bool PIT36 = false;   // the joint return is a PIT-36
+    TMiejsce Miejsce;     // the joint return's box edited (person 0)
+    QString Wartosc;      // what it holds typed after the edit ("" none)
+};
+
+// A typed box edited is the joint return's from there on; it stands on the joint return as a value of the
+// return the walk reads (person cNaWspolnym: typed there between the steps).
+
+// Where a box of the start stands on the joint return of the road's join: her amount of the one box and her
+// choice of how the additional child refund is computed stand in his box (the couple's one).
+std::optional<TMiejsce> NaWspolnym(const TMiejsce& pZrodlo, int pZ, bool pPIT36) {
+    std::optional<TMiejsce> m = Cel(pZrodlo, pZ, 3);
+    if (m && (JednoPoleMieszkaniowe(*m, 3, pPIT36) ||
+              (m->second.startsWith(QLatin1String("Malzonek.")) &&
+               m->second.contains(QLatin1String("PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci.")))))
+        m->second = KluczOsoby(m->second.mid(9), false, false);
+    return m;
+}
+
+// The edits go round the boxes by their keys: each box of the model is edited one way, all three ways come.
+std::shared_ptr<TEdycjaDrogi> NowaEdycja(const std::vector<TMiejsce>& pKolejnosc, int pZ) {
+    if (pKolejnosc.empty()) return nullptr;
+    auto e = std::make_shared<TEdycjaDrogi>();
+    e->Wpisane = pKolejnosc.front();
+    e->Z = pZ;
+    // The box alone can be changed or emptied; one that gave others to the user stays, and the other
+    // person's part of it is typed.
+    int suma = 0;
+    for (const QChar c : e->Wpisane.second)
+        suma += c.unicode();
+    e->Rodzaj = pKolejnosc.size() > 1 ? TEdycjaDrogi::TylkoTam : TEdycjaDrogi::TRodzaj(1 + suma % 3);
+    return e;
+}
+
+// Changes the box as a person would: another amount (below what the join brought, so no share of a person
+// fits in it), another text, date or number; a tick taken off.
+void Zmien(TPoleFormularza* p) {
+    if (auto* k = dynamic_cast<TPFKwotowe*>(p))
+        k->SetValue(Currency::FromDouble(k->GetEmpty() ? 617 : k->GetValue().ToDouble() / 2));
+    else if (auto* l = dynamic_cast<TPFLogiczne*>(p))
+        l->SetValue(!l->GetValue());
+    else if (dynamic_cast<TPFData*>(p))
+        p->SetAsVariant(QDate(2022, 6, 30));
+    else if (dynamic_cast<TPFNumeryczne*>(p) || dynamic_cast<TPFDouble*>(p) || dynamic_cast<TPFEnum*>(p))
+        Wpisz(p, 2);
+    else
+        p->SetAsVariant(QStringLiteral("99"));
+    if (p->GetIsResultField()) p->SetCalcLockByUser(true);
+    // The PIT-36 form view keeps what was typed beside the value.
+    if (!p->GetImputValue().isEmpty()) p->SetImputValue(Tekst(p));
+}
+
+// The box emptied as the window empties it: a computed one is the program's again, a tick is taken off.
+void Oproznij(TPoleFormularza* p) {
+    if (auto* l = dynamic_cast<TPFLogiczne*>(p)) {
+        l->SetValue(false);
+        if (p->GetIsResultField()) p->SetCalcLockByUser(true);
+        return;
+    }
+    p->SetEmpty(true);
+    p->SetImputValue(QString());
+    if (p->GetIsResultField()) p->SetCalcLockByUser(false);
+}
+
+// The edit on the joint return of a road (the export's first, then the settlement's own, alike).
+std::function<void(const TIntfPtr<IDataTransferSet>&)>
+PoLaczeniu(const std::shared_ptr<TEdycjaDrogi>& pEdycja) {
+    if (!pEdycja) return nullptr;
+    return [e = pEdycja](const TIntfPtr<IDataTransferSet>& pWspolny) {
+        TDataTransferForm_* w = Opakowanie(pWspolny, kogo_podatnika);
+        if (!w) return;
+        if (!e->Wybrana) {
+            e->Wybrana = true;
+            e->PIT36 = PIT36(pWspolny, 0);
+            const std::optional<TMiejsce> m = NaWspolnym(e->Wpisane, e->Z, e->PIT36);
+            const auto edytowalne = [&](const QString& pKlucz, bool pWpisane) {
+                TPoleFormularza* q =
+                    pKlucz.isEmpty() || pKlucz.contains(QLatin1Char('#')) ? nullptr : PoleMiejsca(w, pKlucz);
+                return q && DoWpisania(w, q) && DaneUzytkownika(q) == pWpisane;
+            };
+            // The kind the box's turn gives, else the next one that fits the box.
+            const TEdycjaDrogi::TRodzaj kolejne[] = {TEdycjaDrogi::Zmieniona, TEdycjaDrogi::Oprozniona,
+                                                     TEdycjaDrogi::TylkoTam};
+            const TEdycjaDrogi::TRodzaj pierwszy = e->Rodzaj;
+            e->Rodzaj = TEdycjaDrogi::Brak;
+            for (int i = 0; m && i < 3 && !e->Rodzaj; ++i) {
+                const TEdycjaDrogi::TRodzaj r = kolejne[(int(pierwszy) - 1 + i) % 3];
+                if (pierwszy == TEdycjaDrogi::TylkoTam && r != TEdycjaDrogi::TylkoTam) continue;
+                const QString klucz = r == TEdycjaDrogi::TylkoTam ? KluczDrugiego(m->second) : m->second;
+                if (edytowalne(klucz, r != TEdycjaDrogi::TylkoTam)) {
+                    e->Rodzaj = r;
+                    e->Miejsce = {0, klucz};
+                }
+            }
+        }
+        if (!e->Rodzaj) return;
+        TPoleFormularza* q = PoleMiejsca(w, e->Miejsce.second);
+        if (!q) return;
+        if (e->Rodzaj == TEdycjaDrogi::Zmieniona)
+            Zmien(q);
+        else if (e->Rodzaj == TEdycjaDrogi::Oprozniona)
+            Oproznij(q);
+        else
+            Wpisz(q, 2);
+        Licz(pWspolny);
+        e->Wartosc = DaneUzytkownika(q) ? Tekst(q) : QString();
+    };
+}
+
+// The boxes of the model without an item, typed together: on the joint return each is changed, or emptied by
+// its turn, and the value it then holds goes on (by box: its place on the joint return and that value).
+std::function<void(const TIntfPtr<IDataTransferSet>&)>
+EdycjaModelu(const TStart& pStart, const std::map<QString, QString>& pWpisane,
+             std::map<QString, std::pair<TMiejsce, QString>>& pPoEdycji) {
+    if (!pStart.Edycje) return nullptr;
+    const int osoba = pStart.Osoba == kogo_malzonka ? 1 : 0;
+    return [&pPoEdycji, wpisane = pWpisane, osoba,
+            z = pStart.Rodzaj](const TIntfPtr<IDataTransferSet>& pWspolny) {
+        TPITSkala* zwrot = Zwrot(pWspolny, kogo_podatnika);
+        if (!zwrot) return;
+        pPoEdycji.clear();
+        for (const auto& [klucz, tekst] : wpisane) {
+            const std::optional<TMiejsce> m = NaWspolnym({osoba, klucz}, z, PIT36(pWspolny, 0));
+            TPoleFormularza* q = m && m->first == 0 ? PoleModelu(zwrot, m->second) : nullptr;
+            if (!q || !q->GetEnabled() || !DaneUzytkownika(q)) continue;
+            if (NowaEdycja({{osoba, klucz}}, z)->Rodzaj == TEdycjaDrogi::Oprozniona)
+                Oproznij(q);
+            else
+                Zmien(q);
+            pPoEdycji[klucz] = {*m, QString()};
+        }
+        Licz(pWspolny);
+        for (auto& [klucz, e] : pPoEdycji)
+            if (TPoleFormularza* q = PoleModelu(zwrot, e.first.second))
+                e.second = DaneUzytkownika(q) ? Tekst(q) : QString();
+    };
+}
+
+TStan WpisaneDrogi(const TStan& pWpisane, const TEdycjaDrogi* pEdycja) {
+    TStan w = pWpisane;
+    if (pEdycja && pEdycja->Rodzaj && !pEdycja->Wartosc.isEmpty())
+        w[{cNaWspolnym, pEdycja->Miejsce.second}] = pEdycja->Wartosc;
+    return w;
+}
+
+std::vector<TMiejsce> KolejnoscDrogi(const std::vector<TMiejsce>& pKolejnosc, const TEdycjaDrogi* pEdycja) {
+    std::vector<TMiejsce> k = pKolejnosc;
+    if (pEdycja && pEdycja->Rodzaj && !pEdycja->Wartosc.isEmpty())
+        k.push_back({cNaWspolnym, pEdycja->Miejsce.second});
+    return k;
+}
+
+// A value typed on the joint return is judged as one typed on a joint return: from there on.
+void ZEdycji(TSprawa& pSprawa) {
+    if (pSprawa.Zrodlo.first != cNaWspolnym) return;
+    pSprawa.Zrodlo.first = 0;
+    pSprawa.Z = 3;
+    pSprawa.Droga = pSprawa.Na;
+}
+
+// ---------------------------------------------------------------- the refund account and who reports it
+
+// A box of the account, or the tick of a person who reports it.
+bool PoleKonta(const QString& pKlucz) {
+    return PoleRachunku(pKlucz) || pKlucz == cFlagiOsob[0].first || pKlucz == cFlagiOsob[0].second;
+}
+
+// The boxes of an account a return holds: box - the typed entry that stands there.
+using TKonto = std::map<QString, TMiejsce>;
+
+// Two accounts are one when their holder (as a name, whatever the letter case), country, IBAN and SWIFT read
+// the same; the currency is not compared. pPosiadaczZeZnaku: an account without a holder takes the other's.
+bool TakieSamoKonto(const TKonto& pZ, const TKonto& pNa, const TStan& pWpisane, bool pPosiadaczZeZnaku) {
+    const auto tekst = [&](const TKonto& k, const QString& pPole) {
+        auto it = k.find(pPole);
+        return it == k.end() ? QString() : pWpisane.at(it->second).trimmed().toUpper();
+    };
+    std::set<QString> pola;
+    for (const TKonto* k : {&pZ, &pNa})
+        for (const auto& [pole, wpis] : *k)
+            if (!pole.startsWith(QLatin1String("PIT36PIT37_WalutaProwadzonRachun."))) pola.insert(pole);
+    for (const QString& pole : pola) {
+        const bool posiadacz = pole.startsWith(QLatin1String("PIT36PIT37_PosiadaczRachunku."));
+        if (posiadacz && pPosiadaczZeZnaku && tekst(pZ, pole).isEmpty()) continue;
+        if (tekst(pZ, pole) != tekst(pNa, pole)) return false;
+    }
+    return true;
+}
+
+bool BezKonta(const TKonto& pKonto, bool pZWaluta) {
+    for (const auto& [pole, wpis] : pKonto)
+        if (pZWaluta || !pole.startsWith(QLatin1String("PIT36PIT37_WalutaProwadzonRachun."))) return false;
+    return true;
+}
+
+// Where the account's boxes and the ticks of who reports it stand at the end of a road (none: the key is no
+// box of the account), by the rule of the account: a join takes his account, and hers in its place where he
+// reports none, or where both report one account; where both report two, the joint return keeps his and her
+// tick goes. A split gives the account to the own return of each person who reports it, and when nobody
+// does, to the person whose own return the join took it from (the account is that person's, also retyped on
+// the joint return), else to both. Any other change of kind copies the account as it stands.
+std::optional<std::vector<TMiejsce>> KontoDrogi(const TMiejsce& pZrodlo, const TStan& pWpisane, int pZ,
+                                                int pDroga, const TEdycjaDrogi* pEdycja) {
+    if (!PoleKonta(pZrodlo.second)) return std::nullopt;
+    const QString& zglaszaOn = cFlagiOsob[0].first;
+    const QString& zglaszaInna = cFlagiOsob[0].second;
+    std::map<TMiejsce, std::vector<TMiejsce>> gdzie; // each typed entry: where it stands
+    for (const auto& [m, t] : pWpisane)
+        if (m.first != cNaWspolnym && PoleKonta(m.second) &&
+            (PoleRachunku(m.second) || t == QLatin1String("tak")))
+            gdzie[m] = {m};
+    // What a return holds: its account's boxes and its ticks, by key.
+    const auto zwrot = [&](int pOsoba) {
+        TKonto r;
+        for (const auto& [wpis, miejsca] : gdzie)
+            for (const TMiejsce& m : miejsca)
+                if (m.first == pOsoba) r[m.second] = wpis;
+        return r;
+    };
+    const auto konto = [](const TKonto& pZwrot) {
+        TKonto k;
+        for (const auto& [pole, wpis] : pZwrot)
+            if (PoleRachunku(pole)) k[pole] = wpis;
+        return k;
+    };
+    bool jego = false, jej = false; // the join took the account from his own return, from hers
+    const std::vector<int> nogi = Nogi(pDroga);
+    for (size_t i = 0; i < nogi.size(); ++i) {
+        const int z = i ? nogi[i - 1] : pZ, na = nogi[i];
+        std::map<TMiejsce, std::vector<TMiejsce>> po;
+        if (z == 4 && na == 3) {
+            const TKonto on = zwrot(0), ona = zwrot(1), jegoKonto = konto(on), jejKonto = konto(ona);
+            TKonto wspolny = jegoKonto;
+            if (on.count(zglaszaOn)) wspolny[zglaszaOn] = on.at(zglaszaOn);
+            if (ona.count(zglaszaOn)) wspolny[zglaszaInna] = ona.at(zglaszaOn);
+            if (!BezKonta(jejKonto, true)) {
+                bool kopiuj = !on.count(zglaszaOn);
+                if (!kopiuj && ona.count(zglaszaOn)) {
+                    kopiuj = BezKonta(konto(wspolny), false) ||
+                             TakieSamoKonto(jejKonto, konto(wspolny), pWpisane, false);
+                    if (!kopiuj) wspolny.erase(zglaszaInna);
+                }
+                if (kopiuj) {
+                    for (const auto& [pole, wpis] : jegoKonto)
+                        wspolny.erase(pole);
+                    for (const auto& [pole, wpis] : jejKonto)
+                        wspolny[pole] = wpis;
+                }
+            }
+            const TKonto k = konto(wspolny);
+            jego = !k.empty() && !jegoKonto.empty() && TakieSamoKonto(jegoKonto, k, pWpisane, true);
+            jej = !k.empty() && !jejKonto.empty() && TakieSamoKonto(jejKonto, k, pWpisane, true);
+            for (const auto& [pole, wpis] : wspolny)
+                po[wpis].push_back({0, pole});
+        } else if (z == 3 && na == 4) {
+            const TKonto wspolny = zwrot(0);
+            const bool on = wspolny.count(zglaszaOn), ona = wspolny.count(zglaszaInna);
+            for (int o : {0, 1}) {
+                const bool dostaje = on || ona ? (o ? ona : on) : jego || jej ? (o ? jej : jego) : true;
+                for (const auto& [pole, wpis] : wspolny)
+                    if (PoleRachunku(pole) ? dostaje : pole == (o ? zglaszaInna : zglaszaOn))
+                        po[wpis].push_back({o, PoleRachunku(pole) ? pole : zglaszaOn});
+            }
+            jego = jej = false;
+        } else {
+            for (const auto& [wpis, miejsca] : gdzie)
+                for (const TMiejsce& m : miejsca)
+                    if (std::optional<TMiejsce> c = Cel(m, z, na)) po[wpis].push_back(*c);
+        }
+        gdzie = po;
+        // The edit after the join: what the join put in the box goes, what the person typed stands.
+        if (na == 3 && i + 1 < nogi.size() && pEdycja && pEdycja->Rodzaj &&
+            PoleKonta(pEdycja->Miejsce.second)) {
+            if (pEdycja->Rodzaj != TEdycjaDrogi::TylkoTam)
+                for (auto& [wpis, miejsca] : gdzie)
+                    std::erase(miejsca, pEdycja->Miejsce);
+            const TMiejsce wpis{cNaWspolnym, pEdycja->Miejsce.second};
+            if (pWpisane.count(wpis) &&
+                (PoleRachunku(wpis.second) || pWpisane.at(wpis) == QLatin1String("tak")))
+                gdzie[wpis] = {pEdycja->Miejsce};
+        }
+    }
+    return gdzie[pZrodlo];
+}
+
+// The box the edit changed: the box itself, or its choice (the two holder's marks are one choice, whose name
+// the holder box copies); the other person's part of a box typed only there leaves the person's own.
+bool TenSamWybor(const std::optional<TMiejsce>& pMiejsce, const TEdycjaDrogi& pEdycja) {
+    const auto znak = [](const QString& k) { return k == cFlagiOsob[2].first || k == cFlagiOsob[2].second; };
+    if (!pMiejsce) return false;
+    if (znak(pMiejsce->second) && znak(pEdycja.Miejsce.second)) return true;
+    return pEdycja.Rodzaj != TEdycjaDrogi::TylkoTam && *pMiejsce == pEdycja.Miejsce;
+}
+
+// The other information of both own returns a join puts together by the text rule: hers after his, with ", "
+// between, unless it is empty or his in another letter case. Any other box keeps the first value.
+QString TekstPolaczony(const QString& pKlucz, const QString& pJego, const QString& pJej) {
+    if (!pKlucz.startsWith(QLatin1String("PIT36PIT37_InneInformacje.")) || pJej.isEmpty() ||
+        pJej.toUpper() == pJego.toUpper())
+        return pJego;
+    return pJego.isEmpty() ? pJej : pJego + QStringLiteral(", ") + pJej;
+}
+
+std::vector<TMiejsce> GdzieDrogi(const TMiejsce& pZrodlo, int pZ, int pDroga, const TStan& pWpisane,
+                                 const TEdycjaDrogi* pEdycja) {
+    if (std::optional<std::vector<TMiejsce>> k = KontoDrogi(pZrodlo, pWpisane, pZ, pDroga, pEdycja))
+        return *k;
+    const std::vector<int> nogi = Nogi(pDroga);
+    std::optional<TMiejsce> m;
+    // A join keeps the attorney only where both own returns name the same one, as written.
+    const QString pelnomocnik = QStringLiteral("PIT36PIT37_ImieNazwiskoPelnomocnika.");
+    if (pZ == 4 && nogi.front() == 3 && pZrodlo.first != cNaWspolnym &&
+        pZrodlo.second.startsWith(pelnomocnik)) {
+        const auto on = pWpisane.find({0, pZrodlo.second}), ona = pWpisane.find({1, pZrodlo.second});
+        if (on == pWpisane.end() || ona == pWpisane.end() || on->second != ona->second) return {};
+    }
+    if (pZrodlo.first == cNaWspolnym) {
+        // Typed on the joint return: on from there as any value of a joint return.
+        m = TMiejsce{0, pZrodlo.second};
+        const auto laczenie = std::find(nogi.begin(), nogi.end(), 3);
+        for (auto it = laczenie; m && it != nogi.end() && it + 1 != nogi.end(); ++it)
+            m = Cel(*m, *it, *(it + 1));
+    } else if (pEdycja && pEdycja->Rodzaj && TenSamWybor(NaWspolnym(pZrodlo, pZ, pEdycja->PIT36), *pEdycja)) {
+        // The edit ended what the join brought to the box.
+    } else {
+        m = CelDrogi(pZrodlo, pZ, pDroga);
+    }
+    return m ? std::vector<TMiejsce>{*m} : std::vector<TMiejsce>{};
+}
+
+// Each box typed for both persons, the other person's value another; with pZgloszenie each box of the account
+// with the tick that its return's person reports it.
+void SprawdzPary(const std::string& pNazwa, std::function<TIntfPtr<IDataTransferSet>()> pUtworz, int pRodzaj,
+                 std::function<bool(int)> pOsoby, std::vector<int> pNa, bool pZgloszenie) {
+    TStart start{pNazwa, std::move(pUtworz), pRodzaj, kogo_podatnika, std::move(pOsoby), std::move(pNa)};
+    start.Oba = true;
+    start.WariantDrugiego = 1;
+    start.ZeZgloszeniem = pZgloszenie;
+    SprawdzStart(start);
+}
+
+// Both own returns typed in the same box, each person's value another, his account and hers each with the
+// tick that its person reports it: joined, and split back again.
+TEST(KonwerterKazdePole, ParyObuZwrotowOsobnoPIT37) {
+    SprawdzPary(
+        "pary osobno PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, Osoby({-1, 0}), {3, 434}, true);
+}
+
+// The same pairs on PIT-36 returns, the account without anyone reporting it, split back after the join.
+TEST(KonwerterKazdePole, ParyObuZwrotowOsobnoPIT36) {
+    SprawdzPary(
+        "pary osobno PIT-36", [] { return Osobno(rp_PIT36, rp_PIT36); }, 4, Osoby({-1, 0}), {434}, false);
+}
+
+// A joint return with both persons' parts of a box typed, each another value, and both ticks of who reports
+// the account: split, and joined back.
+TEST(KonwerterKazdePole, ParyZwrotuWspolnegoPIT37) {
+    SprawdzPary(
+        "pary wspólnego PIT-37", [] { return Wspolny(rp_PIT37); }, 3, Osoby({0}), {4, 343}, true);
+}
+
+// Every box of a return on a road through a joint return, the joint return edited between the join and the
+// split: the edit ends what the join brought to the box, and the value typed there goes on as any value typed
+// on a joint return.
+void SprawdzEdycje(const std::string& pNazwa, std::function<TIntfPtr<IDataTransferSet>()> pUtworz,
+                   int pRodzaj, TKogoDanePIT pOsoba, int pDroga) {
+    TStart start{pNazwa, std::move(pUtworz), pRodzaj, pOsoba, Osoby({-1, 0}), {pDroga}};
+    start.Edycje = true;
+    std::vector<std::string> bledy;
+    int pol = 0;
+    Przejdz(start, bledy, pol);
+    PrzejdzModel(start, bledy, pol);
+    Zglos(bledy, pol);
+}
+
+TEST(KonwerterKazdePole, EdycjaWspolnegoZJegoPIT37) {
+    SprawdzEdycje(
+        "edycja wspólnego z jego PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, kogo_podatnika, 434);
+}
+
+// Her amounts of the one box a joint PIT-37 reads: what the person types there after the join is the
+// taxpayer's, of no share of hers.
+TEST(KonwerterKazdePole, EdycjaWspolnegoZJejPIT37) {
+    SprawdzEdycje(
+        "edycja wspólnego z jej PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, kogo_malzonka, 434);
+}
+
+TEST(KonwerterKazdePole, EdycjaWspolnegoZJejPIT36) {
+    SprawdzEdycje(
+        "edycja wspólnego z jej PIT-36", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, kogo_malzonka, 434);
+}
+
+TEST(KonwerterKazdePole, EdycjaWspolnegoJednegoPodatnikaPIT37) {
+    SprawdzEdycje(
+        "edycja wspólnego jednego podatnika PIT-37", [] { return Jeden(1, rp_PIT37); }, 1, kogo_podatnika,
+        131);
+}
+
+TEST(KonwerterKazdePole, EdycjaWspolnegoSamotnegoRodzicaPIT37) {
+    SprawdzEdycje(
+        "edycja wspólnego samotnego rodzica PIT-37", [] { return Jeden(2, rp_PIT37); }, 2, kogo_podatnika,
+        232);
 }
 
 } // namespace test_konwerter_boxes_cpp

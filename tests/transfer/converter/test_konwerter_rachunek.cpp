@@ -86,6 +86,8 @@ TEST(KonwerterRachunek, LaczenieDajeKontoTegoKtoJeZglasza) {
     TKonto jejWPLN = cJego;
     jejWPLN.Posiadacz = QStringLiteral("Jan Nowak");
     jejWPLN.Waluta = QStringLiteral("PLN");
+    TKonto jejNaSiebie = cJego;
+    jejNaSiebie.Posiadacz = QStringLiteral("Anna Nowak");
     const TLaczenie przypadki[] = {
         {"tylko jego konto", true, cJego, true, cBrak, false, cJego, false},
         {"on nie zgłasza, ona zgłasza swoje", true, cBrak, false, cJej, true, cJej, true},
@@ -95,6 +97,9 @@ TEST(KonwerterRachunek, LaczenieDajeKontoTegoKtoJeZglasza) {
         {"oboje zgłaszają, różni ich tylko waluta", true, cJego, true, jejWPLN, true, jejWPLN, true},
         {"on zgłasza puste konto, ona swoje", true, cBrak, true, cJej, true, cJej, true},
         {"oboje zgłaszają różne konta", true, cJego, true, cJej, true, cJego, false},
+        // One bank account, each with the own name as its holder: two accounts to the refund's rule.
+        {"oboje zgłaszają ten sam numer, każde na siebie", true, cJego, true, jejNaSiebie, true, cJego,
+         false},
         {"tylko ona ma zwrot", false, cBrak, false, cJej, true, cJej, true},
     };
     for (const TLaczenie& c : przypadki) {
