@@ -82,10 +82,11 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
         if (box->GetLastUpdateBy() == lubCalculations) element.append_attribute("calculated") = "True";
         // A box nobody set stays so in the copy, or every empty box of it would read as the user's.
         if (box->GetLastUpdateBy() == lubUndefined) element.append_attribute("unset") = "True";
-        // Text typed that could not be read keeps its finding in the copy, as a file read back gives it.
-        if (FAddErrorBadFormat) element.append_attribute("badformat") = "True";
-        if (FAddErrorOutOfRange) element.append_attribute("outofrange") = "True";
         if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser)) {
+            // Text typed that could not be read keeps its finding in the copy, as a file read back gives it;
+            // a box computed anew there holds neither, or the finding would name a text no file keeps.
+            if (FAddErrorBadFormat) element.append_attribute("badformat") = "True";
+            if (FAddErrorOutOfRange) element.append_attribute("outofrange") = "True";
             SaveValue(element);
             // The file keeps every box's typed text (a date that could not be read is only that); a kind
             // whose value save leaves it out has it carried here. A switched-off box gives nothing, as its

@@ -317,3 +317,35 @@ TEST(NodeXml, ANodeOutsideTheNodeXmlIsNeitherWrittenNorInTheConversionCopy) {
         EXPECT_TRUE(form.child(("node" + std::to_string(s.F()->Amount->ID())).c_str()));
     }
 }
+
+// A text typed that could not be read travels in the conversion copy with the box's value, the finding with
+// the text: a box the calculation took over (a result field, not locked) is computed anew in the copy, and
+// a finding carried without its text would name a text the copy does not hold, which no file keeps.
+TEST(NodeXml, TheConversionCopyCarriesARefusedTextWithItsFindingOnlyWithTheValue) {
+    struct TCase {
+        const char* Text;
+        bool BadFormat;
+        bool Result, Locked;
+    };
+    for (const TCase& c : {TCase{"abc", true, false, false}, TCase{"abc", true, true, false},
+                           TCase{"abc", true, true, true}, TCase{"999999999999999999", false, true, false},
+                           TCase{"999999999999999999", false, false, false}}) {
+        SCOPED_TRACE(std::string(c.Text) + (c.Result ? " result" : "") + (c.Locked ? " locked" : ""));
+        TSample source;
+        TKwota2* box = source.F()->Amount;
+        box->SetAsText(QString::fromUtf8(c.Text));
+        box->SetIsResultField(c.Result);
+        box->SetCalcLockByUser(c.Locked);
+        ASSERT_TRUE(box->AddErrorBadFormat() || box->AddErrorOutOfRange());
+        pugi::xml_document doc;
+        source.F()->SaveToNodeConvert(doc, false);
+        TSample target;
+        TKwota2* copy = target.F()->Amount;
+        target.F()->LoadFromNode(doc.document_element(), source.F()->ID() - target.F()->ID());
+        const bool travels = !c.Result || c.Locked;
+        EXPECT_TRUE(copy->GetEmpty());
+        EXPECT_EQ(copy->GetImputValue(), travels ? QString::fromUtf8(c.Text) : QString());
+        EXPECT_EQ(copy->AddErrorBadFormat(), travels && c.BadFormat);
+        EXPECT_EQ(copy->AddErrorOutOfRange(), travels && !c.BadFormat);
+    }
+}

@@ -7,7 +7,21 @@ using namespace fresh_check;
 
 namespace test_fresh_typed_wrong_through_kind {
 
-struct TypedWrongThroughAKind : FreshConverterTest {};
+struct TypedWrongThroughAKind : FreshConverterTest {
+    // The lines of the boxes of every form that hold the finding of a text that could not be read.
+    QStringList Refused() const { return Boxes(r()).filter(QStringLiteral("Niepoprawny format danych.")); }
+    // The person's return swapped to the other one by its row's button.
+    void SwapByRow(const QString& Return) {
+        ASSERT_SOON_LONG(!w->FormulTree()->TreeView()->IsTimersEnabled());
+        TFormulTreeViewItem* row = Row(Return);
+        ASSERT_TRUE(row) << Return.toStdString();
+        kit::Click(row);
+        ASSERT_SOON_LONG(row->ChangeSkalaFormulButton()->isVisible() &&
+                         !w->FormulTree()->TreeView()->IsTimersEnabled());
+        ClickByPlace(row->ChangeSkalaFormulButton()->Button());
+        ASSERT_SOON_LONG(!Holds(Return.toLatin1().constData()) && !w->GetLockInterface());
+    }
+};
 
 // Whether a box shows the finding of a text that could not be read.
 bool BadFormat(IDataTransferItem* Item) {
@@ -39,6 +53,42 @@ TEST_F(TypedWrongThroughAKind, ATextTypedWrongKeepsItsFindingThroughAChangeOfKin
         ExpectFresh("typed");
         ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miRazem", "jointly"));
         ASSERT_NO_FATAL_FAILURE(MenuThenFresh("miIndywidualne", "back"));
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
+// Letters typed into a box that a PIT/D added next takes over (box 128 of PIT-37, 244a once it is a PIT-36):
+// the box is computed anew in the settlement of the other kind, without the text and so without its finding,
+// whatever the return was swapped to before and by whichever kind the menu gives; the file keeps it so.
+TEST_F(TypedWrongThroughAKind, ATextInABoxThePITDTookOverGoesWithItsFindingThroughAChangeOfKind) {
+    struct TCase {
+        int Swaps; // PIT-37 to PIT-36 and back, by the return's row
+        const char* Kind;
+        TDataTransfer_RodzajRozliczenia To;
+    };
+    for (const TCase& c :
+         {TCase{0, "miRazem", rrMalzonkowRazem}, TCase{1, "miRazem", rrMalzonkowRazem},
+          TCase{2, "miRazem", rrMalzonkowRazem}, TCase{1, "miSamotnie", rrOsobySamotnieWychowujacejDziecko},
+          TCase{0, "miOsobno", rrMalzonkowOsobno}, TCase{1, "miOsobno", rrMalzonkowOsobno}}) {
+        SCOPED_TRACE(std::string(c.Kind) + " after swaps: " + std::to_string(c.Swaps));
+        ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+        ASSERT_SOON_LONG(Shown() && !w->GetLockInterface());
+        TFormulControl* box = Control(QStringLiteral("128"));
+        ASSERT_NO_FATAL_FAILURE(TypeInto(box, QStringLiteral("abc")));
+        ASSERT_SOON_LONG(!w->GetLockInterface());
+        ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QStringLiteral("PIT/D")));
+        for (int i = 0; i < c.Swaps; ++i) {
+            const QString from = i % 2 ? QStringLiteral("PIT-36") : QStringLiteral("PIT-37");
+            ASSERT_NO_FATAL_FAILURE(SwapByRow(from));
+            ExpectFresh("swapped");
+        }
+        // The box the PIT/D took over holds the letters until the kind changes.
+        ASSERT_EQ(Refused().size(), 1) << Refused().join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(MenuThenFresh(c.Kind, c.Kind));
+        ASSERT_EQ(r()->RodzajRozliczenia(), c.To);
+        EXPECT_EQ(Refused().join(u'\n').toStdString(), "");
+        ASSERT_NO_FATAL_FAILURE(SaveCloseOpen());
         FreeWindows();
         TCore::Finalize();
     }

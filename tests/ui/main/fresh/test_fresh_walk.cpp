@@ -191,4 +191,35 @@ TEST_F(FreshWalk, AnUndoGivesBackTheStateBetweenAStepsTwoChanges) {
     });
 }
 
+// Letters typed into PIT-37 box 128, a PIT/D added that takes the box over, the return swapped to PIT-36 (and
+// back), then the kind changed: the box is computed anew in the settlement of the other kind, its letters and
+// their finding gone, in the copy the answer opens as in the window itself, by the summary or the menu, and
+// through the database after.
+TEST_F(FreshWalk, LettersInABoxThePITDTookOverGoWithTheirFindingThroughAChangeOfKind) {
+    const std::vector<TStep> swapped = {{cDelete, 444726442u}, {cAdd, 1696494912u}, {cSend, 243212861u},
+                                        {cType, 1225769238u},  {cAdd, 2546495331u}, {cSend, 2852532446u},
+                                        {cAdd, 1205941106u},   {cSwap, 1704443463u}};
+    const auto then = [&](std::initializer_list<TStep> More) {
+        std::vector<TStep> out = swapped;
+        out.insert(out.end(), More);
+        return out;
+    };
+    const int start = int(800273 % 97);
+    WalkSending({
+        {"the database after", start, then({{cSummaryKind, 3668339987u}, {cDataBase, 1u}}),
+         "save the record, close and open it from the database"},
+        {"the summary's kind, a copy without the filing", start, then({{cSummaryKind, 55902696u}}),
+         "   asked about filed forms: edit a copy, remove its e-filing data"},
+        {"the summary's kind, a copy with the filing", start, then({{cSummaryKind, 3428989595u}}),
+         "   asked about filed forms: edit a copy, keep its e-filing data"},
+        {"the summary's kind, the window itself", start, then({{cSummaryKind, 774553834u}}),
+         "   asked about filed forms: edit the current, keep its e-filing data"},
+        {"the menu's kind, a copy", start, then({{cKind, 1013904226u}}), "kind 1 -> miRazem"},
+        {"the menu's kind, the window itself without the filing", start, then({{cKind, 3668339987u}}),
+         "   asked about filed forms: edit the current, remove its e-filing data"},
+        {"swapped back to PIT-37 first", start, then({{cSwap, 2654435761u}, {cSummaryKind, 55902696u}}),
+         "swap PIT-36 by its row's button"},
+    });
+}
+
 } // namespace test_fresh_walk
