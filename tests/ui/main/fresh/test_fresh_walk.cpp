@@ -191,4 +191,13 @@ TEST_F(FreshWalk, AnUndoGivesBackTheStateBetweenAStepsTwoChanges) {
     });
 }
 
+// A text merged into the current forms whose one box is a part of a sum: the sum, empty before, is the
+// calculation's, as the settlement opened anew has it.
+TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheSumItReachesTheCalculations) {
+    WalkCases({{"a part of a sum in a text merged into an empty PIT-37",
+                int(3009 % 97),
+                {{cUndo, 162722187u}, {cTextImport, 1385505941u}},
+                "   import into the current forms"}});
+}
+
 } // namespace test_fresh_walk
