@@ -11,11 +11,8 @@
 #include "base/exception.h"
 #include "base/format_settings.h"
 #include "base/xml_attr.h"
-#include "calc/framework/form_box.h"
-#include "calc/framework/global_settings.h"
 #include "calc/framework/settlement_structure.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
-#include "transfer/data_transfer_item.h"
 #include "transfer/sorted_key_list.h"
 #include "transfer/year/data_transfer_set.h"
 #include "transfer/year/person_view.h"
@@ -716,14 +713,7 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
             item->SetSumatorObliczeniowki(SumatorText(s));
         else
             item->SetSumatorObliczeniowki(a.Text(a.kSumator));
-        const auto state = TDataTransferValueState(a.Int(a.kValueState));
-        item->SetValueState(state);
-        // A value merged in without saying whose it is: the rule that reckons the box runs on it while the
-        // values are put back, where it may not make the box its own, so it runs again once they are in, as
-        // on the settlement opened anew; a box no rule writes keeps the mark.
-        if (!clear && state == vs_undefined && !a.True(a.kEmpty))
-            if (auto* box = dynamic_cast<TDataTransferItem*>(item.Get()))
-                if (TPoleFormularza* pf = box->PFBox()) pf->GlobalSettings()->HoldLastUpdateBy(pf);
+        item->SetValueState(TDataTransferValueState(a.Int(a.kValueState)));
         if (undoState) named.insert(analytic.toUpper());
     }
     if (undoState)

@@ -191,13 +191,20 @@ TEST_F(FreshWalk, AnUndoGivesBackTheStateBetweenAStepsTwoChanges) {
     });
 }
 
-// A text merged into the current forms whose one box is a part of a sum: the sum, empty before, is the
-// calculation's, as the settlement opened anew has it.
-TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheSumItReachesTheCalculations) {
-    WalkCases({{"a part of a sum in a text merged into an empty PIT-37",
-                int(3009 % 97),
-                {{cUndo, 162722187u}, {cTextImport, 1385505941u}},
-                "   import into the current forms"}});
+// A text merged into the current forms: the boxes its values reach, empty before or computed from others, are
+// the calculation's, as the settlement opened anew has them.
+TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalculations) {
+    WalkCases({
+        {"a part of a sum in a text merged into an empty PIT-37",
+         int(3009 % 97),
+         {{cUndo, 162722187u}, {cTextImport, 1385505941u}},
+         "   import into the current forms"},
+        // The PIT-37's box the PIT-11's amount feeds, reckoned while the values went in.
+        {"a PIT-11's amount in a text merged beside the PIT-37 it feeds",
+         int(50062 % 97),
+         {{cTextImport, 143327416u}},
+         "   import into the current forms"},
+    });
 }
 
 } // namespace test_fresh_walk
