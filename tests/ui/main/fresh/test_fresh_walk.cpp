@@ -204,6 +204,11 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
          int(50062 % 97),
          {{cTextImport, 143327416u}},
          "   import into the current forms"},
+        // The spouse's PIT-11 lowers the limit of the contribution typed before: the calculation takes it.
+        {"a spouse's PIT-11 in a text merged under a typed contribution it limits",
+         int(100074 % 97),
+         {{cType, 219754106u}, {cTextImport, 2777997612u}},
+         "   import into the current forms"},
     });
 }
 
