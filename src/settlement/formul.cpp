@@ -707,7 +707,8 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
             }
             item->SetInputValue(input);
         }
-        item->SetNote(a.Text(a.kNote));
+        // Merged without clearing, a box keeps the person's note where the source holds none for it.
+        if (clear || !a.Text(a.kNote).isEmpty()) item->SetNote(a.Text(a.kNote));
         if (pugi::xml_node s = ChildNoCase(x, "SUMATOR"))
             item->SetSumatorObliczeniowki(SumatorText(s));
         else

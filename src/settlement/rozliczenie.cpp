@@ -9,6 +9,7 @@
 #include "base/exception.h"
 #include "base/xml_attr.h"
 #include "calc/framework/settlement_structure.h"
+#include "transfer/year/data_transfer_set.h"
 #include "transfer/year/year_forms.h"
 
 #include <pugixml.hpp>
@@ -186,6 +187,9 @@ void TRozliczenie::SetXMLOnlyValues(const QString& Value, bool Clear) {
     }
     FSetXMLOnlyValuesClear = oldClear;
     FSetXMLOnlyValues = false;
+    // The boxes the values reached were reckoned while they went in, where no box may change whose value it
+    // is: the next calculation reckons them all again, as the settlement read anew does, and says it.
+    if (auto* set = dynamic_cast<TDataTransferSet*>(CustomDataTransferSet())) set->CalculateAllNext();
 }
 
 void TRozliczenie::SetFormulXMLOnlyValues(TPITFormul* Formul, const QString& Value, bool Clear) {

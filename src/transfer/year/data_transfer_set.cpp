@@ -485,6 +485,10 @@ void TDataTransferSet::Calculate() {
     RoutePendingChanges();
 }
 
+void TDataTransferSet::CalculateAllNext() {
+    if (FZestaw) FZestaw->InvalidateBranch();
+}
+
 TDataTransferForm* TDataTransferSet::WrapperOfModel(TFormNode* pModel) const {
     for (TDataTransferForm* form : FForms)
         if (form->Form() == pModel) return form;

@@ -1188,8 +1188,10 @@ void TImportForm::MergeImportedValues(TRozliczenie* Target, TRozliczenie* Source
     }
     keepFilings();
     if (manager) manager->SetImportType(mode);
-    Target->ForceCalculate();
+    // Typed again before the calculation, which takes a typed box its rule now claims, as on the settlement
+    // opened anew.
     KeepTyped(Target, typed);
+    Target->ForceCalculate();
 }
 
 std::unique_ptr<TRozliczenie> TImportForm::CreateRozliczenieResult(bool Preview,

@@ -73,11 +73,9 @@ enum TCommand {
 };
 // The letters that name the commands in RYCO_FRESH_COMMANDS, in the order above.
 inline constexpr char kCommandLetters[] = "adtkurmsfipewxvb";
-// The commands the suite's slices draw: every one but the sending and the text import, drawn by hand
-// (RYCO_FRESH_COMMANDS), the sending also by the suite's sending sequences. A merge into the current forms
-// does not keep yet how a box stands where the import leaves its value (a computed box the import holds empty
-// keeps its value but comes out as neither typed nor computed).
-inline constexpr char kSuiteCommands[] = "adtkurmsfipwvb";
+// The commands the suite's slices draw: every one but the sending, drawn by hand (RYCO_FRESH_COMMANDS) and by
+// the suite's sending sequences.
+inline constexpr char kSuiteCommands[] = "adtkurmsfipwxvb";
 inline constexpr char kSendingCommands[] = "adtkurmsfipe";
 
 struct TStep {

@@ -222,4 +222,25 @@ TEST_F(FreshWalk, LettersInABoxThePITDTookOverGoWithTheirFindingThroughAChangeOf
     });
 }
 
+// A text merged into the current forms: the boxes its values reach, empty before or computed from others, are
+// the calculation's, as the settlement opened anew has them.
+TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalculations) {
+    WalkCases({
+        {"a part of a sum in a text merged into an empty PIT-37",
+         int(3009 % 97),
+         {{cUndo, 162722187u}, {cTextImport, 1385505941u}},
+         "   import into the current forms"},
+        // The PIT-37's box the PIT-11's amount feeds, reckoned while the values went in.
+        {"a PIT-11's amount in a text merged beside the PIT-37 it feeds",
+         int(50062 % 97),
+         {{cTextImport, 143327416u}},
+         "   import into the current forms"},
+        // The spouse's PIT-11 lowers the limit of the contribution typed before: the calculation takes it.
+        {"a spouse's PIT-11 in a text merged under a typed contribution it limits",
+         int(100074 % 97),
+         {{cType, 219754106u}, {cTextImport, 2777997612u}},
+         "   import into the current forms"},
+    });
+}
+
 } // namespace test_fresh_walk

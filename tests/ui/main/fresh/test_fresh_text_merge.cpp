@@ -1,0 +1,114 @@
+// A text merged into the current forms: every box stands as the settlement saved then and opened anew gives
+// it, whose value it is with it.
+#include "fresh_check.h"
+
+#include "kit/window_kit.h"
+#include "ui/main/import_form.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace window_steps;
+using namespace fresh_check;
+
+namespace test_fresh_text_merge {
+
+// The head of a text of the taxpayer's PIT-37, amounts with a decimal comma.
+const QByteArray kHead =
+    "[Rozliczenie]\r\nrodzaj=1\r\nNazwa=tekst\r\n[FORM:PIT-37,a]\r\n*kogo=0\r\n*DecSep=,\r\n";
+
+struct TextMerge : FreshConverterTest {
+    // The text imported into the window's own forms through the dialog, its new set of forms declined.
+    void Merge(const QByteArray& Text) {
+        const QString file = FFiles.filePath(QStringLiteral("import.txt"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(Text);
+        }
+        bool posted = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* d = dynamic_cast<TImportForm*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible() || d->Loading() || !d->RozliczenieBase()) return;
+            poll.stop();
+            QCheckBox* another = d->TworzAnalogicznyZestaw();
+            if (another->isChecked())
+                QTest::mouseClick(another, Qt::LeftButton, {}, QPoint(6, another->height() / 2));
+            posted = true;
+            kit::Click(d->PostButton());
+        });
+        poll.start();
+        (void)w->ShowImportFormModalOpen(file);
+        ASSERT_TRUE(posted);
+        ASSERT_SOON_LONG(!w->GetLockInterface());
+    }
+};
+
+// A text of PIT-37 that holds one part of a sum (the foreign part of box 48) into forms where the sum is
+// empty: the sum is the calculation's, as the settlement saved then and opened anew has it.
+TEST_F(TextMerge, APartOfASumMakesTheSumTheCalculations) {
+    ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+    TPITFormul* pit = r()->AllPITFormulList().front();
+    IDataTransferItem* sum = Box(pit, QStringLiteral("48"));
+    IDataTransferItem* part = Box(pit, QStringLiteral("48.2"));
+    ASSERT_TRUE(sum && part);
+    ASSERT_TRUE(sum->GetIsEmpty());
+    ASSERT_NO_FATAL_FAILURE(Merge(kHead + part->GetAnalytic().toUtf8() + "=3000\r\n"));
+    EXPECT_EQ(GetItemValueText(sum), QStringLiteral("3000"));
+    EXPECT_EQ(int(sum->GetValueState()), int(vs_default));
+    EXPECT_EQ(int(part->GetValueState()), int(vs_user));
+    ExpectFresh("merged");
+}
+
+// What the person did to the boxes before the text came stands where the text says nothing of it: a sum typed
+// and locked keeps its amount, its state and its lock against the part the text brings, and the note of the
+// box the text fills stays with it.
+TEST_F(TextMerge, WhatThePersonDidToABoxStandsWhereTheTextSaysNothingOfIt) {
+    struct TCase {
+        const char* Name;
+        const char* Sum;  // typed into the sum and locked, or nothing
+        const char* Note; // on the part the text fills
+    };
+    const TCase cases[] = {
+        {"a typed and locked sum", "5000", ""},
+        {"a note on the part", "", "z umowy"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+        TPITFormul* pit = r()->AllPITFormulList().front();
+        IDataTransferItem* sum = Box(pit, QStringLiteral("48"));
+        IDataTransferItem* part = Box(pit, QStringLiteral("48.2"));
+        ASSERT_TRUE(sum && part);
+        if (*c.Sum) {
+            ASSERT_NO_FATAL_FAILURE(TypeInto(Control(QStringLiteral("48")), QLatin1String(c.Sum)));
+            ASSERT_NO_FATAL_FAILURE(FocusBox(Control(QStringLiteral("48"))));
+            ASSERT_NO_FATAL_FAILURE(Menu("miBlokadaObliczania"));
+            ASSERT_SOON_LONG(!w->GetLockInterface());
+            ASSERT_EQ(GetItemValueText(sum), QLatin1String(c.Sum));
+            ASSERT_TRUE(sum->GetCalcLockByUser());
+        }
+        if (*c.Note) part->SetNote(QString::fromUtf8(c.Note));
+        r()->Calculate();
+        const QString before = GetItemValueText(sum);
+        const int state = int(sum->GetValueState());
+        r()->ResetModified(); // the merge asks to save first otherwise
+        ASSERT_NO_FATAL_FAILURE(Merge(kHead + part->GetAnalytic().toUtf8() + "=3000\r\n"));
+        EXPECT_EQ(GetItemValueText(part), QStringLiteral("3000"));
+        EXPECT_EQ(part->GetNote(), QString::fromUtf8(c.Note));
+        if (*c.Sum) {
+            EXPECT_EQ(GetItemValueText(sum), before);
+            EXPECT_EQ(int(sum->GetValueState()), state);
+            EXPECT_TRUE(sum->GetCalcLockByUser());
+        }
+        ExpectFresh("merged");
+        r()->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
+} // namespace test_fresh_text_merge
