@@ -194,9 +194,13 @@ bool SetItemValueFromText(IDataTransferItem* Item, const QString& Text) {
 
 QString TypedInputValue(IDataTransferItem* Item, const QString& Typed, bool Written) {
     const int type = Item ? value_text::TypeOf(Item) : -1;
+    // Blanks the box refused stay as typed: without them the box would read back empty, not refused.
+    if (Written && Typed.trimmed().isEmpty() && value_text::HoldsRefusal(Item)) return Typed;
+    // A whole number loses only its blanks: its box reads no decimal separator, so 1.5 stays refused
+    // instead of reading back as 1,5 rounded.
+    if (Written && type == dtt_Integer) return QString(Typed).remove(u' ').remove(QChar(0x00A0));
     // Normalised, an amount the box refuses would read as another one (85.000 as 85,000).
-    if ((type == dtt_Currency || type == dtt_Float || (Written && type == dtt_Integer)) &&
-        !IsRefusedAmountText(Item, Typed))
+    if ((type == dtt_Currency || type == dtt_Float) && !IsRefusedAmountText(Item, Typed))
         return NormalizeNumberText(Typed);
     return Typed;
 }
