@@ -104,7 +104,7 @@ bool ApplyToCopy(TMainFormBase* Window, IRycoZubExt* Sender, TPITFormul* Formul,
     TMainFormBase* copy = Core && !Core->MainFormList().empty() ? Core->MainFormList().back() : nullptr;
     TRozliczenie* r =
         copy && copy != Window && copy->RozliczenieCore() ? copy->RozliczenieCore()->Rozliczenie() : nullptr;
-    TPITFormul* own = r ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    TPITFormul* own = FormulAtPath(r, FormulPath(Formul));
     IDataTransferForm* form = own ? own->DataTransferForm() : nullptr;
     if (!form) return false;
     for (const auto& [field, item] : Found)

@@ -12,6 +12,20 @@
 #include "settlement/value_text.h"
 #include "ui/controls/base_windows.h"
 
+QStringList FormulPath(TPITFormul* Formul) {
+    QStringList out;
+    for (TPITFormul* f = Formul; f; f = f->OwnerFormul())
+        out.prepend(f->InternalID());
+    return out;
+}
+
+TPITFormul* FormulAtPath(TRozliczenie* Rozliczenie, const QStringList& Path) {
+    if (!Rozliczenie || Path.isEmpty()) return nullptr;
+    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
+        if (f->InternalID() == Path.last() && FormulPath(f) == Path) return f;
+    return nullptr;
+}
+
 namespace sent_form_guard {
 
 TRozliczenie* RozliczenieOf(TMainFormBase* Window) {
@@ -59,21 +73,21 @@ TPITFormul* Filed(TPITFormul* Formul) {
 void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData, bool Copy) {
     TRozliczenie* r = RozliczenieOf(Window);
     if (!r) return;
-    TPITFormul* own = Formul ? r->GetFormulByInternalID(Filed(Formul)->InternalID()) : nullptr;
+    TPITFormul* own = Formul ? FormulAtPath(r, FormulPath(Filed(Formul))) : nullptr;
     if (DeleteEdekData) {
-        // Keeping a return's receipts may take receipt forms out: the forms are found again by their ids. The
-        // window lets go of each as it goes, and the tree is built again before the controls are updated. A
-        // copy was never filed: the receipts of the original's filing stay with the original alone.
-        QStringList ids;
+        // Keeping a return's receipts may take receipt forms out: the forms are found again by their places.
+        // The window lets go of each as it goes, and the tree is built again before the controls are updated.
+        // A copy was never filed: the receipts of the original's filing stay with the original alone.
+        std::vector<QStringList> paths;
         if (Formul) {
-            if (own) ids << own->InternalID();
+            if (own) paths.push_back(FormulPath(own));
         } else {
             for (TPITFormul* f : r->AllPITFormulList())
-                ids << f->InternalID();
+                paths.push_back(FormulPath(f));
         }
         bool removed = false;
-        for (const QString& id : ids) {
-            TPITFormul* f = r->GetFormulByInternalID(id);
+        for (const QStringList& path : paths) {
+            TPITFormul* f = FormulAtPath(r, path);
             if (!f) continue;
             removed = (Copy ? f->DropReceipts() : f->KeepReceipts()) || removed;
             f->SeteDekNrRef(QString());
@@ -134,7 +148,7 @@ void ConvertInCopy(TRozliczenieCore* Core, const QString& Mode) {
 void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, const QString& Mode) {
     TRozliczenieCore* core = Copy->RozliczenieCore();
     TRozliczenie* r = core->Rozliczenie();
-    TPITFormul* own = Formul ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    TPITFormul* own = FormulAtPath(r, FormulPath(Formul));
     if (Mode == QLatin1String("A")) {
         if (own) own->Delete();
     } else if (Mode.startsWith(u'C')) {
@@ -151,7 +165,7 @@ void CarryChangeToCopy(TMainFormInternal* Copy, TPITFormul* Formul, const QStrin
 // box written after it (the reference taken away) would end its hold, and the calculation would take it back.
 void CarryTickToCopy(TMainFormInternal* Copy, TPITFormul* Formul, IFormulControl* FormulControl) {
     TRozliczenie* r = Copy->RozliczenieCore()->Rozliczenie();
-    TPITFormul* own = Formul && r ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    TPITFormul* own = FormulAtPath(r, FormulPath(Formul));
     IDataTransferItem* item = FormulControl ? FormulControl->DataTransferItem() : nullptr;
     IDataTransferForm* form = own ? own->DataTransferForm() : nullptr;
     if (!item || item->DataType() != dtt_Bool || !form) return;
@@ -249,9 +263,9 @@ TPITFormul* FiledReachedBy(TPITFormul* Formul, const QString& Analytic, const QS
     using namespace sent_form_guard;
     TRozliczenie* r = Formul ? Formul->Rozliczenie() : nullptr;
     if (!r || Analytic.isEmpty()) return nullptr;
-    const QString id = Formul->InternalID();
+    const QStringList path = FormulPath(Formul);
     const std::vector<QString> reached = ReachedOnCopy(r, Filed(Formul), [&](TRozliczenie* Copy) {
-        TPITFormul* typed = Copy->GetFormulByInternalID(id);
+        TPITFormul* typed = FormulAtPath(Copy, path);
         IDataTransferForm* form = typed ? typed->DataTransferForm() : nullptr;
         TIntfPtr<IDataTransferItem> item = form ? form->FindItemByAnalytic(Analytic) : nullptr;
         return item && SetItemValueFromText(item.Get(), Stored);
@@ -268,11 +282,11 @@ int AskFiledReachedByChange(TPITFormul* Formul, const std::function<bool(TRozlic
 }
 
 int AskFiledReachedByDelete(TPITFormul* Formul, const std::function<int(TPITFormul*)>& Ask) {
-    const QString id = Formul ? Formul->InternalID() : QString();
+    const QStringList path = FormulPath(Formul);
     return AskFiledReachedByChange(
         Formul,
-        [&id](TRozliczenie* Copy) {
-            TPITFormul* gone = Copy->GetFormulByInternalID(id);
+        [&path](TRozliczenie* Copy) {
+            TPITFormul* gone = FormulAtPath(Copy, path);
             if (gone) gone->Delete();
             return gone != nullptr;
         },
@@ -327,7 +341,7 @@ void CarryTextToCopy(TPITFormul* Formul, const QString& Analytic, const QString&
     using namespace sent_form_guard;
     auto* copy = Core && !Core->MainFormList().empty() ? Core->MainFormList().back() : nullptr;
     TRozliczenie* r = RozliczenieOf(copy);
-    TPITFormul* own = r && Formul ? r->GetFormulByInternalID(Formul->InternalID()) : nullptr;
+    TPITFormul* own = FormulAtPath(r, FormulPath(Formul));
     IDataTransferForm* form = own ? own->DataTransferForm() : nullptr;
     TIntfPtr<IDataTransferItem> item = form ? form->FindItemByAnalytic(Analytic) : nullptr;
     if (!item || !SetItemTypedText(item.Get(), Typed, Stored)) return;
