@@ -249,13 +249,15 @@ void TAdresSynchro::PrzebiegEdycji(TStan& s) {
 }
 
 void TAdresSynchro::PrzebiegMigawki(TStan& s) {
+    // A part of the spouse's own that her record holds (typed on another of her forms, or read from a file or
+    // a text into one) stays hers under the same-address option: her forms are not given the taxpayer's.
+    const bool recordDiffers = s.RekordInny();
     FPodAdr = Migawka(s.T);
-    if (s.Razem && s.R && s.FlagaR() && !s.MalzonekInny())
+    if (s.Razem && s.R && s.FlagaR() && !s.MalzonekInny() && !recordDiffers)
         FMalAdr = FPodAdr;
     else
         FMalAdr = Migawka(s.S);
     const bool flagNow = s.FlagaMalzonkaTeraz();
-    const bool recordDiffers = s.RekordInny();
     const QList<TFormNode*> list = s.Z->ListaDanychAdresowych();
     for (TFormNode* n : list) {
         auto* b = NodeCast<TPoleFormularza>(n);

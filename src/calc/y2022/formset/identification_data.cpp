@@ -107,6 +107,12 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
     if (!NrIdent->IsPESEL() || !DateFollows(DataUrodzenia) || DataUrodzenia->GetCalcLock() ||
         !CheckPESEL(nr) || DataUrodzenia->ShortLock())
         return;
+    // A number that follows the person's record and differs from it is one the record has left behind (values
+    // merged in reach the record first): the date waits for the number the record gives.
+    if (TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
+        rec && NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->Synchronization() && NiePuste(rec->NrIdent) &&
+        rec->NrIdent->GetValue() != nr)
+        return;
     // A valid checksum over an impossible date writes nothing.
     QDate date = PESELToDate(nr);
     if (!date.isValid()) return;

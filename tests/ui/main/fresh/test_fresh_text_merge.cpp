@@ -111,4 +111,27 @@ TEST_F(TextMerge, WhatThePersonDidToABoxStandsWhereTheTextSaysNothingOfIt) {
     }
 }
 
+// A box of a person's data that the text fills is the person's typed value wherever it lands: the spouse's
+// country on her DSF-1 in a joint settlement whose return gives her the taxpayer's address stays typed, and
+// her record takes it, as the settlement opened anew reads it.
+TEST_F(TextMerge, APersonsBoxTheTextFillsIsTypedAndTheRecordTakesIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("kind-spouses-separately-pit37.xml"));
+    r()->ConvertRodzajRozliczenia(rrMalzonkowRazem);
+    r()->Calculate();
+    TPITFormul* dsf = r()->FormulCollections()
+                          .GetCollectionBySymbol(cFormulSymbols()[size_t(DSF1)].Symbol)
+                          ->AddExternal(kogo_malzonka);
+    ASSERT_TRUE(dsf);
+    r()->Calculate();
+    IDataTransferItem* kraj = Box(dsf, QStringLiteral("11"));
+    ASSERT_TRUE(kraj);
+    r()->ResetModified();
+    ASSERT_NO_FATAL_FAILURE(
+        Merge("[Rozliczenie]\r\nrodzaj=3\r\nNazwa=tekst\r\n[FORM:DSF-1,a]\r\n*kogo=1\r\n" +
+              kraj->GetAnalytic().toUtf8() + "=KOWALSKI\r\n"));
+    EXPECT_EQ(GetItemValueText(kraj), QStringLiteral("KOWALSKI"));
+    EXPECT_EQ(int(kraj->GetValueState()), int(vs_user));
+    ExpectFresh("merged");
+}
+
 } // namespace test_fresh_text_merge

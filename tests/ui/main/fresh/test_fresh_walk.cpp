@@ -240,6 +240,27 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
          int(100074 % 97),
          {{cType, 219754106u}, {cTextImport, 2777997612u}},
          "   import into the current forms"},
+        // The spouse's country on her DSF-1 in a joint settlement: typed, and her record takes it.
+        {"the spouse's DSF-1 country in a text merged into a joint settlement",
+         int(71086 % 97),
+         {{cAdd, 1358443005u},
+          {cAdd, 4071751797u},
+          {cSummaryKind, 1488895422u},
+          {cDelete, 2539846752u},
+          {cTextImport, 461491360u}},
+         "   import into the current forms"},
+        // The taxpayer's identifier changed by a PIT-OP's text under a birth date typed on a PIT/NZI.
+        {"a PIT-OP's identifier in a text merged under a typed birth date",
+         int(100031 % 97),
+         {{cDelete, 3050982920u},
+          {cAdd, 691131450u},
+          {cSend, 849287530u},
+          {cSwap, 4037719604u},
+          {cAdd, 1658391359u},
+          {cType, 3044610441u},
+          {cKind, 1442066463u},
+          {cTextImport, 3945368716u}},
+         "   import into the current forms"},
     });
 }
 
