@@ -51,6 +51,26 @@ TEST_F(BirthFromPESEL, ADateTakenFromThePESELFollowsTheCorrectedPESELAndATypedOn
     ExpectFresh("the date typed");
 }
 
+// The PESEL's own date typed into a PIT-28/B after a text its box refused is the PESEL's date as on the other
+// forms: it follows a corrected PESEL there too, and the settlement opened anew holds it so.
+TEST_F(BirthFromPESEL, ThePESELsDateTypedAfterARefusedTextFollowsTheCorrectedPESEL) {
+    ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("family-pit28.xml"));
+    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-28"), kogo_podatnika));
+    TPITFormul* ret = Shown();
+    ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QStringLiteral("44051401458")));
+    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-28/B"), kogo_podatnika));
+    TPITFormul* annex = Shown();
+    ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("5")), QStringLiteral("31-02-2022")));
+    EXPECT_EQ(Value(annex, QStringLiteral("5")).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("5")), QStringLiteral("14-05-1944")));
+    ExpectFresh("the date typed");
+    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-28"), kogo_podatnika));
+    ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QStringLiteral("02070803628")));
+    EXPECT_EQ(Value(ret, QStringLiteral("9")).toStdString(), "08-07-1902");
+    EXPECT_EQ(Value(annex, QStringLiteral("5")).toStdString(), "08-07-1902");
+    ExpectFresh("the PESEL corrected");
+}
+
 // A text that cannot be read as a date typed into the ORD-ZU's date of birth, under a PESEL that gives one:
 // the box stays the user's, empty with its finding, and the PESEL's date is not written over it.
 TEST_F(BirthFromPESEL, AnUnreadableDateTypedOnAnORDZUStaysTheUsersUnderItsPESEL) {
