@@ -61,7 +61,9 @@ void TUrzadSkarbowy::SetValue(const QString& v) {
     TPFTekst240::SetValue(v);
     if (!GlobalSettings()->LoadingData() || IsEmptyText(v)) return;
     ICalcPodatnik* p = AgregatOsoby(this, GetKogoDane());
-    if (auto* us = p ? dynamic_cast<TUrzadSkarbowyPodatnika*>(p->UrzadSkarbowyOsoby()) : nullptr)
+    // A record that already holds the office keeps it as it was set: a file read back keeps its states.
+    if (auto* us = p ? dynamic_cast<TUrzadSkarbowyPodatnika*>(p->UrzadSkarbowyOsoby()) : nullptr;
+        us && (us->GetEmpty() || us->GetAsVariant() != QVariant(v)))
         us->SetValue(v);
 }
 

@@ -261,6 +261,16 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
           {cKind, 1442066463u},
           {cTextImport, 3945368716u}},
          "   import into the current forms"},
+        // The tax office a text puts into the return's box, already in the person's record when the file is
+        // read back: the record keeps the state it was saved with.
+        {"a tax office in a text merged into the current forms, a form added after",
+         int(3100993 % 97),
+         {{cReopen, 2554789658u},
+          {cImport, 3928337094u},
+          {cTextImport, 3546392870u},
+          {cTextImport, 3656934209u},
+          {cAdd, 1480994618u}},
+         "   import into the current forms"},
     });
 }
 
