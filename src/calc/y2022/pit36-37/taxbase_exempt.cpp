@@ -51,8 +51,13 @@ QList<TFormNode*> ZalacznikiB(TFormNode* pPole) {
 
 bool UstawSumWithoutDescription(TPoleFormularza* pRazem, QVariant& pPamiec, const QVariant& pNowa) {
     using namespace taxbase_exempt_cpp;
-    if (ZeroDlaPustego(pNowa) == ZeroDlaPustego(pPamiec)) return false;
-    pPamiec = pNowa;
+    // A typed total below the rows its parts take from information forms holds no exempt amount of its
+    // own: a negative part would raise the shared limit by the very rows the limit yields, and the limit
+    // would then chase its own results.
+    const QVariant nowa =
+        pNowa.isValid() && ZeroDlaPustego(pNowa) < Currency() ? QVariant::fromValue(Currency()) : pNowa;
+    if (ZeroDlaPustego(nowa) == ZeroDlaPustego(pPamiec)) return false;
+    pPamiec = nowa;
     InfoPrzeliczUlgi(InfoAgregat(pRazem, pRazem->GetKogoPole()));
     return true;
 }

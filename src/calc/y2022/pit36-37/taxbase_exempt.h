@@ -117,7 +117,7 @@ protected:
 };
 
 // Stores a changed own part of an exempt total and then asks the person's aggregation to share the
-// limit again; an unassigned value counts as 0. True when it changed.
+// limit again; an unassigned value counts as 0, a negative one as 0. True when it changed.
 bool UstawSumWithoutDescription(TPoleFormularza* pRazem, QVariant& pPamiec, const QVariant& pNowa);
 
 class TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac : public TPrzychodZwolnionyCzesc {

@@ -94,6 +94,24 @@ protected:
     static TDodatkoweInformacjePodatnika* Info(TPITSkala* r, TKogoDane k = kdPod) {
         return r->DodatkoweInformacje->DodatkoweInformacjeOsoby(k);
     }
+    // A young taxpayer's PIT-11 whose employment revenue is all under the young relief.
+    TPIT11* PIT11Mlodego(TPITSkala* r, Currency pKwota) {
+        r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod)->DataUrodzenia->SetDate(
+            QDate(2000, 5, 1));
+        TPIT11* f = PIT11(r);
+        f->SPKraj->PrzychodSP->SetValue(pKwota);
+        f->PIT11_WTymPrzychodSPArt21Ust1Pkt148->SetValue(pKwota);
+        f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(pKwota);
+        return f;
+    }
+    static Ex2022::uPodatnicy::TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia* Ulgi(TPITSkala* r) {
+        auto* osoba = dynamic_cast<Ex2022::uPodatnicy::TCalcPodatnik*>(
+            dynamic_cast<IPodatnicy*>(Zestaw(r)->Podatnicy)->GetPodatnik(kdPod));
+        return osoba
+                   ? dynamic_cast<Ex2022::uPodatnicy::TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia*>(
+                         osoba->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia())
+                   : nullptr;
+    }
 };
 
 // ---------------------------------------------------------------- the gate
@@ -389,11 +407,7 @@ TEST_F(InfoRows, ExemptTotalKeepsItsOwnPartAndAsksTheAggregationOnceAfterATypedR
     TPITSkala* r = Zeznanie();
     PIT11(r)->SPKraj->PrzychodSP->SetValue(Zl(1000));
     PrzeliczPrzelacznikUstawien(r, false);
-    auto* osoba = dynamic_cast<Ex2022::uPodatnicy::TCalcPodatnik*>(
-        dynamic_cast<IPodatnicy*>(Zestaw(r)->Podatnicy)->GetPodatnik(kdPod));
-    ASSERT_NE(osoba, nullptr);
-    auto* ulgi = dynamic_cast<Ex2022::uPodatnicy::TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia*>(
-        osoba->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia());
+    auto* ulgi = Ulgi(r);
     ASSERT_NE(ulgi, nullptr);
     TTbPrzychodZwolniony* sp = Info(r)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
     // No exempt revenue anywhere: the own part stays unassigned and nothing asks for another run.
@@ -414,12 +428,7 @@ TEST_F(InfoRows, ExemptTotalKeepsItsOwnPartAndAsksTheAggregationOnceAfterATypedR
 
 TEST_F(InfoRows, ExemptDomesticPartAddsTheAggregationRowToTheUsersRow) {
     TPITSkala* r = Zeznanie();
-    r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(kdPod)->DataUrodzenia->SetDate(
-        QDate(2000, 5, 1));
-    TPIT11* f = PIT11(r);
-    f->SPKraj->PrzychodSP->SetValue(Zl(2000));
-    f->PIT11_WTymPrzychodSPArt21Ust1Pkt148->SetValue(Zl(2000));
-    f->PIT11_WTymPrzychodSP_RyczaltArt21Ust1Pkt148->SetValue(Zl(2000));
+    PIT11Mlodego(r, Zl(2000));
     TTbPrzychodZwolniony* sp = Info(r)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
     sp->Pkt148Kraj->SumatorAdd(QVariant::fromValue(Zl(100)), QStringLiteral("moje"), false);
     PrzeliczPrzelacznikUstawien(r, false);
@@ -427,6 +436,23 @@ TEST_F(InfoRows, ExemptDomesticPartAddsTheAggregationRowToTheUsersRow) {
     EXPECT_EQ(sp->Pkt148->GetValue(), Zl(2100));
     EXPECT_EQ(sp->GetValue(), Zl(2100));
     EXPECT_EQ(TPFKwotowe::VariantToCurrency(sp->SumWithoutDescription), Zl(100));
+}
+
+// A typed relief part below the PIT-11 row its domestic part takes: the return holds no exempt amount of its
+// own, so the shared limit stays the statutory one rather than growing by the row the limit itself gives.
+TEST_F(InfoRows, ExemptTotalTypedBelowItsInformationRowsKeepsNoNegativeOwnPart) {
+    TPITSkala* r = Zeznanie();
+    PIT11Mlodego(r, Zl(2000));
+    TTbPrzychodZwolniony* sp = Info(r)->PIT36PIT37_PrzychZwolnOdPodatStosPrac;
+    sp->Pkt148->SetCalcLockByUser(true);
+    sp->Pkt148->SetValue(Zl(500));
+    PrzeliczPrzelacznikUstawien(r, false);
+    auto* ulgi = Ulgi(r);
+    ASSERT_NE(ulgi, nullptr);
+    EXPECT_EQ(sp->Pkt148Kraj->GetValue(), Zl(2000)) << Wiersze(sp->Pkt148Kraj);
+    EXPECT_EQ(sp->GetValue(), Zl(500));
+    EXPECT_EQ(TPFKwotowe::VariantToCurrency(sp->SumWithoutDescription).value_or(Currency()), Currency());
+    EXPECT_EQ(ulgi->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn->GetValue(), Zl(85528));
 }
 
 TEST_F(InfoRows, TypedBusinessPartStaysWithTheSumFinding) {

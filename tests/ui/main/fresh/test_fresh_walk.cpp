@@ -271,6 +271,12 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
           {cTextImport, 3656934209u},
           {cAdd, 1480994618u}},
          "   import into the current forms"},
+        // The returns' typed totals hold less than the PIT-11 rows their parts take: the limit the reliefs
+        // share is the statutory one, whatever the rows came to before.
+        {"PIT-11 rows above a typed exempt total of the PIT-37",
+         int(3100920 % 97),
+         {{cTextImport, 1377518547u}, {cTextImport, 677472816u}},
+         "   import into the current forms"},
     });
 }
 
