@@ -248,9 +248,12 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
         }
     }
 
-    // Synchronisation after a user edit.
+    // Synchronisation after a user edit. It belongs to the value's write: a state the box takes on the way
+    // (required, set while a partner follows the edit) would end it early, and the partner written next would
+    // take the short lock from the typed box, whose rule then fills it again.
     if (s->SynchroShortLockField() == this) {
-        if (pKind == 0 && pChanged && SynchroTypes().size() == 38 && FSynchronization) {
+        if (pKind != 0) return;
+        if (pChanged && SynchroTypes().size() == 38 && FSynchronization) {
             FSynchronized = true;
             s->PerformChange(this);
         }

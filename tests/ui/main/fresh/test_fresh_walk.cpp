@@ -280,4 +280,13 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
     });
 }
 
+// The spouse's date of birth, which her PESEL gives, typed as a text that is no date: the box stays empty
+// with its finding, not the PESEL's date again.
+TEST_F(FreshWalk, AnUnreadableDateTypedOverTheDateThePESELGivesLeavesTheBoxEmpty) {
+    WalkCases({{"a date that is no date typed into the spouse's date of birth",
+                int(2200950 % 97),
+                {{cKind, 1584433129u}, {cSend, 1039529472u}, {cSwap, 298499216u}, {cType, 1602465490u}},
+                "type \"31-02-2022\" into poz. 26"}});
+}
+
 } // namespace test_fresh_walk
