@@ -84,14 +84,16 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
         if (box->GetLastUpdateBy() == lubUndefined) element.append_attribute("unset") = "True";
         if (!box->GetIsResultField() || FStates.Contains(s_CalcLockByUser)) {
             // Text typed that could not be read keeps its finding in the copy, as a file read back gives it;
-            // a box computed anew there holds neither, or the finding would name a text no file keeps.
-            if (FAddErrorBadFormat) element.append_attribute("badformat") = "True";
-            if (FAddErrorOutOfRange) element.append_attribute("outofrange") = "True";
+            // a box computed anew there holds neither, nor does a switched-off one, whose value save gives
+            // no text: the finding would name a text no file keeps.
+            const bool enabled = FStates.Contains(s_Enabled);
+            if (enabled && FAddErrorBadFormat) element.append_attribute("badformat") = "True";
+            if (enabled && FAddErrorOutOfRange) element.append_attribute("outofrange") = "True";
             SaveValue(element);
             // The file keeps every box's typed text (a date that could not be read is only that); a kind
             // whose value save leaves it out has it carried here. A switched-off box gives nothing, as its
             // value save does.
-            if (FStates.Contains(s_Enabled) && !ImputValueEmpty() && !element.attribute("IT"))
+            if (enabled && !ImputValueEmpty() && !element.attribute("IT"))
                 element.append_attribute("typed") = GetImputValue().toUtf8().constData();
         }
     } else if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty)) {

@@ -349,3 +349,39 @@ TEST(NodeXml, TheConversionCopyCarriesARefusedTextWithItsFindingOnlyWithTheValue
         EXPECT_EQ(copy->AddErrorOutOfRange(), travels && !c.BadFormat);
     }
 }
+
+// A switched-off box gives the conversion copy no text (a PIT-37 keeps the text of its PIT-36 box for a swap
+// back, which no file holds), so it gives no finding either: a finding without its text would mark an empty
+// box of the copy with a text nobody can see. A box switched on carries both, of every kind that keeps one.
+TEST(NodeXml, AFindingTravelsInTheConversionCopyOnlyWithTheTextOfABoxSwitchedOn) {
+    struct TCase {
+        const char* Kind;
+        TPoleFormularza* (*Box)(TSampleForm*);
+        const char* Text;
+        bool BadFormat;
+    };
+    const TCase cases[] = {
+        {"amount", [](TSampleForm* f) -> TPoleFormularza* { return f->Amount; }, "abc", true},
+        {"amount", [](TSampleForm* f) -> TPoleFormularza* { return f->Amount; }, "999999999999999999", false},
+        {"date", [](TSampleForm* f) -> TPoleFormularza* { return f->Date; }, "14-15-1944", true},
+        {"number", [](TSampleForm* f) -> TPoleFormularza* { return f->Number; }, "abc", true},
+    };
+    for (const TCase& c : cases)
+        for (const bool enabled : {true, false}) {
+            SCOPED_TRACE(std::string(c.Kind) + " " + c.Text + (enabled ? " on" : " off"));
+            TSample source;
+            TPoleFormularza* box = c.Box(source.F());
+            box->SetAsText(QString::fromUtf8(c.Text));
+            ASSERT_TRUE(box->AddErrorBadFormat() || box->AddErrorOutOfRange());
+            box->SetEnabled(enabled);
+            pugi::xml_document doc;
+            source.F()->SaveToNodeConvert(doc, false);
+            TSample target;
+            TPoleFormularza* copy = c.Box(target.F());
+            target.F()->LoadFromNode(doc.document_element(), source.F()->ID() - target.F()->ID());
+            EXPECT_EQ(copy->GetImputValue(), enabled ? box->GetImputValue() : QString());
+            if (!enabled) EXPECT_TRUE(copy->GetEmpty());
+            EXPECT_EQ(copy->AddErrorBadFormat(), enabled && c.BadFormat);
+            EXPECT_EQ(copy->AddErrorOutOfRange(), enabled && !c.BadFormat);
+        }
+}

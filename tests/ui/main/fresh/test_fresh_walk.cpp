@@ -289,4 +289,20 @@ TEST_F(FreshWalk, AnUnreadableDateTypedOverTheDateThePESELGivesLeavesTheBoxEmpty
                 "type \"31-02-2022\" into poz. 26"}});
 }
 
+// Letters typed into her January flat-rate tax of a joint PIT-36 (box 459), then split and joined: her own
+// return is a PIT-37, which keeps the box switched off with the letters, and the joint PIT-36 again shows the
+// box empty without a finding, as the settlement opened anew, whether or not it came from the database.
+TEST_F(FreshWalk, HerLettersOnAJointPIT36LeaveNoFindingThroughASplitAndAJoin) {
+    WalkCases({
+        {"through the database",
+         30,
+         {{cSwap, 3376286990u}, {cDataBase, 3137776045u}, {cType, 2174844011u}, {cKind, 2807259926u}},
+         "type \"abc\" into poz. 459"},
+        {"in the window",
+         30,
+         {{cSwap, 3376286990u}, {cType, 2174844011u}, {cKind, 2807259926u}},
+         "type \"abc\" into poz. 459"},
+    });
+}
+
 } // namespace test_fresh_walk
