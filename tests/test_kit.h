@@ -63,6 +63,11 @@ inline void PrintTo(const QString& pText, std::ostream* pOut) {
     *pOut << '"' << pText.toStdString() << '"';
 }
 
+// GoogleTest prints an amount in złoty with its four decimals instead of its bytes.
+inline void PrintTo(const Currency& pKwota, std::ostream* pOut) {
+    *pOut << QString::number(pKwota.ToDouble(), 'f', 4).toStdString();
+}
+
 // A file of the given bytes in a temporary folder; its path.
 inline QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class TFormNode;
@@ -173,6 +174,16 @@ class ISumWithoutDescription {
 public:
     virtual ~ISumWithoutDescription() = default;
     virtual QVariant GetSumWithoutDescription() = 0;
+    // The own part as the shared limit moves it: Stala less the named outputs of the person's zero-tax
+    // relief node, never below 0. The outputs are the rows the box subtracts while its value does not follow
+    // them (a value typed or locked over them); with none the own part is the value above, whatever the
+    // limit.
+    struct TCzescWlasna {
+        Currency Stala;
+        QStringList Wyniki;
+        bool operator==(const TCzescWlasna&) const = default;
+    };
+    virtual TCzescWlasna GetCzescWlasna() { return {}; }
 };
 
 // The set's node of the two aggregates (TPodatnicy).

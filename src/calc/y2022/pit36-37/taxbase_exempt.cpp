@@ -47,17 +47,41 @@ QList<TFormNode*> ZalacznikiB(TFormNode* pPole) {
     return l;
 }
 
+// A part that keeps a value of its own over its domestic and foreign parts (as the sum step keeps it), or
+// is locked over them: its value does not follow the rows of its domestic part.
+bool WlasnaWartoscCzesci(TKwota2Nieujemna* pCzesc) {
+    return NiePuste(pCzesc) &&
+           (pCzesc->GetLastUpdateBy() == lubExternal || pCzesc->GetCalcLock() || pCzesc->ShortLock());
+}
+
+// Adds a domestic part's rows to the own part's reckoning: rows the value follows cancel out of the constant,
+// the others stay with the output they come from, so the aggregation can move them with the limit.
+void DodajWiersze(ISumWithoutDescription::TCzescWlasna& pCzesc, Currency& pWlasna, TKwota2Nieujemna* pKraj,
+                  bool pNiesledzone) {
+    const Currency w = InfoSumaWierszyZInformacji(pKraj);
+    pWlasna -= w;
+    auto* k = dynamic_cast<TPrzychodZwolnionyKraj*>(pKraj);
+    const QString wynik = pNiesledzone && k ? k->WynikWiersza() : QString();
+    if (wynik.isEmpty())
+        pCzesc.Stala -= w;
+    else
+        pCzesc.Wyniki << wynik;
+}
+
 } // namespace taxbase_exempt_cpp
 
-bool UstawSumWithoutDescription(TPoleFormularza* pRazem, QVariant& pPamiec, const QVariant& pNowa) {
+bool UstawSumWithoutDescription(TPoleFormularza* pRazem, QVariant& pPamiec,
+                                ISumWithoutDescription::TCzescWlasna& pPamiecCzesci, const QVariant& pNowa,
+                                const ISumWithoutDescription::TCzescWlasna& pNowaCzesc) {
     using namespace taxbase_exempt_cpp;
     // A typed total below the rows its parts take from information forms holds no exempt amount of its
     // own: a negative part would raise the shared limit by the very rows the limit yields, and the limit
     // would then chase its own results.
     const QVariant nowa =
         pNowa.isValid() && ZeroDlaPustego(pNowa) < Currency() ? QVariant::fromValue(Currency()) : pNowa;
-    if (ZeroDlaPustego(nowa) == ZeroDlaPustego(pPamiec)) return false;
+    if (ZeroDlaPustego(nowa) == ZeroDlaPustego(pPamiec) && pNowaCzesc == pPamiecCzesci) return false;
     pPamiec = nowa;
+    pPamiecCzesci = pNowaCzesc;
     InfoPrzeliczUlgi(InfoAgregat(pRazem, pRazem->GetKogoPole()));
     return true;
 }
@@ -76,6 +100,10 @@ void TPrzychodZwolnionyCzescDG::DoCalculate() {
 
 QString TPrzychodZwolnionyKraj::OpisWiersza() const {
     return kDaneZPIT11;
+}
+
+QString TPrzychodZwolnionyKraj::WynikWiersza() {
+    return InfoBramka(this, true) ? PoleUlgi() : QString();
 }
 
 void TPrzychodZwolnionyKraj::DoCalculate() {
@@ -187,19 +215,26 @@ void TTbPrzychodZwolniony::DoCalculate() {
     using namespace taxbase_exempt_cpp;
     TKwota2Nieujemna::DoCalculate();
     TPITSkala* z = KontekstowyFormularzWezla(this);
-    if (!z || !GlobalSettings()->Calculation() || GetCalcLock() || ShortLock() || Pit36S(this) ||
-        !z->WarunekWypelnianiaMalzonka(this) || (TylkoPIT36() && !z->CzyPIT36()))
+    if (!z || !GlobalSettings()->Calculation() || Pit36S(this) || !z->WarunekWypelnianiaMalzonka(this) ||
+        (TylkoPIT36() && !z->CzyPIT36()))
         return;
-    DochodyUstawSume(this, {Pkt148, Pkt152, Pkt153, Pkt154});
-    Currency wlasna = ZeroDlaPustego(GetAsVariant());
-    for (TKwota2Nieujemna* k : {Pkt148Kraj, Pkt152Kraj, Pkt153Kraj, Pkt154Kraj})
-        wlasna -= InfoSumaWierszyZInformacji(k);
-    UstawSumWithoutDescription(this, SumWithoutDescription, QVariant::fromValue(wlasna));
+    // A lock keeps the value from the sum, not the own part from its reckoning: a part kept from an earlier
+    // state would be one the settlement opened anew never has.
+    if (!GetCalcLock() && !ShortLock()) DochodyUstawSume(this, {Pkt148, Pkt152, Pkt153, Pkt154});
+    const bool wlasnaWartosc = StoreRuleHolds();
+    TCzescWlasna czesc{ZeroDlaPustego(GetAsVariant()), {}};
+    Currency wlasna = czesc.Stala;
+    const std::pair<TKwota2Nieujemna*, TKwota2Nieujemna*> czesci[] = {
+        {Pkt148, Pkt148Kraj}, {Pkt152, Pkt152Kraj}, {Pkt153, Pkt153Kraj}, {Pkt154, Pkt154Kraj}};
+    for (const auto& [c, k] : czesci)
+        if (k) DodajWiersze(czesc, wlasna, k, wlasnaWartosc || (c && WlasnaWartoscCzesci(c)));
+    UstawSumWithoutDescription(this, SumWithoutDescription, CzescWlasna, QVariant::fromValue(wlasna), czesc);
 }
 
 void TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn::InitializeChilds() {
     TKwota2Nieujemna::InitializeChilds();
     SumWithoutDescription = QVariant();
+    CzescWlasna = {};
     PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj =
         CreateObj<TPIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj>(
             this, QStringLiteral("Przychody krajowe z praktyk absolwenckich i staży uczniowskich"), true);
@@ -211,14 +246,17 @@ void TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn::InitializeChilds() {
 void TPIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn::DoCalculate() {
     using namespace taxbase_exempt_cpp;
     TKwota2Nieujemna::DoCalculate();
-    if (!GlobalSettings()->Calculation() || GetCalcLock() || ShortLock() || Pit36S(this)) return;
-    KontrolaSumyPrzychoduZwolnionego(KontekstowyFormularzWezla(this),
-                                     PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj,
-                                     PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznZagr, this);
-    const Currency wlasna =
-        ZeroDlaPustego(GetAsVariant()) -
-        InfoSumaWierszyZInformacji(PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj);
-    UstawSumWithoutDescription(this, SumWithoutDescription, QVariant::fromValue(wlasna));
+    if (!GlobalSettings()->Calculation() || Pit36S(this)) return;
+    // As the other totals: the locks keep the value, the own part is reckoned all the same.
+    if (!GetCalcLock() && !ShortLock())
+        KontrolaSumyPrzychoduZwolnionego(KontekstowyFormularzWezla(this),
+                                         PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj,
+                                         PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznZagr, this);
+    TCzescWlasna czesc{ZeroDlaPustego(GetAsVariant()), {}};
+    Currency wlasna = czesc.Stala;
+    DodajWiersze(czesc, wlasna, PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj,
+                 StoreRuleHolds() || WlasnaWartoscCzesci(this));
+    UstawSumWithoutDescription(this, SumWithoutDescription, CzescWlasna, QVariant::fromValue(wlasna), czesc);
 }
 
 void TPIT36PIT37_PrzychZwolnOdPodatStosPrac::InitializeChilds() {

@@ -34,6 +34,8 @@ protected:
 class TPrzychodZwolnionyKraj : public TKwota2Nieujemna {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
+    // The output whose row the part takes, empty when the part takes none.
+    QString WynikWiersza();
 
 protected:
     void DoCalculate() override;
@@ -90,9 +92,11 @@ public:
     TKwota2Nieujemna* Pkt154Kraj = nullptr;
     TKwota2Nieujemna* Pkt154Zagr = nullptr;
     // The value less the rows taken from information forms at the last calculation (memory only;
-    // unassigned until then).
+    // unassigned until then), and how the limit moves it.
     QVariant SumWithoutDescription;
+    TCzescWlasna CzescWlasna;
     QVariant GetSumWithoutDescription() override { return SumWithoutDescription; }
+    TCzescWlasna GetCzescWlasna() override { return CzescWlasna; }
 
 protected:
     void DoCalculate() override;
@@ -109,16 +113,21 @@ public:
     TKwota2Nieujemna* PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj = nullptr;
     TKwota2Nieujemna* PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznZagr = nullptr;
     QVariant SumWithoutDescription;
+    TCzescWlasna CzescWlasna;
     QVariant GetSumWithoutDescription() override { return SumWithoutDescription; }
+    TCzescWlasna GetCzescWlasna() override { return CzescWlasna; }
 
 protected:
     void InitializeChilds() override;
     void DoCalculate() override;
 };
 
-// Stores a changed own part of an exempt total and then asks the person's aggregation to share the
-// limit again; an unassigned value counts as 0, a negative one as 0. True when it changed.
-bool UstawSumWithoutDescription(TPoleFormularza* pRazem, QVariant& pPamiec, const QVariant& pNowa);
+// Stores a changed own part of an exempt total (with how the limit moves it) and then asks the person's
+// aggregation to share the limit again; an unassigned value counts as 0, a negative one as 0. True when it
+// changed.
+bool UstawSumWithoutDescription(TPoleFormularza* pRazem, QVariant& pPamiec,
+                                ISumWithoutDescription::TCzescWlasna& pPamiecCzesci, const QVariant& pNowa,
+                                const ISumWithoutDescription::TCzescWlasna& pNowaCzesc);
 
 class TPIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPrac : public TPrzychodZwolnionyCzesc {
 public:

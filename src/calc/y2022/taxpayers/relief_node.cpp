@@ -752,14 +752,19 @@ void UstawDodatni(TPFKwotowe* b, Currency v) {
 }
 
 // An amount of a return box's own part (unassigned when none).
-QVariant WlasnaCzesc(TFormNode* pPole) {
-    auto* s = NodeCast<ISumWithoutDescription>(pPole);
+QVariant WlasnaCzesc(ISumWithoutDescription* s) {
     if (!s) return QVariant();
     const QVariant v = s->GetSumWithoutDescription();
     if (!v.isValid() || v.isNull()) return QVariant();
     if (v.metaType() == QMetaType::fromType<Currency>()) return v;
     return QVariant::fromValue(Currency::FromDouble(v.toDouble()));
 }
+
+// An own part that moves with the limit: a constant less outputs of this node.
+struct TWlasnaZWynikami {
+    Currency Stala;
+    QList<TPFKwotowe*> Wyniki;
+};
 
 // The person's section of the additional information of a scale return.
 TFormNode* SekcjaOsoby(TFormNode* pWezel, TKogoDane pKogo) {
@@ -1170,6 +1175,7 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
 
     // Exempt revenue the person already entered on the returns lowers the common limit.
     QVariant naZeznaniach;
+    QList<TWlasnaZWynikami> ruchome;
     auto dodajDoSumy = [&naZeznaniach](const QVariant& v) {
         if (v.isValid())
             naZeznaniach = QVariant::fromValue(
@@ -1197,8 +1203,19 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
                              QStringLiteral("TPIT36PIT37_PrzychZwolnOdPodatStosPrac")};
             auto* s = NodeCast<IPITSkala>(f);
             if (s && s->CzyPIT36()) pola << QStringLiteral("TPIT36_PrzychZwolnOdPodatZPDG");
-            for (const QString& p : pola)
-                dodajDoSumy(WlasnaCzesc(PierwszyPotomekKlasy(sekcja, p)));
+            for (const QString& p : pola) {
+                auto* razem = NodeCast<ISumWithoutDescription>(PierwszyPotomekKlasy(sekcja, p));
+                const ISumWithoutDescription::TCzescWlasna c =
+                    razem ? razem->GetCzescWlasna() : ISumWithoutDescription::TCzescWlasna{};
+                if (c.Wyniki.isEmpty()) {
+                    dodajDoSumy(WlasnaCzesc(razem));
+                    continue;
+                }
+                TWlasnaZWynikami r{c.Stala, {}};
+                for (const QString& w : c.Wyniki)
+                    if (TPFKwotowe* b = Dziecko(w)) r.Wyniki << b;
+                ruchome << r;
+            }
         }
     }
     Currency limit = GlobalSettings()->LimitPodatkowy(kLimitWspolny, kRokUlg);
@@ -1248,7 +1265,35 @@ void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::ObliczKwotyZwolnione
         }
     }
 
-    PrzydzielLimit();
+    if (ruchome.isEmpty()) {
+        PrzydzielLimit();
+        return;
+    }
+    // Parts typed over the rows this node gives lower the limit by what those rows leave of them, so the
+    // limit is a fixed point of its own allocation. Of the limits that leave at least themselves the largest
+    // is taken (found by halving, in grosze): the one a calculation from the statutory limit comes down to,
+    // whatever the limit was before.
+    const Currency gora = ZeroGdyUjemna(limit);
+    auto zostawia = [&](Currency pLimit) {
+        Zapisz(LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn, pLimit);
+        PrzydzielLimit();
+        Currency wlasne;
+        for (const TWlasnaZWynikami& r : ruchome) {
+            Currency w = r.Stala;
+            for (TPFKwotowe* b : r.Wyniki)
+                w = w - Wart(b);
+            wlasne = wlasne + ZeroGdyUjemna(w);
+        }
+        return ZeroGdyUjemna(limit - wlasne) >= pLimit;
+    };
+    if (zostawia(gora)) return;
+    constexpr int64_t kGrosz = 100; // in ten-thousandths
+    int64_t dol = 0, gorny = gora.Raw / kGrosz;
+    while (gorny - dol > 1) {
+        const int64_t s = dol + (gorny - dol) / 2;
+        (zostawia(Currency::FromRaw(s * kGrosz)) ? dol : gorny) = s;
+    }
+    zostawia(Currency::FromRaw(dol * kGrosz));
 }
 
 void TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia::PrzydzielLimit() {

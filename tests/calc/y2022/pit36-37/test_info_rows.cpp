@@ -455,6 +455,119 @@ TEST_F(InfoRows, ExemptTotalTypedBelowItsInformationRowsKeepsNoNegativeOwnPart) 
     EXPECT_EQ(ulgi->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn->GetValue(), Zl(85528));
 }
 
+// A part typed above the PIT-11 row its domestic part takes while the shared limit binds: the part's own
+// amount moves with the row and the row with the limit. The settlement reaches one answer whatever it held
+// before, in memory as read back, and it is a true fixed point: the limit is the statutory one less the own
+// part that the rows it gives leave.
+TEST_F(InfoRows, ExemptPartTypedAboveItsInformationRowsGivesTheSameReliefsWhateverCameBefore) {
+    using TPole = TKwota2Nieujemna* (*)(TPIT11*);
+    using TTb = TTbPrzychodZwolniony;
+    using TInfo = TDodatkoweInformacjePodatnika;
+    struct TPrzypadek {
+        const char* Nazwa;
+        bool PIT36;
+        TKogoDane Kogo;
+        TPole Przychod, Drugi;         // the PIT-11 revenue of the typed part, another one sharing the limit
+        TTb* TInfo::*Razem;            // the total; nullptr: the trainee total
+        TKwota2Nieujemna* TTb::*Czesc; // the typed part; nullptr: the total itself
+        TKwota2Nieujemna* TTb::*Kraj;  // its domestic part
+        bool Blokada;                  // the typed box is locked by the user as well
+    };
+    const TPole sp = [](TPIT11* f) { return f->PIT11_SPDo26LatKraj->PIT11_PrzychodSPDo26LatKraj; };
+    const TPole zlec = [](TPIT11* f) { return f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj; };
+    const TPole powrot = [](TPIT11* f) { return f->SPKraj->PIT11_PrzychodSPKrajPowrotZZagr; };
+    const TPole rodzina = [](TPIT11* f) { return f->SPKraj->PIT11_PrzychodSPKrajRodzina4Plus; };
+    const TPole senior = [](TPIT11* f) {
+        return f->PIT11_SPWiekEmerytalnyKraj->PIT11_PrzychodSPWiekEmerytalnyKraj;
+    };
+    const TPole macierzynski = [](TPIT11* f) { return f->PIT11_ZasilkiMacierzynskieDo26Lat->Przychod; };
+    const TPole praktyki = [](TPIT11* f) { return f->PIT11_PrakAbsStazUcznDo26Lat->Przychod; };
+    TTb* TInfo::*const stosPrac = &TInfo::PIT36PIT37_PrzychZwolnOdPodatStosPrac;
+    const TPrzypadek przypadki[] = {
+        {"PIT-37, employment, young", false, kdPod, sp, zlec, stosPrac, &TTb::Pkt148, &TTb::Pkt148Kraj,
+         false},
+        {"PIT-36, spouse, employment, return", true, kdMal, powrot, zlec, stosPrac, &TTb::Pkt152,
+         &TTb::Pkt152Kraj, true},
+        {"PIT-37, spouse, employment, family 4+", false, kdMal, rodzina, zlec, stosPrac, &TTb::Pkt153,
+         &TTb::Pkt153Kraj, false},
+        {"PIT-36, employment, senior", true, kdPod, senior, zlec, stosPrac, &TTb::Pkt154, &TTb::Pkt154Kraj,
+         false},
+        {"PIT-37, mandate, young", false, kdPod, zlec, sp,
+         &TInfo::PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8, &TTb::Pkt148, &TTb::Pkt148Kraj, false},
+        {"PIT-36, spouse, maternity, young", true, kdMal, macierzynski, sp,
+         &TInfo::PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn, &TTb::Pkt148, &TTb::Pkt148Kraj, false},
+        {"PIT-37, trainee total", false, kdPod, praktyki, sp, nullptr, nullptr, nullptr, false},
+        {"PIT-37, employment total locked", false, kdPod, sp, zlec, stosPrac, nullptr, &TTb::Pkt148Kraj,
+         true},
+    };
+    // The typed box, its domestic part and the total that keeps the own part.
+    const auto wpisana = [](TInfo* i, const TPrzypadek& p) -> TKwota2Nieujemna* {
+        if (!p.Razem) return i->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn;
+        return p.Czesc ? i->*p.Razem->*p.Czesc : i->*p.Razem;
+    };
+    const auto kraj = [](TInfo* i, const TPrzypadek& p) {
+        return p.Razem ? i->*p.Razem->*p.Kraj
+                       : i->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn
+                             ->PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj;
+    };
+    const auto razem = [](TInfo* i, const TPrzypadek& p) -> ISumWithoutDescription* {
+        if (!p.Razem) return i->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn;
+        return i->*p.Razem;
+    };
+    struct TWynik {
+        Currency Kraj, Limit;
+        std::optional<Currency> Wlasna;
+    };
+    const auto wynik = [&](TPITSkala* r, const TPrzypadek& p) {
+        TInfo* i = Info(r, p.Kogo);
+        auto* ulgi = dynamic_cast<Ex2022::uPodatnicy::TKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia*>(
+            dynamic_cast<Ex2022::uPodatnicy::TCalcPodatnik*>(
+                dynamic_cast<IPodatnicy*>(Zestaw(r)->Podatnicy)->GetPodatnik(p.Kogo))
+                ->GetKwotyZwolnioneIPodlegajaceOpodatkowaniuDo26RokuZycia());
+        return TWynik{kraj(i, p)->GetValue(),
+                      ulgi->LimitPrzychZwolnOdPodatArt21Ust1Pkt148IOd152Do154PoPomnOKwZZezn->GetValue(),
+                      TPFKwotowe::VariantToCurrency(razem(i, p)->GetSumWithoutDescription())};
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.Nazwa);
+        for (int gr = 0; gr < 6; ++gr) {
+            const Currency kwota = Zl(75000) + Gr(gr);
+            // Typed over a larger amount first, then the amount itself.
+            const auto zeznanie = [&](std::initializer_list<Currency> pKolejno) {
+                TPITSkala* r = Zeznanie(p.PIT36, p.Kogo == kdMal ? rroMalzonkowRazem : rroPodatnika);
+                r->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(p.Kogo)
+                    ->DataUrodzenia->SetDate(QDate(2000, 5, 1));
+                TPIT11* f = PIT11(r, p.Kogo);
+                f->SetVersion(QStringLiteral("29")); // the version with maternity benefit
+                p.Przychod(f)->SetValue(Zl(80000));
+                p.Drugi(f)->SetValue(Zl(20000));
+                TKwota2Nieujemna* w = wpisana(Info(r, p.Kogo), p);
+                if (p.Blokada) w->SetCalcLockByUser(true);
+                for (Currency k : pKolejno) {
+                    w->SetValue(k);
+                    PrzeliczPrzelacznikUstawien(r, false);
+                }
+                return r;
+            };
+            TPITSkala* okno = zeznanie({kwota + Zl(5000), kwota});
+            const TWynik w = wynik(okno, p);
+            const TWynik odRazu = wynik(zeznanie({kwota}), p);
+            pugi::xml_document doc;
+            const TWynik kopia = wynik(static_cast<TPITSkala*>(Kopia(Zestaw(okno), doc)->FormAt(0)), p);
+            EXPECT_EQ(w.Kraj, kopia.Kraj) << gr << " gr";
+            EXPECT_EQ(w.Limit, kopia.Limit) << gr << " gr";
+            EXPECT_EQ(w.Kraj, odRazu.Kraj) << gr << " gr";
+            if (!w.Wlasna) {
+                ADD_FAILURE() << "no own part, " << gr << " gr";
+                continue;
+            }
+            EXPECT_EQ(*w.Wlasna, kwota - w.Kraj) << gr << " gr";
+            EXPECT_EQ(w.Limit, Zl(85528) - *w.Wlasna) << gr << " gr";
+            EXPECT_LT(w.Limit, Zl(85528) - Zl(20000)) << "the limit binds";
+        }
+    }
+}
+
 TEST_F(InfoRows, TypedBusinessPartStaysWithTheSumFinding) {
     TPITSkala* r = Zeznanie(true);
     auto* zg = static_cast<TPITZG*>(r->RycoZG->RycoZGOsoby(kdPod)->AddPITZG());

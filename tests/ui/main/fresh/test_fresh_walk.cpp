@@ -277,6 +277,12 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
          int(3100920 % 97),
          {{cTextImport, 1377518547u}, {cTextImport, 677472816u}},
          "   import into the current forms"},
+        // A PIT-11's apprenticeship takes the spouse's limit from under her typed exempt parts, then the
+        // settlement becomes joint: the limit those parts leave is the one the settlement opened anew finds.
+        {"PIT-11 rows sharing the limit with typed exempt parts, then a joint settlement",
+         int(4102392 % 97),
+         {{cSwap, 2065259316u}, {cTextImport, 2289353287u}, {cKind, 724052694u}},
+         "kind 4 -> miRazem"},
     });
 }
 
