@@ -4238,10 +4238,11 @@ TEST(KonwerterKazdePole, ParyZwrotuWspolnegoPIT37) {
 }
 
 // The same pairs on a joint PIT-36, both ticks of who reports the account: split (his own PIT-36, hers a
-// PIT-36 where her part holds what only a PIT-36 carries), and joined back.
+// PIT-36 where her part holds what only a PIT-36 carries) and joined back, and to one person (his values
+// alone).
 TEST(KonwerterKazdePole, ParyZwrotuWspolnegoPIT36) {
     SprawdzPary(
-        "pary wspólnego PIT-36", [] { return Wspolny(rp_PIT36); }, 3, Osoby({0}), {4, 343}, true);
+        "pary wspólnego PIT-36", [] { return Wspolny(rp_PIT36); }, 3, Osoby({0}), {4, 1, 2, 343}, true);
 }
 
 // Every box of a return on a road through a joint return, the joint return edited between the join and the
