@@ -10,7 +10,8 @@
 // change of kind copies is typed whole with its annex lists and its receipt, for both persons; a return's
 // filing (its receipt and reference) is checked on every road against the rule of which roads keep the
 // return; both own returns' texts typed in another letter case, and the join's text rules, are checked too.
-// A PIT-37's annexes are walked whole from every kind, and each of their decisions typed alone.
+// A PIT-37's annexes are walked whole from every kind, and each of their decisions typed alone; from each own
+// PIT-36 the decisions of every annex it carries too.
 // Both persons' data in one box, each another value (each account with the tick of who reports it), go
 // through a join and a split back, and on a road through a joint return the joint return is edited between
 // the join and the split.
@@ -3537,6 +3538,9 @@ std::vector<QString> Decyzje(TDataTransferForm_* pZal, bool pJednaOsoba) {
             p->ClassName() == QLatin1String("TPodatnBezMalzonk"))
             continue;
         const QString k = Klucz(item->GetAnalytic());
+        // A row's strike-outs follow the row's number as the identification's do: the program sets them.
+        if (k.contains(QLatin1String("_SkreslenieNIP")) || k.contains(QLatin1String("_SkresleniePESEL")))
+            continue;
         if (pJednaOsoba && CzescKlucza(k, nullptr) == 1) continue;
         if (const int b = BlokDziecka(k)) {
             const auto [it, nowy] = blokRodzaju.try_emplace(WBloku(k, 0), 1 + int(blokRodzaju.size()) % 8);
@@ -3583,6 +3587,16 @@ std::map<int, std::map<QString, QString>> PierwszeAneksy(const TIntfPtr<IDataTra
     return a;
 }
 
+// The same by return and list: an annex a person owns stands in the list of its person.
+std::map<TLista, std::map<QString, QString>> PierwszeAneksyList(const TIntfPtr<IDataTransferSet>& pSet,
+                                                                TRyco_2022 pRodzaj) {
+    std::map<TLista, std::map<QString, QString>> a;
+    for (const auto& [m, w] : WszystkieZalaczniki(pSet))
+        if (std::get<2>(m) == pRodzaj && std::get<3>(m) == 0 && std::get<4>(m) < 0)
+            a[{std::get<0>(m), std::get<1>(m)}] = w;
+    return a;
+}
+
 // A decision that no neutral data enables, with its reason.
 QString RegulaNieWlaczonejDecyzji(const QString& pKlucz, int pRodzaj) {
     // A joint return's income condition is the spouses' one, a single parent's the single parent's: the
@@ -3599,13 +3613,29 @@ QString RegulaNieWlaczonejDecyzji(const QString& pKlucz, int pRodzaj) {
     return {};
 }
 
+// A decision the annex takes from its return whatever is typed, with its reason.
+QString RegulaNieprzyjetejDecyzji(const QString& pKlucz) {
+    // An SSE-R of a PIT-36 is a natural person's, taxed by the scale: the annex checks both.
+    if (pKlucz == QLatin1String("SSER.SSER_InformacjaOSkaladajacym.Prawnych.Logiczny") ||
+        (pKlucz.startsWith(QLatin1String("SSER.")) && pKlucz.contains(QLatin1String(".FormaOpodatPodatek"))))
+        return QStringLiteral("SSE-R zeznania PIT-36 jest osoby fizycznej opodatkowanej według skali");
+    return {};
+}
+
 void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                               std::vector<std::string>& pBledy, int& pPol) {
     const TKogoDanePIT zwrot = pStart.Zwrot ? kogo_malzonka : kogo_podatnika;
+    // An annex a person owns (a PIT-36's) stands in the list of the return's person and travels whole.
+    bool osobowa = false;
+    const TLista lista{pStart.Zwrot, 0};
     const auto nowy = [&]() -> std::pair<TIntfPtr<IDataTransferSet>, TDataTransferForm_*> {
         TIntfPtr<IDataTransferSet> set = pStart.Utworz();
         TDataTransferForm_* w = set ? Opakowanie(set, zwrot) : nullptr;
-        TDataTransferForm_* z = w ? w->GetAnnex(pRodzaj, kogo_podatnika, 0, true) : nullptr;
+        for (auto [rodzaj, o] : w ? RodzajeList(w) : std::vector<std::pair<TRyco_2022, bool>>())
+            if (rodzaj == pRodzaj) osobowa = o;
+        TDataTransferForm_* z = !w        ? nullptr
+                                : osobowa ? NowyZalacznik(set, {pStart.Zwrot, pStart.Zwrot, pRodzaj, 0, -1})
+                                          : w->GetAnnex(pRodzaj, kogo_podatnika, 0, true);
         if (set) Licz(set);
         return {set, z && z->Form() ? z : nullptr};
     };
@@ -3641,7 +3671,10 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
             Wpisz(p);
         Licz(set);
         const auto przed = PierwszeAneksy(set, pRodzaj);
-        if (!przed.count(pStart.Zwrot) || !przed.at(pStart.Zwrot).count(decyzja)) {
+        const auto przedListy = PierwszeAneksyList(set, pRodzaj);
+        const TLista wpisana = osobowa ? TLista{pStart.Zwrot, pStart.Zwrot} : lista;
+        if (!przedListy.count(wpisana) || !przedListy.at(wpisana).count(decyzja)) {
+            if (!RegulaNieprzyjetejDecyzji(decyzja).isEmpty()) continue;
             pBledy.push_back(opis + ": nie przyjmuje wpisu");
             continue;
         }
@@ -3662,7 +3695,7 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
             if (CalyZOsoba(pRodzaj))
                 oczekiwane = PoZmianie(
                     oczekiwane, pRodzaj, z, na, [](int) { return true; }, zapis);
-            for (int noga : CalyZOsoba(pRodzaj) ? std::vector<int>() : Nogi(na)) {
+            for (int noga : CalyZOsoba(pRodzaj) || osobowa ? std::vector<int>() : Nogi(na)) {
                 droga1 = droga1 * 10 + noga;
                 std::map<int, TIntfPtr<IDataTransferSet>> poDrodze;
                 const int d = droga1 >= 100 ? droga1 : noga;
@@ -3672,20 +3705,33 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                 z = noga;
             }
             std::erase_if(oczekiwane, [](const auto& a) { return a.second.empty(); });
-            const auto jest = PierwszeAneksy(cel, pRodzaj);
-            for (int o : {0, 1}) {
-                const auto a = jest.count(o) ? jest.at(o) : std::map<QString, QString>();
-                const auto b = oczekiwane.count(o) ? oczekiwane.at(o) : std::map<QString, QString>();
+            // By return and list: a shared annex stands in the return's one list, a person's own annex goes
+            // whole with its list.
+            std::map<TLista, std::map<QString, QString>> oczekiwaneListy;
+            if (osobowa) {
+                for (const auto& [l, a] : przedListy)
+                    if (std::optional<TLista> g = CelListy(l, true, pStart.Rodzaj, na))
+                        oczekiwaneListy[*g] = a;
+            } else {
+                for (const auto& [o, a] : oczekiwane)
+                    oczekiwaneListy[{o, 0}] = a;
+            }
+            const auto jest = PierwszeAneksyList(cel, pRodzaj);
+            for (const TLista& l : KluczeObu(jest, oczekiwaneListy)) {
+                const int o = l.first;
+                const auto a = jest.count(l) ? jest.at(l) : std::map<QString, QString>();
+                const auto b =
+                    oczekiwaneListy.count(l) ? oczekiwaneListy.at(l) : std::map<QString, QString>();
                 for (const QString& k : KluczeObu(a, b)) {
                     const QString x = a.count(k) ? a.at(k) : QString(), y = b.count(k) ? b.at(k) : QString();
                     if (x == y) continue;
                     TSprawaZal s{k, pRodzaj, pStart.Rodzaj, na, !y.isEmpty(), o};
-                    TDataTransferForm_* w = Opakowanie(cel, o ? kogo_malzonka : kogo_podatnika);
-                    TDataTransferForm_* zc = w ? w->GetAnnex(pRodzaj, kogo_podatnika, 0, false) : nullptr;
+                    TDataTransferForm_* zc = Zalacznik(cel, {l.first, l.second, pRodzaj, 0, -1});
                     s.Pole = zc ? PoleKlucza(zc, k) : nullptr;
                     if (RegulaZalacznika(s).isEmpty())
-                        pBledy.push_back(droga + " " + std::to_string(o) + ": " + k.toStdString() + " = '" +
-                                         x.toStdString() + "' zamiast '" + y.toStdString() + "'");
+                        pBledy.push_back(droga + " " + std::to_string(o) + "/" + std::to_string(l.second) +
+                                         ": " + k.toStdString() + " = '" + x.toStdString() + "' zamiast '" +
+                                         y.toStdString() + "'");
                 }
             }
             // The relief a child's claim gives is deducted in the part of the claim's person, as far as the
@@ -3754,6 +3800,31 @@ TEST(KonwerterKazdePole, DecyzjeZalacznikowJegoPIT37Osobno) {
 TEST(KonwerterKazdePole, DecyzjeZalacznikowJejPIT37Osobno) {
     SprawdzDecyzje({"jej PIT-37 osobno", [] { return Srednie(Osobno(rp_PIT37, rp_PIT37)); }, 4, 1, {3, 434}},
                    {PITO, PITD, PIT2K, ORDZU, USPW1});
+}
+
+// Each own PIT-36 apart, beside the other person's PIT-37, on the roads of its PIT-37 version: the shared
+// annexes and every annex a PIT-36 carries (the kinds whose field maps hold no decision give none: PIT/Z,
+// PIT/DS, PIT/MIT, PIT/PM, PIT/SE).
+void SprawdzDecyzjePIT36(const TStartDecyzji& pStart) {
+    TIntfPtr<IDataTransferSet> set = pStart.Utworz();
+    TDataTransferForm_* w = set ? Opakowanie(set, pStart.Zwrot ? kogo_malzonka : kogo_podatnika) : nullptr;
+    ASSERT_TRUE(w && PIT36(set, pStart.Zwrot)) << pStart.Nazwa;
+    std::vector<std::string> bledy;
+    int pol = 0;
+    for (auto [rodzaj, osobowa] : RodzajeList(w))
+        SprawdzDecyzjeZalacznika(pStart, rodzaj, bledy, pol);
+    EXPECT_GT(pol, 0);
+    Zglos(bledy, pol);
+}
+
+TEST(KonwerterKazdePole, DecyzjeZalacznikowJegoPIT36Osobno) {
+    SprawdzDecyzjePIT36(
+        {"jego PIT-36 osobno", [] { return Srednie(Osobno(rp_PIT36, rp_PIT37)); }, 4, 0, {3, 1, 2, 434}});
+}
+
+TEST(KonwerterKazdePole, DecyzjeZalacznikowJejPIT36Osobno) {
+    SprawdzDecyzjePIT36(
+        {"jej PIT-36 osobno", [] { return Srednie(Osobno(rp_PIT37, rp_PIT36)); }, 4, 1, {3, 434}});
 }
 
 // One person's PIT-37: to the other one-person kind, joint, apart and back through the joint kind.
@@ -4164,6 +4235,14 @@ TEST(KonwerterKazdePole, ParyObuZwrotowOsobnoPIT36) {
 TEST(KonwerterKazdePole, ParyZwrotuWspolnegoPIT37) {
     SprawdzPary(
         "pary wspólnego PIT-37", [] { return Wspolny(rp_PIT37); }, 3, Osoby({0}), {4, 343}, true);
+}
+
+// The same pairs on a joint PIT-36, both ticks of who reports the account: split (his own PIT-36, hers a
+// PIT-36 where her part holds what only a PIT-36 carries) and joined back, and to one person (his values
+// alone).
+TEST(KonwerterKazdePole, ParyZwrotuWspolnegoPIT36) {
+    SprawdzPary(
+        "pary wspólnego PIT-36", [] { return Wspolny(rp_PIT36); }, 3, Osoby({0}), {4, 1, 2, 343}, true);
 }
 
 // Every box of a return on a road through a joint return, the joint return edited between the join and the
