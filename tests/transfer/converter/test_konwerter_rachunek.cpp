@@ -20,8 +20,9 @@ using konwerter_kit::Licz;
 using konwerter_kit::Nowy;
 using konwerter_kit::TRozliczenieTestowe;
 
-TPITSkala* Zwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, bool pUtworz = false) {
-    auto* w = dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, pUtworz, rp_PIT37).Get());
+TPITSkala* Zwrot(const TIntfPtr<IDataTransferSet>& pSet, TKogoDanePIT pKogo, bool pUtworz = false,
+                 TRodzajPowiazan pRodzaj = rp_PIT37) {
+    auto* w = dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, pUtworz, pRodzaj).Get());
     if (!w && !pUtworz)
         w = dynamic_cast<TDataTransferForm_*>(pSet->GetPITSkala(pKogo, false, rp_Default).Get());
     return w ? dynamic_cast<TPITSkala*>(w->Form()) : nullptr;
@@ -143,28 +144,34 @@ TEST(KonwerterRachunek, RozdzielenieDajeKontoTemuKtoJeZglasza) {
         {"zgłasza małżonek, zwrot podatnika", 1, false, true, cJej, cBrak},
         {"zgłasza małżonek, samotnie wychowujący", 2, false, true, cJej, cBrak},
     };
-    for (const TPodzial& c : przypadki) {
-        SCOPED_TRACE(c.Nazwa);
-        TIntfPtr<IDataTransferSet> set = Nowy(3);
-        TPITSkala* wspolny = Zwrot(set, kogo_podatnika, true);
-        ASSERT_TRUE(wspolny);
-        Wpisz(wspolny, cJej);
-        Zglasza(wspolny, false)->SetValue(c.OnZglasza);
-        Zglasza(wspolny, true)->SetValue(c.OnaZglasza);
-        TIntfPtr<IDataTransferSet> cel = Konwertuj(set, uint8_t(c.Na));
-        ASSERT_TRUE(cel);
-        TPITSkala* jego = Zwrot(cel, kogo_podatnika);
-        ASSERT_TRUE(jego);
-        EXPECT_EQ(Opis(Konto(jego)), Opis(c.Jego));
-        EXPECT_EQ(Zglasza(jego, false)->GetValue(), c.OnZglasza);
-        EXPECT_FALSE(Zglasza(jego, true)->GetValue());
-        if (c.Na != 4) continue;
-        TPITSkala* jej = Zwrot(cel, kogo_malzonka);
-        ASSERT_TRUE(jej);
-        EXPECT_EQ(Opis(Konto(jej)), Opis(c.Jej));
-        EXPECT_EQ(Zglasza(jej, false)->GetValue(), c.OnaZglasza);
-        EXPECT_FALSE(Zglasza(jej, true)->GetValue());
-    }
+    // A joint PIT-36 whose persons each keep a PIT-36 splits into two own PIT-36s by the same rule.
+    for (const bool pit36 : {false, true})
+        for (const TPodzial& c : przypadki) {
+            SCOPED_TRACE(std::string(c.Nazwa) + (pit36 ? ", PIT-36" : ", PIT-37"));
+            TIntfPtr<IDataTransferSet> set = Nowy(3);
+            TPITSkala* wspolny = Zwrot(set, kogo_podatnika, true, pit36 ? rp_PIT36 : rp_PIT37);
+            ASSERT_TRUE(wspolny);
+            ASSERT_EQ(wspolny->CzyPIT36(), pit36);
+            if (pit36) wspolny->PopFormPod = wspolny->PopFormMal = pfPIT36;
+            Wpisz(wspolny, cJej);
+            Zglasza(wspolny, false)->SetValue(c.OnZglasza);
+            Zglasza(wspolny, true)->SetValue(c.OnaZglasza);
+            TIntfPtr<IDataTransferSet> cel = Konwertuj(set, uint8_t(c.Na));
+            ASSERT_TRUE(cel);
+            TPITSkala* jego = Zwrot(cel, kogo_podatnika);
+            ASSERT_TRUE(jego);
+            EXPECT_EQ(jego->CzyPIT36(), pit36);
+            EXPECT_EQ(Opis(Konto(jego)), Opis(c.Jego));
+            EXPECT_EQ(Zglasza(jego, false)->GetValue(), c.OnZglasza);
+            EXPECT_FALSE(Zglasza(jego, true)->GetValue());
+            if (c.Na != 4) continue;
+            TPITSkala* jej = Zwrot(cel, kogo_malzonka);
+            ASSERT_TRUE(jej);
+            EXPECT_EQ(jej->CzyPIT36(), pit36);
+            EXPECT_EQ(Opis(Konto(jej)), Opis(c.Jej));
+            EXPECT_EQ(Zglasza(jej, false)->GetValue(), c.OnaZglasza);
+            EXPECT_FALSE(Zglasza(jej, true)->GetValue());
+        }
 }
 
 // Whose name the holder box copies: {the own person's, the other person's}.
