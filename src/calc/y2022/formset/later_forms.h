@@ -173,6 +173,8 @@ class ISumWithoutDescription {
 public:
     virtual ~ISumWithoutDescription() = default;
     virtual QVariant GetSumWithoutDescription() = 0;
+    // Unassigned again, as in a box just read.
+    virtual void ForgetSumWithoutDescription() = 0;
 };
 
 // The set's node of the two aggregates (TPodatnicy).

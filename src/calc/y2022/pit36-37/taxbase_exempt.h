@@ -93,6 +93,7 @@ public:
     // unassigned until then).
     QVariant SumWithoutDescription;
     QVariant GetSumWithoutDescription() override { return SumWithoutDescription; }
+    void ForgetSumWithoutDescription() override { SumWithoutDescription = QVariant(); }
 
 protected:
     void DoCalculate() override;
@@ -110,6 +111,7 @@ public:
     TKwota2Nieujemna* PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznZagr = nullptr;
     QVariant SumWithoutDescription;
     QVariant GetSumWithoutDescription() override { return SumWithoutDescription; }
+    void ForgetSumWithoutDescription() override { SumWithoutDescription = QVariant(); }
 
 protected:
     void InitializeChilds() override;

@@ -277,6 +277,12 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
          int(3100920 % 97),
          {{cTextImport, 1377518547u}, {cTextImport, 677472816u}},
          "   import into the current forms"},
+        // Another exempt amount takes the limit the PIT-11s' row of the filled part shares: the window
+        // reckons the merged set from nothing, as the settlement read anew does.
+        {"an exempt domestic part merged beside another that takes the limit",
+         int(3100438 % 97),
+         {{cTextImport, 3736053747u}, {cTextImport, 722154623u}},
+         "   import into the current forms"},
     });
 }
 
