@@ -486,7 +486,9 @@ void TDataTransferSet::Calculate() {
 }
 
 void TDataTransferSet::CalculateAllNext() {
-    if (FZestaw) FZestaw->InvalidateBranch();
+    if (!FZestaw) return;
+    FZestaw->ForgetSumsWithoutDescription();
+    FZestaw->InvalidateBranch();
 }
 
 TDataTransferForm* TDataTransferSet::WrapperOfModel(TFormNode* pModel) const {

@@ -200,7 +200,8 @@ public:
     TIntfPtr<IPodatnik> GetPodatnik(TKogoDanePIT Kogo) override;
     TIntfPtr<IVarFieldTree> GetVarFieldTree() override;
     void Calculate() override;
-    // Every box of the set is reckoned at the next calculation, as in a settlement read anew.
+    // Every box of the set is reckoned at the next calculation, from nothing kept of earlier runs, as in a
+    // settlement read anew.
     void CalculateAllNext();
     void DeepEmpty() override;
     void SetKalkulatorHPN(bool Value) override;

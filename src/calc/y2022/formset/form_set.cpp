@@ -136,6 +136,18 @@ void TZestawFormularzy::AfterConstruction() {
     }
 }
 
+namespace form_set_cpp {
+void ForgetSumsWithoutDescription(TFormNode* pNode) {
+    if (auto* s = dynamic_cast<ISumWithoutDescription*>(pNode)) s->ForgetSumWithoutDescription();
+    for (int i = 0; i < pNode->ChildCount(); ++i)
+        ForgetSumsWithoutDescription(pNode->GetChilds(i));
+}
+} // namespace form_set_cpp
+
+void TZestawFormularzy::ForgetSumsWithoutDescription() {
+    form_set_cpp::ForgetSumsWithoutDescription(this);
+}
+
 TPITGlobalSettings* TZestawFormularzy::PITSettings() const {
     return static_cast<TPITGlobalSettings*>(GlobalSettings());
 }

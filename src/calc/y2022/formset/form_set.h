@@ -38,6 +38,9 @@ public:
     void AfterConstruction() override;
 
     TPITGlobalSettings* PITSettings() const;
+    // The boxes' parts not taken from information forms unassigned again, as in a set read anew: the next
+    // calculation finds them as its first one does.
+    void ForgetSumsWithoutDescription();
 
     // --- forms ---
     TFormularzKogoData* AddForm(const QString& pKlasa, TKogoDane pKogo,

@@ -184,6 +184,8 @@ public:
         bool operator==(const TCzescWlasna&) const = default;
     };
     virtual TCzescWlasna GetCzescWlasna() { return {}; }
+    // Unassigned again, as in a box just read.
+    virtual void ForgetSumWithoutDescription() = 0;
 };
 
 // The set's node of the two aggregates (TPodatnicy).

@@ -97,6 +97,10 @@ public:
     TCzescWlasna CzescWlasna;
     QVariant GetSumWithoutDescription() override { return SumWithoutDescription; }
     TCzescWlasna GetCzescWlasna() override { return CzescWlasna; }
+    void ForgetSumWithoutDescription() override {
+        SumWithoutDescription = QVariant();
+        CzescWlasna = {};
+    }
 
 protected:
     void DoCalculate() override;
@@ -116,6 +120,10 @@ public:
     TCzescWlasna CzescWlasna;
     QVariant GetSumWithoutDescription() override { return SumWithoutDescription; }
     TCzescWlasna GetCzescWlasna() override { return CzescWlasna; }
+    void ForgetSumWithoutDescription() override {
+        SumWithoutDescription = QVariant();
+        CzescWlasna = {};
+    }
 
 protected:
     void InitializeChilds() override;

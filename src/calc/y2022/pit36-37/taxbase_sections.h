@@ -120,10 +120,12 @@ protected:
 
 // Contributions typed by the user on top of the PIT-11 data: the user part is reported back to the
 // person aggregate so that the split of contributions between returns is recomputed.
-class TTbSkladkaZPIT11 : public TKwota2Nieujemna {
+class TTbSkladkaZPIT11 : public TKwota2Nieujemna, public ISumWithoutDescription {
 public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     QVariant SumWithoutDescription;
+    QVariant GetSumWithoutDescription() override { return SumWithoutDescription; }
+    void ForgetSumWithoutDescription() override { SumWithoutDescription = QVariant(); }
 
 protected:
     // Replaces the calculated item with pKwota ("Dane z PIT-11"); then reports a changed user part.

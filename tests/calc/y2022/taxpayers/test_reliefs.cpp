@@ -23,6 +23,7 @@ public:
     using TKwota2Nieujemna::TKwota2Nieujemna;
     QVariant Wlasna;
     QVariant GetSumWithoutDescription() override { return Wlasna; }
+    void ForgetSumWithoutDescription() override { Wlasna = QVariant(); }
 };
 // Asks the relief node to calculate while the node reads it: a re-entrant request.
 class TPIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8 : public TKwota2Nieujemna, public ISumWithoutDescription {
@@ -31,6 +32,7 @@ public:
     TFormNode* Wezel = nullptr;
     int Wywolania = 0;
     bool Rzuc = false;
+    void ForgetSumWithoutDescription() override {}
     QVariant GetSumWithoutDescription() override {
         if (Rzuc) throw ERycoError(QStringLiteral("test"));
         if (Wezel) {

@@ -134,4 +134,64 @@ TEST_F(TextMerge, APersonsBoxTheTextFillsIsTypedAndTheRecordTakesIt) {
     ExpectFresh("merged");
 }
 
+// A text fills a domestic exempt part whose row of the PIT-11s finds the limit the reliefs share taken by
+// another exempt amount the person holds on the return: the amount stands, and the window reckons the merged
+// set from nothing, as the settlement opened anew does, so both hold the part alike.
+TEST_F(TextMerge, ADomesticExemptPartBesideAnotherThatTakesTheLimitIsAsOpenedAnew) {
+    struct TCase {
+        const char* Name;
+        const char* File;
+        const char* Form;   // the return's caption and symbol in a text
+        const char* Person; // the column of the return: Podatnik or Malzonek
+        const char* Typed;  // the domestic part the text fills, with the PIT-11s' row
+        const char* Taking; // the part whose amount takes the limit
+    };
+    const TCase cases[] = {
+        {"the taxpayer's PIT-37, employment beside contracts", "kind-taxpayer-pit37.xml", "PIT-37",
+         "Podatnik", "PIT36PIT37_ppPkt153PrzychZwolnOdPodatStosPracKraj",
+         "PIT36PIT37_ppPkt153PrzychZwolnOdPodatUmZlecArt13Pkt8Kraj"},
+        {"the spouse's column of a joint PIT-36", "kind-spouses-jointly-pit36.xml", "PIT-36", "Malzonek",
+         "PIT36PIT37_ppPkt148PrzychZwolnOdPodatStosPracKraj",
+         "PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NO_FATAL_FAILURE(OpenCorpusFile(c.File));
+        TPITFormul* form = nullptr;
+        for (TPITFormul* f : r()->AllPITFormulList())
+            if (!form && !f->OwnerFormul() && f->FormulName().Caption == QLatin1String(c.Form)) form = f;
+        ASSERT_TRUE(form);
+        const auto item = [&](const char* Part) -> IDataTransferItem* {
+            IDataTransferForm* d = form->DataTransferForm();
+            for (int i = 0; i < d->ItemCount(); ++i)
+                if (TIntfPtr<IDataTransferItem> b = d->GetItem(i);
+                    b && !b->GetIsDuplikat() &&
+                    b->GetAnalytic().contains(QStringLiteral(".%1.").arg(c.Person)) &&
+                    b->GetAnalytic().endsWith(QStringLiteral(".%1.Kwota").arg(QLatin1String(Part))))
+                    return b.Get();
+            return nullptr;
+        };
+        IDataTransferItem* typed = item(c.Typed);
+        IDataTransferItem* taking = item(c.Taking);
+        ASSERT_TRUE(typed && taking);
+        ASSERT_FALSE(typed->GetIsEmpty()); // the PIT-11s' row
+        const QByteArray head =
+            QStringLiteral("[Rozliczenie]\r\nrodzaj=%1\r\nNazwa=tekst\r\n[FORM:%2,a]\r\n*kogo=%3\r\n"
+                           "*DecSep=,\r\n")
+                .arg(int(r()->RodzajRozliczenia()))
+                .arg(form->FormulName().Symbol)
+                .arg(form->Kogo() == kogo_malzonka ? 1 : 0)
+                .toUtf8();
+        r()->ResetModified();
+        ASSERT_NO_FATAL_FAILURE(Merge(head + taking->GetAnalytic().toUtf8() + "=9999999,99\r\n"));
+        r()->ResetModified();
+        ASSERT_NO_FATAL_FAILURE(Merge(head + typed->GetAnalytic().toUtf8() + "=760\r\n"));
+        EXPECT_EQ(GetItemValueText(typed), QStringLiteral("760"));
+        ExpectFresh("merged");
+        r()->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
 } // namespace test_fresh_text_merge

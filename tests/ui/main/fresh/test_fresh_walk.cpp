@@ -283,6 +283,12 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
          int(4102392 % 97),
          {{cSwap, 2065259316u}, {cTextImport, 2289353287u}, {cKind, 724052694u}},
          "kind 4 -> miRazem"},
+        // Another exempt amount takes the limit the PIT-11s' row of the filled part shares: the window
+        // reckons the merged set from nothing, as the settlement read anew does.
+        {"an exempt domestic part merged beside another that takes the limit",
+         int(3100438 % 97),
+         {{cTextImport, 3736053747u}, {cTextImport, 722154623u}},
+         "   import into the current forms"},
     });
 }
 
