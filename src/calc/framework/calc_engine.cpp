@@ -250,9 +250,10 @@ void TFormNode::BeforeWrite(bool pChanged, uint8_t pKind) {
 
     // Synchronisation after a user edit. It belongs to the value's write: a state the box takes on the way
     // (required, set while a partner follows the edit) would end it early, and the partner written next would
-    // take the short lock from the typed box, whose rule then fills it again.
+    // take the short lock from the typed box, whose rule then fills it again. So would a rule that writes the
+    // typed box while the partners follow (a read there calculates it): the edit's own write ends it.
     if (s->SynchroShortLockField() == this) {
-        if (pKind != 0) return;
+        if (pKind != 0 || !s->StackEmpty()) return;
         if (pChanged && SynchroTypes().size() == 38 && FSynchronization) {
             FSynchronized = true;
             s->PerformChange(this);

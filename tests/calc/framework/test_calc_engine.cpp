@@ -121,6 +121,35 @@ TEST(CalcEngine, ShortLockKeepsTypedValueUntilAnotherEdit) {
     EXPECT_EQ(t.B->ErrorCount(), 0);
 }
 
+namespace {
+class TSynchroBox : public TTestBox {
+public:
+    using TTestBox::TTestBox;
+    QString SynchroTypes() override { return QStringLiteral("{11111111-2222-3333-4444-555555555555}"); }
+};
+} // namespace
+
+// A box typed while its partner follows it, the partner's rule (run by the partner's read there) writing the
+// typed box: the typed box keeps its short lock and its value, the partner takes neither.
+TEST(CalcEngine, ARuleWritingTheTypedBoxWhileItsPartnerFollowsLeavesTheEditItsShortLock) {
+    TTreeHolder tree;
+    auto* a = TFormNode::CreateObj<TSynchroBox>(tree.Set, QStringLiteral("A"));
+    auto* b = TFormNode::CreateObj<TSynchroBox>(tree.Set, QStringLiteral("B"));
+    b->Rule = [a](TTestBox*) { a->Set(5); };
+    a->SetSynchronization(true);
+    b->SetSynchronization(true);
+    TGlobalSettings* s = tree->GlobalSettings();
+    s->PerformCalculations();
+    ASSERT_EQ(a->Zl(), 5);
+    a->Set(7);
+    EXPECT_EQ(b->Zl(), 7);
+    EXPECT_TRUE(a->ShortLock());
+    EXPECT_FALSE(b->ShortLock());
+    s->PerformCalculations();
+    EXPECT_EQ(a->Zl(), 7);
+    EXPECT_TRUE(a->ToRecalculate());
+}
+
 // A short-locked box the calculation empties: already empty, it is the calculation's, as one the calculation
 // writes an amount to; holding a typed amount, it stays the user's.
 TEST(CalcEngine, AShortLockedBoxEmptiedByTheCalculationIsTheCalculationsWhenNothingIsHeld) {

@@ -198,18 +198,6 @@ void TNazwisko::SetValue(const QString& v) {
 void TDataUrodzenia::SetValue(double v) {
     TPFData::SetValue(v);
     DoRekorduPrzyWczytaniu(this, SynchronizacjaDaty, kTypDataUrodzenia, v);
-    // The date the person's data hold as the PESEL's, typed again (after a text the box refused), changes
-    // nothing of them, which keep their state against it: the box takes that state too, so the date follows
-    // the PESEL on every form, opened anew as well.
-    TGlobalSettings* s = GlobalSettings();
-    if (s->LoadingData() || InCalculation() || !Synchronization() || GetLastUpdateBy() != lubExternal ||
-        GetEmpty())
-        return;
-    TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
-    TPFData* own = rec ? rec->DataUrodzenia : nullptr;
-    if (own && own != this && !own->GetEmpty() && own->GetLastUpdateBy() == lubCalculations &&
-        own->GetValue() == GetValue())
-        SetLastUpdateBy(lubCalculations);
 }
 
 void TNumerIdentyfikacyjny::DoCalculate() {

@@ -2,6 +2,7 @@
 
 #include "calc/framework/branch_index.h"
 #include "calc/framework/global_settings.h"
+#include "calc/framework/number_boxes.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/later_forms.h"
 #include "calc/y2022/formset/person_record.h"
@@ -122,6 +123,12 @@ TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo) {
 UPITClasses::TDaneIdentyfikacyjnePodatnika* RekordOsoby(const TFormNode* pNode, TKogoDane pKogo) {
     ICalcPodatnik* p = AgregatOsoby(pNode, pKogo);
     return p ? NodeCast<UPITClasses::TDaneIdentyfikacyjnePodatnika>(p->DaneIdentyfikacyjneOsoby()) : nullptr;
+}
+
+bool DataUrodzeniaZReguly(TPFData* pData, const QDate& pZReguly, bool pObliczona) {
+    if (pData->GetEmpty()) return !pData->ShortLock();
+    if (pObliczona && pData->GetDate() == pZReguly) return true;
+    return pData->GetLastUpdateBy() == lubCalculations && !pData->ShortLock();
 }
 
 TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa) {

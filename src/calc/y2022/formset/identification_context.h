@@ -12,8 +12,10 @@
 
 class TFormNode;
 class TFormularz;
+class TPFData;
 class TPoleFormularza;
 class TZestawFormularzy;
+class QDate;
 
 class ICalcPodatnik;
 
@@ -153,6 +155,11 @@ bool KrajPolska(const QString& pKraj);
 UPITClasses::TDaneIdentyfikacyjnePodatnika* RekordOsoby(const TFormNode* pNode, TKogoDane pKogo);
 TFormNode* PodatnikOsoby(const TFormNode* pNode, TKogoDane pKogo);
 ICalcPodatnik* AgregatOsoby(const TFormNode* pNode, TKogoDane pKogo);
+// Whether a date of birth takes the date its rule gives: while empty or the rule's own, unless just typed;
+// and when it holds exactly a date the rule computes (pObliczona: from the PESEL, not the person's typed date
+// it passes on), typed over it or after a text the box refused: the write changes nothing and leaves the date
+// the rule's, to follow the PESEL as on the other forms.
+bool DataUrodzeniaZReguly(TPFData* pData, const QDate& pZReguly, bool pObliczona);
 // The first descendant of a class, depth first in child order (the class by name or by number).
 TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, const QString& pKlasa);
 TFormNode* PierwszyPotomekKlasy(TFormNode* pNode, TClassId pKlasa);

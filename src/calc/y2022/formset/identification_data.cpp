@@ -49,11 +49,6 @@ namespace identification_data_cpp {
 bool DopuszczaPESEL(TCustomNumerIdenyfikacyjnyOsobyFizycznej* pNr) {
     return !pNr->NIPEnabled() || pNr->PESELEnabled();
 }
-// The date is written while empty, and follows while it is the calculation's own (taken from the PESEL); a
-// typed date stays.
-bool DateFollows(TPoleFormularza* pDate) {
-    return pDate->GetEmpty() || pDate->GetLastUpdateBy() == lubCalculations;
-}
 // The date box of the person's record when the record holds one for this number.
 TPFData* DataRekordu(TFormNode* pNode, TKogoDane pKogo, const QString& pNr) {
     TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(pNode, pKogo);
@@ -95,18 +90,16 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
     if (!DopuszczaPESEL(NrIdent)) {
         // A form that takes a NIP only reads no date from its number; where it carries the person's PESEL, it
         // takes the date the person's data hold (typed, or read from that PESEL).
-        if (!CheckPESEL(nr) || !DateFollows(DataUrodzenia) || DataUrodzenia->GetCalcLock() ||
-            DataUrodzenia->ShortLock())
-            return;
+        if (!CheckPESEL(nr) || DataUrodzenia->GetCalcLock()) return;
         TPFData* own = DataRekordu(this, GetKogoDane(), nr);
-        if (!own) return;
+        if (!own ||
+            !DataUrodzeniaZReguly(DataUrodzenia, own->GetDate(), own->GetLastUpdateBy() != lubExternal))
+            return;
         DataUrodzenia->SetDate(own->GetDate());
         DataUrodzenia->SetIsResultField(false);
         return;
     }
-    if (!NrIdent->IsPESEL() || !DateFollows(DataUrodzenia) || DataUrodzenia->GetCalcLock() ||
-        !CheckPESEL(nr) || DataUrodzenia->ShortLock())
-        return;
+    if (!NrIdent->IsPESEL() || DataUrodzenia->GetCalcLock() || !CheckPESEL(nr)) return;
     // A number that follows the person's record and differs from it is one the record has left behind (values
     // merged in reach the record first): the date waits for the number the record gives.
     if (TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
@@ -117,8 +110,10 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
     QDate date = PESELToDate(nr);
     if (!date.isValid()) return;
     // The date the person typed for this number stands on a form that follows, one added later too.
-    if (TPFData* own = DataRekordu(this, GetKogoDane(), nr); own && own->GetLastUpdateBy() == lubExternal)
-        date = own->GetDate();
+    TPFData* own = DataRekordu(this, GetKogoDane(), nr);
+    const bool typed = own && own->GetLastUpdateBy() == lubExternal;
+    if (typed) date = own->GetDate();
+    if (!DataUrodzeniaZReguly(DataUrodzenia, date, !typed)) return;
     DataUrodzenia->SetDate(date);
     DataUrodzenia->SetIsResultField(false);
 }

@@ -179,8 +179,7 @@ void TDaneIdentOsFiz::DoCalculate() {
     const QDate date = PESELToDate(t);
     if (!date.isValid()) return;
     // A date taken from the PESEL follows it when the PESEL changes; a typed one stays.
-    if ((DataUrodzenia->GetEmpty() || DataUrodzenia->GetLastUpdateBy() == lubCalculations) &&
-        !DataUrodzenia->ShortLock()) {
+    if (DataUrodzeniaZReguly(DataUrodzenia, date, true)) {
         DataUrodzenia->SetDate(date);
         DataUrodzenia->SetIsResultField(false);
     }

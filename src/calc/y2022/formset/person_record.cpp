@@ -163,13 +163,13 @@ void TNumerIdentyfikacyjnyPodatnika::DoCheckErrors() {
 void TDataUrodzeniaPodatnika::DoCalculate() {
     TPFData::DoCalculate();
     TDaneIdentyfikacyjnePodatnika* rec = Rekord(this);
-    // A date taken from the PESEL follows it when the PESEL changes; a typed one stays.
-    if (!rec || !(GetEmpty() || GetLastUpdateBy() == lubCalculations) || ShortLock()) return;
+    if (!rec) return;
     const QString pesel = rec->NrIdent->GetValue();
     if (!CheckPESEL(pesel)) return;
     // A PESEL with a valid checksum may still code an impossible date: then nothing is written.
     const QDate date = PESELToDate(pesel);
-    if (!date.isValid()) return;
+    // A date taken from the PESEL follows it when the PESEL changes; a typed one stays.
+    if (!date.isValid() || !DataUrodzeniaZReguly(this, date, true)) return;
     SetDate(date);
     SetIsResultField(false);
 }

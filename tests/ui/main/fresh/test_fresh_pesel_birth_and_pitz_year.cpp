@@ -15,6 +15,16 @@ struct BirthFromPESEL : FreshWindowTest {
         ASSERT_NO_FATAL_FAILURE(TypeInto(C, Text, Qt::Key_Tab));
         ASSERT_SOON_LONG(!w->GetLockInterface());
     }
+    // A corrected PESEL typed into box 1 of the return: each date box reads the date the new PESEL gives, in
+    // the window as in the settlement opened anew.
+    void CorrectPESEL(const char* Return, const char* Pesel,
+                      std::initializer_list<std::pair<TPITFormul*, const char*>> Dates, const char* Date) {
+        ASSERT_NO_FATAL_FAILURE(ShowRow(QLatin1String(Return), kogo_podatnika));
+        ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QLatin1String(Pesel)));
+        for (const auto& [form, box] : Dates)
+            EXPECT_EQ(Value(form, QLatin1String(box)).toStdString(), Date) << box;
+        ExpectFresh("the PESEL corrected");
+    }
     QStringList Findings() const {
         QStringList out;
         for (int i = 0; i < w->MessagesPanel()->MessageCount(); ++i)
@@ -64,11 +74,42 @@ TEST_F(BirthFromPESEL, ThePESELsDateTypedAfterARefusedTextFollowsTheCorrectedPES
     EXPECT_EQ(Value(annex, QStringLiteral("5")).toStdString(), "");
     ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("5")), QStringLiteral("14-05-1944")));
     ExpectFresh("the date typed");
-    ASSERT_NO_FATAL_FAILURE(ShowRow(QStringLiteral("PIT-28"), kogo_podatnika));
-    ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QStringLiteral("02070803628")));
-    EXPECT_EQ(Value(ret, QStringLiteral("9")).toStdString(), "08-07-1902");
-    EXPECT_EQ(Value(annex, QStringLiteral("5")).toStdString(), "08-07-1902");
-    ExpectFresh("the PESEL corrected");
+    ASSERT_NO_FATAL_FAILURE(CorrectPESEL("PIT-28", "02070803628", {{ret, "9"}, {annex, "5"}}, "08-07-1902"));
+}
+
+// The PESEL's own date typed into a box that had another (a date typed before, or a text the box refused) is
+// the PESEL's date, as if the box had never been typed: it follows a corrected PESEL, on a PIT-11 as on the
+// return, and the settlement opened anew holds it so.
+TEST_F(BirthFromPESEL, ThePESELsDateTypedOverAnotherFollowsTheCorrectedPESEL) {
+    struct Case {
+        const char* Name;
+        const char* Form; // the row of the form typed into
+        const char* Box;
+        const char* Before; // typed into the box first
+    };
+    const Case cases[] = {
+        {"a refused text on the PIT-11", "PIT-11(29) (przychody z Polski)", "18", "31-02-2022"},
+        {"a date typed on the PIT-11", "PIT-11(29) (przychody z Polski)", "18", "03-03-1985"},
+        {"a date typed on the return", "PIT-37", "14", "03-03-1985"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_NO_FATAL_FAILURE(Open(rrPodatnika, PIT37));
+        TPITFormul* ret = Shown();
+        ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QStringLiteral("1")), QStringLiteral("90010112318")));
+        ASSERT_NO_FATAL_FAILURE(AddThroughTheTree(QStringLiteral("PIT-11(29) (przychody z Polski)")));
+        ASSERT_SOON_LONG(Shown() && Shown() != ret);
+        TPITFormul* pit11 = Shown();
+        ASSERT_NO_FATAL_FAILURE(ShowRow(QLatin1String(c.Form), kogo_podatnika));
+        ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QLatin1String(c.Box)), QLatin1String(c.Before)));
+        ASSERT_NO_FATAL_FAILURE(TypeTab(Control(QLatin1String(c.Box)), QStringLiteral("01-01-1990")));
+        ExpectFresh("the PESEL's date typed");
+        ASSERT_NO_FATAL_FAILURE(
+            CorrectPESEL("PIT-37", "85010284321", {{ret, "14"}, {pit11, "18"}}, "02-01-1985"));
+        ASSERT_NO_FATAL_FAILURE(SaveCloseOpen());
+        FreeWindows();
+        TCore::Finalize();
+    }
 }
 
 // A text that cannot be read as a date typed into the ORD-ZU's date of birth, under a PESEL that gives one:
