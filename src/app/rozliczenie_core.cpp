@@ -1112,7 +1112,7 @@ bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPI
         FMainForm->ClearFormulTab();
         TPITFormul* moved = nullptr;
         result = Source->Move(Target, moved);
-        if (result && moved) FMainForm->FormulTreeSelect(moved->InternalID());
+        if (result && moved) FMainForm->FormulTreeSelect(moved);
     } catch (...) {
         FMainForm->FormulTreeUpdate();
         FMainForm->UnlockInterface();

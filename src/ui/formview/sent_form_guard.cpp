@@ -401,7 +401,7 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
         }
     }
     if (copy && Formul)
-        copy->SelectFormul(Formul->InternalID(),
+        copy->SelectFormul(FormulPath(Formul),
                            FormulControl && FormulControl->DataTransferItem()
                                ? FormulControl->DataTransferItem()->GetAnalytic()
                                : QString(),

@@ -24,6 +24,7 @@
 #include "ui/controls/ucomponents.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
+#include "ui/formview/sent_form_guard.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/db_dialogs.h"
@@ -2019,7 +2020,7 @@ TEST_F(FileCommandsDataBaseTest, ACorrectionCopyOfAFiledRecordSavesAsARecordOfIt
     TZakonczenieTable::UPOCollectionOf(filed)->AddExternal(filed->Kogo());
     w->RozliczenieCore()->Rozliczenie()->Calculate();
     w->FormulTreeUpdate();
-    w->SelectFormul(filed->InternalID(), QString(), false);
+    w->SelectFormul(FormulPath(filed), QString(), false);
     ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("Rekord B")));
     const QString original = w->RozliczenieCore()->DataBaseCurrentRecordID();
     ASSERT_FALSE(original.isEmpty());

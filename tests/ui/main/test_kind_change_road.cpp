@@ -11,6 +11,7 @@
 #include "transfer/year/transfer_exports.h"
 #include "ui/formview/control_interface.h"
 #include "ui/formview/formul_control.h"
+#include "ui/formview/sent_form_guard.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/dialog_0006646.h"
@@ -56,7 +57,7 @@ struct KindChangeRoad : KindCommands {
     void Type(TKogoDanePIT Kogo, const QString& Box, const QString& Keys) {
         TPITFormul* f = Zwrot(Settlement(w), Kogo);
         ASSERT_TRUE(f);
-        w->SelectFormul(f->InternalID(), QString(), false);
+        w->SelectFormul(FormulPath(f), QString(), false);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return w->ActivePageView() && w->ActivePageView()->GetFormul() == f; }, 5000));
         TWidokStronFormularzy* v = w->ActivePageView();
