@@ -28,7 +28,7 @@
 
 #include "kit/window_kit.h"
 #include "platform/eformzublib/eform_gateway.h"
-#include "ui/formview/sent_form_guard.h"
+#include "settlement/rozliczenie.h"
 
 #include <QCheckBox>
 #include <QClipboard>

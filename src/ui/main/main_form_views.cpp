@@ -20,7 +20,6 @@
 #include "ui/formview/formul_rectangle.h"
 #include "ui/formview/messages_panel.h"
 #include "ui/formview/popup_menu_control.h"
-#include "ui/formview/sent_form_guard.h"
 #include "ui/formview/strona_formularza.h"
 #include "ui/formview/widok_stron_formularzy.h"
 #include "ui/main/main_form_windows.h"

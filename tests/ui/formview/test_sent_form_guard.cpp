@@ -6,6 +6,8 @@
 
 #include "ui/formview/sent_form_guard.h"
 
+#include "settlement/rozliczenie.h"
+
 #include "base/exception.h"
 #include "transfer/converter/konwerter_zestawu.h"
 

@@ -152,4 +152,23 @@ TEST_F(SharedIdFormsTest, ACopyOfAFiledReturnShowsTheAnnexTypedInto) {
     copy->RozliczenieCore()->Rozliczenie()->ResetModified();
 }
 
+// The upper-case option kept over a rebuild of the settlement goes back to each form of the id.
+TEST_F(SharedIdFormsTest, EachFormOfAnIdGetsItsOwnUpperCaseOptionBack) {
+    for (const bool first : {false, true}) {
+        SCOPED_TRACE(first ? "the first one's set" : "the second one's set");
+        ASSERT_NO_FATAL_FAILURE(OpenBoth());
+        Zg36->SetUpperCaseTexts(first);
+        Zg38->SetUpperCaseTexts(!first);
+        core()->SaveUpperCaseSettings();
+        Zg36->SetUpperCaseTexts(!first);
+        Zg38->SetUpperCaseTexts(first);
+        core()->LoadUpperCaseSettings();
+        EXPECT_EQ(Zg36->UpperCaseTexts(), first);
+        EXPECT_EQ(Zg38->UpperCaseTexts(), !first);
+        r()->ResetModified();
+        FreeWindows();
+        TCore::Finalize();
+    }
+}
+
 } // namespace test_shared_id_forms
