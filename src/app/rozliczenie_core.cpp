@@ -1112,7 +1112,7 @@ bool TRozliczenieCore::MoveFormul(TMainFormBase* AOwner, TPITFormul* Source, TPI
         FMainForm->ClearFormulTab();
         TPITFormul* moved = nullptr;
         result = Source->Move(Target, moved);
-        if (result && moved) FMainForm->FormulTreeSelect(moved->InternalID());
+        if (result && moved) FMainForm->FormulTreeSelect(moved);
     } catch (...) {
         FMainForm->FormulTreeUpdate();
         FMainForm->UnlockInterface();
@@ -1143,11 +1143,12 @@ QString TRozliczenieCore::GetTextNr(TPITFormul* PITFormul, IDataTransferItem* Da
     return {};
 }
 
+// Each form by its place: an id alone is shared by annexes of one kind under two returns.
 void TRozliczenieCore::SaveUpperCaseSettings() {
     QStringList lines;
     if (FRozliczenie)
         for (TPITFormul* f : FRozliczenie->AllPITFormulList())
-            lines.append(f->InternalID() + u'=' +
+            lines.append(FormulPath(f).join(u'\t') + u'=' +
                          (f->UpperCaseTexts() ? QStringLiteral("-1") : QStringLiteral("0")));
     FSavedUpperCaseSettings = lines.join(u'\n');
 }
@@ -1160,7 +1161,7 @@ void TRozliczenieCore::LoadUpperCaseSettings() {
         if (eq > 0) values.insert(line.left(eq), line.mid(eq + 1));
     }
     for (TPITFormul* f : FRozliczenie->AllPITFormulList()) {
-        const auto it = values.constFind(f->InternalID());
+        const auto it = values.constFind(FormulPath(f).join(u'\t'));
         if (it == values.constEnd()) continue;
         const QString v = it->trimmed().toLower();
         if (v == u"-1" || v == u"1" || v == u"true")

@@ -125,6 +125,20 @@ TPITFormul* TRozliczenie::GetFormulByInternalID(const QString& Value) const {
     return nullptr;
 }
 
+QStringList FormulPath(TPITFormul* Formul) {
+    QStringList out;
+    for (TPITFormul* f = Formul; f; f = f->OwnerFormul())
+        out.prepend(f->InternalID());
+    return out;
+}
+
+TPITFormul* FormulAtPath(TRozliczenie* Rozliczenie, const QStringList& Path) {
+    if (!Rozliczenie || Path.isEmpty()) return nullptr;
+    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
+        if (f->InternalID() == Path.last() && FormulPath(f) == Path) return f;
+    return nullptr;
+}
+
 bool TRozliczenie::HoldsFormul(const TPITFormul* F) const {
     return F && std::find(FALLPITFormulList.begin(), FALLPITFormulList.end(), F) != FALLPITFormulList.end();
 }

@@ -323,3 +323,9 @@ private:
     bool FSendingToEdek = false;
     TFormulEvent FOnCreateFormul;
 };
+
+// Where a form stands in its settlement: its id after those of its owners. An id alone is the form's place in
+// its collection, which a PIT/ZG under the PIT-36 shares with the one under the PIT-38.
+QStringList FormulPath(TPITFormul* Formul);
+// The form at that place in a settlement (a copy made from the same text); nullptr where none stands there.
+TPITFormul* FormulAtPath(TRozliczenie* Rozliczenie, const QStringList& Path);

@@ -5,6 +5,7 @@
 #include "app/db_module_intf.h"
 #include "app/main_form_base.h"
 #include "app/rozliczenie_core.h"
+#include "settlement/formul.h"
 #include "transfer/data_transfer_base.h"
 #include "transfer/data_transfer_item.h"
 
@@ -103,7 +104,7 @@ public:
     TMessagePanel* MessagePanel() override { return HasPanel ? &Panel : nullptr; }
     void ClearFormulTab() override { Calls << QStringLiteral("tabs"); }
     void FormulTreeUpdate() override { Calls << QStringLiteral("tree"); }
-    void FormulTreeSelect(const QString& InternalID) override { Calls << u"select:"_qs + InternalID; }
+    void FormulTreeSelect(TPITFormul* Formul) override { Calls << u"select:"_qs + Formul->InternalID(); }
     void ShowTworzKorekteForm(bool CheckModified) override {
         Calls << u"korekta:"_qs + QString::number(CheckModified);
     }

@@ -22,6 +22,7 @@
 
 #include "kit/window_kit.h"
 #include "platform/eformzublib/eform_gateway.h"
+#include "settlement/rozliczenie.h"
 
 #include <QCheckBox>
 
@@ -174,7 +175,7 @@ struct FiledReturns : SummaryTest {
     }
     void Focus(TPITFormul* F, const QString& Symbol) {
         QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
-        W->SelectFormul(F->InternalID(), QString(), true);
+        W->SelectFormul(FormulPath(F), QString(), true);
         auto found = BoxOf(F->DataTransferForm(), Symbol);
         IDataTransferItem* item = found.Get();
         ASSERT_TRUE(item);
@@ -217,7 +218,7 @@ struct FiledReturns : SummaryTest {
     // The control of a form's box on its page, shown on the screen.
     TFormulControl* ShownControl(TPITFormul* F, const QString& Symbol) {
         QTest::mouseClick(W->TabItem(1), Qt::LeftButton);
-        W->SelectFormul(F->InternalID(), QString(), true);
+        W->SelectFormul(FormulPath(F), QString(), true);
         auto found = BoxOf(F->DataTransferForm(), Symbol);
         EXPECT_TRUE(found);
         TFormulControl* c = nullptr;

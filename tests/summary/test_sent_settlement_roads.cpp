@@ -28,6 +28,7 @@
 
 #include "kit/window_kit.h"
 #include "platform/eformzublib/eform_gateway.h"
+#include "settlement/rozliczenie.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -384,7 +385,7 @@ TEST_F(SentRoads, AReceiptAnnexAddedEmptyIsReadBackAsItStands) {
     const QString empty = words();
     EXPECT_FALSE(empty.contains(QRegularExpression(QStringLiteral("[^|]"))));
     TPITFormul* upo = R(w)->FormulListByClass<uRozliczenie::TUPO>().front();
-    w->SelectFormul(upo->InternalID(), QString(), true);
+    w->SelectFormul(FormulPath(upo), QString(), true);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return w->ActivePageView() && w->ActivePageView()->GetFormul() == upo; }, 5000));
     TFormulControl* box = nullptr;
@@ -795,7 +796,7 @@ bool Retyped(TMainForm* W) {
 // Box 13 (the first name) typed over as a person does: the return shown, the box focused, the keys, Enter.
 bool TypedBox(TMainForm* W) {
     TPITFormul* f = SentRoads::Return(W);
-    W->SelectFormul(f->InternalID(), QString(), false);
+    W->SelectFormul(FormulPath(f), QString(), false);
     TFormulControl* c = nullptr;
     const auto found = [&] {
         TWidokStronFormularzy* v = W->ActivePageView();
@@ -963,7 +964,7 @@ TEST_F(SentRoads, TheKeysAfterTheQuestionGoIntoTheBox) {
             TMainForm* W = OpenFiled();
             TPITFormul* f = Return(W);
             W->FormulTreeUpdate();
-            W->SelectFormul(f->InternalID(), QString(), false);
+            W->SelectFormul(FormulPath(f), QString(), false);
             IDataTransferItem* item = BoxNumbered(f, QLatin1String(box.Symbol));
             ASSERT_TRUE(item);
             TFormulControl* c = nullptr;
@@ -1020,7 +1021,7 @@ TEST_F(SentRoads, TheSummarysCorrectionLeavesNoRowOrPageOfTheReceiptItTookOut) {
         w->FormulTreeUpdate();
         // Each receipt's page opened, as a person looks at them.
         for (TPITFormul* upo : R(w)->FormulListByClass<uRozliczenie::TUPO>())
-            w->SelectFormul(upo->InternalID(), QString(), true);
+            w->SelectFormul(FormulPath(upo), QString(), true);
         QTest::qWait(20);
         ASSERT_EQ(Receipts(w), 1);
         const size_t windows = Core->MainFormList().size();
@@ -1050,7 +1051,7 @@ TEST_F(SentRoads, TheSummarysCorrectionLeavesNoRowOrPageOfTheReceiptItTookOut) {
         // Back on the forms, each form's page shown again.
         QTest::mouseClick(w->TabItem(1), Qt::LeftButton);
         for (TPITFormul* f : live)
-            w->SelectFormul(f->InternalID(), QString(), true);
+            w->SelectFormul(FormulPath(f), QString(), true);
         QTest::qWait(20);
     }
 }

@@ -121,7 +121,7 @@ public:
     virtual void UpdatePodsumowanieCheckboxes() {}
     virtual void FormulTreeClear() {}
     virtual void FormulTreeUpdate() {}
-    virtual void FormulTreeSelect(const QString& InternalID) {}
+    virtual void FormulTreeSelect(TPITFormul* Formul) {}
     // The caption of the form's row, after a box that extends it changed.
     virtual void FormulTreeUpdateCaption(TPITFormul* Formul) {}
     // The calculation-lock menu item follows the focused box.

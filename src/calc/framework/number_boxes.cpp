@@ -332,6 +332,10 @@ QString TPFData::GetAsText() {
 void TPFData::SetAsText(const QString& pValue) {
     FAddErrorBadFormat = false;
     TFormNode::SetAsText(pValue);
+    SetDateText(pValue);
+}
+
+void TPFData::SetDateText(const QString& pValue) {
     const bool previous = FLockClearImputValue;
     FLockClearImputValue = true;
     struct Restore {
@@ -374,17 +378,10 @@ void TPFData::SetAsVariant(const QVariant& Value) {
     case QMetaType::QDateTime:
         SetDate(Value.toDateTime().date());
         return;
-    case QMetaType::QString: {
-        QDate date;
-        if (TryStrToDate(Value.toString(), date, CalcFormatSettings()) ||
-            TryStrToDate(Value.toString(), date, LocaleFormatSettings())) {
-            SetDate(date);
-        } else {
-            SetValue(0);
-            FAddErrorBadFormat = true;
-        }
+    case QMetaType::QString:
+        FAddErrorBadFormat = false;
+        SetDateText(Value.toString());
         return;
-    }
     default: {
         bool ok = false;
         const double d = Value.toDouble(&ok);

@@ -125,6 +125,11 @@ public:
     void SetAsText(const QString& pValue) override;
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;
+
+private:
+    // A date text read into the box: an empty one empties it, one that cannot be read empties it too and
+    // stays as its input value with the bad-format finding.
+    void SetDateText(const QString& pValue);
 };
 
 extern template class TPFLiczbaBaza<TPFDouble, long double, true>;

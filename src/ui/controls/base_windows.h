@@ -75,9 +75,10 @@ public:
     // another control hides); every press on the window reaches CloseByClick of the visible flat menus.
     virtual void AddPopupToESCClose(QObject* Control) {}
     virtual void RemovePopupToESCClose(QObject* Control) {}
-    // Selects the form and, with an analytic path, its box; with Timer about 1 ms later (a later request
+    // Selects the form at that place (its id after its owners', as FormulPath gives it: an id alone may be
+    // another form's) and, with an analytic path, its box; with Timer about 1 ms later (a later request
     // replaces a pending one).
-    virtual void SelectFormul(const QString& InternalID, const QString& Analytic, bool Timer) {}
+    virtual void SelectFormul(const QStringList& Place, const QString& Analytic, bool Timer) {}
     virtual bool GetCanAsystentVisible() const { return false; }
     // The assistant stops its timers and shows the person's last form of the kind.
     virtual void AsystentShowLastFormularz(TAsystentFormulKind Kind, TKogoDanePIT Kogo) {}

@@ -405,21 +405,6 @@ bool TFormulTree::SelectFormul(TPITFormul* Formul) {
     return false;
 }
 
-bool TFormulTree::SelectFormul(const QString& ID) {
-    if (ID.isEmpty()) return false;
-    FTreeView->Unselect();
-    // Called after a move before the rebuild: a row whose form went is not asked for its identifier.
-    TRozliczenieCore* core = RozliczenieCore();
-    TRozliczenie* r = core ? core->Rozliczenie() : nullptr;
-    for (TListBoxItemInternal* i : FTreeView->GlobalItems())
-        if (auto* row = dynamic_cast<TFormulTreeViewItem*>(i);
-            row && r && r->HoldsFormul(row->PITFormul()) && row->PITFormul()->InternalID() == ID) {
-            row->SetIsSelected(true);
-            return true;
-        }
-    return false;
-}
-
 int TFormulTree::GetCount(TListBoxItemInternal* Parent) const {
     return Parent ? Parent->Count() : FTreeView->Count();
 }

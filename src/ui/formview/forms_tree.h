@@ -68,7 +68,6 @@ public:
     void UpdateCaption(TPITFormul* PITFormul, bool UpdateHeight = false);
     void UpdateErrorColorItems();
     bool SelectFormul(TPITFormul* Formul);
-    bool SelectFormul(const QString& ID);
     int GetCount(TListBoxItemInternal* Parent) const;
     TListBoxItemInternal* GetItem(TListBoxItemInternal* Parent, int Index) const;
     TFormulTreeViewItem* FormulExistsInTreeView(TListBoxItemInternal* Parent, TPITFormul* PITFormul) const;

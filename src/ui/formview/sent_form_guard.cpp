@@ -12,20 +12,6 @@
 #include "settlement/value_text.h"
 #include "ui/controls/base_windows.h"
 
-QStringList FormulPath(TPITFormul* Formul) {
-    QStringList out;
-    for (TPITFormul* f = Formul; f; f = f->OwnerFormul())
-        out.prepend(f->InternalID());
-    return out;
-}
-
-TPITFormul* FormulAtPath(TRozliczenie* Rozliczenie, const QStringList& Path) {
-    if (!Rozliczenie || Path.isEmpty()) return nullptr;
-    for (TPITFormul* f : Rozliczenie->AllPITFormulList())
-        if (f->InternalID() == Path.last() && FormulPath(f) == Path) return f;
-    return nullptr;
-}
-
 namespace sent_form_guard {
 
 TRozliczenie* RozliczenieOf(TMainFormBase* Window) {
@@ -401,7 +387,7 @@ int CanEditSentFormul(TMainFormInternal* Owner, TPITFormul* Formul, IFormulContr
         }
     }
     if (copy && Formul)
-        copy->SelectFormul(Formul->InternalID(),
+        copy->SelectFormul(FormulPath(Formul),
                            FormulControl && FormulControl->DataTransferItem()
                                ? FormulControl->DataTransferItem()->GetAnalytic()
                                : QString(),

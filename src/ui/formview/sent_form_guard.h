@@ -21,12 +21,6 @@ struct TDialog0006646Result {
     bool DeleteEdekData = false;
 };
 
-// Where a form stands in its settlement: its id after those of its owners. An id alone is the form's place in
-// its collection, which a PIT-R under a PIT-11 shares with the PIT-R standing alone.
-QStringList FormulPath(TPITFormul* Formul);
-// The form at that place in a settlement (a copy made from the same text); nullptr where none stands there.
-TPITFormul* FormulAtPath(TRozliczenie* Rozliczenie, const QStringList& Path);
-
 // The question itself (the main window's dialog); Formul: none for the whole settlement.
 using TDialog0006646Show = TDialog0006646Result (*)(QObject* AOwner, TPITFormul* Formul);
 

@@ -245,7 +245,7 @@ int TFormularz::AllFieldIndex(const QString& UpperAnalytic, bool Last) {
 
 void TFormularz::SelectOnTree() {
     if (!FMainForm || !FPITFormul || FMainForm->AsystentVisible()) return;
-    FMainForm->FormulTreeSelect(FPITFormul->InternalID());
+    FMainForm->FormulTreeSelect(FPITFormul);
 }
 
 void TFormularze::Clear() {

@@ -110,7 +110,7 @@ public:
     void UpdateTabItems() override;
     void FormulTreeClear() override;
     void FormulTreeUpdate() override;
-    void FormulTreeSelect(const QString& InternalID) override;
+    void FormulTreeSelect(TPITFormul* Formul) override;
     void FormulTreeUpdateCaption(TPITFormul* Formul) override;
     TFormulTree* FormulTree() const override { return FFormulTree; }
     void FormulTreeOnUpdate(QObject* Sender) override;
@@ -157,7 +157,7 @@ public:
     void AssignRozliczenie(const QString& XML);
     // "Zapisz" 0, "Nie zapisuj" 1, "Anuluj" 2 (also when the box is closed otherwise).
     virtual int ShowSaveMessageBox();
-    void SelectFormul(const QString& InternalID, const QString& Analytic, bool Timer) override;
+    void SelectFormul(const QStringList& Place, const QString& Analytic, bool Timer) override;
     void UpdateWindowCaption();
     void MainFormListChanged();
 
@@ -466,7 +466,7 @@ public:
     TNotifyEventList& OnRozliczenieVisible() { return FOnRozliczenieVisible; }
     const std::vector<QPointer<QObject>>& PopupToCloseList() const { return FPopupToCloseList; }
     bool WindowCreated() const { return FWindowCreated; }
-    QString RedoUndoOpenFormul() const { return FRedoUndoOpenFormul; }
+    QStringList RedoUndoOpenFormul() const { return FRedoUndoOpenFormul; }
     int NewRodzajRozliczenia() const { return FNewRodzajRozliczenia; }
     void SetNewRodzajRozliczenia(int Value) { FNewRodzajRozliczenia = Value; }
     // The message click waits for this timer.
@@ -673,8 +673,10 @@ private:
     bool FOpenedFromText = false;
     TMessagesPanelPlace FMessagesPanelPlace = TMessagesPanelPlace::mppFormularze;
     QString FCurrentFileName;
-    QString FRedoUndoOpenFormul;
-    QString FSelectFormulInternalID, FSelectFormulAnalytic;
+    // The place of the form shown before an undo or redo (FormulPath).
+    QStringList FRedoUndoOpenFormul;
+    QStringList FSelectFormulPlace;
+    QString FSelectFormulAnalytic;
     int FMainFormIndex = 0;
     int FNewRodzajRozliczenia = 1;
     std::vector<TWidokStronyMode> FWidokStronyModeArray;

@@ -121,8 +121,8 @@ void TMainForm::FormulTreeUpdate() {
     if (FFormulTree) FFormulTree->UpdateTree();
 }
 
-void TMainForm::FormulTreeSelect(const QString& InternalID) {
-    if (FFormulTree) FFormulTree->SelectFormul(InternalID);
+void TMainForm::FormulTreeSelect(TPITFormul* Formul) {
+    if (FFormulTree) FFormulTree->SelectFormul(Formul);
 }
 
 void TMainForm::FormulTreeUpdateCaption(TPITFormul* Formul) {
@@ -245,14 +245,14 @@ void TMainForm::RebuildFormulTabs() {
         TPITFormul* undoForm = nullptr;
         if (!FRedoUndoOpenFormul.isEmpty())
             for (const auto& p : forms)
-                if (p.first->InternalID() == FRedoUndoOpenFormul) undoForm = p.first;
+                if (FormulPath(p.first) == FRedoUndoOpenFormul) undoForm = p.first;
         const QString overrideID = FFormulTree ? FFormulTree->OverrideSelectFormulID() : QString();
         if (!overrideID.isEmpty() && r && r->GetFormulByInternalID(overrideID)) {
-            SelectFormul(overrideID, QString(), false);
+            SelectFormul(FormulPath(r->GetFormulByInternalID(overrideID)), QString(), false);
         } else if (undoForm) {
-            const QString id = FRedoUndoOpenFormul;
+            const QStringList place = FRedoUndoOpenFormul;
             FRedoUndoOpenFormul.clear();
-            SelectFormul(id, QString(), true);
+            SelectFormul(place, QString(), true);
         } else if (FFirstCreatedView)
             ActivatePageView(FFirstCreatedView);
         else if (!kept.empty()) {
@@ -751,7 +751,7 @@ void TMainForm::UndoRedoStep(bool Redo) {
     if (!r || !FRozliczenieVisible) return;
     TBusyCursorScope busy;
     TWidokStronFormularzy* v = ActivePageView();
-    FRedoUndoOpenFormul = v && v->GetFormul() ? v->GetFormul()->InternalID() : QString();
+    FRedoUndoOpenFormul = FormulPath(v ? v->GetFormul() : nullptr);
     const auto clear = [this](TRozliczenie*) { ClearFormulTab(); };
     const bool changed = Redo ? r->Redo(clear) : r->Undo(clear);
     UpdateUndoRedoItems();
@@ -766,8 +766,8 @@ void TMainForm::UndoRedoStep(bool Redo) {
 
 // ----- selection -----
 
-void TMainForm::SelectFormul(const QString& InternalID, const QString& Analytic, bool Timer) {
-    FSelectFormulInternalID = InternalID;
+void TMainForm::SelectFormul(const QStringList& Place, const QString& Analytic, bool Timer) {
+    FSelectFormulPlace = Place;
     FSelectFormulAnalytic = Analytic;
     if (Timer) {
         if (!FSelectFormulTimer) {
@@ -787,7 +787,7 @@ void TMainForm::SelectFormulTimerTick() {
     if (FSelectFormulTimer) FSelectFormulTimer->stop();
     TRozliczenie* r = RozliczenieCore()->Rozliczenie();
     if (!r) return;
-    TPITFormul* f = r->GetFormulByInternalID(FSelectFormulInternalID);
+    TPITFormul* f = FormulAtPath(r, FSelectFormulPlace);
     if (!f) return;
     RozliczenieCore()->WidokStronFormularzyActiveByFormul(f);
     if (FSelectFormulAnalytic.isEmpty()) return;

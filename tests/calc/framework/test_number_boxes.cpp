@@ -107,6 +107,8 @@ TEST(NumberBoxes, WholeNumberCalcValueRespectsLocks) {
     EXPECT_EQ(box->Value(), 3);
 }
 
+// A date typed, or handed over as a text value (an import, the assistant, a copy between boxes), is read the
+// same way: a date that cannot be read holds no date, keeps the text with its finding and gives no value.
 TEST(NumberBoxes, DateText) {
     const struct {
         const char* Text;
@@ -118,16 +120,29 @@ TEST(NumberBoxes, DateText) {
         {"31.12.2022", QDate(2022, 12, 31), false}, // the locale's own format as the fallback
         {"2022-12-31", QDate(), true},
         {"32-01-2022", QDate(), true},
+        {"abc", QDate(), true},
+        {"", QDate(), false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Text);
-        TBoxTree tree;
-        auto* box = tree->Add<TPFData>();
-        box->SetAsText(QString::fromUtf8(c.Text));
-        EXPECT_EQ(box->GetDate(), c.Date);
-        EXPECT_EQ(box->AddErrorBadFormat(), c.BadFormat);
-        EXPECT_EQ(box->GetImputValue(), QString::fromUtf8(c.Text)); // the typed text is kept
-    }
+    for (const bool asValue : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(asValue ? "as a value: " : "as text: ") + c.Text);
+            TBoxTree tree;
+            auto* box = tree->Add<TPFData>();
+            box->SetDate(QDate(2021, 5, 4));
+            if (asValue)
+                box->SetAsVariant(QString::fromUtf8(c.Text));
+            else
+                box->SetAsText(QString::fromUtf8(c.Text));
+            EXPECT_EQ(box->GetDate(), c.Date);
+            EXPECT_EQ(box->AddErrorBadFormat(), c.BadFormat);
+            EXPECT_EQ(box->GetImputValue(), QString::fromUtf8(c.Text)); // the typed text is kept
+            EXPECT_EQ(box->GetEmpty(), !c.Date.isValid());
+            EXPECT_EQ(box->GetAsVariant().toDate(), c.Date);
+            tree->Check();
+            EXPECT_EQ(MessageTexts(box), c.BadFormat
+                                             ? QStringList{QStringLiteral("Niepoprawny format danych.")}
+                                             : QStringList());
+        }
 }
 
 TEST(NumberBoxes, DateTextFormAndXml) {

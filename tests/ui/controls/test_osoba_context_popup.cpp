@@ -1,3 +1,4 @@
+#include "../../app/database_person.h"
 #include "../../app/sqlite_settings.h"
 #include "kit/window_kit.h"
 #include "ui_test_app.h"
@@ -468,21 +469,7 @@ TEST(OsobaChooserOnTheDatabase, ListsChoosesAndReselectsAPersonOfTheDatabase) {
         TSettingsModule settings;
         StoreSQLiteConnection(&settings, dir.filePath(QStringLiteral("r.sdb")));
         TDataBaseModule module(&settings, QStringLiteral(RYCO_BIN_DIR "/libRycoZubDB.so"));
-        module.SetConnected(true);
-        ASSERT_TRUE(module.Connected()) << module.LastErrorMessage().toStdString();
-        IRycoZubZeznania* z = module.RycoZubZeznania();
-        z->Append(false);
-        TIntfPtr<IRycoZubRecord> rec = z->GetCurrentRecord();
-        rec->SetName(QStringLiteral("Jan Kowalski"));
-        rec->SetYear(2022);
-        module.CurrentRecordSaveData(QStringLiteral("<ROZLICZENIE/>"));
-        TIntfPtr<IDaneOsobyF> p = rec->GetPerson(0, 0);
-        p->SetValue(dof_PESEL, QStringLiteral("80010112345"));
-        p->SetValue(dof_Imie, QStringLiteral("Jan"));
-        p->SetValue(dof_Nazwisko, QStringLiteral("Kowalski"));
-        p->SetValue(dof_Ulica, QStringLiteral("Długa"));
-        p->SetValue(dof_NrDomu, QStringLiteral("5"));
-        ASSERT_TRUE(z->Post(false));
+        ASSERT_NO_FATAL_FAILURE(SaveJanKowalski(module));
         SetOsobaContextSource(std::make_shared<TDataBaseOsobaContextSource>([&module] { return &module; }));
 
         QWidget window;

@@ -100,7 +100,7 @@ public:
     TFormulTree* FormulTree() const override { return FTree; }
     void FormulTreeUpdate() override { FTree->UpdateTree(); }
     void FormulTreeClear() override { FTree->Clear(); }
-    void FormulTreeSelect(const QString& InternalID) override { FTree->SelectFormul(InternalID); }
+    void FormulTreeSelect(TPITFormul* Formul) override { FTree->SelectFormul(Formul); }
     void ClearFormulTab() override { FreeViews(); }
     // The overloads for a widget stay the base's (nothing here lists one).
     using TMainFormInternal::AddPopupToESCClose;

@@ -6,6 +6,8 @@
 
 #include "ui/formview/sent_form_guard.h"
 
+#include "settlement/rozliczenie.h"
+
 #include "base/exception.h"
 #include "transfer/converter/konwerter_zestawu.h"
 
@@ -44,12 +46,13 @@ public:
         Shown = Value;
         return true;
     }
-    void SelectFormul(const QString& InternalID, const QString& Analytic, bool) override {
-        SelectedID = InternalID;
+    void SelectFormul(const QStringList& Place, const QString& Analytic, bool) override {
+        SelectedPlace = Place;
         SelectedAnalytic = Analytic;
     }
     bool Shown = false;
-    QString SelectedID, SelectedAnalytic;
+    QStringList SelectedPlace;
+    QString SelectedAnalytic;
 
 private:
     TCalcModulesNG* FModules;
@@ -200,7 +203,7 @@ TEST_F(SentFormGuardTest, ClickingACheckBoxOfAFiledFormOpensACopyWithTheBoxToggl
     TGuardWindow* copy = copies.front().get();
     EXPECT_TRUE(copy->FIsDialog0006646_Copy);
     EXPECT_TRUE(copy->Shown);
-    EXPECT_EQ(copy->SelectedID, pit37->InternalID());
+    EXPECT_EQ(copy->SelectedPlace, FormulPath(pit37));
     EXPECT_EQ(copy->SelectedAnalytic, c->DataTransferItem()->GetAnalytic());
     TPITFormul* copied = copy->RozliczenieCore()->Rozliczenie()->GetFormulByInternalID(pit37->InternalID());
     ASSERT_TRUE(copied);

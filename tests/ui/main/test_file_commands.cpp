@@ -15,6 +15,7 @@
 #include "base/zlib_stream.h"
 #include "kit/window_kit.h"
 #include "platform/eformzublib/eform_gateway.h"
+#include "settlement/rozliczenie.h"
 #include "settlement/rozliczenie_2022.h"
 #include "settlement/settlement_xml.h"
 #include "settlement/value_text.h"
@@ -2019,7 +2020,7 @@ TEST_F(FileCommandsDataBaseTest, ACorrectionCopyOfAFiledRecordSavesAsARecordOfIt
     TZakonczenieTable::UPOCollectionOf(filed)->AddExternal(filed->Kogo());
     w->RozliczenieCore()->Rozliczenie()->Calculate();
     w->FormulTreeUpdate();
-    w->SelectFormul(filed->InternalID(), QString(), false);
+    w->SelectFormul(FormulPath(filed), QString(), false);
     ASSERT_TRUE(SaveToDataBase(w, QStringLiteral("Rekord B")));
     const QString original = w->RozliczenieCore()->DataBaseCurrentRecordID();
     ASSERT_FALSE(original.isEmpty());

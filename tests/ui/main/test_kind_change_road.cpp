@@ -6,6 +6,7 @@
 #include "calc/y2022/formset/form_set.h"
 #include "kind_commands_fixture.h"
 #include "platform/eformzublib/eform_gateway.h"
+#include "settlement/rozliczenie.h"
 #include "settlement/value_text.h"
 #include "transfer/converter/konwerter_kit.h"
 #include "transfer/year/transfer_exports.h"
@@ -56,7 +57,7 @@ struct KindChangeRoad : KindCommands {
     void Type(TKogoDanePIT Kogo, const QString& Box, const QString& Keys) {
         TPITFormul* f = Zwrot(Settlement(w), Kogo);
         ASSERT_TRUE(f);
-        w->SelectFormul(f->InternalID(), QString(), false);
+        w->SelectFormul(FormulPath(f), QString(), false);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return w->ActivePageView() && w->ActivePageView()->GetFormul() == f; }, 5000));
         TWidokStronFormularzy* v = w->ActivePageView();
