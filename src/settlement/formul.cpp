@@ -25,6 +25,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringMatcher>
 
 #include <cstring>
@@ -102,8 +103,12 @@ std::vector<std::pair<QString, TPoleFormularza*>> ZachowaneZPIT36(IDataTransferF
     if (!zeznanie || zeznanie->CzyPIT36()) return kept;
     const QString map = zeznanie->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36S")
                                                    : QStringLiteral("FillDataTransferPIT36");
+    QSet<const TPoleFormularza*> shown;
+    for (int i = 0, n = form->ItemCount(); i < n; ++i)
+        if (auto* item = dynamic_cast<TDataTransferItem*>(form->GetItem(i).Get()); item && item->PFBox())
+            shown.insert(item->PFBox());
     for (const auto& [analytic, box] : FieldMapBoxes(map, zeznanie))
-        if (box->GetEnabled() && !form->FindItemByPF(box)) kept.emplace_back(analytic, box);
+        if (!shown.contains(box) && box->GetEnabled()) kept.emplace_back(analytic, box);
     return kept;
 }
 
@@ -534,7 +539,7 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
                 pugi::xml_document scratch;
                 pugi::xml_node holder = scratch.append_child("x");
                 box->SaveToNodeConvert(holder, false);
-                pugi::xml_node e = k.append_child("POLE");
+                pugi::xml_node e = k.append_child("FIELD");
                 XmlSetAttr(e, "ANALYTIC", analytic);
                 for (pugi::xml_attribute a : holder.first_child().attributes())
                     e.append_attribute(a.name()) = a.value();
@@ -773,7 +778,7 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
         QHash<QString, TPoleFormularza*> kept;
         for (const auto& [analytic, box] : formul::ZachowaneZPIT36(form))
             kept.insert(analytic.toUpper(), box);
-        for (pugi::xml_node e : k.children("POLE"))
+        for (pugi::xml_node e : k.children("FIELD"))
             if (TPoleFormularza* box = kept.value(XmlAttr(e, "ANALYTIC").toUpper())) box->LoadFromNode(e, 0);
     }
 }

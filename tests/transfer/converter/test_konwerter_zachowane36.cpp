@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace test_konwerter_zachowane36_cpp {
@@ -106,6 +107,30 @@ TEST(KonwerterZachowane36, PIT37NiesieDoPIT36ToCoZachowalZeSwojegoPIT36) {
                         EXPECT_EQ(konwerter_kit::Tekst(r.Zestaw(), kogo, pole.Sciezka), pole.Pokazany);
                     }
                 }
+}
+
+// A joint PIT-36 swapped to a PIT-37 keeps his year of the exemption; the persons swapped, it is hers, and
+// the PIT-36 swapped back shows it in her column.
+TEST(KonwerterZachowane36, ZamianaOsobPrzenosiToCoPIT37ZachowalZPIT36) {
+    const char* const cRok = "Podatnik.PIT36_RokZwolnieniaArt44Ust7a.Rok";
+    TSet set = konwerter_kit::Nowy(3);
+    ASSERT_TRUE(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+    konwerter_kit::Licz(set);
+    ASSERT_TRUE(konwerter_kit::WpiszTekst(set, kogo_podatnika, cRok, QStringLiteral("2019")));
+    TDrogaRozliczenia r(set, TDroga::Rozliczenie);
+    ASSERT_NO_FATAL_FAILURE(Zamien(r, kogo_podatnika, rp_PIT37));
+    QString xml;
+    ASSERT_TRUE(r.Rozliczenie()->ZamianaOsobNaRozliczeniu(xml));
+    konwerter_kit::TRozliczenieTestowe rdzen;
+    std::unique_ptr<TRozliczenie_2022> zamienione = TRozliczenie_2022::Recreate(&rdzen.Core, xml);
+    ASSERT_TRUE(zamienione);
+    zamienione->Calculate();
+    TDrogaRozliczenia poZamianie(TSet(zamienione->CustomDataTransferSet()), TDroga::Eksport);
+    ASSERT_NO_FATAL_FAILURE(Zamien(poZamianie, kogo_podatnika, rp_PIT36));
+    EXPECT_EQ(konwerter_kit::Tekst(poZamianie.Zestaw(), kogo_podatnika, cRok), "");
+    EXPECT_EQ(
+        konwerter_kit::Tekst(poZamianie.Zestaw(), kogo_podatnika, WKolumnie(cRok, kogo_malzonka).c_str()),
+        "2019");
 }
 
 } // namespace test_konwerter_zachowane36_cpp

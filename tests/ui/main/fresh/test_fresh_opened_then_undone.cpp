@@ -1,6 +1,6 @@
-// A saved settlement opened and an addition to it undone: the window is what its text gives opened anew, though
-// the file read holds boxes against their rules (the year of the return emptied, the spouse's boxes of a return
-// without a spouse), whose rules ran again when the window asked for every finding.
+// A saved settlement opened and an addition to it undone: the window is what its text gives opened anew,
+// though the file read holds boxes against their rules (the year of the return emptied, the spouse's boxes of
+// a return without a spouse), whose rules ran again when the window asked for every finding.
 #include "fresh_check.h"
 
 namespace test_fresh_opened_then_undone {
