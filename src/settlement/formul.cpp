@@ -12,16 +12,20 @@
 #include "base/format_settings.h"
 #include "base/xml_attr.h"
 #include "calc/framework/settlement_structure.h"
+#include "calc/framework/text_boxes.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "transfer/sorted_key_list.h"
 #include "transfer/year/data_transfer_set.h"
+#include "transfer/year/field_map_family.h"
 #include "transfer/year/person_view.h"
 #include "transfer/year/year_wrappers.h"
 
 #include <pugixml.hpp>
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringMatcher>
 
 #include <cstring>
@@ -85,6 +89,35 @@ const char* const cPolaczenie = "POLACZENIE";
 TPITSkala* ZeznanieSkali(IDataTransferForm* Form) {
     auto* form = dynamic_cast<TDataTransferForm*>(Form);
     return form ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
+}
+
+// The element of a PIT-37's boxes that only a PIT-36 shows and the PIT-37 keeps switched on: what its PIT-36
+// held there goes on with it (to a joint return, or back to a PIT-36), the file opened anew too.
+const char* const cZachowane36 = "ZACHOWANEPIT36";
+
+// Those boxes of a PIT-37, each with its analytic path on the PIT-36; none on a PIT-36.
+std::vector<std::pair<QString, TPoleFormularza*>> ZachowaneZPIT36(IDataTransferForm* Form) {
+    std::vector<std::pair<QString, TPoleFormularza*>> kept;
+    auto* form = dynamic_cast<TDataTransferForm*>(Form);
+    auto* zeznanie = form ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
+    if (!zeznanie || zeznanie->CzyPIT36()) return kept;
+    const QString map = zeznanie->GetSTypeFormul() ? QStringLiteral("FillDataTransferPIT36S")
+                                                   : QStringLiteral("FillDataTransferPIT36");
+    QSet<const TPoleFormularza*> shown;
+    for (int i = 0, n = form->ItemCount(); i < n; ++i)
+        if (auto* item = dynamic_cast<TDataTransferItem*>(form->GetItem(i).Get()); item && item->PFBox())
+            shown.insert(item->PFBox());
+    for (const auto& [analytic, box] : FieldMapBoxes(map, zeznanie))
+        if (!shown.contains(box) && box->GetEnabled()) kept.emplace_back(analytic, box);
+    return kept;
+}
+
+// What a kept box holds of the person's: a value typed (a mark set) or a lock, and what was typed.
+bool HoldsEntry(TPoleFormularza* Box) {
+    if (Box->GetIsResultField() && !Box->GetCalcLockByUser()) return false;
+    if (Box->GetCalcLockByUser() || !Box->GetImputValue().isEmpty()) return true;
+    if (Box->GetEmpty()) return false;
+    return !dynamic_cast<TPFLogiczne*>(Box) || Box->GetAsVariant().toBool();
 }
 
 void MakePlainEmpty(IDataTransferItem* Item) {
@@ -497,6 +530,22 @@ void TPITFormul::AddToXMLNode(pugi::xml_node& Parent, bool ForMove) {
             zeznanie->ZapiszStanPolaczenia(k);
             if (!k.first_attribute()) f.remove_child(k);
         }
+        // What a PIT-37 keeps of its PIT-36 that its own boxes do not show: each box as the conversion copies
+        // it.
+        if (!ForMove && !fingerprint) {
+            pugi::xml_node k = f.append_child(formul::cZachowane36);
+            for (const auto& [analytic, box] : formul::ZachowaneZPIT36(form)) {
+                if (!formul::HoldsEntry(box)) continue;
+                pugi::xml_document scratch;
+                pugi::xml_node holder = scratch.append_child("x");
+                box->SaveToNodeConvert(holder, false);
+                pugi::xml_node e = k.append_child("FIELD");
+                XmlSetAttr(e, "ANALYTIC", analytic);
+                for (pugi::xml_attribute a : holder.first_child().attributes())
+                    e.append_attribute(a.name()) = a.value();
+            }
+            if (!k.first_child()) f.remove_child(k);
+        }
         pugi::xml_node o = f.append_child("FORMULOPTIONS");
         if (!FEditAfterSendTimeStamp.IsEmpty())
             XmlSetAttr(o, "EDITAFTERSENDDATESTAMP", FEditAfterSendTimeStamp.SaveText());
@@ -724,6 +773,14 @@ void TPITFormul::LoadContents(const pugi::xml_node& Node) {
                 continue;
             formul::MakePlainEmpty(item.Get());
         }
+    // The boxes a PIT-37 keeps of its PIT-36, back where the file found them.
+    if (pugi::xml_node k = Node.child(formul::cZachowane36); k && !onlyValues) {
+        QHash<QString, TPoleFormularza*> kept;
+        for (const auto& [analytic, box] : formul::ZachowaneZPIT36(form))
+            kept.insert(analytic.toUpper(), box);
+        for (pugi::xml_node e : k.children("FIELD"))
+            if (TPoleFormularza* box = kept.value(XmlAttr(e, "ANALYTIC").toUpper())) box->LoadFromNode(e, 0);
+    }
 }
 
 QString TPITFormul::GetUpperCaseText(const QString& Analytic, const QString& Text) {

@@ -137,6 +137,12 @@ TXMLFormul* EntryOf(const TXMLNode* Parent, const QString& Name) {
     return nullptr;
 }
 
+// A joint form's person boxes: its data and what a PIT-37 keeps of its PIT-36 (the file's element of those).
+void SwapFormAnalytics(pugi::xml_node Formul) {
+    SwapAnalytics(Formul.child("FORMULDATA"));
+    SwapAnalytics(Formul.child("ZACHOWANEPIT36"));
+}
+
 // Kind 3: each collection by its structure entry; joint forms (and ORD-ZU) swap their person boxes,
 // the others change person when their entry is enabled for both.
 bool SwapJointByStructure(pugi::xml_node Collections, const TXMLNode* ParentEntry, bool Annexes) {
@@ -151,7 +157,7 @@ bool SwapJointByStructure(pugi::xml_node Collections, const TXMLNode* ParentEntr
         const bool joint = entry->FWspolny || entry->FType.startsWith(QLatin1String("ORZU_"));
         for (pugi::xml_node f : c.children("FORMUL")) {
             if (joint) {
-                SwapAnalytics(f.child("FORMULDATA"));
+                SwapFormAnalytics(f);
             } else if (entry->GetEnabled(0) && entry->GetEnabled(1)) {
                 pugi::xml_attribute k = f.attribute("KOGO");
                 if (!k) k = f.append_attribute("KOGO");
@@ -303,7 +309,7 @@ bool ZamianaOsobNaRozliczeniu(const QString& XML, QString& AXML, bool (*Joint)(c
     ForEachFormul(root.child("ROZLICZENIEDATA"), [&](pugi::xml_node f) {
         const QString name = XmlAttr(f, "NAME");
         if ((Joint && Joint(name)) || name.startsWith(QLatin1String("ORZU_"))) {
-            SwapAnalytics(f.child("FORMULDATA"));
+            SwapFormAnalytics(f);
         } else {
             f.attribute("KOGO").set_value(XmlAttr(f, "KOGO").trimmed() == QLatin1String("0") ? "1" : "0");
         }

@@ -9,6 +9,7 @@
 #include "transfer/data_transfer_item.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -86,4 +87,47 @@ TEST_F(TYearModuleFixture, ATotalComputedFromTheSpousesDataTypedIsNoEntryOfThePe
     ASSERT_EQ(Item(again, cSpouseCosts)->GetAsString().toStdString(), "40000");
     EXPECT_TRUE(SaysSpouseData(again, cSpouseCostsPart));
     EXPECT_FALSE(SaysSpouseData(again, cSpouseCosts));
+}
+
+namespace {
+// The first element of two settlement texts that differs, the checksum aside: empty when none.
+std::string FirstDifference(const QString& A, const QString& B) {
+    static const QRegularExpression crc(QStringLiteral(" CRC=\"[0-9A-F]*\""));
+    const QStringList a = QString(A).remove(crc).split(u'<'), b = QString(B).remove(crc).split(u'<');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString x = i < a.size() ? a[i] : QString(), y = i < b.size() ? b[i] : QString();
+        if (x != y) return ("\n- " + x.left(300) + "\n+ " + y.left(300)).toStdString();
+    }
+    return {};
+}
+} // namespace
+
+// Boxes read empty against what their rules compute (the year of the return, the spouse's boxes of a return
+// without a spouse) take the state their rules leave at once: read while every finding is asked for, read
+// and then asked for every finding, or undone back to as it was read, the settlement is the same.
+TEST_F(TYearModuleFixture, ASettlementReadIsWhatItsRulesLeaveWhicheverRoadCalculatesItAgain) {
+    QString xml, error;
+    ASSERT_TRUE(ReadRozliczenieXMLFile(
+        nullptr, QStringLiteral(RYCO_TEST_DATA_DIR "/separate_pit36_spouse_boxes.xml"), xml, error))
+        << error.toStdString();
+    Core.CheckAll = false;
+    std::unique_ptr<TRozliczenie_2022> after = TRozliczenie_2022::Recreate(&Core, xml);
+    after->CustomDataTransferSet()->SetCheckAllErrors(true);
+    after->Calculate();
+    const QString expected = after->GetXML();
+
+    Core.CheckAll = true;
+    std::unique_ptr<TRozliczenie_2022> read = TRozliczenie_2022::Recreate(&Core, xml);
+    read->Calculate();
+    EXPECT_EQ(FirstDifference(read->GetXML(), expected), "") << "read while every finding is asked for";
+
+    // A PIT-11 added as the forms tree adds it (one state of a changed structure), then undone.
+    after->SetUndoRedoSaveEnabled(false);
+    ASSERT_TRUE(YearCollection(*after, PIT11_29)->AddExternal(kogo_podatnika));
+    after->Calculate();
+    after->SetUndoRedoSaveEnabled(true);
+    after->SaveUndoRedoState(true, QString());
+    ASSERT_TRUE(after->Undo({}));
+    after->Calculate();
+    EXPECT_EQ(FirstDifference(after->GetXML(), expected), "") << "undone back to as it was read";
 }

@@ -42,9 +42,11 @@ void TPoleFormularza::SetIsResultField(bool v) {
 void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy v) {
     if (FLastUpdateBy == v) return;
     if (FGlobalSettings->LockUpdateLastMofifiedBy()) {
-        // A box the data read gives as the person's, which its rule writes there with nothing holding it (no
-        // short or user lock), is the rule's, as it becomes at the rule's next run: that run is made now.
-        if (FLastUpdateBy == lubExternal && v == lubCalculations && InCalculation())
+        // A box the data read gives as the person's, which its rule writes there, is the rule's, as it
+        // becomes at the rule's next run: that run is made now. So is a box read as nobody's that holds its
+        // value against the rule's.
+        if (v == lubCalculations && InCalculation() &&
+            (FLastUpdateBy == lubExternal || (FLastUpdateBy == lubUndefined && FAddErrorValueNotEqual)))
             FGlobalSettings->HoldLastUpdateBy(this);
         return;
     }

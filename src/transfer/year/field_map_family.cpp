@@ -327,6 +327,54 @@ bool OptionSelected(TEnumItem* pOption) {
     return pOption && pOption->GetValue();
 }
 
+// The model node each box row of a map names, found by the places learned for the model's shape.
+class TRowBinder {
+public:
+    TRowBinder(const TFieldMap& pMap, TFormularz* pModel) : FMap(pMap), FModel(pModel) {}
+    TFormNode* Bind(size_t pRowIndex, const TFieldMapRow& pRow, QString& pError) {
+        if (!FPlaces) {
+            std::vector<quintptr> shape;
+            ShapeOf(FModel, shape);
+            std::vector<std::shared_ptr<TShapePlaces>>& known = PlacesOf(FMap);
+            for (const std::shared_ptr<TShapePlaces>& k : known)
+                if (k->Shape == shape) FPlaces = k;
+            if (!FPlaces) {
+                if (known.size() >= kShapesPerMap) known.erase(known.begin());
+                FPlaces = std::make_shared<TShapePlaces>(
+                    TShapePlaces{std::move(shape), std::vector<TRowPlace>(FMap.Rows.size())});
+                known.push_back(FPlaces);
+            }
+        }
+        TRowPlace& place = FPlaces->Rows[pRowIndex];
+        if (place.Known && !pRow.PathInOwner) {
+            if (!place.Found) {
+                pError = place.Error;
+                return nullptr;
+            }
+            if (TFormNode* node = Follow(FModel, place)) return node;
+        }
+        if (pRow.PathInOwner) return ResolveInOwner(FModel, pRow.PathParts, &pError);
+        if (!FIndex) {
+            // Of the model as it is now: later rows may add nodes to it.
+            FIndex = std::make_unique<TModelIndex>(FModel);
+            FIndex->Build();
+        }
+        TFormNode* node = Resolve(*FIndex, pRow.PathParts, &pError);
+        place.Found = node != nullptr;
+        place.Error = pError;
+        place.Type = node ? &typeid(*node) : nullptr;
+        place.Known = !node || StepsTo(FModel, node, place.Steps);
+        return node;
+    }
+
+private:
+    const TFieldMap& FMap;
+    TFormularz* FModel;
+    std::unique_ptr<TModelIndex> FIndex;
+    // Held by the run too: a map run nested in a registration may drop the oldest shape meanwhile.
+    std::shared_ptr<TShapePlaces> FPlaces;
+};
+
 } // namespace field_map_family_cpp
 
 void SetFieldMapRowObserver(TFieldMapRowObserver pObserver) {
@@ -342,6 +390,22 @@ TFormNode* ResolveFieldMapPath(TFormNode* pModel, const QString& pPath, QString*
     return field_map_family_cpp::Resolve(index, pPath.split(u'.', Qt::SkipEmptyParts), pError);
 }
 
+std::vector<std::pair<QString, TPoleFormularza*>> FieldMapBoxes(const QString& pMap, TFormularz* pModel) {
+    using namespace field_map_family_cpp;
+    std::vector<std::pair<QString, TPoleFormularza*>> boxes;
+    const TFieldMap* map = pModel ? TFieldMapCatalog::Year2022().Find(pMap) : nullptr;
+    if (!map) return boxes;
+    TRowBinder binder(*map, pModel);
+    for (size_t rowIndex = 0; rowIndex < map->Rows.size(); ++rowIndex) {
+        const TFieldMapRow& row = map->Rows[rowIndex];
+        if (row.Kind != TFieldMapRow::rkBox) continue;
+        QString error;
+        if (auto* box = AsPoleFormularza(binder.Bind(rowIndex, row, error)))
+            boxes.emplace_back(row.FullAnalytic, box);
+    }
+    return boxes;
+}
+
 void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferForm* pForm) {
     using namespace field_map_family_cpp;
     if (!pForm) return;
@@ -349,8 +413,7 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
     static const QStringList shared = {QStringLiteral("PITSkala"), QStringLiteral("PIT36L"),
                                        QStringLiteral("PIT11"), QStringLiteral("PITDZ")};
     if (!pMap.Table.isEmpty() && !shared.contains(pMap.Table)) RegisterTable(pForm, pMap.Table);
-    std::unique_ptr<TModelIndex> index;
-    std::shared_ptr<TShapePlaces> places;
+    TRowBinder binder(pMap, pModel);
     const std::shared_ptr<const TMapSymbols> symbols = SymbolsOf(pMap);
     // By symbol number: the item last made under that symbol, and whether a row of that symbol was skipped.
     std::vector<TDataTransferItem*> bySymbol(symbols->Count, nullptr);
@@ -397,47 +460,8 @@ void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferFo
         case TFieldMapRow::rkBox: {
             // A wrapper without model registers no box (the form set refused the form).
             if (!pModel) return;
-            if (!places) {
-                std::vector<quintptr> shape;
-                ShapeOf(pModel, shape);
-                std::vector<std::shared_ptr<TShapePlaces>>& known = PlacesOf(pMap);
-                for (const std::shared_ptr<TShapePlaces>& k : known)
-                    if (k->Shape == shape) places = k;
-                if (!places) {
-                    if (known.size() >= kShapesPerMap) known.erase(known.begin());
-                    places = std::make_shared<TShapePlaces>(
-                        TShapePlaces{std::move(shape), std::vector<TRowPlace>(pMap.Rows.size())});
-                    known.push_back(places);
-                }
-            }
             QString error;
-            TFormNode* node = nullptr;
-            TRowPlace& place = places->Rows[rowIndex];
-            bool followed = false;
-            if (place.Known && !row.PathInOwner) {
-                if (!place.Found) {
-                    error = place.Error;
-                    followed = true;
-                } else if ((node = Follow(pModel, place))) {
-                    followed = true;
-                }
-            }
-            if (!followed) {
-                if (row.PathInOwner) {
-                    node = ResolveInOwner(pModel, row.PathParts, &error);
-                } else {
-                    if (!index) {
-                        // Of the model as it is now: later rows may add nodes to it.
-                        index = std::make_unique<TModelIndex>(pModel);
-                        index->Build();
-                    }
-                    node = Resolve(*index, row.PathParts, &error);
-                    place.Found = node != nullptr;
-                    place.Error = error;
-                    place.Type = node ? &typeid(*node) : nullptr;
-                    place.Known = !node || StepsTo(pModel, node, place.Steps);
-                }
-            }
+            TFormNode* node = binder.Bind(rowIndex, row, error);
             auto* box = AsPoleFormularza(node);
             if (tRowObserver) tRowObserver(pMap, row, node, error);
             // A row the model cannot bind costs that box only, not the whole form; the tests keep the shipped

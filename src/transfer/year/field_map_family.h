@@ -6,9 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class TFormularz;
 class TFormNode;
+class TPoleFormularza;
 class TDataTransferForm;
 class TCustomDataTransferParams;
 class TZestawFormularzy;
@@ -19,6 +22,10 @@ struct TFieldMapRow;
 void RunFieldMap(const QString& pMap, TFormularz* pModel, TDataTransferForm* pForm);
 // Runs one map of the catalog (its table first when it has one of its own).
 void RunFieldMapTable(const TFieldMap& pMap, TFormularz* pModel, TDataTransferForm* pForm);
+
+// The boxes the map named pMap binds on the model, each with its analytic path: what a form of that map
+// shows. No wrapper is made and the model is left as it is (no item, no caption).
+std::vector<std::pair<QString, TPoleFormularza*>> FieldMapBoxes(const QString& pMap, TFormularz* pModel);
 
 // Dispatchers.
 void FillDataTransferPITSkala(TFormularz* pModel, TDataTransferForm* pForm);

@@ -230,6 +230,7 @@ void TMainForm::FormulTreeOnSkalaChange(QObject*, TPITFormul* PITFormul, bool& C
         // of them is lost there.
         IDataTransferForm* form = pit36->DataTransferForm();
         QStringList numbers;
+        std::vector<TIntfPtr<IDataTransferItem>> items;
         bool missing = !form, empty = true;
         TCalcModuleNG* module = RozliczenieCore()->ActiveCalcModuleNG();
         for (const char* analytic : cPIT36MalzonekMieszkaniowe) {
@@ -243,10 +244,16 @@ void TMainForm::FormulTreeOnSkalaChange(QObject*, TPITFormul* PITFormul, bool& C
             QString number = module ? module->ConvertAnalyticToFieldNumber(item->GetAnalytic()) : QString();
             if (number.isEmpty()) number = item->GetUserSymbol();
             numbers << number;
+            items.push_back(item);
         }
-        CanChange = missing || empty ||
+        const bool asked = !missing && !empty;
+        CanChange = !asked ||
                     ask(QStringLiteral("Zamiana formularza spowoduje usunięcie części danych (z poz. ") +
                         numbers.join(QStringLiteral(", ")) + QStringLiteral(" na PIT-36). Czy kontynuować?"));
+        // The PIT-37 would keep them unseen, for a swap back and in its file: what the question names goes.
+        if (asked && CanChange)
+            for (const TIntfPtr<IDataTransferItem>& item : items)
+                if (!item->GetIsEmpty()) item->SetIsEmpty(true);
     } else if (pitd) {
         CanChange = true;
     }

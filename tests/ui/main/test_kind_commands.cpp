@@ -447,6 +447,9 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
          QStringLiteral("Zamiana formularza spowoduje usunięcie części załączników"), "Tak", true},
         {"spouse housing apart, Anuluj", rrMalzonkowOsobno, false, true,
          QStringLiteral("Zamiana formularza spowoduje usunięcie części danych (z poz. "), "Anuluj", false},
+        // What the question says goes is gone: the PIT-36 the return is swapped back to shows it no more.
+        {"spouse housing apart, Tak", rrMalzonkowOsobno, false, true,
+         QStringLiteral("Zamiana formularza spowoduje usunięcie części danych (z poz. "), "Tak", true},
         // A joint return's swap moves her amount into the one box a joint PIT-37 reads.
         {"spouse housing on a joint return", rrMalzonkowRazem, false, true, QString(), nullptr, true},
         {"nothing to lose", rrPodatnika, false, false, QString(), nullptr, true},
@@ -490,6 +493,17 @@ TEST_F(KindCommands, SwitchingAPIT36ToPIT37AsksWhatWouldBeLost) {
             if (c.SpouseHousing) {
                 EXPECT_TRUE(boxTexts[0].endsWith(QStringLiteral(" na PIT-36). Czy kontynuować?")));
             }
+        }
+        if (c.SpouseHousing && c.Switched && !c.Question.isEmpty()) {
+            TPITFormul* pit37 = r->FormulByClassFirst<uRozliczenie::TPIT37>();
+            ASSERT_TRUE(pit37);
+            w->FormulTree()->ChangeSkala(pit37);
+            ASSERT_SOON(r->FormulByClassCount<uRozliczenie::TPIT36>() == 1);
+            TPITFormul* back = r->FormulByClassFirst<uRozliczenie::TPIT36>();
+            auto item = back->DataTransferForm()->FindItemByAnalytic(
+                QStringLiteral("rPIT36.PIT36.PIT36PIT37.Malzonek.PIT36PIT37_OdsetkiOdKredytu.Kwota"));
+            ASSERT_TRUE(item);
+            EXPECT_TRUE(item->GetIsEmpty()) << item->GetAsString().toStdString();
         }
         r->ResetModified();
         delete w;
