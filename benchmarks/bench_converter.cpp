@@ -2,11 +2,17 @@
 // PIT/ZG, PIT/O and 20 PIT-11 with their amounts), as the summary converts it on every change.
 //   BM_ConverterJointToSeparate: 3 -> 4, the joint return split into two own returns.
 //   BM_ConverterSeparateToJoint: 4 -> 3, the result of the first conversion joined again.
+//   BM_ConverterJointToSeparateEachChange: 3 -> 4 after each change of his housing loan interest, as the
+//     summary converts, with hers typed and the spouses' own returns before the join recorded as PIT-37:
+//     what each person's data needs is tried on scratch sets, and her data stays the same.
 
 #include "bench_output.h"
+#include "calc/framework/amount_boxes.h"
 #include "calc/framework/node_tree.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/info-pit36l/pit11.h"
+#include "calc/y2022/pit36-37/pit_skala.h"
+#include "calc/y2022/pit36-37/skala_bases.h"
 #include "transfer/converter/konwerter_zestawu.h"
 #include "transfer/data_transfer_form.h"
 #include "transfer/year/data_transfer_set.h"
@@ -79,5 +85,40 @@ void BM_ConverterSeparateToJoint(benchmark::State& state) {
         benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowRazem).Get());
 }
 BENCHMARK(BM_ConverterSeparateToJoint)->Unit(benchmark::kMillisecond);
+
+// The first node of the class below the root, depth first; nested forms are not entered.
+TFormNode* Szukaj(TFormNode* pRoot, const char* pKlasa) {
+    for (int i = 0; pRoot && i < pRoot->ChildCount(); ++i) {
+        TFormNode* c = pRoot->GetChilds(i);
+        if (dynamic_cast<TFormularz*>(c)) continue;
+        if (c->ClassName() == QLatin1String(pKlasa)) return c;
+        if (TFormNode* f = Szukaj(c, pKlasa)) return f;
+    }
+    return nullptr;
+}
+
+// The person's housing loan interest, a box only a PIT-36 keeps.
+TPFKwotowe* Odsetki(TPITSkala* pZwrot, TKogoDane pKogo) {
+    auto* para = dynamic_cast<TSkalaParaMalzonkow*>(Szukaj(pZwrot, "TOdliczeniaOdDochoduMalzonkow"));
+    return para
+               ? dynamic_cast<TPFKwotowe*>(Szukaj(para->OsobaBezwzgledna(pKogo), "TPIT36_ppOdsetkiOdKredytu"))
+               : nullptr;
+}
+
+void BM_ConverterJointToSeparateEachChange(benchmark::State& state) {
+    TIntfPtr<IDataTransferSet> set = WspolneRozliczenie();
+    TIntfPtr<IDataTransferPITSkala> pit36 = set->GetPITSkala(kogo_podatnika, false, rp_Default);
+    auto* zwrot = dynamic_cast<TPITSkala*>(dynamic_cast<TDataTransferForm*>(pit36.Get())->Form());
+    zwrot->PopFormPod = zwrot->PopFormMal = pfPIT37;
+    TPFKwotowe* jego = Odsetki(zwrot, kdPod);
+    if (TPFKwotowe* jej = Odsetki(zwrot, kdMal)) jej->SetValue(Currency::FromInt(900));
+    int kwota = 1000;
+    for (auto _ : state) {
+        if (jego) jego->SetValue(Currency::FromInt(++kwota));
+        set->Calculate();
+        benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowOsobno).Get());
+    }
+}
+BENCHMARK(BM_ConverterJointToSeparateEachChange)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_converter_cpp

@@ -7,6 +7,7 @@
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/box_sums.h"
 #include "calc/framework/choice_boxes.h"
+#include "calc/framework/clock.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
@@ -38,9 +39,12 @@
 #include "calc/y2022/taxpayers/podatnicy.h"
 #include "transfer/year/year_wrappers.h"
 
+#include <QTextStream>
 #include <pugixml.hpp>
 
+#include <deque>
 #include <optional>
+#include <sstream>
 
 namespace konwerter_zestawu_cpp {
 
@@ -630,6 +634,42 @@ bool TaSamaWartosc(TPoleFormularza* a, TPoleFormularza* b) {
     return a->GetAsVariant() == b->GetAsVariant();
 }
 
+// The scratch sets of a person's boxes cost more than the conversion they decide, and the summary converts
+// the settlement on every change, mostly with the same data of the person: the answers of the last trials are
+// kept, each under all that the trial reads. That is what the copy of the person's return takes from the
+// return and the persons' records, as the copy writes it (node numbers, values, locks, who set each box),
+// the states of the boxes tried and whether the return shows them, the return's kind, person and class, the
+// kinds of the two sets and today's date: an edit of any of these asks the scratch sets again.
+struct TProbaZwrotu {
+    QByteArray Klucz;
+    std::vector<size_t> Numery; // of the boxes tried, those only an own PIT-36 keeps
+};
+// Per thread, as the scratch sets are; the newest first.
+thread_local std::deque<TProbaZwrotu> tProby;
+constexpr size_t cProb = 8;
+
+QByteArray KluczProby(TDataTransferSet* pZrodlo, TDataTransferForm_* pWrapper, TPITSkala* pForm,
+                      TKogoDane pKogo, int pRodzaj, const std::vector<TPoleFormularza*>& pPola);
+
+bool ZnanaProba(const QByteArray& pKlucz, std::vector<size_t>& pNumery) {
+    for (auto it = tProby.begin(); it != tProby.end(); ++it)
+        if (it->Klucz == pKlucz) {
+            pNumery = it->Numery;
+            if (it != tProby.begin()) {
+                TProbaZwrotu p = std::move(*it);
+                tProby.erase(it);
+                tProby.push_front(std::move(p));
+            }
+            return true;
+        }
+    return false;
+}
+
+void ZapiszProbe(const QByteArray& pKlucz, const std::vector<size_t>& pNumery) {
+    tProby.push_front({pKlucz, pNumery});
+    if (tProby.size() > cProb) tProby.pop_back();
+}
+
 } // namespace konwerter_zestawu_cpp
 
 std::vector<TPoleFormularza*> TKonwerterZestawu::PolaTylkoPIT36(TPITSkala* pForm, TKogoDane pKogo) {
@@ -644,17 +684,31 @@ std::vector<TPoleFormularza*> TKonwerterZestawu::PolaTylkoPIT36(TPITSkala* pForm
                 if (PoleZDanymi(p)) dane.push_back(p);
         }
     if (dane.empty()) return {};
-    // What an own PIT-37 loses and an own PIT-36 keeps, each tried on a scratch set filled as the split
-    // fills its target: a box neither keeps (one rebuilt on any new return) says nothing of the kind.
-    const std::vector<bool> na37 = Zachowane(pForm, pKogo, dane, false);
-    std::vector<TPoleFormularza*> utracone;
-    for (size_t i = 0; i < dane.size(); ++i)
-        if (!na37[i]) utracone.push_back(dane[i]);
-    if (utracone.empty()) return {};
-    const std::vector<bool> na36 = Zachowane(pForm, pKogo, utracone, true);
+    const int rodzaj = FTargetZestaw ? FTargetZestaw->GetRodzajRozliczenia() : 4;
+    const QByteArray klucz =
+        KluczProby(FSourceZestaw, Wrapper(FSourceZestaw, pForm), pForm, pKogo, rodzaj, dane);
+    std::vector<size_t> numery;
+    if (!ZnanaProba(klucz, numery)) {
+        // What an own PIT-37 loses and an own PIT-36 keeps, each tried on a scratch set filled as the split
+        // fills its target: a box neither keeps (one rebuilt on any new return) says nothing of the kind.
+        const std::vector<bool> na37 = Zachowane(pForm, pKogo, dane, false);
+        std::vector<size_t> utracone;
+        std::vector<TPoleFormularza*> polaUtracone;
+        for (size_t i = 0; i < dane.size(); ++i)
+            if (!na37[i]) {
+                utracone.push_back(i);
+                polaUtracone.push_back(dane[i]);
+            }
+        if (!utracone.empty()) {
+            const std::vector<bool> na36 = Zachowane(pForm, pKogo, polaUtracone, true);
+            for (size_t i = 0; i < utracone.size(); ++i)
+                if (na36[i]) numery.push_back(utracone[i]);
+        }
+        ZapiszProbe(klucz, numery);
+    }
     std::vector<TPoleFormularza*> pola;
-    for (size_t i = 0; i < utracone.size(); ++i)
-        if (na36[i]) pola.push_back(utracone[i]);
+    for (size_t i : numery)
+        pola.push_back(dane[i]);
     return pola;
 }
 
@@ -1183,25 +1237,70 @@ TFormNode* ParaWewnatrz(TFormNode* pNode) {
     return nullptr;
 }
 
-// One person's parts of a return onto the parts of a person of another; the single nodes too when asked.
-void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
-                        pugi::xml_document& pDoc, bool pWlasnyZwrot) {
-    const int n = std::min(pSrc->ChildCount(), pDst->ChildCount());
-    for (int i = 0; i < n; ++i) {
+// What of a return one person's copy of it takes: a section's part of the person, the person's part of a pair
+// inside a single node, or a single node whole.
+enum class TWezelCzesci { Osoby, ParyWewnatrz, Caly };
+
+// The nodes of a return one person's copy takes, each with the index of the return's child it is in.
+template <class F>
+void WezlyCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, bool pWspolne, bool pWlasnyZwrot, F&& pWezel) {
+    for (int i = 0; i < pSrc->ChildCount(); ++i) {
         TFormNode* c = pSrc->GetChilds(i);
-        TFormNode* t = pDst->GetChilds(i);
-        if (PomijanyWezel(pSrc, c) || c->ClassName() != t->ClassName()) continue;
+        if (PomijanyWezel(pSrc, c)) continue;
         if (pWlasnyZwrot && WezelWlasnegoZwrotu(c)) continue;
         if (pZKogo == kdMal && WezelFlagOsob(c)) continue;
         TFormNode* para = ParaWewnatrz(c);
         if (TFormNode* czesc = CzescOsoby(c, pZKogo))
-            TKonwerterZestawu::KopiujWezel(czesc, CzescOsoby(t, pNaKogo), pDoc);
+            pWezel(i, czesc, TWezelCzesci::Osoby);
         else if (para && (pWlasnyZwrot || !pWspolne))
-            TKonwerterZestawu::KopiujWezel(CzescOsoby(para, pZKogo), CzescOsoby(ParaWewnatrz(t), pNaKogo),
-                                           pDoc);
+            pWezel(i, CzescOsoby(para, pZKogo), TWezelCzesci::ParyWewnatrz);
         else if (pWspolne && !(pZKogo == kdMal && PodatekWspolny(c)))
-            TKonwerterZestawu::KopiujWezel(c, t, pDoc);
+            pWezel(i, c, TWezelCzesci::Caly);
     }
+}
+
+// One person's parts of a return onto the parts of a person of another; the single nodes too when asked.
+void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
+                        pugi::xml_document& pDoc, bool pWlasnyZwrot) {
+    WezlyCzesciZwrotu(pSrc, pZKogo, pWspolne, pWlasnyZwrot, [&](int i, TFormNode* pWezel, TWezelCzesci pCo) {
+        TFormNode* t = i < pDst->ChildCount() ? pDst->GetChilds(i) : nullptr;
+        if (!t || pSrc->GetChilds(i)->ClassName() != t->ClassName()) return;
+        if (pCo == TWezelCzesci::Osoby)
+            t = CzescOsoby(t, pNaKogo);
+        else if (pCo == TWezelCzesci::ParyWewnatrz)
+            t = CzescOsoby(ParaWewnatrz(t), pNaKogo);
+        TKonwerterZestawu::KopiujWezel(pWezel, t, pDoc);
+    });
+}
+
+// The key of a trial of the person's boxes on scratch sets (see TProbaZwrotu).
+void DopiszWezel(TFormNode* pNode, QByteArray& pKlucz) {
+    if (!pNode) return;
+    pugi::xml_document doc;
+    pugi::xml_node root = doc;
+    pNode->SaveToNodeConvert(root, false);
+    std::ostringstream os;
+    doc.save(os, "", pugi::format_raw);
+    pKlucz += QByteArray::fromStdString(os.str());
+}
+
+QByteArray KluczProby(TDataTransferSet* pZrodlo, TDataTransferForm_* pWrapper, TPITSkala* pForm,
+                      TKogoDane pKogo, int pRodzaj, const std::vector<TPoleFormularza*>& pPola) {
+    QByteArray k;
+    QTextStream t(&k);
+    t << pRodzaj << ' ' << pZrodlo->GetRodzajRozliczenia() << ' ' << int(pKogo) << ' ' << pForm->ClassName()
+      << ' ' << int(pForm->GetKogoDane()) << ' ' << pForm->CzyPIT36() << pForm->GetSTypeFormul() << ' '
+      << RycoToday().toString(Qt::ISODate) << '\n';
+    for (TPoleFormularza* p : pPola)
+        t << p->ID() << ' ' << p->ClassName() << ' ' << p->GetEmpty() << p->GetIsResultField()
+          << p->GetCalcLock() << (pWrapper && pWrapper->FindItemByPF(p)) << ' '
+          << p->GetAsVariant().toString() << '\n';
+    t.flush();
+    WezlyCzesciZwrotu(pForm, pKogo, true, true,
+                      [&](int, TFormNode* pWezel, TWezelCzesci) { DopiszWezel(pWezel, k); });
+    DopiszWezel(pForm->DodatkowyZwrotZTytuluUlgiNaDzieci, k);
+    DopiszWezel(pZrodlo->Zestaw()->Podatnicy, k);
+    return k;
 }
 
 } // namespace konwerter_zestawu_cpp
@@ -1743,7 +1842,8 @@ void TKonwerterZestawu::RozdzielPITSkala() {
     if (!src) return;
     const bool pit36 = src->CzyPIT36();
     const bool bezZapisu = src->PopFormPod == pfUndef && src->PopFormMal == pfUndef;
-    const bool pod36 = pit36 && (src->PopFormPod == pfPIT36 || MaDanePIT36Osoby(src, kdPod) || bezZapisu);
+    // The check of his data tries scratch sets: asked only when the record leaves it open.
+    const bool pod36 = pit36 && (src->PopFormPod == pfPIT36 || bezZapisu || MaDanePIT36Osoby(src, kdPod));
     const bool pod37 =
         !pod36 && (src->PopFormPod == pfPIT37 || MaDaneOsoby(src, kdPod) || (!pit36 && bezZapisu));
     const bool mal36 = pit36 && (src->PopFormMal == pfPIT36 || MaDanePIT36Osoby(src, kdMal));

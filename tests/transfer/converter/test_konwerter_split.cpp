@@ -248,6 +248,51 @@ TPITSkala* ZwrotWspolny(const TIntfPtr<IDataTransferSet>& pSet, TPopForm pPod, T
     return z;
 }
 
+// The return each spouse gets follows the joint return's data as it stands at each conversion: a box only a
+// PIT-36 keeps typed beside the person's employment revenue, changed, emptied and typed again between
+// conversions of one settlement, each to the spouses' own returns and to his return alone.
+TEST(KonwerterRozdzielenie, KazdaKonwersjaCzytaDaneZwrotuNaNowo) {
+    TIntfPtr<IDataTransferSet> set = Nowy(3);
+    TPITSkala* z = ZwrotWspolny(set, pfPIT37, pfUndef);
+    const auto pole = [&](const char* pSekcja, TKogoDane pKogo, const char* pKlasa) {
+        return dynamic_cast<TPFKwotowe*>(
+            Szukaj(CzescOsoby(Szukaj(z, QLatin1String(pSekcja)), pKogo), QLatin1String(pKlasa)));
+    };
+    const auto ustaw = [&](TPFKwotowe* pPole, int pKwota) {
+        if (pKwota)
+            pPole->SetValue(Currency::FromInt(pKwota));
+        else
+            pPole->SetEmpty(true);
+        Obj(set)->Zestaw()->GetNextModifedObject();
+    };
+    struct TKrok {
+        TKogoDane Kogo;
+        int Przychod, Odsetki; // 0: the box emptied
+        bool PIT36;
+    };
+    const TKrok kroki[] = {{kdMal, 60000, 0, false}, {kdMal, 60000, 800, true}, {kdMal, 60000, 800, true},
+                           {kdMal, 60000, 0, false}, {kdMal, 60000, 900, true}, {kdMal, 0, 900, true},
+                           {kdPod, 50000, 0, false}, {kdPod, 50000, 700, true}, {kdPod, 50000, 0, false}};
+    for (const TKrok& k : kroki) {
+        SCOPED_TRACE(std::to_string(int(k.Kogo)) + " " + std::to_string(k.Przychod) + " " +
+                     std::to_string(k.Odsetki));
+        TPFKwotowe* przychod = pole("TDochodyStosunekPracyMalzonkow", k.Kogo, "TPIT36PIT37_ppPrzychSPKraj");
+        TPFKwotowe* odsetki = pole("TOdliczeniaOdDochoduMalzonkow", k.Kogo, "TPIT36_ppOdsetkiOdKredytu");
+        ASSERT_TRUE(przychod && odsetki);
+        ustaw(przychod, k.Przychod);
+        ustaw(odsetki, k.Odsetki);
+        const TKogoDanePIT kogo = k.Kogo == kdMal ? kogo_malzonka : kogo_podatnika;
+        TIntfPtr<IDataTransferSet> osobno = Konwertuj(set, 4);
+        ASSERT_TRUE(osobno && Zwrot(osobno, kogo));
+        EXPECT_EQ(Zwrot(osobno, kogo)->CzyPIT36(), k.PIT36);
+        if (k.Kogo == kdPod) {
+            TIntfPtr<IDataTransferSet> jeden = Konwertuj(set, 1);
+            ASSERT_TRUE(jeden && Zwrot(jeden, kogo_podatnika));
+            EXPECT_EQ(Zwrot(jeden, kogo_podatnika)->CzyPIT36(), k.PIT36);
+        }
+    }
+}
+
 // A taxpayer who came to the joint return from a PIT-37 and whose data needs a PIT-36 keeps a PIT-36 when he
 // settles alone again, with the annex a PIT-37 cannot carry.
 TEST(KonwerterRozdzielenie, PowrotDoJednejOsobyZachowujeDanePIT36) {
