@@ -4395,10 +4395,11 @@ struct TEdycjaZal {
     TMiejsceZal Miejsce;  // the joint return's annex edited
     QString Pole;         // its box edited
     QString Wartosc;      // what it holds typed after the edit ("" none)
-    // What the edit changed on the joint annex, the box and those the annex makes follow it (a choice the
-    // couple holds in both copies, the continuation line a first line empties), with what each holds typed
-    // after it ("" none).
-    std::map<QString, QString> Zmienione;
+    // What the edit changed on the joint return's annexes, the box and those the program makes follow it (the
+    // continuation line a first line empties, the person's identification on each annex of the person), by
+    // annex and key, with what each holds typed after it ("" none).
+    std::map<std::pair<TMiejsceZal, QString>, QString> Zmienione;
+    std::map<TRyco_2022, bool> Osobowe;             // the kinds of the persons' lists
     std::set<std::pair<TMiejsceZal, QString>> Cele; // where those values stand at the end of the road
 };
 
@@ -4432,7 +4433,9 @@ QString WBlokuPowtarzanym(const QString& pKlucz, int pBlok) {
 // The annex boxes the walk edits on the joint return. Not the couple's choices of a joint PIT/O: the joint
 // annex holds one choice for the couple in both copies, and an edit of one copy leaves the copies apart,
 // which the split gives the own returns to settle by their own rule of the couple's choice. Not a PIT/D nor
-// its PIT/2K either: this walk leaves open what a split gives back of a joint PIT/D edited after the join.
+// its PIT/2K either: the split knows the PIT/D a join brought by what it holds, and gives one edited after
+// the join to the taxpayer whole, without the persons' parts the join kept aside; where her PIT/D edited on
+// the joint return then belongs is left open here.
 bool EdytowanyNaWspolnym(TRyco_2022 pRodzaj, const QString& pKlucz) {
     if (CalyZOsoba(pRodzaj)) return false;
     for (const auto& para : cWyboryPary)
@@ -4472,6 +4475,7 @@ DrogiZalacznikow(const TStartZalacznikow& pStart, const TZalaczniki& pPrzed,
                 e->Droga = na;
                 const auto o = pOsobowe.find(std::get<2>(m));
                 e->Osobowa = o != pOsobowe.end() && o->second;
+                e->Osobowe = pOsobowe;
                 // The kind of edit by the box's turn, as on the return.
                 int suma = 0;
                 for (const QChar c : klucz)
@@ -4521,18 +4525,21 @@ PoLaczeniuZal(const std::shared_ptr<TEdycjaZal>& pEdycja) {
         TDataTransferForm_* a = e->Rodzaj ? Zalacznik(pWspolny, e->Miejsce) : nullptr;
         TPoleFormularza* q = a ? PoleKlucza(a, e->Pole) : nullptr;
         if (!q) return;
-        const std::map<QString, QString> przed = Wpisane(a);
+        const TZalaczniki przed = WszystkieZalaczniki(pWspolny);
         Edytuj(q, e->Rodzaj);
         // The boxes that follow the edit do so once the calculation has run after it.
         Licz(pWspolny);
         Licz(pWspolny);
         e->Wartosc = DaneUzytkownika(q) ? Tekst(q) : QString();
-        const std::map<QString, QString> po = Wpisane(a);
-        e->Zmienione = {{e->Pole, e->Wartosc}};
-        for (const QString& k : KluczeObu(przed, po)) {
-            const QString x = przed.count(k) ? przed.at(k) : QString(),
-                          y = po.count(k) ? po.at(k) : QString();
-            if (x != y) e->Zmienione[k] = y;
+        const TZalaczniki po = WszystkieZalaczniki(pWspolny);
+        e->Zmienione = {{{e->Miejsce, e->Pole}, e->Wartosc}};
+        for (const TMiejsceZal& m : KluczeObu(przed, po)) {
+            const auto x = przed.count(m) ? przed.at(m) : std::map<QString, QString>();
+            const auto y = po.count(m) ? po.at(m) : std::map<QString, QString>();
+            for (const QString& k : KluczeObu(x, y))
+                if (const QString b = y.count(k) ? y.at(k) : QString();
+                    b != (x.count(k) ? x.at(k) : QString()))
+                    e->Zmienione[{m, k}] = b;
         }
     };
 }
@@ -4554,8 +4561,10 @@ TZalaczniki BezEdytowanego(const TZalaczniki& pPrzed, const TEdycjaZal* pEdycja)
     if (!Edytowany(pEdycja)) return z;
     for (auto& zal : z)
         std::erase_if(zal.second, [&](const auto& w) {
-            const auto gdzie = NaWspolnymZal(zal.first, w.first, pEdycja->Osobowa, pEdycja->Z);
-            return gdzie && gdzie->first == pEdycja->Miejsce && pEdycja->Zmienione.count(gdzie->second);
+            const auto o = pEdycja->Osobowe.find(std::get<2>(zal.first));
+            const auto gdzie =
+                NaWspolnymZal(zal.first, w.first, o != pEdycja->Osobowe.end() && o->second, pEdycja->Z);
+            return gdzie && pEdycja->Zmienione.count(*gdzie);
         });
     return z;
 }
@@ -4566,15 +4575,17 @@ TZalaczniki BezEdytowanego(const TZalaczniki& pPrzed, const TEdycjaZal* pEdycja)
 void DodajEdycje(TZalaczniki& pOczekiwane, TEdycjaZal* pEdycja) {
     if (!Edytowany(pEdycja)) return;
     TEdycjaZal& e = *pEdycja;
-    const auto [r, l, rodzaj, k, j] = e.Miejsce;
     const int na = Nogi(e.Droga).back();
     // The person who brought a whole annex to the join takes it back.
     const int przyniosl = e.Z == 4 ? std::get<0>(e.Zrodlo) : -1;
     e.Cele.clear();
-    for (const auto& [pole, wartosc] : e.Zmienione) {
+    for (const auto& [miejsce, wartosc] : e.Zmienione) {
         if (wartosc.isEmpty()) continue;
+        const auto [r, l, rodzaj, k, j] = miejsce.first;
+        const QString& pole = miejsce.second;
+        const auto o = e.Osobowe.find(rodzaj);
         std::set<std::pair<TMiejsceZal, QString>> cele;
-        if (e.Osobowa) {
+        if (o != e.Osobowe.end() && o->second) {
             if (const std::optional<TLista> g = CelListy({r, l}, true, 3, na))
                 cele.insert({{g->first, g->second, rodzaj, k, j}, pole});
         } else if (CalyZOsoba(rodzaj) && przyniosl >= 0 && na == 4) {
@@ -4604,14 +4615,34 @@ void ZEdycjiZal(TSprawaZal& pSprawa, const TEdycjaZal* pEdycja, const TMiejsceZa
 // Every box of the annexes of a return on a road through a joint return, the joint return's annex edited
 // between the join and the split: the edit ends what the join brought to the box, and the value typed there
 // goes on as any value typed on a joint return's annex.
-void SprawdzEdycjeZalacznikow(TStartZalacznikow pStart, bool pWspolne) {
+void SprawdzEdycjeZalacznikow(TStartZalacznikow pStart, bool pWspolne,
+                              std::initializer_list<int> pOsoby = {0}) {
     pStart.Edycje = true;
-    SprawdzWszystkieZalaczniki(pStart, {0}, pWspolne);
+    SprawdzWszystkieZalaczniki(pStart, pOsoby, pWspolne);
 }
 
 TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJegoPIT37) {
     SprawdzEdycjeZalacznikow(
         {"edycja załączników z jego PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 0, {434}}, true);
+}
+
+// Her shared annexes: the join gives her parts the joint annex's second place, the split gives them back.
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJejPIT37) {
+    SprawdzEdycjeZalacznikow(
+        {"edycja załączników z jej PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 1, {434}}, true);
+}
+
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychJednegoPodatnikaPIT37) {
+    SprawdzEdycjeZalacznikow(
+        {"edycja załączników jednego podatnika PIT-37", [] { return Jeden(1, rp_PIT37); }, 1, 0, {131}},
+        true);
+}
+
+// The annex lists of a person: her own PIT-36's lists become the joint return's lists of the spouse.
+TEST(KonwerterKazdePole, EdycjaZalacznikowZJejPIT36) {
+    SprawdzEdycjeZalacznikow(
+        {"edycja załączników z jej PIT-36", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, 1, {434}}, false,
+        {1});
 }
 
 } // namespace test_konwerter_boxes_cpp
