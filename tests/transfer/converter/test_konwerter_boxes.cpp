@@ -4638,6 +4638,21 @@ TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychJednegoPodatnikaPIT37) {
         true);
 }
 
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychSamotnegoRodzicaPIT37) {
+    SprawdzEdycjeZalacznikow({"edycja załączników samotnego rodzica PIT-37",
+                              [] { return Jeden(2, rp_PIT37, true); },
+                              2,
+                              0,
+                              {232},
+                              true},
+                             true);
+}
+
+TEST(KonwerterKazdePole, EdycjaZalacznikowZJegoPIT36) {
+    SprawdzEdycjeZalacznikow(
+        {"edycja załączników z jego PIT-36", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, 0, {434}}, false);
+}
+
 // The annex lists of a person: her own PIT-36's lists become the joint return's lists of the spouse.
 TEST(KonwerterKazdePole, EdycjaZalacznikowZJejPIT36) {
     SprawdzEdycjeZalacznikow(
