@@ -1881,6 +1881,8 @@ struct TStartZalacznikow {
     std::vector<int> Na;
     // A low income: the child relief of a PIT/O above the tax is paid back.
     bool ZwrotUlgi = false;
+    // The joint return's annexes edited between the road's join and its split, each typed box in turn.
+    bool Edycje = false;
 };
 
 // The additional refund of the child relief: each person's relief above the tax deducted, the refund due and
@@ -2178,13 +2180,28 @@ void RozneZalaczniki(const TZalaczniki& pJest, const TZalaczniki& pMa, const std
 }
 
 // The export's conversion at the end of a road; a road that gives no set is a finding.
-TIntfPtr<IDataTransferSet> CelDrogi(const TIntfPtr<IDataTransferSet>& pSet, int pNa,
-                                    std::map<int, TIntfPtr<IDataTransferSet>>& pZrobione,
-                                    const std::string& pDroga, std::vector<std::string>& pBledy) {
-    TIntfPtr<IDataTransferSet> cel = Cel(pSet, pNa, pZrobione);
+TIntfPtr<IDataTransferSet>
+CelDrogi(const TIntfPtr<IDataTransferSet>& pSet, int pNa,
+         std::map<int, TIntfPtr<IDataTransferSet>>& pZrobione, const std::string& pDroga,
+         std::vector<std::string>& pBledy,
+         const std::function<void(const TIntfPtr<IDataTransferSet>&)>& pPoLaczeniu = {}) {
+    TIntfPtr<IDataTransferSet> cel = Cel(pSet, pNa, pZrobione, TDroga::Eksport, pPoLaczeniu);
     if (!cel) pBledy.push_back(pDroga + ": brak zestawu");
     return cel;
 }
+
+// The edits of the joint return's annexes between the steps of a road: defined with their tests at the end.
+struct TEdycjaZal;
+std::vector<std::pair<int, std::shared_ptr<TEdycjaZal>>>
+DrogiZalacznikow(const TStartZalacznikow& pStart, const TZalaczniki& pPrzed,
+                 const std::map<TRyco_2022, bool>& pOsobowe, bool pLiczone);
+std::function<void(const TIntfPtr<IDataTransferSet>&)>
+PoLaczeniuZal(const std::shared_ptr<TEdycjaZal>& pEdycja);
+bool Edytowany(const TEdycjaZal* pEdycja);
+std::string OpisEdycji(const TEdycjaZal* pEdycja);
+TZalaczniki BezEdytowanego(const TZalaczniki& pPrzed, const TEdycjaZal* pEdycja);
+void DodajEdycje(TZalaczniki& pOczekiwane, TEdycjaZal* pEdycja);
+void ZEdycjiZal(TSprawaZal& pSprawa, const TEdycjaZal* pEdycja, const TMiejsceZal& pMiejsce);
 
 // Every annex kind of a return, typed in a settlement of its own: every box of an annex (an annex travels
 // whole), of a second copy of each kind that numbers its copies with other values, and of the SSE-R's own
@@ -2273,13 +2290,21 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                 RozneZalaczniki(WszystkieZalaczniki(set, Wyliczone), WszystkieZalaczniki(wprost, Wyliczone),
                                 nazwa + " wpisany wprost w swój rodzaj liczy", "wpisane wprost", pBledy);
             }
-            for (int na : pStart.Na) {
+            for (const auto& drogaEdycji : DrogiZalacznikow(pStart, przed, osobowe, liczone)) {
+                const int na = drogaEdycji.first;
+                const std::shared_ptr<TEdycjaZal>& edycja = drogaEdycji.second;
                 std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
-                const std::string droga = nazwa + " po zmianie na " + std::to_string(na);
-                TIntfPtr<IDataTransferSet> cel = CelDrogi(set, na, zrobione, droga, pBledy);
+                const auto poLaczeniu = PoLaczeniuZal(edycja);
+                TIntfPtr<IDataTransferSet> cel = CelDrogi(
+                    set, na, zrobione, nazwa + " po zmianie na " + std::to_string(na), pBledy, poLaczeniu);
+                const std::string droga =
+                    nazwa + OpisEdycji(edycja.get()) + " po zmianie na " + std::to_string(na);
                 if (!cel) continue;
+                // A box the joint return gives no edit is walked on the road without one.
+                if (edycja && !Edytowany(edycja.get())) continue;
                 // The settlement's own change of kind gives what the export gives.
-                if (TIntfPtr<IDataTransferSet> r = Cel(set, na, zrobioneRozliczenia, TDroga::Rozliczenie)) {
+                if (TIntfPtr<IDataTransferSet> r =
+                        Cel(set, na, zrobioneRozliczenia, TDroga::Rozliczenie, poLaczeniu)) {
                     const std::string opis = nazwa + " po zmianie rozliczenia na " + std::to_string(na);
                     RozneZalaczniki(WszystkieZalaczniki(r), WszystkieZalaczniki(cel), opis + " ma", "eksport",
                                     pBledy);
@@ -2298,7 +2323,7 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                 std::set<std::pair<TMiejsceZal, QString>> liczy;
                 // Where each typed annex should stand.
                 std::map<TMiejsceZal, std::map<QString, QString>> oczekiwane;
-                for (const auto& [m, wpisane] : przed) {
+                for (const auto& [m, wpisane] : BezEdytowanego(przed, edycja.get())) {
                     const auto [r, l, kind, k, j] = m;
                     if (!osobowe[kind]) { // box by box: each person's part goes with its person
                         bool jej = false;
@@ -2318,6 +2343,7 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                     std::optional<TLista> gdzie = CelListy({r, l}, true, pStart.Rodzaj, na);
                     if (gdzie) oczekiwane[{gdzie->first, gdzie->second, kind, k, j}] = wpisane;
                 }
+                DodajEdycje(oczekiwane, edycja.get());
                 const auto jest = WszystkieZalaczniki(cel);
                 for (const auto& [m, wpisane] : oczekiwane) {
                     auto it = jest.find(m);
@@ -2335,6 +2361,7 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                         s.Kopia = std::get<3>(miejsce);
                         s.Pole = zalCelu ? PoleKlucza(zalCelu, pAnalityka) : nullptr;
                         s.Wpis = Wpis(set, przed, miejsce, pAnalityka, pStart.Rodzaj, na);
+                        ZEdycjiZal(s, edycja.get(), miejsce);
                         return s;
                     };
                     for (const auto& [analityka, tekst] : wpisane) {
@@ -3328,6 +3355,24 @@ TIntfPtr<IDataTransferSet> Srednie(TIntfPtr<IDataTransferSet> pSet) {
     return pSet;
 }
 
+// A low income for each person of a return: the tax leaves the child relief unused, and the contributions
+// cap its refund: the health ones alone, above the relief for one child's year and below that for a year and
+// a month of another, so that the cap bites where a person claims two children.
+const QString cSkladkiZdrowotneNiskie = QStringLiteral("1150");
+
+TIntfPtr<IDataTransferSet> Niskie(TIntfPtr<IDataTransferSet> pSet) {
+    for (int o : {0, 1})
+        if (TDataTransferForm_* w = pSet ? Opakowanie(pSet, o ? kogo_malzonka : kogo_podatnika) : nullptr)
+            for (const QString& kto : {QStringLiteral("Podatnik."), QStringLiteral("Malzonek.")})
+                if (TPoleFormularza* p = PoleKlucza(w, kto + cKluczPrzychodu); p && !p->GetEmpty()) {
+                    Ustaw(p, cPrzychodNiski);
+                    if (TPoleFormularza* q = PoleKlucza(w, kto + cSkladkiNiskie[1].first.mid(9)))
+                        Ustaw(q, cSkladkiZdrowotneNiskie);
+                }
+    if (pSet) Licz(pSet);
+    return pSet;
+}
+
 // The child relief of a year and of a month for one child.
 const Currency cUlgaNaDzieckoRok = Currency::FromDouble(1112.04),
                cUlgaNaDzieckoMiesiac = Currency::FromDouble(92.67);
@@ -3517,6 +3562,9 @@ struct TStartDecyzji {
     int Rodzaj;
     int Zwrot;
     std::vector<int> Na;
+    // A low income: the child relief above the tax is refunded, and a decision of a child's block is typed
+    // after the neutral child, so that the person claims two children.
+    bool ZwrotUlgi = false;
 };
 
 // The decision boxes of the first annex of a shared list of the start's return, by key (an option by its
@@ -3622,6 +3670,66 @@ QString RegulaNieprzyjetejDecyzji(const QString& pKlucz) {
     return {};
 }
 
+// The additional refund of the child relief the tax leaves unused: each part's difference between the relief
+// due and the relief deducted (the other person's part only on joint taxation), and the refund, the sum of
+// the differences as far as the return's contributions reach (an own return of the spouse apart takes them
+// less what the taxpayer's own return refunds already); the total refund grows by it where nothing is to pay.
+// The contributions are read where they stand typed.
+void SprawdzZwrotUlgi(const TIntfPtr<IDataTransferSet>& pCel, const TStan& pBylo, const TStan& pLiczby,
+                      const std::map<TMiejsce, Currency>& pUlgi,
+                      const std::map<TMiejsce, Currency>& pOdliczone, const std::string& pDroga,
+                      std::vector<std::string>& pBledy) {
+    const auto kwota = [](const auto& pMapa, const TMiejsce& pM) {
+        const auto it = pMapa.find(pM);
+        if constexpr (std::is_same_v<std::decay_t<decltype(it->second)>, Currency>)
+            return it == pMapa.end() ? Currency() : it->second;
+        else
+            return it == pMapa.end() ? Currency() : Currency::FromDouble(it->second.toDouble());
+    };
+    const auto tekst = [](Currency c, bool pJest) {
+        return pJest ? QString::number(c.ToDouble(), 'f', 2) : QString();
+    };
+    const TStan zwrot = ZwrotUlgiNaDzieci(pCel);
+    const auto sprawdz = [&](int pZwrot, const QString& pKlucz, const QString& pMaByc) {
+        const auto it = zwrot.find({pZwrot, pKlucz});
+        const QString ma = it == zwrot.end() ? QString() : it->second;
+        if (ma != pMaByc)
+            pBledy.push_back(pDroga + " liczy " + std::to_string(pZwrot) + ":" + pKlucz.toStdString() +
+                             " = '" + ma.toStdString() + "' zamiast '" + pMaByc.toStdString() + "'");
+    };
+    const int rodzaj = Obj(pCel)->GetRodzajRozliczenia();
+    Currency jegoZwrot;
+    for (int r : {0, 1}) {
+        TDataTransferForm_* w = Opakowanie(pCel, r ? kogo_malzonka : kogo_podatnika);
+        if (!w) continue;
+        Currency roznice, skladki;
+        for (const QString& kto : {QStringLiteral("Podatnik."), QStringLiteral("Malzonek.")}) {
+            const TMiejsce ulga{r, kto + QStringLiteral("PIT36PIT37_OdliczeniaOdPodatku.Kwota")};
+            const Currency d = rodzaj == 3 || kto.startsWith(u'P')
+                                   ? kwota(pUlgi, ulga) - kwota(pOdliczone, ulga)
+                                   : Currency();
+            sprawdz(r, kto + QStringLiteral("PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod.Kwota"),
+                    tekst(d, d > Currency()));
+            roznice += std::max(d, Currency());
+            for (const auto& [klucz, k] : cSkladkiNiskie)
+                if (TPoleFormularza* p = PoleKlucza(w, kto + klucz.mid(9)); p && DaneUzytkownika(p))
+                    skladki += Currency::FromDouble(Tekst(p).toDouble());
+        }
+        const Currency limit = skladki - (rodzaj == 4 && r == 1 ? jegoZwrot : Currency());
+        const Currency k = std::max(Currency(), std::min(roznice, limit));
+        sprawdz(r, QStringLiteral("PIT36PIT37_PrzyslugKwRoznicy.Kwota"), tekst(k, roznice > Currency()));
+        if (r == 0) jegoZwrot = k;
+        const TMiejsce laczna{r, QStringLiteral("PIT36PIT37_LacznaKwZwrotu.Kwota")};
+        if (kwota(pBylo, {r, QStringLiteral("PIT36PIT37_KwotaDoZaplaty.Kwota")}) == Currency()) {
+            const QString t = tekst(kwota(pBylo, laczna) + k, true),
+                          ma = pLiczby.count(laczna) ? pLiczby.at(laczna) : QString();
+            if (ma != t)
+                pBledy.push_back(pDroga + " liczy " + std::to_string(r) + ":" + laczna.second.toStdString() +
+                                 " = '" + ma.toStdString() + "' zamiast '" + t.toStdString() + "'");
+        }
+    }
+}
+
 void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                               std::vector<std::string>& pBledy, int& pPol) {
     const TKogoDanePIT zwrot = pStart.Zwrot ? kogo_malzonka : kogo_podatnika;
@@ -3655,7 +3763,7 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
         auto [set, zal] = nowy();
         const std::string opis = nazwa + " " + decyzja.toStdString();
         TPoleFormularza* p = PoleKlucza(zal, decyzja);
-        if (p && !DoWpisania(zal, p))
+        if (p && (!DoWpisania(zal, p) || (pStart.ZwrotUlgi && BlokDziecka(decyzja) > 1)))
             if (TPoleFormularza* k = PoleKlucza(zal, KluczKontekstu(decyzja)); k && DoWpisania(zal, k)) {
                 Wpisz(k);
                 Licz(set);
@@ -3744,6 +3852,7 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                 return it == pStan.end() ? Currency() : Currency::FromDouble(it->second.toDouble());
             };
             std::map<int, Currency> odliczone;
+            std::map<TMiejsce, Currency> odliczoneCzesci;
             const std::map<TMiejsce, Currency> ulgi = UlgiDzieci(oczekiwane);
             // A decision that claims no relief leaves every figure as it was.
             if (ulgi.empty()) Rozne(liczby, bezDecyzji[na], droga + " liczy", pBledy, "bez decyzji");
@@ -3753,6 +3862,7 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                 const Currency zostalo = kwota(bylo, podatek) - odliczone[m.first];
                 const Currency odliczenie = std::max(Currency(), std::min(ulga, zostalo));
                 odliczone[m.first] += odliczenie;
+                odliczoneCzesci[m] += odliczenie;
                 for (const auto& [figura, ma_byc] :
                      {std::pair{m, kwota(bylo, m) + odliczenie},
                       std::pair{podatek, kwota(bylo, podatek) - odliczone[m.first]}}) {
@@ -3764,6 +3874,8 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                                          "' zamiast '" + t.toStdString() + "'");
                 }
             }
+            if (pStart.ZwrotUlgi)
+                SprawdzZwrotUlgi(cel, bezDecyzji[na], liczby, ulgi, odliczoneCzesci, droga, pBledy);
         }
     }
 }
@@ -3840,6 +3952,46 @@ TEST(KonwerterKazdePole, DecyzjeZalacznikowSamotnegoRodzicaPIT37) {
         {PITO, PITD, PIT2K, ORDZU, USPW1});
 }
 
+// On a low income the relief above the tax is refunded as far as the contributions reach: each decision of a
+// PIT/O typed (a child's block after a child claimed for the whole year), on the starts of the walk above.
+TEST(KonwerterKazdePole, DecyzjePITOZwrotuUlgiWspolnego) {
+    const TStartDecyzji starty[] = {
+        {"wspólny PIT-37 niski", [] { return Niskie(Wspolny(rp_PIT37)); }, 3, 0, {4, 1, 2, 343}, true},
+        {"wspólny PIT-36 niski", [] { return Niskie(Wspolny(rp_PIT36)); }, 3, 0, {4, 1, 343}, true}};
+    for (const TStartDecyzji& s : starty)
+        SprawdzDecyzje(s, {PITO});
+}
+
+TEST(KonwerterKazdePole, DecyzjePITOZwrotuUlgiOsobno) {
+    const TStartDecyzji starty[] = {
+        {"jego PIT-37 osobno niski",
+         [] { return Niskie(Osobno(rp_PIT37, rp_PIT37)); },
+         4,
+         0,
+         {3, 1, 2, 434},
+         true},
+        {"jej PIT-37 osobno niski", [] { return Niskie(Osobno(rp_PIT37, rp_PIT37)); }, 4, 1, {3, 434}, true}};
+    for (const TStartDecyzji& s : starty)
+        SprawdzDecyzje(s, {PITO});
+}
+
+TEST(KonwerterKazdePole, DecyzjePITOZwrotuUlgiJednejOsoby) {
+    const TStartDecyzji starty[] = {{"jednego podatnika PIT-37 niski",
+                                     [] { return Niskie(Jeden(1, rp_PIT37)); },
+                                     1,
+                                     0,
+                                     {2, 3, 4, 131},
+                                     true},
+                                    {"samotnego rodzica PIT-37 niski",
+                                     [] { return Niskie(Jeden(2, rp_PIT37)); },
+                                     2,
+                                     0,
+                                     {1, 3, 4, 232},
+                                     true}};
+    for (const TStartDecyzji& s : starty)
+        SprawdzDecyzje(s, {PITO});
+}
+
 // ---------------------------------------------------------------- two persons in one box, edits between
 // steps
 
@@ -3880,6 +4032,26 @@ struct TEdycjaDrogi {
     TMiejsce Miejsce;     // the joint return's box edited (person 0)
     QString Wartosc;      // what it holds typed after the edit ("" none)
 };
+
+// The kind of edit the box's turn gives, else the next one that fits the box (with pTylkoTamZostaje a box
+// whose turn types the other person's part takes no other); pWybierz is given the key edited.
+TEdycjaDrogi::TRodzaj RodzajEdycji(TEdycjaDrogi::TRodzaj pPierwszy, bool pTylkoTamZostaje,
+                                   const std::function<QString(bool pTylkoTam)>& pKlucz,
+                                   const std::function<bool(const QString&, bool)>& pEdytowalne,
+                                   const std::function<void(const QString&)>& pWybierz) {
+    const TEdycjaDrogi::TRodzaj kolejne[] = {TEdycjaDrogi::Zmieniona, TEdycjaDrogi::Oprozniona,
+                                             TEdycjaDrogi::TylkoTam};
+    for (int i = 0; i < 3; ++i) {
+        const TEdycjaDrogi::TRodzaj r = kolejne[(int(pPierwszy) - 1 + i) % 3];
+        if (pTylkoTamZostaje && pPierwszy == TEdycjaDrogi::TylkoTam && r != TEdycjaDrogi::TylkoTam) continue;
+        const QString klucz = pKlucz(r == TEdycjaDrogi::TylkoTam);
+        if (pEdytowalne(klucz, r != TEdycjaDrogi::TylkoTam)) {
+            pWybierz(klucz);
+            return r;
+        }
+    }
+    return TEdycjaDrogi::Brak;
+}
 
 // A typed box edited is the joint return's from there on; it stands on the joint return as a value of the
 // return the walk reads (person cNaWspolnym: typed there between the steps).
@@ -3940,6 +4112,16 @@ void Oproznij(TPoleFormularza* p) {
     if (p->GetIsResultField()) p->SetCalcLockByUser(false);
 }
 
+// The edit of a kind: the box changed, emptied, or the other person's part typed where only it stands.
+void Edytuj(TPoleFormularza* p, TEdycjaDrogi::TRodzaj pRodzaj) {
+    if (pRodzaj == TEdycjaDrogi::Zmieniona)
+        Zmien(p);
+    else if (pRodzaj == TEdycjaDrogi::Oprozniona)
+        Oproznij(p);
+    else
+        Wpisz(p, 2);
+}
+
 // The edit on the joint return of a road (the export's first, then the settlement's own, alike).
 std::function<void(const TIntfPtr<IDataTransferSet>&)>
 PoLaczeniu(const std::shared_ptr<TEdycjaDrogi>& pEdycja) {
@@ -3956,30 +4138,21 @@ PoLaczeniu(const std::shared_ptr<TEdycjaDrogi>& pEdycja) {
                     pKlucz.isEmpty() || pKlucz.contains(QLatin1Char('#')) ? nullptr : PoleMiejsca(w, pKlucz);
                 return q && DoWpisania(w, q) && DaneUzytkownika(q) == pWpisane;
             };
-            // The kind the box's turn gives, else the next one that fits the box.
-            const TEdycjaDrogi::TRodzaj kolejne[] = {TEdycjaDrogi::Zmieniona, TEdycjaDrogi::Oprozniona,
-                                                     TEdycjaDrogi::TylkoTam};
             const TEdycjaDrogi::TRodzaj pierwszy = e->Rodzaj;
             e->Rodzaj = TEdycjaDrogi::Brak;
-            for (int i = 0; m && i < 3 && !e->Rodzaj; ++i) {
-                const TEdycjaDrogi::TRodzaj r = kolejne[(int(pierwszy) - 1 + i) % 3];
-                if (pierwszy == TEdycjaDrogi::TylkoTam && r != TEdycjaDrogi::TylkoTam) continue;
-                const QString klucz = r == TEdycjaDrogi::TylkoTam ? KluczDrugiego(m->second) : m->second;
-                if (edytowalne(klucz, r != TEdycjaDrogi::TylkoTam)) {
-                    e->Rodzaj = r;
-                    e->Miejsce = {0, klucz};
-                }
-            }
+            if (m)
+                e->Rodzaj = RodzajEdycji(
+                    pierwszy, true,
+                    [&](bool pTylkoTam) { return pTylkoTam ? KluczDrugiego(m->second) : m->second; },
+                    edytowalne,
+                    [&](const QString& pKlucz) {
+                        e->Miejsce = {0, pKlucz};
+                    });
         }
         if (!e->Rodzaj) return;
         TPoleFormularza* q = PoleMiejsca(w, e->Miejsce.second);
         if (!q) return;
-        if (e->Rodzaj == TEdycjaDrogi::Zmieniona)
-            Zmien(q);
-        else if (e->Rodzaj == TEdycjaDrogi::Oprozniona)
-            Oproznij(q);
-        else
-            Wpisz(q, 2);
+        Edytuj(q, e->Rodzaj);
         Licz(pWspolny);
         e->Wartosc = DaneUzytkownika(q) ? Tekst(q) : QString();
     };
@@ -4286,6 +4459,284 @@ TEST(KonwerterKazdePole, EdycjaWspolnegoSamotnegoRodzicaPIT37) {
     SprawdzEdycje(
         "edycja wspólnego samotnego rodzica PIT-37", [] { return Jeden(2, rp_PIT37); }, 2, kogo_podatnika,
         232);
+}
+
+// ---------------------------------------------------------------- edits of the annexes between steps
+
+// What a person does on an annex of the joint return between the join and the split of a road.
+struct TEdycjaZal {
+    TMiejsceZal Zrodlo; // the start's annex of the box walked
+    QString Klucz;      // and its key
+    int Z = 0, Droga = 0;
+    bool Osobowa = false; // the annex is of a person's list
+    TEdycjaDrogi::TRodzaj Rodzaj = TEdycjaDrogi::Brak;
+    bool Wybrana = false; // chosen on the first joint return the road made
+    TMiejsceZal Miejsce;  // the joint return's annex edited
+    QString Pole;         // its box edited
+    QString Wartosc;      // what it holds typed after the edit ("" none)
+    // What the edit changed on the joint return's annexes, the box and those the program makes follow it (the
+    // continuation line a first line empties, the person's identification on each annex of the person), by
+    // annex and key, with what each holds typed after it ("" none).
+    std::map<std::pair<TMiejsceZal, QString>, QString> Zmienione;
+    std::map<TRyco_2022, bool> Osobowe;             // the kinds of the persons' lists
+    std::set<std::pair<TMiejsceZal, QString>> Cele; // where those values stand at the end of the road
+};
+
+// Where a box of the start's annex stands on the joint return the join makes: the annex and the key.
+std::optional<std::pair<TMiejsceZal, QString>> NaWspolnymZal(const TMiejsceZal& pZrodlo,
+                                                             const QString& pKlucz, bool pOsobowa, int pZ) {
+    const auto [r, l, rodzaj, k, j] = pZrodlo;
+    if (pOsobowa) {
+        const std::optional<TLista> g = CelListy({r, l}, true, pZ, 3);
+        if (!g) return std::nullopt;
+        return std::pair{TMiejsceZal{g->first, g->second, rodzaj, k, j}, pKlucz};
+    }
+    const auto g = CelKluczaWspolnego(r, pKlucz, pZ, 3, CalyZOsoba(rodzaj));
+    if (!g) return std::nullopt;
+    return std::pair{TMiejsceZal{g->first, 0, rodzaj, k, j}, g->second};
+}
+
+// The number of a repeated block a key lies in (a child's, a donation's; 0: none), and the key in another.
+int BlokPowtarzany(const QString& pKlucz) {
+    for (const QString& b : {cBlokDziecka, QStringLiteral("PITO_InformacjaOObdarowanymIDarowiznie[")})
+        if (const qsizetype i = pKlucz.indexOf(b); i >= 0) return pKlucz.mid(i + b.size(), 1).toInt();
+    return 0;
+}
+QString WBlokuPowtarzanym(const QString& pKlucz, int pBlok) {
+    QString k = pKlucz;
+    for (const QString& b : {cBlokDziecka, QStringLiteral("PITO_InformacjaOObdarowanymIDarowiznie[")})
+        if (const qsizetype i = k.indexOf(b); i >= 0) k.replace(i + b.size(), 1, QString::number(pBlok));
+    return k;
+}
+
+// The annex boxes the walk edits on the joint return. Not the couple's choices of a joint PIT/O: the joint
+// annex holds one choice for the couple in both copies, and an edit of one copy leaves the copies apart,
+// which the split gives the own returns to settle by their own rule of the couple's choice. Not a PIT/D nor
+// its PIT/2K either: the split knows the PIT/D a join brought by what it holds, and gives one edited after
+// the join to the taxpayer whole, without the persons' parts the join kept aside; where her PIT/D edited on
+// the joint return then belongs is left open here.
+bool EdytowanyNaWspolnym(TRyco_2022 pRodzaj, const QString& pKlucz) {
+    if (CalyZOsoba(pRodzaj)) return false;
+    for (const auto& para : cWyboryPary)
+        for (const char* kopia : para)
+            if (pKlucz.startsWith(QLatin1String(kopia))) return false;
+    return true;
+}
+
+// The roads of the annex walk; with edits, each road that joins and splits back again is taken once for each
+// box typed in the start (where the calculation leaves every box to the person), the box edited in turn.
+std::vector<std::pair<int, std::shared_ptr<TEdycjaZal>>>
+DrogiZalacznikow(const TStartZalacznikow& pStart, const TZalaczniki& pPrzed,
+                 const std::map<TRyco_2022, bool>& pOsobowe, bool pLiczone) {
+    std::vector<std::pair<int, std::shared_ptr<TEdycjaZal>>> d;
+    for (int na : pStart.Na) {
+        const std::vector<int> nogi = Nogi(na);
+        if (!pStart.Edycje || pStart.Rodzaj == 3 || nogi.size() != 2 || nogi[0] != 3 || nogi[1] == 3) {
+            if (!pStart.Edycje) d.push_back({na, nullptr});
+            continue;
+        }
+        if (pLiczone) continue;
+        std::map<QString, int> bloki;
+        for (const auto& [m, wpisane] : pPrzed)
+            for (const auto& [klucz, tekst] : wpisane) {
+                // A box of a block the annex repeats is edited in one of the blocks, the blocks taken in
+                // turn, and a further copy of an annex is edited where the first is.
+                if (std::get<3>(m) > 0 || !EdytowanyNaWspolnym(std::get<2>(m), klucz)) continue;
+                if (const int b = BlokPowtarzany(klucz)) {
+                    const int ile = klucz.contains(cBlokDziecka) ? 8 : 7;
+                    const auto [it, nowy] = bloki.try_emplace(WBlokuPowtarzanym(klucz, 0), int(bloki.size()));
+                    if (b != 1 + it->second % ile) continue;
+                }
+                auto e = std::make_shared<TEdycjaZal>();
+                e->Zrodlo = m;
+                e->Klucz = klucz;
+                e->Z = pStart.Rodzaj;
+                e->Droga = na;
+                const auto o = pOsobowe.find(std::get<2>(m));
+                e->Osobowa = o != pOsobowe.end() && o->second;
+                e->Osobowe = pOsobowe;
+                // The kind of edit by the box's turn, as on the return.
+                int suma = 0;
+                for (const QChar c : klucz)
+                    suma += c.unicode();
+                e->Rodzaj = TEdycjaDrogi::TRodzaj(1 + suma % 3);
+                d.push_back({na, e});
+            }
+    }
+    return d;
+}
+
+// The other person's part of a box of a shared annex, where a split gives it to that person as it stands:
+// the children's and the donations' blocks go to the first free ones of whoever claims them.
+QString InnaCzesc(const QString& pKlucz) {
+    std::function<QString(int)> klucz;
+    const int czesc = CzescKlucza(pKlucz, &klucz);
+    if (czesc < 0 || BlokDziecka(pKlucz) ||
+        pKlucz.contains(QLatin1String("InformacjaOObdarowanymIDarowiznie")))
+        return {};
+    return klucz(1 - czesc);
+}
+
+// The edit on the joint return's annex (the export's first, then the settlement's own, alike).
+std::function<void(const TIntfPtr<IDataTransferSet>&)>
+PoLaczeniuZal(const std::shared_ptr<TEdycjaZal>& pEdycja) {
+    if (!pEdycja) return nullptr;
+    return [e = pEdycja](const TIntfPtr<IDataTransferSet>& pWspolny) {
+        if (!e->Wybrana) {
+            e->Wybrana = true;
+            const auto m = NaWspolnymZal(e->Zrodlo, e->Klucz, e->Osobowa, e->Z);
+            TDataTransferForm_* a = m ? Zalacznik(pWspolny, m->first) : nullptr;
+            const auto edytowalne = [&](const QString& pKlucz, bool pWpisane) {
+                TPoleFormularza* q = a && !pKlucz.isEmpty() ? PoleKlucza(a, pKlucz) : nullptr;
+                return q && DoWpisania(a, q) && DaneUzytkownika(q) == pWpisane;
+            };
+            const TEdycjaDrogi::TRodzaj pierwszy = e->Rodzaj;
+            e->Rodzaj = TEdycjaDrogi::Brak;
+            if (a)
+                e->Rodzaj = RodzajEdycji(
+                    pierwszy, false,
+                    [&](bool pTylkoTam) { return pTylkoTam ? InnaCzesc(m->second) : m->second; }, edytowalne,
+                    [&](const QString& pKlucz) {
+                        e->Miejsce = m->first;
+                        e->Pole = pKlucz;
+                    });
+        }
+        TDataTransferForm_* a = e->Rodzaj ? Zalacznik(pWspolny, e->Miejsce) : nullptr;
+        TPoleFormularza* q = a ? PoleKlucza(a, e->Pole) : nullptr;
+        if (!q) return;
+        const TZalaczniki przed = WszystkieZalaczniki(pWspolny);
+        Edytuj(q, e->Rodzaj);
+        // The boxes that follow the edit do so once the calculation has run after it.
+        Licz(pWspolny);
+        Licz(pWspolny);
+        e->Wartosc = DaneUzytkownika(q) ? Tekst(q) : QString();
+        const TZalaczniki po = WszystkieZalaczniki(pWspolny);
+        e->Zmienione = {{{e->Miejsce, e->Pole}, e->Wartosc}};
+        for (const TMiejsceZal& m : KluczeObu(przed, po)) {
+            const auto x = przed.count(m) ? przed.at(m) : std::map<QString, QString>();
+            const auto y = po.count(m) ? po.at(m) : std::map<QString, QString>();
+            for (const QString& k : KluczeObu(x, y))
+                if (const QString b = y.count(k) ? y.at(k) : QString();
+                    b != (x.count(k) ? x.at(k) : QString()))
+                    e->Zmienione[{m, k}] = b;
+        }
+    };
+}
+
+bool Edytowany(const TEdycjaZal* pEdycja) {
+    return pEdycja && pEdycja->Rodzaj;
+}
+
+std::string OpisEdycji(const TEdycjaZal* pEdycja) {
+    if (!Edytowany(pEdycja)) return {};
+    const char* const rodzaje[] = {"", "zmienione", "opróżnione", "wpisane tylko tam"};
+    return " (" + pEdycja->Pole.toStdString() + " " + rodzaje[pEdycja->Rodzaj] + " '" +
+           pEdycja->Wartosc.toStdString() + "' na wspólnym)";
+}
+
+// What the start typed, less what the join brought to the boxes the edit changed: the edit ends it.
+TZalaczniki BezEdytowanego(const TZalaczniki& pPrzed, const TEdycjaZal* pEdycja) {
+    TZalaczniki z = pPrzed;
+    if (!Edytowany(pEdycja)) return z;
+    for (auto& zal : z)
+        std::erase_if(zal.second, [&](const auto& w) {
+            const auto o = pEdycja->Osobowe.find(std::get<2>(zal.first));
+            const auto gdzie =
+                NaWspolnymZal(zal.first, w.first, o != pEdycja->Osobowe.end() && o->second, pEdycja->Z);
+            return gdzie && pEdycja->Zmienione.count(*gdzie);
+        });
+    return z;
+}
+
+// The value the edit left goes on from the joint return as any value typed on a joint return's annex: with
+// its annex where the annex travels whole (a person's list, a PIT/D and its PIT/2K, given back to the person
+// who brought them), else with the person of its part; a box of the annex itself goes to each own copy.
+void DodajEdycje(TZalaczniki& pOczekiwane, TEdycjaZal* pEdycja) {
+    if (!Edytowany(pEdycja)) return;
+    TEdycjaZal& e = *pEdycja;
+    const int na = Nogi(e.Droga).back();
+    // The person who brought a whole annex to the join takes it back.
+    const int przyniosl = e.Z == 4 ? std::get<0>(e.Zrodlo) : -1;
+    e.Cele.clear();
+    for (const auto& [miejsce, wartosc] : e.Zmienione) {
+        if (wartosc.isEmpty()) continue;
+        const auto [r, l, rodzaj, k, j] = miejsce.first;
+        const QString& pole = miejsce.second;
+        const auto o = e.Osobowe.find(rodzaj);
+        std::set<std::pair<TMiejsceZal, QString>> cele;
+        if (o != e.Osobowe.end() && o->second) {
+            if (const std::optional<TLista> g = CelListy({r, l}, true, 3, na))
+                cele.insert({{g->first, g->second, rodzaj, k, j}, pole});
+        } else if (CalyZOsoba(rodzaj) && przyniosl >= 0 && na == 4) {
+            std::function<QString(int)> klucz;
+            const int czesc = CzescKlucza(pole, &klucz);
+            cele.insert(
+                {{przyniosl, 0, rodzaj, k, j}, przyniosl == 1 && czesc >= 0 ? klucz(1 - czesc) : pole});
+        } else {
+            if (const auto g = CelKluczaWspolnego(r, pole, 3, na, CalyZOsoba(rodzaj)))
+                cele.insert({{g->first, 0, rodzaj, k, j}, g->second});
+            if (CzescKlucza(pole, nullptr) < 0 && pOczekiwane.count({1, 0, rodzaj, k, j}))
+                cele.insert({{1, 0, rodzaj, k, j}, pole});
+        }
+        for (const auto& [m, klucz] : cele)
+            pOczekiwane[m][klucz] = wartosc;
+        e.Cele.insert(cele.begin(), cele.end());
+    }
+}
+
+// A value typed on the joint return's annex is judged as one typed on a joint return: from there on.
+void ZEdycjiZal(TSprawaZal& pSprawa, const TEdycjaZal* pEdycja, const TMiejsceZal& pMiejsce) {
+    if (!Edytowany(pEdycja) || !pEdycja->Cele.count({pMiejsce, pSprawa.Analityka})) return;
+    pSprawa.Z = 3;
+    pSprawa.Droga = Nogi(pEdycja->Droga).back();
+}
+
+// Every box of the annexes of a return on a road through a joint return, the joint return's annex edited
+// between the join and the split: the edit ends what the join brought to the box, and the value typed there
+// goes on as any value typed on a joint return's annex.
+void SprawdzEdycjeZalacznikow(TStartZalacznikow pStart, bool pWspolne,
+                              std::initializer_list<int> pOsoby = {0}) {
+    pStart.Edycje = true;
+    SprawdzWszystkieZalaczniki(pStart, pOsoby, pWspolne);
+}
+
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJegoPIT37) {
+    SprawdzEdycjeZalacznikow(
+        {"edycja załączników z jego PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 0, {434}}, true);
+}
+
+// Her shared annexes: the join gives her parts the joint annex's second place, the split gives them back.
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJejPIT37) {
+    SprawdzEdycjeZalacznikow(
+        {"edycja załączników z jej PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 1, {434}}, true);
+}
+
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychJednegoPodatnikaPIT37) {
+    SprawdzEdycjeZalacznikow(
+        {"edycja załączników jednego podatnika PIT-37", [] { return Jeden(1, rp_PIT37); }, 1, 0, {131}},
+        true);
+}
+
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychSamotnegoRodzicaPIT37) {
+    SprawdzEdycjeZalacznikow({"edycja załączników samotnego rodzica PIT-37",
+                              [] { return Jeden(2, rp_PIT37, true); },
+                              2,
+                              0,
+                              {232},
+                              true},
+                             true);
+}
+
+TEST(KonwerterKazdePole, EdycjaZalacznikowZJegoPIT36) {
+    SprawdzEdycjeZalacznikow(
+        {"edycja załączników z jego PIT-36", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, 0, {434}}, false);
+}
+
+// The annex lists of a person: her own PIT-36's lists become the joint return's lists of the spouse.
+TEST(KonwerterKazdePole, EdycjaZalacznikowZJejPIT36) {
+    SprawdzEdycjeZalacznikow(
+        {"edycja załączników z jej PIT-36", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, 1, {434}}, false,
+        {1});
 }
 
 } // namespace test_konwerter_boxes_cpp
