@@ -422,8 +422,9 @@ public:
                     break;
                 }
             }
-        // What the step took away with the answer's leave, a redo of it may take again.
-        if (failure.isEmpty() && !undo && FCommand != cSend)
+        // What the step took away with the answer's leave, a redo of it may take again: a sending too, where
+        // a box filled in after a refusal reached a filed return whose e-filing data the answer removed.
+        if (failure.isEmpty() && !undo && (FCommand != cSend || FFiledAnswer == TFiledAnswer::CurrentDelete))
             for (const auto& [ref, was] : FFiledBefore) {
                 const QString& record = was.Record;
                 if (!find(now, ref, [&](const TFiledState& S) { return S.Record == record; }))

@@ -131,6 +131,19 @@ TEST_F(FreshWalk, AFiledReturnLeavesOnlyWithTheStepWhoseAnswerLetsIt) {
           {cUndo, 615425915u},
           {cRedo, 3122212690u}},
          "redo"},
+        // A box filled in after a refused sending reaches her filed DSF-1, whose filing the answer removes:
+        // the redo of that box takes the filing again.
+        {"a redo of a box filled in at a sending whose answer removed another return's filing",
+         int(6101137 % 97),
+         {{cSummaryKind, 896433355u},
+          {cAdd, 4260374042u},
+          {cSend, 3537200337u},
+          {cAdd, 3121803899u},
+          {cSend, 1702453128u},
+          {cSend, 215902667u},
+          {cUndo, 3748136487u},
+          {cRedo, 3612936364u}},
+         "   asked about filed forms: edit the current, remove its e-filing data"},
     });
 }
 
