@@ -394,6 +394,30 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
         SetToCalculate(true);
 }
 
+TPoleFormularza* TPoleFormularza::LikeBoxOutOfStep() {
+    std::vector<TFormNode*> partners;
+    FGlobalSettings->GetSychroObjects(SynchroTypes(), partners);
+    const QString context = GetContextData();
+    const QVariant value = GetAsVariant();
+    for (TFormNode* o : partners) {
+        auto* p = AsPoleFormularza(o);
+        if (!p || p == this || !p->Synchronization() || !p->GetEnabled() || p->IsLockedForSynchro() ||
+            p->GetContextData() != context)
+            continue;
+        if (p->GetAsVariant() != value) return p;
+    }
+    return nullptr;
+}
+
+void TPoleFormularza::ReckonSynchronized() {
+    // A box that is not locked takes its partners' value on their edit, so it never stands out of step.
+    if (!FGlobalSettings->SynchronizationEnabled() || !FSynchronization || !IsLockedForSynchro()) return;
+    const bool synchronized = !LikeBoxOutOfStep();
+    if (synchronized == FSynchronized) return;
+    FSynchronized = synchronized;
+    SetToCheckErrors(true);
+}
+
 void TPoleFormularza::MirrorImputValue(const QString& v) {
     TGlobalSettings* s = FGlobalSettings;
     if (s->LoadingData() || InCalculation() || !s->SynchronizationEnabled() || !FSynchronization ||

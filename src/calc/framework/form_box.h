@@ -73,6 +73,11 @@ public:
     void SetEmpty(bool Value) override;
     bool BrakDanychUzytkownika() override;
     void PerformSynchro(TFormNode* pObject) override;
+    void ReckonSynchronized() override;
+    // A like box that follows an edit (not locked, of the box's context) and holds another value, or nullptr:
+    // those partners hold the value edited last, any of them (the person's record) one a value read passed
+    // on.
+    TPoleFormularza* LikeBoxOutOfStep();
     void Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept) override;
     void SaveValue(pugi::xml_node& pNode) override;
     void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;

@@ -259,6 +259,11 @@ void TGlobalSettings::PerformChange(TFormNode* pObject) {
     }
 }
 
+void TGlobalSettings::ReckonSynchronized() {
+    for (int i = 0; i < FSychroRegistry.Count(); ++i)
+        if (TFormNode* n = FSychroRegistry.Item(i); n->Synchronization()) n->ReckonSynchronized();
+}
+
 void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) {
     if (pSychType.isEmpty()) return;
     StructureRead();

@@ -275,6 +275,8 @@ public:
     virtual QString GetContextData() { return QString(); }
     virtual QString SynchroTypes() { return QString(); }
     virtual void PerformSynchro(TFormNode* pObject) {}
+    // Whether the node still agrees with its like boxes, nothing copied (values read back).
+    virtual void ReckonSynchronized() {}
     virtual void Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept);
 
     // --- node XML snapshot (elements "node" + number; see node_xml.cpp) ---

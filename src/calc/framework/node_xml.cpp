@@ -202,6 +202,9 @@ void TFormNode::ClearLoadedValueBranch() {
 
 void TFormNode::SetLoadedValueBranch() {
     node_xml_cpp::PreOrder(this, [](TFormNode* n) { n->SetLoadedValue(); });
+    // A value set again passes to no partner that holds one of its own, so a locked box that kept its value
+    // against its like boxes is held to them only here, as the edit held it.
+    FGlobalSettings->ReckonSynchronized();
 }
 
 void SaveNodeSnapshot(TFormNode* pNode, pugi::xml_document& pDocument) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <array>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -383,5 +384,101 @@ TEST(NodeXml, AFindingTravelsInTheConversionCopyOnlyWithTheTextOfABoxSwitchedOn)
             if (!enabled) EXPECT_TRUE(copy->GetEmpty());
             EXPECT_EQ(copy->AddErrorBadFormat(), enabled && c.BadFormat);
             EXPECT_EQ(copy->AddErrorOutOfRange(), enabled && !c.BadFormat);
+        }
+}
+
+namespace {
+class TSynchroDate : public TPFData {
+public:
+    using TPFData::TPFData;
+    QString SynchroTypes() override { return QStringLiteral("{22222222-3333-4444-5555-666666666666}"); }
+};
+
+class TSynchroForm : public TFormularz {
+public:
+    using TFormularz::TFormularz;
+    std::array<TSynchroDate*, 3> Dates{};
+
+protected:
+    void InitializeChilds() override {
+        for (size_t i = 0; i < Dates.size(); ++i)
+            Dates[i] = CreateObj<TSynchroDate>(this, QString::number(i + 1));
+    }
+};
+
+class TSynchroSet : public TCustomZestawFormularzy {
+public:
+    TSynchroSet() : TCustomZestawFormularzy(QStringLiteral("zestaw")) {}
+    TSynchroForm* Form = nullptr;
+    // As the settlement's set reads: nothing read passes to the like boxes before every value is in.
+    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override {
+        TGlobalSettings* gs = GlobalSettings();
+        if (!gs->LoadingData()) {
+            LoadNodeSnapshot(this, pNode, pOfset);
+            return;
+        }
+        gs->SetLoading(true);
+        TCustomZestawFormularzy::LoadFromNode(pNode, pOfset);
+        gs->SetLoading(false);
+    }
+
+protected:
+    void InitializeChilds() override { Form = CreateObj<TSynchroForm>(this, QStringLiteral("PIT")); }
+};
+
+struct TSynchroSample {
+    TSynchroSet* Set = TFormNode::CreateObj<TSynchroSet>();
+    TSynchroSample() {
+        for (TSynchroDate* d : Set->Form->Dates)
+            d->SetSynchronization(true);
+    }
+    ~TSynchroSample() { Set->Free(); }
+    TSynchroDate* Date(size_t pIndex) const { return Set->Form->Dates[pIndex]; }
+    static bool Finding(TFormNode* pBox) {
+        for (int i = 0; i < pBox->ErrorCount(); ++i)
+            if (pBox->GetErrors()->GetError(i)->GetText() ==
+                QStringLiteral("Wartość niezgodna z pozostałymi."))
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+// A locked box that keeps its date against one typed into a like box is out of step with its like boxes as
+// long as its value is, in the branch read back too, wherever it stands among them: the finding is reckoned
+// from the values the file keeps, not left only where the edit happened.
+TEST(NodeXml, ALockedBoxOutOfStepWithItsLikeBoxesIsSoReadBack) {
+    struct TCase {
+        const char* Name;
+        bool Locked;
+        QDate Typed;
+        bool OutOfStep;
+    };
+    const QDate held(2022, 1, 1);
+    for (const size_t h : {size_t(0), size_t(2)})
+        for (const TCase& c : {TCase{"locked, another date typed", true, QDate(1980, 5, 15), true},
+                               TCase{"locked, its own date typed", true, held, false},
+                               TCase{"not locked", false, QDate(1980, 5, 15), false}}) {
+            SCOPED_TRACE(std::string(c.Name) + (h == 0 ? ", the held box first" : ", the held box last"));
+            TSynchroSample source;
+            TSynchroDate* heldBox = source.Date(h);
+            heldBox->SetDate(held);
+            ASSERT_EQ(source.Date(1)->GetDate(), held);
+            heldBox->SetCalcLockByUser(c.Locked);
+            source.Date(1)->SetDate(c.Typed);
+            source.Set->GlobalSettings()->PerformCalculations();
+            ASSERT_EQ(source.Date(2 - h)->GetDate(), c.Typed);
+            ASSERT_EQ(TSynchroSample::Finding(heldBox), c.OutOfStep);
+            pugi::xml_document doc;
+            SaveNodeSnapshot(source.Set, doc);
+
+            TSynchroSample target;
+            target.Set->LoadFromNode(doc.document_element());
+            target.Set->GlobalSettings()->PerformCalculations();
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_EQ(target.Date(i)->GetDate(), i == h && c.Locked ? held : c.Typed) << i;
+            EXPECT_EQ(target.Date(h)->GetSynchronized(), !c.OutOfStep);
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_EQ(TSynchroSample::Finding(target.Date(i)), i == h && c.OutOfStep) << i;
         }
 }
