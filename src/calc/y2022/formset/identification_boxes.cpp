@@ -168,6 +168,19 @@ void KopiujDoRekordu(TPoleFormularza* pBox, const QString& pTyp, const QVariant&
         l->SetValue(pValue.toBool());
 }
 
+void RekordZaPodobnymi(TPoleFormularza* pBox) {
+    if (!pBox->Synchronization() || !pBox->GetCalcLock() || pBox->GetSynchronized()) return;
+    TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(pBox, pBox->GetKogoDane());
+    TPoleFormularza* target = rec ? rec->PoleTypu(pBox->SynchroTypes()) : nullptr;
+    // Only a record that follows edits followed the like boxes, and only one still holding the locked value
+    // took it from the box when read.
+    if (!target || target == pBox || !target->Synchronization() || target->GetEmpty() != pBox->GetEmpty() ||
+        target->GetAsVariant() != pBox->GetAsVariant())
+        return;
+    if (TPoleFormularza* like = pBox->LikeBoxOutOfStep(); like && like != target)
+        target->PerformSynchro(like);
+}
+
 // ---------------------------------------------------------------- identification boxes
 
 QString TNumerIdentyfikacyjny::GetContextData() {
@@ -198,6 +211,23 @@ void TNazwisko::SetValue(const QString& v) {
 void TDataUrodzenia::SetValue(double v) {
     TPFData::SetValue(v);
     DoRekorduPrzyWczytaniu(this, SynchronizacjaDaty, kTypDataUrodzenia, v);
+}
+
+void TNumerIdentyfikacyjny::ReckonSynchronized() {
+    TPFTekst240::ReckonSynchronized();
+    RekordZaPodobnymi(this);
+}
+void TPierwszeImie::ReckonSynchronized() {
+    TPFTekst240::ReckonSynchronized();
+    RekordZaPodobnymi(this);
+}
+void TNazwisko::ReckonSynchronized() {
+    TPFTekst240::ReckonSynchronized();
+    RekordZaPodobnymi(this);
+}
+void TDataUrodzenia::ReckonSynchronized() {
+    TPFData::ReckonSynchronized();
+    RekordZaPodobnymi(this);
 }
 
 void TNumerIdentyfikacyjny::DoCalculate() {

@@ -34,6 +34,9 @@ const QStringList& TypyCzesciAdresu();
 // Writes a loaded value into the same-typed box of the person's record (a box without a person passes
 // nothing).
 void KopiujDoRekordu(TPoleFormularza* pBox, const QString& pTyp, const QVariant& pValue);
+// A locked box held out of step with its like boxes, once a file is read: the record it passed its value to
+// takes theirs, as it followed them at the edit.
+void RekordZaPodobnymi(TPoleFormularza* pBox);
 
 // --- identification boxes ---
 
@@ -43,6 +46,7 @@ public:
     QString SynchroTypes() override { return kTypNrIdent; }
     QString GetContextData() override;
     void SetValue(const QString& v) override;
+    void ReckonSynchronized() override;
     void DoCalculate() override;
 };
 
@@ -52,6 +56,7 @@ public:
     QString SynchroTypes() override { return kTypPierwszeImie; }
     QString GetContextData() override;
     void SetValue(const QString& v) override;
+    void ReckonSynchronized() override;
     void DoCalculate() override;
 };
 
@@ -61,6 +66,7 @@ public:
     QString SynchroTypes() override { return kTypNazwisko; }
     QString GetContextData() override;
     void SetValue(const QString& v) override;
+    void ReckonSynchronized() override;
     void DoCalculate() override;
 };
 
@@ -70,6 +76,7 @@ public:
     QString SynchroTypes() override { return kTypDataUrodzenia; }
     QString GetContextData() override;
     void SetValue(double v) override;
+    void ReckonSynchronized() override;
     void DoCalculate() override;
 };
 

@@ -91,6 +91,23 @@ void TDataUrodzenia::SetValue(double v) {
     if (GlobalSettings()->LoadingData()) DoRekordu(this, UPITClasses::kTypDataUrodzenia, v);
 }
 
+void TIdPESELLubNIP::ReckonSynchronized() {
+    TIdPESELLubNIPCustom::ReckonSynchronized();
+    UPITClasses::RekordZaPodobnymi(this);
+}
+void TNazwisko::ReckonSynchronized() {
+    TPFTekst::ReckonSynchronized();
+    UPITClasses::RekordZaPodobnymi(this);
+}
+void TImie::ReckonSynchronized() {
+    TPFTekst::ReckonSynchronized();
+    UPITClasses::RekordZaPodobnymi(this);
+}
+void TDataUrodzenia::ReckonSynchronized() {
+    TPFData::ReckonSynchronized();
+    UPITClasses::RekordZaPodobnymi(this);
+}
+
 void TIdPESELLubNIP::DoCheckErrors() {
     TIdPESELLubNIPCustom::DoCheckErrors();
     if (!TrybWszystkichBledow(this) || !GetEmpty() || FormaInformacyjna(this)) return;

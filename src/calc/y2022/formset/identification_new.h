@@ -32,6 +32,7 @@ public:
     using TIdPESELLubNIPCustom::TIdPESELLubNIPCustom;
     void AfterConstruction() override;
     QString SynchroTypes() override { return UPITClasses::kTypNrIdent; }
+    void ReckonSynchronized() override;
     QString GetContextData() override;
     void SetValue(const QString& v) override;
     void DoCheckErrors() override;
@@ -50,6 +51,7 @@ class TNazwisko : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
     QString SynchroTypes() override { return UPITClasses::kTypNazwisko; }
+    void ReckonSynchronized() override;
     QString GetContextData() override;
     void SetValue(const QString& v) override;
 };
@@ -57,6 +59,7 @@ class TImie : public TPFTekst {
 public:
     using TPFTekst::TPFTekst;
     QString SynchroTypes() override { return UPITClasses::kTypPierwszeImie; }
+    void ReckonSynchronized() override;
     QString GetContextData() override;
     void SetValue(const QString& v) override;
 };
@@ -64,6 +67,7 @@ class TDataUrodzenia : public TPFData {
 public:
     using TPFData::TPFData;
     QString SynchroTypes() override { return UPITClasses::kTypDataUrodzenia; }
+    void ReckonSynchronized() override;
     QString GetContextData() override;
     void SetValue(double v) override;
 };

@@ -24,7 +24,11 @@ class TCalcPodatnik : public TFormulKogoData, public ICalcPodatnik {
 public:
     TCalcPodatnik(TFormNode* AParent, TKogoDane AKogo) : TFormulKogoData(AParent, AKogo, AKogo == kdPod) {}
     TFormNode* PITSkala() override { return Skala; }
-    QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override { return {}; }
+    // The identification part of the record, as the set's buffer switches it (the address stays out).
+    QList<TFormNode*> PolaBuforuDanychIdentyfikacyjnych() override {
+        return {DaneIdentyfikacyjne->NrIdent, DaneIdentyfikacyjne->DataUrodzenia,
+                DaneIdentyfikacyjne->Nazwisko, DaneIdentyfikacyjne->PierwszeImie};
+    }
     TFormNode* DaneIdentyfikacyjneOsoby() override { return DaneIdentyfikacyjne; }
     TFormNode* UrzadSkarbowyOsoby() override { return UrzadSkarbowy; }
     TPFLogiczne* TenUrzadWykazNaWspolnymRozliczeniu() override { return TenUrzad; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace test_identification_synchro {
 
 using namespace tid;
@@ -98,6 +100,105 @@ TEST(IdentificationSynchro, SetsDoNotShareSynchronisation) {
     PrzeliczBezSprawdzaniaWszystkiego(b.z.get());
     EXPECT_TRUE(b.pod39->Dane->Nazwisko->GetValue().isEmpty());
     EXPECT_EQ(a.pod39->Dane->Nazwisko->GetValue(), QStringLiteral("Wiśniewski"));
+}
+
+// A locked box keeps its value against one typed into a like box, and the person's record follows the typed
+// one. Read back, the locked box is read as the others are, but it does not decide the record: the record
+// holds what it held in the window, for either person.
+TEST(IdentificationSynchro, ALockedBoxOutOfStepLeavesTheRecordToItsLikeBoxesReadBack) {
+    using Box = std::function<TPoleFormularza*(TFormaTestowa*)>;
+    using Put = std::function<void(TPoleFormularza*, int)>;
+    const Put text = [](TPoleFormularza* b, int i) {
+        static_cast<TPFTekst*>(b)->SetValue(i == 0 ? QStringLiteral("Pierwsza") : QStringLiteral("Druga"));
+    };
+    const Put pesel = [](TPoleFormularza* b, int i) {
+        static_cast<TPFTekst*>(b)->SetValue(
+            Pesel(i == 0 ? QStringLiteral("8001010012") : QStringLiteral("7505050034")));
+    };
+    const struct {
+        const char* Name;
+        Box Of;
+        Put Set;
+        bool EmptyTyped;
+    } cases[] = {
+        {"date", [](TFormaTestowa* f) -> TPoleFormularza* { return f->Dane->DataUrodzenia; },
+         [](TPoleFormularza* b, int i) {
+             static_cast<TPFData*>(b)->SetDate(i == 0 ? QDate(2022, 1, 1) : QDate(1980, 5, 15));
+         },
+         false},
+        {"date emptied", [](TFormaTestowa* f) -> TPoleFormularza* { return f->Dane->DataUrodzenia; },
+         [](TPoleFormularza* b, int i) {
+             if (i == 0)
+                 static_cast<TPFData*>(b)->SetDate(QDate(2022, 1, 1));
+             else
+                 b->SetAsText(QStringLiteral("31-02-2022"));
+         },
+         true},
+        {"surname", [](TFormaTestowa* f) -> TPoleFormularza* { return f->Dane->Nazwisko; }, text, false},
+        {"first name", [](TFormaTestowa* f) -> TPoleFormularza* { return f->Dane->PierwszeImie; }, text,
+         false},
+        {"identifier",
+         [](TFormaTestowa* f) -> TPoleFormularza* {
+             return f->Dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
+         },
+         pesel, false},
+    };
+    struct Cztery {
+        SetPtr z;
+        TFormaTestowa* f[2][2];
+    };
+    const auto make = [] {
+        Cztery c{MakeIdSet(rroMalzonkowOsobno), {}};
+        c.z->SetBuforDanychIdentyfikacyjnychAktywny(true);
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < 2; ++i)
+                c.f[k][i] = static_cast<TFormaTestowa*>(c.z->AddForm(
+                    i == 0 ? QStringLiteral("TPIT38") : QStringLiteral("TPIT39"), k == 0 ? kdPod : kdMal));
+        PrzeliczBezSprawdzaniaWszystkiego(c.z.get());
+        return c;
+    };
+    const auto recordBox = [](TZestawFormularzy* z, int k, TPoleFormularza* like) {
+        return Rekord(z, k == 0 ? kdPod : kdMal)->PoleTypu(like->SynchroTypes());
+    };
+    for (const auto& c : cases)
+        for (int k = 0; k < 2; ++k)
+            for (int h = 0; h < 2; ++h) {
+                SCOPED_TRACE(std::string(c.Name) + (k == 0 ? ", taxpayer" : ", spouse") +
+                             (h == 0 ? ", the locked box read first" : ", the locked box read last"));
+                Cztery w = make();
+                TPoleFormularza* held = c.Of(w.f[k][h]);
+                TPoleFormularza* typed = c.Of(w.f[k][1 - h]);
+                c.Set(held, 0);
+                PrzeliczBezSprawdzaniaWszystkiego(w.z.get());
+                held->SetCalcLockByUser(true);
+                c.Set(typed, 1);
+                PrzeliczBezSprawdzaniaWszystkiego(w.z.get());
+                const QVariant heldValue = held->GetAsVariant();
+                const QVariant typedValue = typed->GetAsVariant();
+                ASSERT_NE(heldValue, typedValue);
+                ASSERT_EQ(typed->GetEmpty(), c.EmptyTyped);
+                TPoleFormularza* rec = recordBox(w.z.get(), k, typed);
+                ASSERT_TRUE(rec);
+                ASSERT_EQ(rec->GetAsVariant(), typedValue);
+                pugi::xml_document doc;
+                w.z->SaveToDocument(doc);
+
+                Cztery r{MakeIdSet(rroMalzonkowOsobno), {}};
+                r.z->SetBuforDanychIdentyfikacyjnychAktywny(true);
+                r.z->LoadFromNode(doc.document_element());
+                ASSERT_EQ(r.z->FormCount(), w.z->FormCount());
+                for (int i = 0; i < w.z->FormCount(); ++i)
+                    for (int kk = 0; kk < 2; ++kk)
+                        for (int j = 0; j < 2; ++j)
+                            if (w.z->FormAt(i) == w.f[kk][j])
+                                r.f[kk][j] = static_cast<TFormaTestowa*>(r.z->FormAt(i));
+                PrzeliczBezSprawdzaniaWszystkiego(r.z.get());
+                EXPECT_EQ(c.Of(r.f[k][h])->GetAsVariant(), heldValue);
+                EXPECT_EQ(c.Of(r.f[k][1 - h])->GetAsVariant(), typedValue);
+                EXPECT_EQ(recordBox(r.z.get(), k, typed)->GetAsVariant(), typedValue);
+                EXPECT_EQ(recordBox(r.z.get(), 1 - k, typed)->GetAsVariant(),
+                          recordBox(w.z.get(), 1 - k, typed)->GetAsVariant());
+            }
 }
 
 } // namespace test_identification_synchro

@@ -302,6 +302,12 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
          int(3100438 % 97),
          {{cTextImport, 3736053747u}, {cTextImport, 722154623u}},
          "   import into the current forms"},
+        // A PIT-8C's birth date the text locks, then another typed on the PIT-16A: the person's record
+        // follows the typed date, and read back it is not the locked box that gives it.
+        {"a birth date a text locks on a PIT-8C, another typed on the PIT-16A",
+         int(6100016 % 97),
+         {{cTextImport, 3471963452u}, {cType, 2752782716u}, {cType, 316212231u}},
+         "type \"31-02-2022\" into poz. 9"},
     });
 }
 
