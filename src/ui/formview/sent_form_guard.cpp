@@ -1,6 +1,7 @@
 #include "ui/formview/sent_form_guard.h"
 
 #include "ui/formview/forms_tree.h"
+#include "ui/formview/undo_switch.h"
 
 #include "app/core.h"
 #include "app/rozliczenie_core.h"
@@ -71,6 +72,9 @@ void ApplyMarks(TMainFormBase* Window, TPITFormul* Formul, bool DeleteEdekData, 
             for (TPITFormul* f : r->AllPITFormulList())
                 paths.push_back(FormulPath(f));
         }
+        // A receipt kept comes in as an added form, which took an undo state still filed but already
+        // edited: the caller's step takes the one state.
+        const TUndoSwitch off(r);
         bool removed = false;
         for (const QStringList& path : paths) {
             TPITFormul* f = FormulAtPath(r, path);

@@ -144,6 +144,19 @@ TEST_F(FreshWalk, AFiledReturnLeavesOnlyWithTheStepWhoseAnswerLetsIt) {
           {cUndo, 3748136487u},
           {cRedo, 3612936364u}},
          "   asked about filed forms: edit the current, remove its e-filing data"},
+        // Her filed return swapped to the other form, an annex added to it with its filing removed, and the
+        // add undone: the undo gives back the swapped return as the swap left it.
+        {"an undo of an annex added to a swapped filed return whose answer removed the filing",
+         int(6101553 % 97),
+         {{cDelete, 2415414408u},
+          {cSend, 1490736552u},
+          {cSend, 2341227062u},
+          {cType, 3826721131u},
+          {cDelete, 1512260859u},
+          {cSwap, 2680654354u},
+          {cAdd, 1772568950u},
+          {cUndo, 4135332816u}},
+         "add an annex of PIT-36: PIT/SE"},
     });
 }
 
