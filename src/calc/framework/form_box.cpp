@@ -249,6 +249,10 @@ void TPoleFormularza::SetEmpty(bool Value) {
     const bool heldRefusal = calc && Value && FStates.Contains(s_IsEmpty) &&
                              (FAddErrorBadFormat || FAddErrorOutOfRange) &&
                              (FShortLock || FLoadedEmptyAssigned);
+    // A text the box refused, taken away by an emptying outside a calculation, is a write: the rule of the
+    // box reckons it again, as it does in the settlement opened anew.
+    const bool refusalTaken = !calc && !s->LoadingData() && Value && FStates.Contains(s_IsEmpty) &&
+                              (FAddErrorBadFormat || FAddErrorOutOfRange);
     if (!heldRefusal && (!calc || FStates.Contains(s_IsEmpty) == Value || !HoldsComputedEmptying())) {
         DropUnreadText();
         ClearUnreadMarks();
@@ -277,6 +281,7 @@ void TPoleFormularza::SetEmpty(bool Value) {
     }
     if (TSumator* sum = ExistingSumator(); sum && !calc) sum->ClearItems();
     TFormNode::SetEmpty(Value);
+    if (refusalTaken) BeforeWrite(true, 0);
     if (GetInitializing()) {
         SetIsInitialValue(true);
         SetLastUpdateBy(lubUndefined);

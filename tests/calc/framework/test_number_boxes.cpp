@@ -1,5 +1,7 @@
 #include "calc/framework/number_boxes.h"
 
+#include "calc/framework/amount_boxes.h"
+
 #include "box_fixture.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +191,40 @@ TEST(NumberBoxes, FractionAndNumberXml) {
     EXPECT_DOUBLE_EQ(double(f2->Value()), 1.25);
     EXPECT_EQ(f2->GetImputValue(), QStringLiteral("1,25"));
     EXPECT_EQ(n2->Value(), -42);
+}
+
+// Nothing typed over a text the box refused takes the text and its finding away, and the rule that writes the
+// box reckons it again: the box is the rule's, as the settlement opened anew has it.
+TEST(NumberBoxes, NothingTypedOverARefusedTextGivesTheBoxBackToItsRule) {
+    const struct {
+        const char* Name;
+        std::function<TPoleFormularza*(TBoxSet*)> Make;
+        const char* Refused;
+    } cases[] = {
+        {"a date", [](TBoxSet* s) { return s->Add<TPFData>(); }, "31-02-2022"},
+        {"an amount", [](TBoxSet* s) { return s->Add<TKwotaC>(); }, "abc"},
+        {"a whole number", [](TBoxSet* s) { return s->Add<TPFNumeryczne>(); }, "1x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBoxTree tree;
+        TPoleFormularza* box = c.Make(tree.Set);
+        auto* rule = TFormNode::CreateObj<TDriver>(tree.Set);
+        rule->Rule = [box] { box->SetEmpty(true); };
+        tree->Check();
+        ASSERT_EQ(box->GetLastUpdateBy(), lubCalculations);
+        // The entry is calculated while it holds its short lock, as after an edit in the window.
+        TGlobalSettings* s = tree->GlobalSettings();
+        s->SetShortLockField(nullptr);
+        box->SetAsVariant(QString::fromLatin1(c.Refused));
+        s->PerformCalculations();
+        ASSERT_TRUE(box->AddErrorBadFormat());
+        // Typed again straight after: the box keeps the lock of the entry before.
+        box->SetEmpty(true);
+        s->PerformCalculations();
+        EXPECT_EQ(box->GetLastUpdateBy(), lubCalculations);
+        EXPECT_FALSE(box->AddErrorBadFormat());
+        EXPECT_EQ(MessageTexts(box), QStringList());
+        rule->Rule = nullptr;
+    }
 }

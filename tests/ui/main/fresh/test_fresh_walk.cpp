@@ -333,6 +333,19 @@ TEST_F(FreshWalk, AnUnreadableDateTypedOverTheDateThePESELGivesLeavesTheBoxEmpty
                 "type \"31-02-2022\" into poz. 26"}});
 }
 
+// Nothing typed over the PIT/CFI's period start after a date it refused: the box is its rule's again, a copy
+// of the PIT-CFC's empty box, as the settlement opened anew has it.
+TEST_F(FreshWalk, NothingTypedOverARefusedDateGivesTheBoxBackToItsRule) {
+    WalkCases({{"a date that is no date, then nothing, typed into the PIT/CFI's poz. 4",
+                int(6102001 % 97),
+                {{cDelete, 2756952702u},
+                 {cAdd, 3020987515u},
+                 {cAdd, 3631719046u},
+                 {cPaste, 1572104284u},
+                 {cType, 3824158076u}},
+                "type \"\" into poz. 4"}});
+}
+
 // Letters typed into her January flat-rate tax of a joint PIT-36 (box 459), then split and joined: her own
 // return is a PIT-37, which keeps the box switched off with the letters, and the joint PIT-36 again shows the
 // box empty without a finding, as the settlement opened anew, whether or not it came from the database.
