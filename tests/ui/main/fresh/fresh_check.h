@@ -333,6 +333,18 @@ struct FreshWindowTest : MainFormTest, window_steps::TWindowSteps {
         ASSERT_SOON_LONG(Shown() && Shown()->FormulName().Caption == (Caption.isEmpty() ? Annex : Caption) &&
                          !w->GetLockInterface());
     }
+    // An annex added through its return's row and undone: the set as opened anew after each step, and the
+    // undo takes the annex away again.
+    void AddAnnexAndUndoFresh(const QString& Form, const QString& Annex) {
+        const size_t before = r()->AllPITFormulList().size();
+        ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(Form, Annex));
+        ASSERT_EQ(r()->AllPITFormulList().size(), before + 1);
+        ExpectFresh("added");
+        ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
+        ASSERT_SOON_LONG(!w->GetLockInterface());
+        EXPECT_EQ(r()->AllPITFormulList().size(), before);
+        ExpectFresh("undone");
+    }
     // Moves an annex to the return its row's move menu offers under that text, as a person clicks it; the
     // caller waits for what the move leaves.
     void ClickMoveMenuRow(const QString& Annex, std::optional<TKogoDanePIT> Kogo, const QString& Return) {

@@ -33,13 +33,7 @@ TEST_F(AnnexFaults, AnUndoneAdditionOfTheFirstAnnexOfItsKindTakesItAway) {
         }
         ExpectFresh("opened");
         const size_t before = r()->AllPITFormulList().size();
-        ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-37"), QLatin1String(c.Annex)));
-        ASSERT_EQ(r()->AllPITFormulList().size(), before + 1);
-        ExpectFresh("added");
-        ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
-        ASSERT_SOON_LONG(!w->GetLockInterface());
-        EXPECT_EQ(r()->AllPITFormulList().size(), before);
-        ExpectFresh("undone");
+        ASSERT_NO_FATAL_FAILURE(AddAnnexAndUndoFresh(QStringLiteral("PIT-37"), QLatin1String(c.Annex)));
         ASSERT_NO_FATAL_FAILURE(Menu("miPrzywroc"));
         ASSERT_SOON_LONG(!w->GetLockInterface());
         EXPECT_EQ(r()->AllPITFormulList().size(), before + 1);

@@ -14,14 +14,7 @@ TEST_F(OpenedThenUndone, AnAdditionUndoneGivesBackTheSettlementAsItWasOpened) {
     ASSERT_NO_FATAL_FAILURE(OpenCorpusFile("timeout-separate-pit36-spouse-boxes.xml"));
     ASSERT_SOON_LONG(Shown());
     ExpectFresh("opened");
-    const size_t before = r()->AllPITFormulList().size();
-    ASSERT_NO_FATAL_FAILURE(AddAnnexThroughRow(QStringLiteral("PIT-36"), QStringLiteral("PIT/O")));
-    ASSERT_EQ(r()->AllPITFormulList().size(), before + 1);
-    ExpectFresh("added");
-    ASSERT_NO_FATAL_FAILURE(Menu("miCofnij"));
-    ASSERT_SOON_LONG(!w->GetLockInterface());
-    EXPECT_EQ(r()->AllPITFormulList().size(), before);
-    ExpectFresh("undone");
+    ASSERT_NO_FATAL_FAILURE(AddAnnexAndUndoFresh(QStringLiteral("PIT-36"), QStringLiteral("PIT/O")));
 }
 
 } // namespace test_fresh_opened_then_undone
