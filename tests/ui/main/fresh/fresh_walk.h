@@ -339,7 +339,10 @@ public:
 
     // Every return sent against what it was before the step: empty when each kept its reference, its e-filing
     // record and its receipt, and changed only as the step's answer to the question about filed forms allows.
-    QString CheckFiled() {
+    QString CheckFiled() { return HoldFiled({}); }
+    // The same, where the filings Renewed (a reference and its record) were filed anew within the step: they
+    // may go, every other filing is held as after any step.
+    QString HoldFiled(const std::set<std::pair<QString, QString>>& Renewed) {
         const TFiledForms now = Filed();
         QString failure;
         const auto same = [](const TFiledState& A, const TFiledState& B) {
@@ -355,11 +358,11 @@ public:
         const bool untouched = FFiledAnswer == TFiledAnswer::None || FFiledAnswer == TFiledAnswer::Cancel ||
                                FFiledAnswer == TFiledAnswer::CopyKeep ||
                                FFiledAnswer == TFiledAnswer::CopyDelete;
-        // A sending files anew (a status asked, a confirmed return sent again): nothing to hold it to.
-        for (const auto& before : FCommand == cSend ? TFiledForms() : FFiledBefore) {
+        for (const auto& before : FFiledBefore) {
             if (!failure.isEmpty()) break;
             const QString& ref = before.first;
             const TFiledState& was = before.second;
+            if (Renewed.count({ref, was.Record})) continue;
             if (undo) {
                 // An undo or redo gives back a state the return had, and never takes its filing away: only a
                 // redo of a change whose answer took it away takes it again, and an undo back to a state a
@@ -422,9 +425,9 @@ public:
                     break;
                 }
             }
-        // What the step took away with the answer's leave, a redo of it may take again: a sending too, where
-        // a box filled in after a refusal reached a filed return whose e-filing data the answer removed.
-        if (failure.isEmpty() && !undo && (FCommand != cSend || FFiledAnswer == TFiledAnswer::CurrentDelete))
+        // What the step took away with the answer's leave, a redo of it may take again: a box filled in after
+        // a refused sending too, where it reached a filed return whose e-filing data the answer removed.
+        if (failure.isEmpty() && !undo)
             for (const auto& [ref, was] : FFiledBefore) {
                 const QString& record = was.Record;
                 if (!find(now, ref, [&](const TFiledState& S) { return S.Record == record; }))
@@ -1257,8 +1260,11 @@ private:
             const qsizetype sent = FGateway->Sent.size();
             FWizard.Plan.clear();
             FWizard.Failures.clear();
+            TPITFormul* const sending = row->Formul();
+            const std::pair<QString, QString> filing = {sending->GeteDekNrRef(), sending->UPOData()};
             QTest::mouseClick(row->ActionButton(), Qt::LeftButton, {}, row->ActionButton()->rect().center());
             Settle();
+            Sending(sending, filing);
             if (FGateway->Sent.size() > sent)
                 Log << QStringLiteral("   sent");
             else if (!FWizard.Failures.isEmpty() || !FWizard.Plan.isEmpty())
@@ -1272,6 +1278,19 @@ private:
             if (FGateway->Sent.size() == sent && !FWizard.Failures.isEmpty()) FillRefused(G, formul);
         }
         if (w->RozliczenieVisible()) w->ShowFormsPage();
+    }
+    // The returns filed, as the sending left them, before anything is filled in after a refusal: the return
+    // it filed or asked the status of is filed anew, its earlier filing gone with the sending; every other
+    // one keeps its filing and, unless the person confirmed its edit before, every box. A value just typed
+    // over its rule settles at the sending as at any next step. What is filled in after is held to its own
+    // answer.
+    void Sending(TPITFormul* Sent, const std::pair<QString, QString>& Filing) {
+        std::set<std::pair<QString, QString>> renewed;
+        if (Alive(Sent) && (Sent->GeteDekNrRef() != Filing.first || Sent->UPOData() != Filing.second))
+            renewed.insert(Filing);
+        const QString failure = HoldFiled(renewed);
+        if (Split.isEmpty() && !failure.isEmpty()) Split = QStringLiteral("at the sending: ") + failure;
+        FFiledAnswer = TFiledAnswer::None;
     }
     // Whether the window's settlement still holds the form (a step's events may have taken it away).
     bool Alive(TPITFormul* F) const {
@@ -1401,7 +1420,8 @@ private:
     bool FIntoCurrentForms = false; // an import's values go into the window's own forms
 
 public:
-    QString Split; // a difference seen within a step (between the split and the join, against a file read)
+    QString Split; // a difference seen within a step (between the split and the join, against a file read, at
+                   // a sending)
 };
 
 // The windows a walk runs in: the kinds' converter, the summary's comparison and the e-filing registered.
