@@ -71,19 +71,20 @@ std::optional<bool> Synchronizacja(TPoleFormularza* pBox, bool pNumer,
     if (MaKlase(form, QStringLiteral("TPITO"))) {
         TFormularz* main = FormaGlowna(form);
         if (!GlownaZPITO(main)) return std::nullopt;
-        auto* lists = dynamic_cast<IZalacznikiPITOPITD*>(main);
-        const QList<TFormNode*> pito = lists ? lists->ZalacznikiPITO() : QList<TFormNode*>();
-        // The names and date of a later annex are its own, as typed there: its place tells it before its
-        // values are read, so a file read back gives them to no record either.
-        if (pWartosci != TZWartosci::Obliczone && !pNumer && !pito.isEmpty() && pito.first() != form)
-            return false;
         if (wczytywane) return std::nullopt;
-        // The other person's data given up on the first annex are no one's.
-        auto* first = pito.isEmpty() ? nullptr : dynamic_cast<IZalacznikIdentyfikacja*>(pito.first());
-        if (pNumer || pWartosci == TZWartosci::Wczytane)
-            return !(!own && first && first->BezDanychMalzonka());
         auto* annex = dynamic_cast<IZalacznikIdentyfikacja*>(form);
-        return annex && annex->CzyWykonacObliczenia(pBox);
+        if (pNumer) {
+            // The other person's identifier given up on the first annex of the list is no one's.
+            auto* lists = dynamic_cast<IZalacznikiPITOPITD*>(main);
+            const QList<TFormNode*> pito = lists ? lists->ZalacznikiPITO() : QList<TFormNode*>();
+            auto* first = pito.isEmpty() ? nullptr : dynamic_cast<IZalacznikIdentyfikacja*>(pito.first());
+            return !(!own && first && first->BezDanychMalzonka());
+        }
+        if (pWartosci == TZWartosci::Obliczone) return annex && annex->CzyWykonacObliczenia(pBox);
+        // Read back, the names and date follow the annex's number as its calculation switch does, without
+        // its findings: those of an annex numbered other than 1 are its own, even on the first of the list,
+        // and the other person's given up on annex no. 1 are no one's.
+        return annex && annex->NrZalacznika() == 1 && !(!own && annex->BezDanychMalzonka());
     }
     if (MaKlase(form, QStringLiteral("TPITD"))) {
         if (wczytywane) return std::nullopt;
