@@ -12,8 +12,10 @@
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
+#include "calc/y2022/annexes/annex_persons.h"
 #include "calc/y2022/capital-foreign/ordzu.h"
 #include "calc/y2022/formset/address_groups.h"
+#include "calc/y2022/formset/footer_line.h"
 #include "calc/y2022/formset/form_set.h"
 #include "calc/y2022/formset/opp_share.h"
 #include "calc/y2022/formset/pito_annex.h"
@@ -222,39 +224,92 @@ void ZdejmijCzesciPITD(TDataTransferForm_* pCel) {
     }
 }
 
-// What a PIT/D holds typed, the persons' parts a joint PIT-37 takes off aside: the number of its typed or
-// locked amounts and their sum.
-QString OdciskPITD(TFormNode* pPITD) {
-    int n = 0;
+// A box holds the user's data: a ticked yes/no box or a filled box of another kind, typed or locked.
+bool PoleZDanymi(TPoleFormularza* pPole) {
+    const bool wartosc =
+        dynamic_cast<TPFLogiczne*>(pPole) ? static_cast<TPFLogiczne*>(pPole)->GetValue() : !pPole->GetEmpty();
+    return wartosc && (!pPole->GetIsResultField() || pPole->GetCalcLock());
+}
+
+// What a PIT/D or PIT/2K holds: the number of its typed or locked amounts and their sum, but the persons'
+// parts a joint PIT-37 takes off aside (records of older files hold these two alone), and a digest of every
+// box with the user's data, by its place in the annex, its value and its lock. Left out of all: the persons'
+// identification and the footer line made of it, which follow the persons' records and are no edit of the
+// annex.
+QString OdciskZalacznika(TFormNode* pZal) {
+    int n = 0, miejsce = 0;
     int64_t suma = 0;
+    uint64_t skrot = 14695981039346656037ull; // FNV-1a
+    auto dopisz = [&skrot](const QString& pTekst) {
+        for (QChar c : pTekst) {
+            skrot = (skrot ^ c.unicode()) * 1099511628211ull;
+        }
+        skrot = (skrot ^ 0xFFFFu) * 1099511628211ull;
+    };
     std::function<void(TFormNode*)> zbierz = [&](TFormNode* pNode) {
         for (int i = 0; i < pNode->ChildCount(); ++i) {
             TFormNode* c = pNode->GetChilds(i);
-            if (dynamic_cast<TFormularz*>(c)) continue;
+            if (dynamic_cast<TFormularz*>(c) || dynamic_cast<TDaneIdentyfikacyjneOsobyZalacznika*>(c) ||
+                dynamic_cast<Ex2022::UPITClasses::TIdDaneDoStopk*>(c))
+                continue;
             const bool czesc = std::any_of(CzesciPITD3637().begin(), CzesciPITD3637().end(),
                                            [&](const auto& k) { return Klasy(c, k.first); });
-            if (auto* k = dynamic_cast<TPFKwotowe*>(c); k && !czesc && Wpisana(k)) {
-                ++n;
-                if (__builtin_add_overflow(suma, k->GetValue().Raw, &suma)) suma = INT64_MAX;
+            if (auto* p = dynamic_cast<TPoleFormularza*>(c)) {
+                ++miejsce;
+                if (auto* k = dynamic_cast<TPFKwotowe*>(c); k && !czesc && Wpisana(k)) {
+                    ++n;
+                    if (__builtin_add_overflow(suma, k->GetValue().Raw, &suma)) suma = INT64_MAX;
+                }
+                if (PoleZDanymi(p)) {
+                    // The box's own value: the text without its node number and without its children's.
+                    const QString tekst = p->GetAsText();
+                    const qsizetype od = tekst.indexOf(u'=') + 1;
+                    const qsizetype koniec = tekst.indexOf(QStringLiteral("\r\n"));
+                    dopisz(QString::number(miejsce));
+                    dopisz(tekst.mid(od, koniec < 0 ? -1 : koniec - od));
+                    dopisz(p->GetCalcLock() ? QStringLiteral("1") : QStringLiteral("0"));
+                }
             }
             zbierz(c);
         }
     };
-    if (pPITD) zbierz(pPITD);
-    return QString::number(std::min(n, 9999)) + u':' + QString::number(suma);
+    if (pZal) zbierz(pZal);
+    return QString::number(std::min(n, 9999)) + u':' + QString::number(suma) + u':' +
+           QStringLiteral("%1").arg(skrot, 16, 16, QLatin1Char('0'));
 }
 
-// The index under which the join recorded the PIT/D now at pIndeks of the joint return: its own, while it
-// holds what the join put there, else the index of the recorded annex it is (-1: an annex no join brought;
-// a record of older files names no annex's content, and its index holds).
-int IndeksZapisuPITD(TPITSkala* pWspolny, int pIndeks, TFormNode* pPITD) {
-    const std::map<int, QString>& odciski = pWspolny->ZapisPolaczenia.OdciskiPITD;
-    if (odciski.empty()) return pIndeks;
-    const QString odcisk = OdciskPITD(pPITD);
-    if (const auto it = odciski.find(pIndeks); it != odciski.end() && it->second == odcisk) return pIndeks;
-    for (const auto& [i, o] : odciski)
-        if (o == odcisk) return i;
+// The recorded fingerprint still names the annex: whole, or by the count and sum a record of older files
+// holds alone.
+bool OdciskPasuje(const QString& pZapisany, const QString& pOdcisk) {
+    if (pZapisany.count(u':') == 1) return pOdcisk.section(u':', 0, 1) == pZapisany;
+    return pOdcisk == pZapisany;
+}
+
+// The index under which the join recorded the PIT/D or PIT/2K now at pIndeks of the joint return: its own,
+// while it holds what the join put there, else the index of the recorded annex it is (-1: an annex no join
+// brought; a record of older files names no annex's content, and its index holds).
+int IndeksZapisu(const std::map<int, QString>& pOdciski, int pIndeks, TFormNode* pZal) {
+    if (pOdciski.empty()) return pIndeks;
+    const QString odcisk = OdciskZalacznika(pZal);
+    if (const auto it = pOdciski.find(pIndeks); it != pOdciski.end() && OdciskPasuje(it->second, odcisk))
+        return pIndeks;
+    for (const auto& [i, o] : pOdciski)
+        if (OdciskPasuje(o, odcisk)) return i;
     return -1;
+}
+
+// A settlement keeps its PIT/D and PIT/2K annexes on one return: a split gives them back to her together,
+// while the join's record names each annex of the joint return as hers, unchanged.
+bool MieszkanioweJej(TDataTransferForm_* pWspolny, const TZapisPolaczenia& pZapis) {
+    int n = 0;
+    for (TRyco_2022 kind : {PITD, PIT2K}) {
+        TFormulDataList* lista = ListaModelu(pWspolny, kind, kdUndef);
+        const std::map<int, QString>& odciski = kind == PITD ? pZapis.OdciskiPITD : pZapis.OdciskiPIT2K;
+        const std::set<int>& jej = kind == PITD ? pZapis.PITDJej : pZapis.PIT2KJej;
+        for (int i = 0; lista && i < lista->GetCountWithoutCalcInvok(); ++i, ++n)
+            if (!jej.count(IndeksZapisu(odciski, i, lista->GetItem(i)))) return false;
+    }
+    return n > 0;
 }
 
 // The parts of the joint return's PIT/D at the index back on the PIT/D of an own return, while they fit in
@@ -277,13 +332,6 @@ void PrzywrocCzesciPITD(TPITSkala* pWspolny, int pIndeks, TFormNode* pPITD) {
                 if (auto* p = dynamic_cast<TPFKwotowe*>(Znajdz(CzescOsoby(dane, k), czesc)))
                     p->SetValue(*kwoty[k == kdMal]);
     }
-}
-
-// A box holds the user's data: a ticked yes/no box or a filled box of another kind, typed or locked.
-bool PoleZDanymi(TPoleFormularza* pPole) {
-    const bool wartosc =
-        dynamic_cast<TPFLogiczne*>(pPole) ? static_cast<TPFLogiczne*>(pPole)->GetValue() : !pPole->GetEmpty();
-    return wartosc && (!pPole->GetIsResultField() || pPole->GetCalcLock());
 }
 
 void KopiujCzesciZwrotu(TPITSkala* pSrc, TKogoDane pZKogo, TPITSkala* pDst, TKogoDane pNaKogo, bool pWspolne,
@@ -1311,6 +1359,7 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
     pugi::xml_document doc;
     // The person's shared annexes take consecutive places, leaving no gap where the other's stood.
     const bool dolacz = true;
+    const bool mieszkanioweJej = pSource && MieszkanioweJej(pSourceWrapper, pSource->ZapisPolaczenia);
     for (TRyco_2022 kind : {PITB, PITZ, PITBR, PITDS, PITD, PIT2K, PITM, PITO, PITZG, SSER, ORDZU, USPW1,
                             PITMIT, PITNZI, PITPM, PITIP, PITSE, PITWZ}) {
         const bool wspolna = kind == PITD || kind == PIT2K || kind == PITO;
@@ -1335,13 +1384,11 @@ void TKonwerterZestawu::KopiujZalacznikiZwrotu(TDataTransferForm_* pSourceWrappe
         const int n = lista ? lista->GetCountWithoutCalcInvok() : 0;
         for (int i = 0; i < n; ++i) {
             TFormNode* src = lista->GetItem(i);
-            // A PIT/D or PIT/2K she brought to the joint return is hers again.
+            // The PIT/D and PIT/2K annexes she brought to the joint return are hers again.
             const bool pitd = kind == PITD || kind == PIT2K;
-            const int zapis = kind == PITD && pSource ? IndeksZapisuPITD(pSource, i, src) : i;
-            const bool jej =
-                pitd && pSource &&
-                (kind == PITD ? pSource->ZapisPolaczenia.PITDJej : pSource->ZapisPolaczenia.PIT2KJej)
-                        .count(zapis) > 0;
+            const int zapis =
+                kind == PITD && pSource ? IndeksZapisu(pSource->ZapisPolaczenia.OdciskiPITD, i, src) : i;
+            const bool jej = pitd && mieszkanioweJej;
             if ((jej ? kdMal : Osoba(src)) != pZKogo) continue;
             const int idx = dolacz ? pTarget->AnnexCount(kind) : i;
             TDataTransferForm_* cel = pTarget->GetAnnex(kind, kogo_podatnika, idx, true);
@@ -2008,9 +2055,11 @@ void TKonwerterZestawu::PolaczPITSkala() {
     if (mal) ZapiszWarunekDochodu(wMal, kdMal, dst);
     if (TFormNode* roznica = Znajdz(dst, "TPIT36PIT37_ppPrzyslugKwRoznicy")) roznica->SetEmpty(true);
     ZdejmijCzesciPITD(cel);
-    if (TFormulDataList* lista = ListaModelu(cel, PITD, kdUndef))
-        for (int i = 0; i < lista->GetCountWithoutCalcInvok() && i < TZapisPolaczenia::cMaksAneksow; ++i)
-            dst->ZapisPolaczenia.OdciskiPITD[i] = OdciskPITD(lista->GetItem(i));
+    for (TRyco_2022 kind : {PITD, PIT2K})
+        if (TFormulDataList* lista = ListaModelu(cel, kind, kdUndef))
+            for (int i = 0; i < lista->GetCountWithoutCalcInvok() && i < TZapisPolaczenia::cMaksAneksow; ++i)
+                (kind == PITD ? dst->ZapisPolaczenia.OdciskiPITD : dst->ZapisPolaczenia.OdciskiPIT2K)[i] =
+                    OdciskZalacznika(lista->GetItem(i));
     Krok("PolaczPITSkala");
 }
 

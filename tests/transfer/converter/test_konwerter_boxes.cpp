@@ -1644,6 +1644,7 @@ struct TSprawaZal {
     int Kopia = 0;                   // the annex's copy in its list
     TPoleFormularza* Pole = nullptr; // the target's box, where its annex stands
     TPoleFormularza* Wpis = nullptr; // the typed box
+    bool BezZapisu = false;          // an edit on the joint return ended the join's record of the annex
 };
 
 // The road leaves a joint return on the way.
@@ -1668,6 +1669,7 @@ const char* const cPrzejscia = "przejścia między rodzajami rozliczenia";
 const char* const cPITD = "dane identyfikacyjne małżonków na PIT/D";
 
 bool UdzialPITDZdjetyPrzezLaczenie(const TSprawaZal& s);
+bool KluczUdzialuPITD(const QString& pKlucz);
 
 const std::vector<TRegulaZal>& RegulyZalacznikow() {
     static const std::vector<TRegulaZal> reguly = {
@@ -1675,10 +1677,10 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
         {"stopka danych identyfikacyjnych jest składana przez formularz", cStopka,
          [](const TSprawaZal& s) { return s.Analityka.endsWith(QLatin1String(".IdDaneDoStopk.Tekst")); }},
         // As on the return: the mark is the person record's on a settlement of one person, and a joint
-        // return has a spouse.
+        // return has a spouse; typed on the joint return, it is not the mark of either spouse's own return.
         {"znacznik braku małżonka idzie za rodzajem rozliczenia", cDaneOsob,
          [](const TSprawaZal& s) {
-             return Nogi(s.Droga).back() != 4 &&
+             return (Nogi(s.Droga).back() != 4 || s.Z == 3) &&
                     s.Analityka.endsWith(
                         QLatin1String("DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny"));
          }},
@@ -1690,6 +1692,13 @@ const std::vector<TRegulaZal>& RegulyZalacznikow() {
                  Nogi(s.Droga).back() > 2)
                  return false;
              return s.Brak ? s.Zwrot == 1 : s.Analityka.contains(QLatin1String(".Malzonek."));
+         }},
+        // A PIT/D or PIT/2K a split gives whole to the taxpayer once an edit ended the join's record of it
+        // names the persons as every annex of his return does: his record in his own part, and the mark of
+        // no spouse of a settlement of spouses.
+        {"dane osób na PIT/D i PIT/2K danych całe podatnikowi idą za osobami", cDaneOsob,
+         [](const TSprawaZal& s) {
+             return s.BezZapisu && s.Analityka.contains(QLatin1String(".DaneIdentyfikacyjneOsobyFizycznej."));
          }},
         // A joint PIT-37 reads the couple's PIT/D totals alone: the join takes the persons' shares of them
         // off
@@ -1957,15 +1966,17 @@ bool CalyZOsoba(TRyco_2022 pRodzaj) {
 }
 
 // pCaly: an annex a split gives back whole to the own return of the person who brought it to the join.
+// pBezZapisu: the joint return's annex was edited after the join, which ends the join's record of who brought
+// it.
 std::optional<std::pair<int, QString>> CelKluczaWspolnego(int pZwrot, const QString& pKlucz, int pZ, int pNa,
-                                                          bool pCaly = false) {
+                                                          bool pCaly = false, bool pBezZapisu = false) {
     std::pair<int, QString> m{pZwrot, pKlucz};
     int przyniosl = -1; // the person whose own annex the join took
     for (int z = pZ; int na : Nogi(pNa)) {
         std::function<QString(int)> klucz;
         const int czesc = CzescKlucza(m.second, &klucz);
         if (na == 3) { // her own annex on the joint return: the persons exchanged
-            if (z == 4) przyniosl = m.first;
+            if (z == 4 && !pBezZapisu) przyniosl = m.first;
             if (z == 4 && m.first == 1 && czesc >= 0) m.second = klucz(1 - czesc);
             m.first = 0;
         } else if (na == 4 && z == 3 && pCaly) {
@@ -2202,6 +2213,8 @@ std::string OpisEdycji(const TEdycjaZal* pEdycja);
 TZalaczniki BezEdytowanego(const TZalaczniki& pPrzed, const TEdycjaZal* pEdycja);
 void DodajEdycje(TZalaczniki& pOczekiwane, TEdycjaZal* pEdycja);
 void ZEdycjiZal(TSprawaZal& pSprawa, const TEdycjaZal* pEdycja, const TMiejsceZal& pMiejsce);
+bool KonczyZapis(const TEdycjaZal* pEdycja, TRyco_2022 pRodzaj);
+bool UdzialZdjetyBezZapisu(const TEdycjaZal* pEdycja, const TMiejsceZal& pZrodlo, const QString& pKlucz);
 
 // Every annex kind of a return, typed in a settlement of its own: every box of an annex (an annex travels
 // whole), of a second copy of each kind that numbers its copies with other values, and of the SSE-R's own
@@ -2327,9 +2340,12 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                     const auto [r, l, kind, k, j] = m;
                     if (!osobowe[kind]) { // box by box: each person's part goes with its person
                         bool jej = false;
+                        const bool bezZapisu = KonczyZapis(edycja.get(), kind);
                         for (const auto& [analityka, tekst] : wpisane)
-                            if (auto gdzie =
-                                    CelKluczaWspolnego(r, analityka, pStart.Rodzaj, na, CalyZOsoba(kind))) {
+                            if (UdzialZdjetyBezZapisu(edycja.get(), m, analityka))
+                                continue;
+                            else if (auto gdzie = CelKluczaWspolnego(r, analityka, pStart.Rodzaj, na,
+                                                                     CalyZOsoba(kind), bezZapisu)) {
                                 oczekiwane[{gdzie->first, 0, kind, k, j}][gdzie->second] = tekst;
                                 jej = jej || gdzie->first == 1;
                             }
@@ -2362,6 +2378,7 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                         s.Pole = zalCelu ? PoleKlucza(zalCelu, pAnalityka) : nullptr;
                         s.Wpis = Wpis(set, przed, miejsce, pAnalityka, pStart.Rodzaj, na);
                         ZEdycjiZal(s, edycja.get(), miejsce);
+                        s.BezZapisu = KonczyZapis(edycja.get(), std::get<2>(miejsce));
                         return s;
                     };
                     for (const auto& [analityka, tekst] : wpisane) {
@@ -3292,11 +3309,15 @@ bool UdzialPITDZdjetyPrzezLaczenie(const TSprawaZal& s) {
     while (n && !dynamic_cast<TPITD*>(n))
         n = n->Parent();
     auto* zwrot = n ? dynamic_cast<TPITSkala*>(static_cast<TPITD*>(n)->GetContextMainForm()) : nullptr;
-    if (!zwrot || zwrot->CzyPIT36()) return false;
+    return zwrot && !zwrot->CzyPIT36() && KluczUdzialuPITD(s.Analityka);
+}
+
+// A key of a person's share of a PIT/D total a joint PIT-37 reads alone.
+bool KluczUdzialuPITD(const QString& pKlucz) {
     for (const char* udzial :
          {".PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37.", ".PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37.",
           ".PITD_KwotaOdliczOdPod_PIT36PIT37."})
-        if (s.Analityka.contains(QLatin1String(udzial))) return true;
+        if (pKlucz.contains(QLatin1String(udzial))) return true;
     return false;
 }
 
@@ -4478,7 +4499,9 @@ struct TEdycjaZal {
     // continuation line a first line empties, the person's identification on each annex of the person), by
     // annex and key, with what each holds typed after it ("" none).
     std::map<std::pair<TMiejsceZal, QString>, QString> Zmienione;
-    std::map<TRyco_2022, bool> Osobowe;             // the kinds of the persons' lists
+    std::map<TRyco_2022, bool> Osobowe; // the kinds of the persons' lists
+    bool WspolnyPIT37 = false; // the joint return is a PIT-37, whose PIT/D the join takes the shares off
+    bool Zmienila = false;     // the box edited holds another value after it (a half of 0 is 0)
     std::set<std::pair<TMiejsceZal, QString>> Cele; // where those values stand at the end of the road
 };
 
@@ -4511,12 +4534,8 @@ QString WBlokuPowtarzanym(const QString& pKlucz, int pBlok) {
 
 // The annex boxes the walk edits on the joint return. Not the couple's choices of a joint PIT/O: the joint
 // annex holds one choice for the couple in both copies, and an edit of one copy leaves the copies apart,
-// which the split gives the own returns to settle by their own rule of the couple's choice. Not a PIT/D nor
-// its PIT/2K either: the split knows the PIT/D a join brought by what it holds, and gives one edited after
-// the join to the taxpayer whole, without the persons' parts the join kept aside; where her PIT/D edited on
-// the joint return then belongs is left open here.
+// which the split gives the own returns to settle by their own rule of the couple's choice.
 bool EdytowanyNaWspolnym(TRyco_2022 pRodzaj, const QString& pKlucz) {
-    if (CalyZOsoba(pRodzaj)) return false;
     for (const auto& para : cWyboryPary)
         for (const char* kopia : para)
             if (pKlucz.startsWith(QLatin1String(kopia))) return false;
@@ -4605,6 +4624,7 @@ PoLaczeniuZal(const std::shared_ptr<TEdycjaZal>& pEdycja) {
         TPoleFormularza* q = a ? PoleKlucza(a, e->Pole) : nullptr;
         if (!q) return;
         const TZalaczniki przed = WszystkieZalaczniki(pWspolny);
+        e->WspolnyPIT37 = !PIT36(pWspolny, 0);
         Edytuj(q, e->Rodzaj);
         // The boxes that follow the edit do so once the calculation has run after it.
         Licz(pWspolny);
@@ -4612,6 +4632,12 @@ PoLaczeniuZal(const std::shared_ptr<TEdycjaZal>& pEdycja) {
         e->Wartosc = DaneUzytkownika(q) ? Tekst(q) : QString();
         const TZalaczniki po = WszystkieZalaczniki(pWspolny);
         e->Zmienione = {{{e->Miejsce, e->Pole}, e->Wartosc}};
+        {
+            const auto x = przed.find(e->Miejsce);
+            const auto v = x != przed.end() ? x->second.find(e->Pole) : decltype(x->second.find(e->Pole))();
+            e->Zmienila =
+                x == przed.end() || v == x->second.end() ? !e->Wartosc.isEmpty() : v->second != e->Wartosc;
+        }
         for (const TMiejsceZal& m : KluczeObu(przed, po)) {
             const auto x = przed.count(m) ? przed.at(m) : std::map<QString, QString>();
             const auto y = po.count(m) ? po.at(m) : std::map<QString, QString>();
@@ -4655,8 +4681,9 @@ void DodajEdycje(TZalaczniki& pOczekiwane, TEdycjaZal* pEdycja) {
     if (!Edytowany(pEdycja)) return;
     TEdycjaZal& e = *pEdycja;
     const int na = Nogi(e.Droga).back();
-    // The person who brought a whole annex to the join takes it back.
-    const int przyniosl = e.Z == 4 ? std::get<0>(e.Zrodlo) : -1;
+    // The person who brought a whole annex to the join takes it back, while the join's record of it holds.
+    const int przyniosl =
+        e.Z == 4 && !KonczyZapis(pEdycja, std::get<2>(e.Zrodlo)) ? std::get<0>(e.Zrodlo) : -1;
     e.Cele.clear();
     for (const auto& [miejsce, wartosc] : e.Zmienione) {
         if (wartosc.isEmpty()) continue;
@@ -4682,6 +4709,25 @@ void DodajEdycje(TZalaczniki& pOczekiwane, TEdycjaZal* pEdycja) {
             pOczekiwane[m][klucz] = wartosc;
         e.Cele.insert(cele.begin(), cele.end());
     }
+}
+
+// An edit of a joint PIT/D or PIT/2K ends the join's record of who brought them: a settlement keeps the two
+// on one return, and the split then gives them, the start's boxes the edit left too, where it gives annexes
+// of the joint return's own. Not an edit of the persons' identification there or of the footer line made of
+// it, which follow the persons, not the annex.
+bool KonczyZapis(const TEdycjaZal* pEdycja, TRyco_2022 pRodzaj) {
+    return Edytowany(pEdycja) && pEdycja->Zmienila && CalyZOsoba(pRodzaj) &&
+           CalyZOsoba(std::get<2>(pEdycja->Miejsce)) &&
+           !pEdycja->Pole.contains(QLatin1String(".DaneIdentyfikacyjneOsobyFizycznej.")) &&
+           !pEdycja->Pole.endsWith(QLatin1String(".IdDaneDoStopk.Tekst"));
+}
+
+// The persons' shares of a PIT/D's totals the join of two own returns took off a joint PIT-37's PIT/D: an
+// edit of that PIT/D ends their record, and nothing gives them back.
+bool UdzialZdjetyBezZapisu(const TEdycjaZal* pEdycja, const TMiejsceZal& pZrodlo, const QString& pKlucz) {
+    return KonczyZapis(pEdycja, std::get<2>(pZrodlo)) && pEdycja->Z == 4 && pEdycja->WspolnyPIT37 &&
+           std::get<2>(pEdycja->Miejsce) == PITD && std::get<2>(pZrodlo) == PITD &&
+           std::get<3>(pZrodlo) == std::get<3>(pEdycja->Miejsce) && KluczUdzialuPITD(pKlucz);
 }
 
 // A value typed on the joint return's annex is judged as one typed on a joint return: from there on.

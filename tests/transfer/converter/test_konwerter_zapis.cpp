@@ -528,6 +528,9 @@ void WpiszOgolemPITD(const TSet& pSet, TKogoDanePIT pKogo, int pIndeks, int pKwo
     Licz(pSet);
 }
 
+// Spouses apart, her PIT/D of 1 234 and, where asked, her PIT/2K.
+TSet ZJejPITD(bool pPIT2K);
+
 // Her PIT/D of 1 234 joined. What the person does to it on the joint return after the join is the joint
 // return's own: a PIT/D deleted and a new one typed, or its total retyped, is split as the same joint return
 // typed straight splits it (a PIT/D without the persons' parts is the taxpayer's), on every road alike.
@@ -545,10 +548,8 @@ TEST(KonwerterZapisPolaczenia, PITDZastapionyLubPrzepisanyNaWspolnymJestJegoWlas
     for (TDroga droga : cDrogi)
         for (const TPrzypadek& c : przypadki) {
             SCOPED_TRACE(std::string(c.Nazwa) + ", " + konwerter_drogi::Nazwa(droga));
-            TSet set = Osobno(90000, 60000);
+            TSet set = ZJejPITD(false);
             ASSERT_TRUE(set);
-            WpiszOgolemPITD(set, kogo_malzonka, 0, 1234);
-            set->Calculate();
             ASSERT_EQ(Tekst(set, kogo_malzonka, cPodatek), "3452.00");
             TDrogaRozliczenia r(set, droga);
             ASSERT_TRUE(r.Na(3));
@@ -580,6 +581,105 @@ TEST(KonwerterZapisPolaczenia, PITDZastapionyLubPrzepisanyNaWspolnymJestJegoWlas
             EXPECT_EQ(Tekst(r.Zestaw(), kogo_podatnika, cPodatek), c.JegoPodatek);
             EXPECT_EQ(Tekst(r.Zestaw(), kogo_malzonka, cPodatek), c.JejPodatek);
         }
+}
+
+// A box of the settlement's annex of the kind at the index, typed as a person types it.
+void WpiszWZalaczniku(const TSet& pSet, TKogoDanePIT pKogo, TRyco_2022 pRodzaj, const char* pSciezka,
+                      const QString& pTekst) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    TDataTransferForm_* d = w ? w->GetAnnex(pRodzaj, pKogo, 0, true) : nullptr;
+    ASSERT_TRUE(d);
+    Licz(pSet);
+    TDataTransferItem* item = d->FindItemByAnalyticObj(QLatin1String(pSciezka));
+    ASSERT_TRUE(item && item->PFBox()) << pSciezka;
+    item->PFBox()->SetAsVariant(pTekst);
+    Licz(pSet);
+}
+
+TSet ZJejPITD(bool pPIT2K) {
+    TSet set = Osobno(90000, 60000);
+    if (!set) return set;
+    WpiszOgolemPITD(set, kogo_malzonka, 0, 1234);
+    if (pPIT2K)
+        WpiszWZalaczniku(set, kogo_malzonka, PIT2K, "PIT2K.PIT2K_RokRozpoczeciaBudowy.Rok",
+                         QStringLiteral("2005"));
+    set->Calculate();
+    return set;
+}
+
+int Zalacznikow(const TSet& pSet, TKogoDanePIT pKogo, TRyco_2022 pRodzaj) {
+    TDataTransferForm_* w = Opakowanie(pSet, pKogo);
+    return w ? w->AnnexCount(pRodzaj) : -1;
+}
+
+// Her PIT/D of 1 234 and her PIT/2K joined. Any box of either typed on the joint return ends the join's
+// record of them, whatever its kind: the split gives them as the joint return's own, to the taxpayer, both,
+// as a settlement keeps the two on one return. Her identification there is no edit of the annex: it follows
+// her, and they go back to her. So on every road, and through a record older files hold, which names a PIT/D
+// by its amounts alone.
+TEST(KonwerterZapisPolaczenia, ZalacznikMieszkaniowyEdytowanyNaWspolnymJestJegoWlasnym) {
+    struct TPrzypadek {
+        const char* Nazwa;
+        TRyco_2022 Rodzaj;
+        const char* Sciezka; // none: nothing edited
+        const char* Wartosc;
+        bool Jej; // where the two end
+    };
+    const TPrzypadek przypadki[] = {
+        {"nic", PITD, nullptr, nullptr, true},
+        {"opis wydatków PIT/D", PITD, "PITD.PITD_WydatkiMieszkaniowe_opis.Tekst", "remont", false},
+        {"rok zakończenia inwestycji PIT/D", PITD,
+         "PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppRokZakonczeniaInwestycji.Rok", "2015", false},
+        {"orzeczenie separacji PIT/D", PITD, "PITD.PITD_OrzeczenieSeparacji.Logiczny", "1", false},
+        {"jej imię na PIT/D", PITD, "PITD.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst", "ANNA",
+         true},
+        {"rok kredytu PIT/2K", PIT2K, "PIT2K.PIT2K_RokKredytu.Rok", "2010", false},
+        {"kwota kredytu PIT/2K", PIT2K, "PIT2K.PIT2K_KwotaKredytu.Kwota", "5000", false},
+    };
+    for (TDroga droga : cDrogi)
+        for (const TPrzypadek& c : przypadki) {
+            SCOPED_TRACE(std::string(c.Nazwa) + ", " + konwerter_drogi::Nazwa(droga));
+            TSet set = ZJejPITD(true);
+            ASSERT_TRUE(set);
+            ASSERT_EQ(Tekst(set, kogo_malzonka, cPodatek), "3452.00");
+            TDrogaRozliczenia r(set, droga);
+            ASSERT_TRUE(r.Na(3));
+            if (c.Sciezka)
+                ASSERT_TRUE(r.Edytuj([&](const TSet& s) {
+                    WpiszWZalaczniku(s, kogo_podatnika, c.Rodzaj, c.Sciezka, QString::fromUtf8(c.Wartosc));
+                }));
+            ASSERT_TRUE(r.Na(4));
+            for (TRyco_2022 rodzaj : {PITD, PIT2K}) {
+                EXPECT_EQ(Zalacznikow(r.Zestaw(), kogo_malzonka, rodzaj), c.Jej ? 1 : 0) << rodzaj;
+                EXPECT_EQ(Zalacznikow(r.Zestaw(), kogo_podatnika, rodzaj), c.Jej ? 0 : 1) << rodzaj;
+            }
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_podatnika, cPodatek), c.Jej ? "7200.00" : "7052.00");
+            EXPECT_EQ(Tekst(r.Zestaw(), kogo_malzonka, cPodatek), c.Jej ? "3452.00" : "3600.00");
+        }
+    // A record of older files: the PIT/D named by its typed amounts alone still gives it back to her, and an
+    // amount retyped still ends it.
+    for (const bool przepisana : {false, true}) {
+        SCOPED_TRACE(przepisana ? "stary zapis, suma przepisana" : "stary zapis");
+        TSet osobno = RozdzielonyZPliku(ZJejPITD(false), [&](QString pXml) {
+            static const QRegularExpression odcisk(
+                QStringLiteral("(pitd0:odcisk=[0-9]+:-?[0-9]+):[0-9a-f]{16}"));
+            EXPECT_TRUE(pXml.contains(odcisk));
+            pXml.replace(odcisk, QStringLiteral("\\1"));
+            if (przepisana) {
+                static konwerter_kit::TRozliczenieTestowe t;
+                std::unique_ptr<TRozliczenie_2022> r = TRozliczenie_2022::Recreate(&t.Core, pXml);
+                if (!r) return QString();
+                TSet s(r->CustomDataTransferSet());
+                WpiszOgolemPITD(s, kogo_podatnika, 0, 2000);
+                r->Calculate();
+                return r->GetXML();
+            }
+            return pXml;
+        });
+        ASSERT_TRUE(osobno);
+        EXPECT_EQ(Zalacznikow(osobno, kogo_malzonka, PITD), przepisana ? 0 : 1);
+        EXPECT_EQ(Tekst(osobno, kogo_malzonka, cPodatek), przepisana ? "3600.00" : "3452.00");
+    }
 }
 
 } // namespace test_konwerter_zapis_cpp

@@ -26,9 +26,10 @@ const QString cPITD = QStringLiteral("pitd");
 const QString cPIT2K = QStringLiteral("pit2k");
 const QString cOdcisk = QStringLiteral("odcisk");
 
-// What an annex held typed: the number of its typed amounts and their sum in ten-thousandths.
+// What an annex held: the number of its typed amounts, their sum in ten-thousandths and, but in older files,
+// the digest of its boxes.
 bool Odcisk(const QString& pTekst) {
-    static const QRegularExpression re(QStringLiteral("^[0-9]{1,4}:-?[0-9]{1,19}$"));
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,4}:-?[0-9]{1,19}(:[0-9a-f]{16})?$"));
     return re.match(pTekst).hasMatch();
 }
 
@@ -127,6 +128,8 @@ QString TZapisPolaczenia::Tekst() const {
         wpis(cPIT2K + QString::number(i), cMal);
     for (const auto& [i, odcisk] : OdciskiPITD)
         wpis(cPITD + QString::number(i) + u':' + cOdcisk, odcisk);
+    for (const auto& [i, odcisk] : OdciskiPIT2K)
+        wpis(cPIT2K + QString::number(i) + u':' + cOdcisk, odcisk);
     for (const auto& [klucz, kwota] : CzesciPITD) {
         const auto& [i, kogo, klasa] = klucz;
         wpis(cPITD + QString::number(i) + u':' + Osoby(kogo) + u':' + klasa, Kwota(kwota));
@@ -178,6 +181,8 @@ TZapisPolaczenia TZapisPolaczenia::ZTekstu(const QString& pTekst) {
         } else if (czesci.size() == 2 && czesci[1] == cOdcisk) {
             if (const std::optional<int> i = IndeksAneksu(czesci[0], cPITD); i && Odcisk(v))
                 z.OdciskiPITD[*i] = v;
+            if (const std::optional<int> i = IndeksAneksu(czesci[0], cPIT2K); i && Odcisk(v))
+                z.OdciskiPIT2K[*i] = v;
         } else if (czesci.size() == 1 && v == cMal) {
             if (const std::optional<int> i = IndeksAneksu(k, cPITD)) z.PITDJej.insert(*i);
             if (const std::optional<int> i = IndeksAneksu(k, cPIT2K)) z.PIT2KJej.insert(*i);

@@ -53,9 +53,9 @@ struct TZapisPolaczenia {
     std::set<int> PITDJej, PIT2KJej;
     // The persons' parts a join took off the PIT/D of a joint PIT-37: {index, person, class} - amount.
     std::map<std::tuple<int, TKogoDane, QString>, Currency> CzesciPITD;
-    // What each PIT/D of the joint return held typed when the join made it, by its index there: an entry of
-    // an annex holds for the annex that still holds it, and goes when the annex is deleted or retyped.
-    std::map<int, QString> OdciskiPITD;
+    // What each PIT/D and PIT/2K of the joint return held when the join made it, by its index there: an entry
+    // of an annex holds for the annex that still holds it, and goes when the annex is deleted or edited.
+    std::map<int, QString> OdciskiPITD, OdciskiPIT2K;
 
     bool operator==(const TZapisPolaczenia&) const = default;
     bool Pusty() const { return *this == TZapisPolaczenia(); }
