@@ -374,6 +374,21 @@ TFormNode* SynchroSource(TPoleFormularza* pBox) {
 }
 } // namespace form_box_cpp
 
+void TPoleFormularza::SetSynchronization(bool v) {
+    const bool first = !FSynchronizationDecided;
+    FSynchronizationDecided = true;
+    const bool switchedIn = v && !FSynchronization;
+    TFormNode::SetSynchronization(v);
+    TGlobalSettings* s = FGlobalSettings;
+    // A box its calculation switches in while it holds a value of its own (typed while it stood apart) keeps
+    // it, and its partners take it once the calculation ends: passed on from inside, it would start theirs
+    // there. A new form's boxes and the values a file or an undo puts back hold no edit to pass on.
+    if (!switchedIn || first || !s->Calculation() || s->StackEmpty() || s->LoadingData() ||
+        s->SettingLoadedValue() || !s->SynchronizationEnabled())
+        return;
+    if (IsLockedForSynchro() || FShortLock || s->HasShortLockField(this)) s->PassOnAfterCalculation(this);
+}
+
 void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     TGlobalSettings* s = FGlobalSettings;
     if (!s->SynchronizationEnabled() || s->HasShortLockField(this)) return;

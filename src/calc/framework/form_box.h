@@ -72,6 +72,7 @@ public:
     bool GetEmpty() override;
     void SetEmpty(bool Value) override;
     bool BrakDanychUzytkownika() override;
+    void SetSynchronization(bool v) override;
     void PerformSynchro(TFormNode* pObject) override;
     void ReckonSynchronized() override;
     // A like box that follows an edit (not locked, of the box's context) and holds another value, or nullptr:

@@ -93,7 +93,7 @@ void TGlobalSettings::PerformCalculations() {
     bool found;
     do {
         // The sweep after the last one that calculated something finds nothing when no node is marked.
-        if (FToCalculateCount == 0) break;
+        if (FToCalculateCount == 0 && FPassOnAfterCalculation.IsEmpty()) break;
         found = false;
         const int count = FUpdatedObjectSet.Count();
         for (int i = 0; i < count && i < FUpdatedObjectSet.Count(); ++i) {
@@ -103,6 +103,7 @@ void TGlobalSettings::PerformCalculations() {
                 found = true;
             }
         }
+        if (PassOnHeldValues()) found = true;
     } while (found);
     FCalculation = false;
     CheckStateChanged();
@@ -200,6 +201,7 @@ void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
 }
 
 void TGlobalSettings::UngegisterSynchro(TFormNode* pObject) {
+    FPassOnAfterCalculation.Remove(pObject);
     if (!FSychroRegistry.Remove(pObject)) return;
     auto it = FSychroGroupOf.find(pObject);
     if (it == FSychroGroupOf.end()) return;
@@ -257,6 +259,23 @@ void TGlobalSettings::PerformChange(TFormNode* pObject) {
         if (global_settings_cpp::HoldsType(node->SynchroTypes(), types) && node->Synchronization())
             node->PerformSynchro(pObject);
     }
+}
+
+bool TGlobalSettings::PassOnHeldValues() {
+    if (FPassOnAfterCalculation.IsEmpty()) return false;
+    while (!FPassOnAfterCalculation.IsEmpty()) {
+        TFormNode* node = FPassOnAfterCalculation.TakeFirst();
+        if (!node->Synchronization()) continue;
+        // Outside any calculation, as the edit passes its value: the partners' writes take no short lock of
+        // their own, and reading them inside a calculation would start theirs there.
+        TFormNode* const held = FSynchroShortLockField;
+        FSynchroShortLockField = node;
+        node->FSynchronized = true;
+        PerformChange(node);
+        FSynchroShortLockField = held;
+        node->SetToCheckErrors(true);
+    }
+    return true;
 }
 
 void TGlobalSettings::ReckonSynchronized() {

@@ -91,6 +91,9 @@ public:
     void RegisterSynchro(TFormNode* pObject);
     void UngegisterSynchro(TFormNode* pObject);
     void PerformChange(TFormNode* pObject);
+    // A node a calculation switched into synchronisation while it held a value of its own: the value passes
+    // to its partners once the calculation ends, as an edit's does.
+    void PassOnAfterCalculation(TFormNode* pObject) { FPassOnAfterCalculation.AddOnce(pObject); }
     void GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects);
     // Every registered node held to its like boxes again, from the values it and they hold now.
     void ReckonSynchronized();
@@ -217,6 +220,8 @@ private:
     std::unordered_map<const TFormNode*, TSychroEntry> FSychroGroupOf;
     int FSychroOddTypes = 0;
     const TNodeList* SychroGroup(const QString& pSychType) const;
+    TNodeList FPassOnAfterCalculation;
+    bool PassOnHeldValues();
     bool FSynchronized = true;
     bool FSynchronizationEnabled = true;
     TNodeList FUpdatedObjectSet;

@@ -523,6 +523,7 @@ protected:
     bool FLoadedEmptyAssigned = false;
     bool FLoadedEmpty = false;
     bool FLoadedTextVarAssigned = false;
+    bool FSynchronizationDecided = false; // a box's switch was set once (its first calculation on a form)
     QString FCaption;
     std::unique_ptr<std::vector<TFormNode*>> FChilds;
     // The ancestors found by the context look-ups, made when one is first asked.

@@ -150,6 +150,38 @@ TEST(CalcEngine, ARuleWritingTheTypedBoxWhileItsPartnerFollowsLeavesTheEditItsSh
     EXPECT_TRUE(a->ToRecalculate());
 }
 
+// A box its rule keeps apart while a number typed over the rule's holds, typed meanwhile: once the number is
+// the rule's again the box is switched back in and its partner takes the typed value after the calculation,
+// as an edit's. Typed before its first calculation (a new form), the box gives its partner nothing.
+TEST(CalcEngine, ABoxSwitchedBackInHoldingATypedValueGivesItToItsPartnerOnceTheCalculationEnds) {
+    for (const bool apart : {true, false}) {
+        SCOPED_TRACE(apart ? "typed while apart" : "typed before the first calculation");
+        TTreeHolder tree;
+        auto* numer = TFormNode::CreateObj<TTestBox>(tree.Set, QStringLiteral("N"));
+        auto* a = TFormNode::CreateObj<TSynchroBox>(tree.Set, QStringLiteral("A"));
+        auto* b = TFormNode::CreateObj<TSynchroBox>(tree.Set, QStringLiteral("B"));
+        numer->Rule = [](TTestBox* self) { self->Set(1); };
+        a->Rule = [numer](TTestBox* self) { self->SetSynchronization(numer->Zl() == 1); };
+        b->SetSynchronization(true);
+        TGlobalSettings* s = tree->GlobalSettings();
+        if (!apart) a->Set(7);
+        s->PerformCalculations();
+        if (apart) {
+            ASSERT_TRUE(a->Synchronization());
+            numer->Set(2);
+            s->PerformCalculations();
+            ASSERT_FALSE(a->Synchronization());
+            a->Set(7);
+            s->PerformCalculations();
+            ASSERT_EQ(numer->Zl(), 1);
+        }
+        ASSERT_TRUE(a->Synchronization());
+        EXPECT_EQ(a->Zl(), 7);
+        EXPECT_EQ(b->Zl(), apart ? 7 : 0);
+        if (apart) EXPECT_TRUE(a->GetSynchronized());
+    }
+}
+
 // A short-locked box the calculation empties: already empty, it is the calculation's, as one the calculation
 // writes an amount to; holding a typed amount, it stays the user's.
 TEST(CalcEngine, AShortLockedBoxEmptiedByTheCalculationIsTheCalculationsWhenNothingIsHeld) {

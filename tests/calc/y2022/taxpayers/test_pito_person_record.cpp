@@ -41,6 +41,16 @@ protected:
     static TDaneIdentyfikacyjnePodatnika* Rekord(TFormNode* n, int pPozycja) {
         return Ex2022::RekordOsoby(n, pPozycja == 1 ? kdPod : kdMal);
     }
+    // The settlement saved and opened anew, calculated.
+    TZestawFormularzy* OtwartyNaNowo(TZestawFormularzy* z) {
+        pugi::xml_document doc;
+        z->SaveToDocument(doc);
+        TZestawFormularzy* nowy = Zestaw();
+        nowy->SetBuforDanychIdentyfikacyjnychAktywny(true);
+        nowy->LoadFromNode(doc.document_element());
+        Przelicz(nowy);
+        return nowy;
+    }
 };
 
 // A date typed on PIT/O no. 1 is the person's; on an annex the user numbered 2 it is the annex's own, and the
@@ -49,8 +59,8 @@ TEST_F(IdentificationSynchroPITO, TheDateOnAnAnnexNumberedByHandFollowsItsNumber
     for (bool pit36l : {true, false})
         for (int pozycja : {1, 2})
             for (int numer : {1, 2}) {
-                SCOPED_TRACE(std::string(pit36l ? "PIT-36L" : "PIT-37") + ", block " + std::to_string(pozycja) +
-                             ", annex no. " + std::to_string(numer));
+                SCOPED_TRACE(std::string(pit36l ? "PIT-36L" : "PIT-37") + ", block " +
+                             std::to_string(pozycja) + ", annex no. " + std::to_string(numer));
                 TZestawFormularzy* z = Zestaw();
                 z->SetBuforDanychIdentyfikacyjnychAktywny(true);
                 TPITO* o = PITO(z, pit36l);
@@ -68,12 +78,7 @@ TEST_F(IdentificationSynchroPITO, TheDateOnAnAnnexNumberedByHandFollowsItsNumber
                 const QDate wRekordzie = numer == 1 ? QDate(1944, 5, 14) : QDate();
                 ASSERT_EQ(Rekord(o, pozycja)->DataUrodzenia->GetDate(), wRekordzie) << "in the window";
 
-                pugi::xml_document doc;
-                z->SaveToDocument(doc);
-                TZestawFormularzy* nowy = Zestaw();
-                nowy->SetBuforDanychIdentyfikacyjnychAktywny(true);
-                nowy->LoadFromNode(doc.document_element());
-                Przelicz(nowy);
+                TZestawFormularzy* nowy = OtwartyNaNowo(z);
                 ASSERT_EQ(nowy->FormCount(), 1);
                 TPITO* w = dynamic_cast<TPITO*>(
                     pit36l ? static_cast<TFormNode*>(
@@ -85,6 +90,36 @@ TEST_F(IdentificationSynchroPITO, TheDateOnAnAnnexNumberedByHandFollowsItsNumber
                 EXPECT_EQ(Rekord(w, pozycja)->DataUrodzenia->GetDate(), wRekordzie) << "opened anew";
                 EXPECT_TRUE(Rekord(w, 3 - pozycja)->DataUrodzenia->GetEmpty());
             }
+}
+
+// A number typed over PIT/O no. 1 holds only while the person stays in the box: the date typed next goes in
+// while the annex is still numbered 2, then the rule numbers it 1 again and the date is the person's, in the
+// window as in the settlement opened anew.
+TEST_F(IdentificationSynchroPITO, ADateTypedWhileANumberTypedOverHoldsIsThePersonsOnceTheRuleTakesItBack) {
+    for (bool pit36l : {true, false})
+        for (int pozycja : {1, 2}) {
+            SCOPED_TRACE(std::string(pit36l ? "PIT-36L" : "PIT-37") + ", block " + std::to_string(pozycja));
+            TZestawFormularzy* z = Zestaw();
+            z->SetBuforDanychIdentyfikacyjnychAktywny(true);
+            TPITO* o = PITO(z, pit36l);
+            ASSERT_TRUE(o);
+            Przelicz(z);
+            o->PITO_NrZalacznika->SetAsText(QStringLiteral("2"));
+            Przelicz(z);
+            ASSERT_EQ(o->NumerZalacznika(), 2) << "held while the person is in the box";
+            Data(o, pozycja)->SetDate(QDate(1944, 5, 14));
+            Przelicz(z);
+            ASSERT_EQ(o->NumerZalacznika(), 1) << "the rule's again";
+            EXPECT_EQ(Data(o, pozycja)->GetDate(), QDate(1944, 5, 14));
+            EXPECT_EQ(Rekord(o, pozycja)->DataUrodzenia->GetDate(), QDate(1944, 5, 14)) << "in the window";
+            EXPECT_TRUE(Rekord(o, 3 - pozycja)->DataUrodzenia->GetEmpty());
+
+            TZestawFormularzy* nowy = OtwartyNaNowo(z);
+            EXPECT_EQ(
+                Ex2022::RekordOsoby(nowy->FormAt(0), pozycja == 1 ? kdPod : kdMal)->DataUrodzenia->GetDate(),
+                QDate(1944, 5, 14))
+                << "opened anew";
+        }
 }
 
 } // namespace test_pito_person_record

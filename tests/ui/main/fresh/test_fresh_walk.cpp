@@ -362,4 +362,13 @@ TEST_F(FreshWalk, HerLettersOnAJointPIT36LeaveNoFindingThroughASplitAndAJoin) {
     });
 }
 
+// A number typed over a PIT/O's own, then the spouse's date of birth: the number is the rule's again, so the
+// date typed while it was 2 is the person's, in the window as in the settlement opened anew.
+TEST_F(FreshWalk, TheSpousesDateTypedOnAPITONumberedByHandIsHersOnceTheRuleNumbersItOne) {
+    WalkCases({{"the spouse's date of birth on a PIT/O numbered 2 by hand",
+                int(6102125 % 97),
+                {{cAdd, 2865363258u}, {cType, 3701338007u}, {cType, 235416692u}},
+                "type \"14-05-1944\" into poz. 10"}});
+}
+
 } // namespace test_fresh_walk
