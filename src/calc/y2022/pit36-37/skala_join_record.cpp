@@ -26,8 +26,8 @@ const QString cPITD = QStringLiteral("pitd");
 const QString cPIT2K = QStringLiteral("pit2k");
 const QString cOdcisk = QStringLiteral("odcisk");
 
-// What an annex held: the number of its typed amounts, their sum in ten-thousandths and, but in older files,
-// the digest of its boxes.
+// What an annex held: the number of its typed amounts, their sum in ten-thousandths and the digest of its
+// boxes (which records of older files do not hold).
 bool Odcisk(const QString& pTekst) {
     static const QRegularExpression re(QStringLiteral("^[0-9]{1,4}:-?[0-9]{1,19}(:[0-9a-f]{16})?$"));
     return re.match(pTekst).hasMatch();

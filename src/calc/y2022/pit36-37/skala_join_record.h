@@ -1,10 +1,10 @@
 #pragma once
 // The record a join of two own PIT-36/PIT-37 returns keeps on the joint return: what each person brought
 // where the joint return keeps no person's share (the one box's amounts, the account and its holder, the
-// income condition of the child relief, the art. 27g method, her PIT/D annexes and their parts), so that a
-// split gives each person back what the person brought. It is saved with the return as one text; the reader
-// takes only what fits, and a split uses an entry only while the joint return still holds what the join put
-// there.
+// income condition of the child relief, the art. 27g method, her PIT/D and PIT/2K annexes and the PIT/D's
+// parts), so that a split gives each person back what the person brought. It is saved with the return as one
+// text; the reader takes only what fits, and a split uses an entry only while the joint return still holds
+// what the join put there.
 
 #include "base/currency.h"
 #include "calc/framework/calc_types.h"
