@@ -7,7 +7,10 @@
 #include "calc/y2022/info-pit36l/pit36l.h"
 #include "calc/y2022/pit36-37/pit_skala.h"
 #include "calc/y2022/pit36-37/skala_kind.h"
+#include "calc/y2022/pit36-37/skala_sections.h"
 #include "calc/y2022/pito/pito.h"
+#include "calc/y2022/pito/pito_deductions.h"
+#include "calc/y2022/pito/pito_list.h"
 #include "kit/calc_test_kit.h"
 #include "test_kit.h"
 
