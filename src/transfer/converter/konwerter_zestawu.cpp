@@ -2092,13 +2092,14 @@ bool Rowne(TFormNode* a, TFormNode* b) {
     return va.isValid() == vb.isValid() && (!va.isValid() || va.toString() == vb.toString());
 }
 
-// The art. 27g choice an annex's own person made: its own copy, else the annex's choice.
-TPFEnum* Art27gOsoby(TPITO* pPITO) {
+// The art. 27g choice a person of an annex made: the person's copy (the own person's by default), else the
+// annex's choice.
+TPFEnum* Art27gOsoby(TPITO* pPITO, TKogoDane pKogo = kdPod) {
     auto* c =
         pPITO ? dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pPITO->PITO_ppSposobObliczeniaUlgaArt27g)
               : nullptr;
     if (!c) return nullptr;
-    if (NiePuste(c->PITO_ppSposobObliczeniaUlgaArt27g_pod)) return c->PITO_ppSposobObliczeniaUlgaArt27g_pod;
+    if (TPFEnum* kopia = c->Osoby(pKogo); NiePuste(kopia)) return kopia;
     return c;
 }
 
@@ -2482,6 +2483,7 @@ void TKonwerterZestawu::PolaczPITO(TDataTransferForm_* pPod, TDataTransferForm_*
     TPITO* zero = PITOCelu(pCel, 0, false);
     if (!zwrot || !zero) return;
     zwrot->ZapisPolaczenia.Art27gWspolna = MetodaArt27g(Art27gOsoby(zero));
+    zwrot->ZapisPolaczenia.Art27gWspolnaJej = MetodaArt27g(Art27gOsoby(zero, kdMal));
     if (nPod > 0)
         zwrot->ZapisPolaczenia.Art27gJego = MetodaArt27g(Art27gOsoby(dynamic_cast<TPITO*>(lPod->GetItem(0))));
     if (nMal > 0)
@@ -2531,15 +2533,21 @@ void UstawOpis(TPoleFormularza* pCel, TPoleFormularza* pZrodlo) {
 
 // The art. 27g choice of an own annex: the person's copy of the joint annex (the annex's own choice where the
 // copy is empty), into the annex's choice and its own person's copy, which the own annex follows. The first
-// annex of a joint return whose method is the one its join made (pWspolny) takes the person's own method.
+// annex of a joint return whose person's copy is the one its join made (pWspolny) takes the person's own
+// method. A record of an older file holds the taxpayer's copy only, which then stands for both.
 void Art27gOsoby(TPITO* pCel, TPITO* pZrodlo, TKogoDane pKogo, TPITSkala* pWspolny) {
     auto* j = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pZrodlo->PITO_ppSposobObliczeniaUlgaArt27g);
     auto* t = dynamic_cast<TPITO_ppSposobObliczeniaUlgaArt27g*>(pCel->PITO_ppSposobObliczeniaUlgaArt27g);
     if (!j || !t) return;
-    const std::optional<int> osoby = !pWspolny        ? std::nullopt
-                                     : pKogo == kdMal ? pWspolny->ZapisPolaczenia.Art27gJej
-                                                      : pWspolny->ZapisPolaczenia.Art27gJego;
-    if (pWspolny && osoby && pWspolny->ZapisPolaczenia.Art27gWspolna == MetodaArt27g(Art27gOsoby(pZrodlo))) {
+    const TZapisPolaczenia* zapis = pWspolny ? &pWspolny->ZapisPolaczenia : nullptr;
+    const std::optional<int> osoby = !zapis           ? std::nullopt
+                                     : pKogo == kdMal ? zapis->Art27gJej
+                                                      : zapis->Art27gJego;
+    const bool jejKopia = pKogo == kdMal && zapis && zapis->Art27gWspolnaJej;
+    const std::optional<int> wspolna = !zapis     ? std::nullopt
+                                       : jejKopia ? zapis->Art27gWspolnaJej
+                                                  : zapis->Art27gWspolna;
+    if (osoby && wspolna == MetodaArt27g(Art27gOsoby(pZrodlo, jejKopia ? kdMal : kdPod))) {
         for (TPFEnum* e :
              {static_cast<TPFEnum*>(t), static_cast<TPFEnum*>(t->PITO_ppSposobObliczeniaUlgaArt27g_pod)})
             if (e && *osoby >= 0 && *osoby < e->EnumCount())

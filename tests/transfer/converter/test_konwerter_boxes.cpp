@@ -2215,6 +2215,7 @@ void DodajEdycje(TZalaczniki& pOczekiwane, TEdycjaZal* pEdycja);
 void ZEdycjiZal(TSprawaZal& pSprawa, const TEdycjaZal* pEdycja, const TMiejsceZal& pMiejsce);
 bool KonczyZapis(const TEdycjaZal* pEdycja, TRyco_2022 pRodzaj);
 bool UdzialZdjetyBezZapisu(const TEdycjaZal* pEdycja, const TMiejsceZal& pZrodlo, const QString& pKlucz);
+void ZWyborowPary(TZalaczniki& pOczekiwane, const TEdycjaZal* pEdycja);
 
 // Every annex kind of a return, typed in a settlement of its own: every box of an annex (an annex travels
 // whole), of a second copy of each kind that numbers its copies with other values, and of the SSE-R's own
@@ -2360,6 +2361,7 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                     if (gdzie) oczekiwane[{gdzie->first, gdzie->second, kind, k, j}] = wpisane;
                 }
                 DodajEdycje(oczekiwane, edycja.get());
+                ZWyborowPary(oczekiwane, edycja.get());
                 const auto jest = WszystkieZalaczniki(cel);
                 for (const auto& [m, wpisane] : oczekiwane) {
                     auto it = jest.find(m);
@@ -4532,16 +4534,6 @@ QString WBlokuPowtarzanym(const QString& pKlucz, int pBlok) {
     return k;
 }
 
-// The annex boxes the walk edits on the joint return. Not the couple's choices of a joint PIT/O: the joint
-// annex holds one choice for the couple in both copies, and an edit of one copy leaves the copies apart,
-// which the split gives the own returns to settle by their own rule of the couple's choice.
-bool EdytowanyNaWspolnym(TRyco_2022 pRodzaj, const QString& pKlucz) {
-    for (const auto& para : cWyboryPary)
-        for (const char* kopia : para)
-            if (pKlucz.startsWith(QLatin1String(kopia))) return false;
-    return true;
-}
-
 // The roads of the annex walk; with edits, each road that joins and splits back again is taken once for each
 // box typed in the start (where the calculation leaves every box to the person), the box edited in turn.
 std::vector<std::pair<int, std::shared_ptr<TEdycjaZal>>>
@@ -4560,7 +4552,7 @@ DrogiZalacznikow(const TStartZalacznikow& pStart, const TZalaczniki& pPrzed,
             for (const auto& [klucz, tekst] : wpisane) {
                 // A box of a block the annex repeats is edited in one of the blocks, the blocks taken in
                 // turn, and a further copy of an annex is edited where the first is.
-                if (std::get<3>(m) > 0 || !EdytowanyNaWspolnym(std::get<2>(m), klucz)) continue;
+                if (std::get<3>(m) > 0) continue;
                 if (const int b = BlokPowtarzany(klucz)) {
                     const int ile = klucz.contains(cBlokDziecka) ? 8 : 7;
                     const auto [it, nowy] = bloki.try_emplace(WBlokuPowtarzanym(klucz, 0), int(bloki.size()));
@@ -4728,6 +4720,44 @@ bool UdzialZdjetyBezZapisu(const TEdycjaZal* pEdycja, const TMiejsceZal& pZrodlo
     return KonczyZapis(pEdycja, std::get<2>(pZrodlo)) && pEdycja->Z == 4 && pEdycja->WspolnyPIT37 &&
            std::get<2>(pEdycja->Miejsce) == PITD && std::get<2>(pZrodlo) == PITD &&
            std::get<3>(pZrodlo) == std::get<3>(pEdycja->Miejsce) && KluczUdzialuPITD(pKlucz);
+}
+
+// What the own returns a split makes of the couple's choices of the joint first PIT/O, where an edit left its
+// copies apart (the joint annex keeps them in step only as annex no. 1). An own annex takes the art. 27g
+// method of its person's copy, else the annex's choice. The join of the spouse's own annex writes her method
+// into the choice and both copies; a joint annex of the taxpayer's alone holds the copies only (an own
+// annex's choice follows its person's copy and is not typed). So a person's copy emptied gives way to the
+// choice only in the first. Of the child relief's methods, "all PITs known" is one for the couple's own
+// returns: the spouse's gives it to the taxpayer, and without hers his is "by the program".
+void ZWyborowPary(TZalaczniki& pOczekiwane, const TEdycjaZal* pEdycja) {
+    if (!Edytowany(pEdycja) || std::get<2>(pEdycja->Zrodlo) != PITO) return;
+    const std::vector<int> nogi = Nogi(pEdycja->Droga);
+    if (nogi.back() == 3) return;
+    const QString art27g =
+        QStringLiteral("PITO.PITO_ppSposobObliczeniaUlgaArt27g.PITO_ppSposobObliczeniaUlgaArt27g_");
+    const bool wybor = pEdycja->Z == 4 && std::get<0>(pEdycja->Zrodlo) == 1;
+    for (const auto& [kopia, osoba] :
+         {std::pair{QStringLiteral("pod."), 0}, std::pair{QStringLiteral("mal."), 1}}) {
+        const QString przed = art27g + kopia;
+        if (!wybor || !pEdycja->Pole.startsWith(przed) || !pEdycja->Wartosc.isEmpty()) continue;
+        if (const auto a = pOczekiwane.find({osoba, 0, PITO, 0, -1}); a != pOczekiwane.end())
+            a->second[art27g + QStringLiteral("pod.") + pEdycja->Pole.mid(przed.size())] =
+                QStringLiteral("tak");
+    }
+    if (nogi.back() != 4) return;
+    const QString metoda = QStringLiteral("PITO.PITO_pp1UlgaNaDzieci.PITO_pp1UlgaNaDzieci_pod.");
+    const QString wszystkie = QStringLiteral("UlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane.Logiczny");
+    const QString przezProgram = QStringLiteral("UlgaNaDzieciObliczanaPrzezProgram.Logiczny");
+    const auto jego = pOczekiwane.find({0, 0, PITO, 0, -1}), jej = pOczekiwane.find({1, 0, PITO, 0, -1});
+    if (jego == pOczekiwane.end() || jej == pOczekiwane.end()) return;
+    const auto ma = [&](const std::map<QString, QString>& pA) {
+        const auto it = pA.find(metoda + wszystkie);
+        return it != pA.end() && !it->second.isEmpty();
+    };
+    const bool onMa = ma(jego->second);
+    if (ma(jej->second) == onMa) return;
+    std::erase_if(jego->second, [&](const auto& w) { return w.first.startsWith(metoda); });
+    jego->second[metoda + (onMa ? przezProgram : wszystkie)] = QStringLiteral("tak");
 }
 
 // A value typed on the joint return's annex is judged as one typed on a joint return: from there on.

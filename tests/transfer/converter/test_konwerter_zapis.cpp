@@ -302,17 +302,26 @@ int Metoda(const TSet& pSet, TKogoDanePIT pKogo) {
 
 // Her own PIT/O states the art. 27g relief herself (500); his states no method. A joint annex holds one
 // method for the couple, so his column shows hers while joined; split back, each own return has the method
-// its person stated. A method changed on the joint return is the joint return's own, split as typed there.
+// its person stated. A method changed on the joint return is the joint return's own, split as typed there:
+// as annex no. 1 the joint annex keeps both copies in step, so a change of either is the couple's; as a
+// later annex (its number typed) the copies stay apart, and a change of one is its person's alone. Such an
+// annex holds no computed part of his, so his own return's annex is not looked at there.
 TEST(KonwerterZapisPolaczenia, MetodaArt27gKazdegoWracaPoRozdzieleniu) {
-    const int cSamodzielnie = 1, cPrzezProgram = 0;
+    const int cSamodzielnie = 1, cPrzezProgram = 0, cBezSprawdzenia = -3;
     struct TPrzypadek {
         const char* Nazwa;
-        int NaWspolnym; // the method typed on the joint return (-1: none)
+        int NaWspolnym;  // the method typed on the joint return (-1: none)
+        TKogoDane Kopia; // in whose copy
+        int Numer;       // the joint annex's number typed first (0: as the join left it)
         int Jego, Jej;
     };
     const TPrzypadek przypadki[] = {
-        {"bez zmian", -1, -1, cSamodzielnie},
-        {"zmieniona na wspólnym", cPrzezProgram, cPrzezProgram, cPrzezProgram},
+        {"bez zmian", -1, kdPod, 0, -1, cSamodzielnie},
+        {"zmieniona na wspólnym", cPrzezProgram, kdPod, 0, cPrzezProgram, cPrzezProgram},
+        {"zmieniona w jej kopii", cPrzezProgram, kdMal, 0, cPrzezProgram, cPrzezProgram},
+        {"bez zmian w załączniku nr 2", -1, kdPod, 2, cBezSprawdzenia, cSamodzielnie},
+        {"zmieniona w jej kopii załącznika nr 2", cPrzezProgram, kdMal, 2, cBezSprawdzenia, cPrzezProgram},
+        {"zmieniona w jego kopii załącznika nr 2", cPrzezProgram, kdPod, 2, cBezSprawdzenia, cSamodzielnie},
     };
     for (TDroga droga : cDrogi)
         for (const TPrzypadek& c : przypadki) {
@@ -336,16 +345,22 @@ TEST(KonwerterZapisPolaczenia, MetodaArt27gKazdegoWracaPoRozdzieleniu) {
             ASSERT_EQ(jejPodatek, "3100.00");
             TDrogaRozliczenia r(set, droga);
             ASSERT_TRUE(r.Na(3));
+            if (c.Numer > 0)
+                ASSERT_TRUE(r.Edytuj([&](const TSet& s) {
+                    auto* n = Aneks(s, kogo_podatnika, 0, false)->PITO_NrZalacznika;
+                    n->SetValue(c.Numer);
+                    n->SetCalcLockByUser(true);
+                }));
             if (c.NaWspolnym >= 0)
                 ASSERT_TRUE(r.Edytuj([&](const TSet& s) {
-                    TPFEnum* e =
-                        Art27g(Aneks(s, kogo_podatnika, 0, false))->PITO_ppSposobObliczeniaUlgaArt27g_pod;
+                    TPFEnum* e = Art27g(Aneks(s, kogo_podatnika, 0, false))->Osoby(c.Kopia);
                     e->SetValue(uint8_t(c.NaWspolnym));
                 }));
             ASSERT_TRUE(r.Na(4));
-            EXPECT_EQ(Metoda(r.Zestaw(), kogo_podatnika), c.Jego);
+            if (c.Jego != cBezSprawdzenia) EXPECT_EQ(Metoda(r.Zestaw(), kogo_podatnika), c.Jego);
             EXPECT_EQ(Metoda(r.Zestaw(), kogo_malzonka), c.Jej);
-            if (c.NaWspolnym < 0) EXPECT_EQ(Tekst(r.Zestaw(), kogo_malzonka, cPodatek), jejPodatek);
+            if (c.NaWspolnym < 0 && c.Numer == 0)
+                EXPECT_EQ(Tekst(r.Zestaw(), kogo_malzonka, cPodatek), jejPodatek);
         }
 }
 
@@ -488,6 +503,7 @@ TEST(KonwerterZapisPolaczenia, ZapisCzytaSieTakJakGoZapisano) {
     z.WarunekJego = 1;
     z.WarunekJej = 2;
     z.Art27gWspolna = 1;
+    z.Art27gWspolnaJej = 0;
     z.Art27gJego = -1;
     z.Art27gJej = 1;
     z.PITDJej = {0, 2};
@@ -496,12 +512,15 @@ TEST(KonwerterZapisPolaczenia, ZapisCzytaSieTakJakGoZapisano) {
     EXPECT_TRUE(TZapisPolaczenia::ZTekstu(z.Tekst()) == z) << z.Tekst().toStdString();
     const TZapisPolaczenia stary = TZapisPolaczenia::ZTekstu(QStringLiteral(
         "konto=pod,mal;mal:TPIT36PIT37_OdsetkiOdKredytu=12340000;pod:TPIT36PIT37_OdsetkiOdKredytu=0;"
-        "pito:warunekdochodu=2;pitd0=mal;nieznany=1"));
+        "pito:warunekdochodu=2;pitd0=mal;art27g=1;mal:art27g=1;nieznany=1"));
     EXPECT_TRUE(stary.KontoJego && stary.KontoJej);
     ASSERT_EQ(stary.JednoPole.size(), 1u);
     EXPECT_EQ(stary.JednoPole.begin()->second.Jej.Kwota, Currency::FromInt(1234));
     EXPECT_EQ(stary.WarunekJego, std::optional<uint8_t>(2));
     EXPECT_EQ(stary.PITDJej, std::set<int>{0});
+    // An older record holds the joint annex's method in the taxpayer's copy only.
+    EXPECT_EQ(stary.Art27gWspolna, std::optional<int>(1));
+    EXPECT_FALSE(stary.Art27gWspolnaJej);
     // A box, an annex or an option no return has is no entry.
     EXPECT_TRUE(TZapisPolaczenia::ZTekstu(QStringLiteral("pod:TNieMa=1;mal:TNieMa=1;pitd100=mal;pitd-1=mal;"
                                                          "pito:warunekdochodu=7;art27g=5"))

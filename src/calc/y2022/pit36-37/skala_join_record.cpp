@@ -120,6 +120,7 @@ QString TZapisPolaczenia::Tekst() const {
     if (WarunekJego) wpis(cWarunek, QString::number(*WarunekJego));
     if (WarunekJej) wpis(cMal + u':' + cWarunek, QString::number(*WarunekJej));
     if (Art27gWspolna) wpis(cArt27g, Metoda(*Art27gWspolna));
+    if (Art27gWspolnaJej) wpis(cArt27g + u':' + cMal, Metoda(*Art27gWspolnaJej));
     if (Art27gJego) wpis(cPod + u':' + cArt27g, Metoda(*Art27gJego));
     if (Art27gJej) wpis(cMal + u':' + cArt27g, Metoda(*Art27gJej));
     for (int i : PITDJej)
@@ -163,6 +164,8 @@ TZapisPolaczenia TZapisPolaczenia::ZTekstu(const QString& pTekst) {
                 (k == cWarunek ? z.WarunekJego : z.WarunekJej) = uint8_t(*n);
         } else if (k == cArt27g) {
             z.Art27gWspolna = MetodaZTekstu(v);
+        } else if (k == cArt27g + u':' + cMal) {
+            z.Art27gWspolnaJej = MetodaZTekstu(v);
         } else if (czesci.size() == 2 && (czesci[0] == cPod || czesci[0] == cMal)) {
             const bool jego = czesci[0] == cPod;
             if (czesci[1] == cPosiadacz) {

@@ -46,8 +46,9 @@ struct TZapisPolaczenia {
     std::optional<uint8_t> WarunekJego, WarunekJej;
 
     // The art. 27g method of the joint first PIT/O as the join left it, and of each own first PIT/O
-    // (-1: none stated).
-    std::optional<int> Art27gWspolna, Art27gJego, Art27gJej;
+    // (-1: none stated). The joint one is the taxpayer's copy; the spouse's copy is kept apart, as records of
+    // older files do not hold it.
+    std::optional<int> Art27gWspolna, Art27gWspolnaJej, Art27gJego, Art27gJej;
 
     // Her PIT/D and PIT/2K annexes on the joint return, by their index there.
     std::set<int> PITDJej, PIT2KJej;
