@@ -178,8 +178,15 @@ void RekordZaPodobnymi(TPoleFormularza* pBox) {
     if (!target || target == pBox || !target->Synchronization() || target->GetEmpty() != pBox->GetEmpty() ||
         target->GetAsVariant() != pBox->GetAsVariant())
         return;
-    if (TPoleFormularza* like = pBox->LikeBoxOutOfStep(); like && like != target)
-        target->PerformSynchro(like);
+    TPoleFormularza* like = pBox->LikeBoxOutOfStep();
+    if (!like || like == target) return;
+    // As the edit passed it: the record's write takes no short lock of its own, which would keep a date
+    // emptied by a text the box refused from the PESEL's date its rule gives again.
+    TGlobalSettings* s = pBox->GlobalSettings();
+    TFormNode* const held = s->SynchroShortLockField();
+    s->SetSynchroShortLockField(like);
+    target->PerformSynchro(like);
+    s->SetSynchroShortLockField(held);
 }
 
 // ---------------------------------------------------------------- identification boxes

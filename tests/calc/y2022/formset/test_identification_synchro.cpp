@@ -196,9 +196,46 @@ TEST(IdentificationSynchro, ALockedBoxOutOfStepLeavesTheRecordToItsLikeBoxesRead
                 EXPECT_EQ(c.Of(r.f[k][h])->GetAsVariant(), heldValue);
                 EXPECT_EQ(c.Of(r.f[k][1 - h])->GetAsVariant(), typedValue);
                 EXPECT_EQ(recordBox(r.z.get(), k, typed)->GetAsVariant(), typedValue);
+                // Followed as the edit had it, not typed into: no short lock holds it against a rule.
+                EXPECT_FALSE(recordBox(r.z.get(), k, typed)->ShortLock());
                 EXPECT_EQ(recordBox(r.z.get(), 1 - k, typed)->GetAsVariant(),
                           recordBox(w.z.get(), 1 - k, typed)->GetAsVariant());
             }
+}
+
+// A text the date box refused, typed over the date the PESEL gives while a locked box of another form keeps
+// that date: the record follows the emptied box and its rule gives the PESEL's date again. Read back, the
+// record follows the emptied box as the edit had it, not as a box typed into, so its rule gives the date
+// again there too, for either person, whether the locked box's form is synchronised or not.
+TEST(IdentificationSynchro, ARecordEmptiedByARefusedDateReadBackTakesThePESELsDateAgain) {
+    const QString pesel = Pesel(QStringLiteral("4405140145"));
+    const QDate date(1944, 5, 14);
+    for (const char* held : {"TPIT39", "TPIT8C"})
+        for (TKogoDane k : {kdPod, kdMal}) {
+            SCOPED_TRACE(std::string(held) + (k == kdPod ? ", taxpayer" : ", spouse"));
+            SetPtr w = MakeIdSet(rroMalzonkowOsobno);
+            w->SetBuforDanychIdentyfikacyjnychAktywny(true);
+            auto* typed = static_cast<TFormaTestowa*>(w->AddForm(QStringLiteral("TPIT38"), k));
+            auto* locked = static_cast<TFormaTestowa*>(w->AddForm(QLatin1String(held), k));
+            PrzeliczBezSprawdzaniaWszystkiego(w.get());
+            Wpisz(w.get(), typed->Dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, pesel);
+            ASSERT_EQ(Rekord(w.get(), k)->DataUrodzenia->GetDate(), date);
+            locked->Dane->DataUrodzenia->SetDate(date);
+            PrzeliczBezSprawdzaniaWszystkiego(w.get());
+            locked->Dane->DataUrodzenia->SetCalcLockByUser(true);
+            typed->Dane->DataUrodzenia->SetAsText(QStringLiteral("31-02-2022"));
+            PrzeliczBezSprawdzaniaWszystkiego(w.get());
+            ASSERT_TRUE(typed->Dane->DataUrodzenia->GetEmpty());
+            ASSERT_EQ(Rekord(w.get(), k)->DataUrodzenia->GetDate(), date);
+            pugi::xml_document doc;
+            w->SaveToDocument(doc);
+
+            SetPtr r = MakeIdSet(rroMalzonkowOsobno);
+            r->SetBuforDanychIdentyfikacyjnychAktywny(true);
+            r->LoadFromNode(doc.document_element());
+            PrzeliczBezSprawdzaniaWszystkiego(r.get());
+            EXPECT_EQ(Rekord(r.get(), k)->DataUrodzenia->GetDate(), date);
+        }
 }
 
 } // namespace test_identification_synchro

@@ -371,4 +371,25 @@ TEST_F(FreshWalk, TheSpousesDateTypedOnAPITONumberedByHandIsHersOnceTheRuleNumbe
                 "type \"14-05-1944\" into poz. 10"}});
 }
 
+// A PIT-8C's birth date a text locks, the PESEL that gives it typed on the PIT-16A, then a date the PIT-16A's
+// box refuses: the box stays empty with its finding and the person's date is the PESEL's again, in the window
+// as in the settlement opened anew, whether or not a PIT-8C was added and deleted in between.
+TEST_F(FreshWalk, ARefusedDateOverThePESELsLeavesThePersonThePESELsDate) {
+    WalkCases({
+        {"a date the PIT-16A refuses after its PESEL typed",
+         int(9502097 % 97),
+         {{cSwap, 1636451967u}, {cTextImport, 1145835296u}, {cSend, 93114338u}, {cType, 407663726u}},
+         "type \"31-02-2022\" into poz. 9"},
+        {"the same with a PIT-8C added and deleted before the date",
+         int(9502097 % 97),
+         {{cSwap, 1636451967u},
+          {cTextImport, 1145835296u},
+          {cSend, 93114338u},
+          {cAdd, 3124402093u},
+          {cDelete, 693694261u},
+          {cType, 407663726u}},
+         "type \"31-02-2022\" into poz. 9"},
+    });
+}
+
 } // namespace test_fresh_walk
