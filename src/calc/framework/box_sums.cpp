@@ -8,6 +8,7 @@
 #include "calc/framework/global_settings.h"
 
 #include <cmath>
+#include <utility>
 
 namespace box_sums_cpp {
 
@@ -102,15 +103,20 @@ TSumatorItem* TSumator::AddItem(const QString& pValue, const QString& pDescripti
         s->SetLoadingData(true);
         const QVariant current = FPole->GetAsVariant();
         s->SetLoadingData(wasLoading);
-        if (!current.isNull() && !box_sums_cpp::IsZero(current))
-            FItems.push_back(
-                std::make_unique<TSumatorItem>(box_sums_cpp::ValueAsRowText(current), QString(), 0, false));
+        if (!current.isNull() && !box_sums_cpp::IsZero(current)) {
+            FHeldImput = FPole->GetImputValue();
+            FItems.push_back(std::make_unique<TSumatorItem>(box_sums_cpp::ValueAsRowText(current), QString(),
+                                                            0, false, true));
+        }
     }
     FItems.push_back(std::make_unique<TSumatorItem>(pValue, pDescription, pObjectId, pCalculated));
     RowsChanged();
     TSumatorItem* item = FItems.back().get();
     FSumIsCalc = false;
+    // A row a rule adds while the held amount is given back is the rule's write.
+    const bool givingBack = std::exchange(FGivingBackHeld, false);
     FPole->SetAsVariant(Sum());
+    FGivingBackHeld = givingBack;
     FPole->FAddErrorValueNotEqual = false;
     FPole->SetIsResultField(false);
     return item;
@@ -119,6 +125,7 @@ TSumatorItem* TSumator::AddItem(const QString& pValue, const QString& pDescripti
 void TSumator::ClearItems() {
     if (!FInUpdate && !FPole->GlobalSettings()->LockUpdateLastMofifiedBy()) {
         FItems.clear();
+        FHeldImput = QString();
         RowsChanged();
     }
     FSumIsCalc = false;
@@ -137,6 +144,25 @@ void TSumator::ClearCalculated(TPoleFormularza*, int pObjectId) {
             FItems.erase(FItems.begin() + i);
             removed = true;
         }
+    }
+    // The computed rows gone, the amount the box held before they came is its own again, as a box they never
+    // reached holds it: no row of a sum, its typed text, the person's. Written while it is still the row, so
+    // that a rule the write wakes adds its row to it rather than taking the amount for a new one.
+    if (removed && FItems.size() == 1 && FItems.front()->Held()) {
+        RowsChanged();
+        FSumIsCalc = false;
+        FGivingBackHeld = true;
+        FPole->SetAsVariant(Sum());
+        FGivingBackHeld = false;
+        FPole->SetIsResultField(false);
+        if (FItems.size() == 1 && FItems.front()->Held()) {
+            FItems.clear();
+            RowsChanged();
+            if (!FHeldImput.isNull()) FPole->AssignImputValue(FHeldImput);
+            FHeldImput = QString();
+        }
+        FLoadedValue = false;
+        return;
     }
     RowsChanged();
     FSumIsCalc = false;

@@ -16,19 +16,22 @@ class TPoleFormularza;
 
 class TSumatorItem {
 public:
-    TSumatorItem(QString pValue, QString pDescription, int pObjectId, bool pCalculated)
+    TSumatorItem(QString pValue, QString pDescription, int pObjectId, bool pCalculated, bool pHeld = false)
         : FValue(std::move(pValue)), FDescription(std::move(pDescription)), FCalculated(pCalculated),
-          FObjectId(pObjectId) {}
+          FObjectId(pObjectId), FHeld(pHeld) {}
     QString Value() const { return FValue; }
     QString Description() const { return FDescription; }
     bool Calculated() const { return FCalculated; }
     int ObjectId() const { return FObjectId; }
+    // The amount the box held when the first computed row came, made a row of its own.
+    bool Held() const { return FHeld; }
 
 private:
     QString FValue;
     QString FDescription;
     bool FCalculated;
     int FObjectId;
+    bool FHeld;
 };
 
 class TSumator {
@@ -54,6 +57,8 @@ public:
     QString GetValue() const;
     void SetValue(const QString& T);
     bool InUpdate() const { return FInUpdate; }
+    // The box is given back the amount it held before its computed rows came.
+    bool GivingBackHeld() const { return FGivingBackHeld; }
     void InvalidateSum() { FSumIsCalc = false; }
 
     // An amount text read as currency: formula evaluation with the calculation format, then the locale.
@@ -71,6 +76,8 @@ private:
     std::function<void(TSumator*)> FOnChangeWithoutDescription;
     bool FLoadedValue = false;
     bool FInUpdate = false;
+    bool FGivingBackHeld = false;
+    QString FHeldImput; // the text typed with the held amount
     QVariant FSum;
     bool FSumIsCalc = false;
 };

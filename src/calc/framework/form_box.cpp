@@ -161,7 +161,9 @@ bool TPoleFormularza::ApplyStoreRule(bool pDiffers, TStoreStep pStore, TStoreSte
             s->SetShortLockField(this);
         }
         CallOnSetValue();
-        if (calc) {
+        if (const TSumator* sum = ExistingSumator(); calc && sum && sum->GivingBackHeld()) {
+            SetLastUpdateBy(lubExternal);
+        } else if (calc) {
             SetIsResultField(true);
             // Every override of SetLastUpdateBy returns at once on an equal value, as the base does.
             if (FLastUpdateBy != lubCalculations) {

@@ -14,6 +14,16 @@ QString Row(const QString& pDescription, const QString& pAmount, bool pCalculate
 QString Rows(const QStringList& pRows) {
     return CommaTextJoin(pRows);
 }
+// A rule that gives the box one computed row of the input's amount while it is above 0.
+TTestBox* RuleRows(TTreeHolder& pTree, TTestBox* pIn, TTestBox* pBox) {
+    auto* adder = pTree->Box(QStringLiteral("R"));
+    adder->Rule = [=](TTestBox*) {
+        pBox->Sumator()->ClearCalculated(pBox, adder->ID());
+        if (pIn->Zl() > 0)
+            pBox->SumatorAdd(QVariant::fromValue(Currency::FromInt(pIn->Zl())), QStringLiteral("z R"), true);
+    };
+    return adder;
+}
 } // namespace
 
 TEST(BoxSums, TypedRowsSetTheBoxOrMarkItMalformed) {
@@ -106,12 +116,7 @@ TEST(BoxSums, RuleRowsJoinTheTypedAmountAndAreRebuilt) {
     TTreeHolder tree;
     auto* in = tree->Box(QStringLiteral("in"));
     auto* box = tree->Box(QStringLiteral("1"));
-    auto* adder = tree->Box(QStringLiteral("R"));
-    adder->Rule = [=](TTestBox*) {
-        box->Sumator()->ClearCalculated(box, adder->ID());
-        if (in->Zl() > 0)
-            box->SumatorAdd(QVariant::fromValue(Currency::FromInt(in->Zl())), QStringLiteral("z R"), true);
-    };
+    TTestBox* adder = RuleRows(tree, in, box);
     box->Set(100); // typed by the user
     EXPECT_EQ(box->SumatorAdd(QVariant::fromValue(Currency::FromInt(1)), QString(), false) != nullptr, true);
     ASSERT_EQ(box->Sumator()->Count(), 2); // the 100 became a row of its own
@@ -137,6 +142,38 @@ TEST(BoxSums, RuleRowsJoinTheTypedAmountAndAreRebuilt) {
     adder->SetToCheckErrors(true);
     tree->GlobalSettings()->PerformCalculations();
     EXPECT_EQ(box->Sumator()->Count(), 1);
+}
+
+// A rule's row that comes and goes leaves the typed amount as it was: no row of a sum, its text, the
+// person's.
+TEST(BoxSums, TheTypedAmountIsTheBoxsOwnAgainOnceTheRuleRowsGo) {
+    TTreeHolder tree;
+    auto* in = tree->Box(QStringLiteral("in"));
+    auto* box = tree->Box(QStringLiteral("1"));
+    RuleRows(tree, in, box);
+    box->Set(100);
+    box->SetImputValue(QStringLiteral("100"));
+    tree->GlobalSettings()->PerformCalculations();
+    in->Set(5);
+    tree->GlobalSettings()->PerformCalculations();
+    ASSERT_EQ(box->Sumator()->Count(), 2);
+    EXPECT_EQ(box->Zl(), 105);
+
+    in->Set(0);
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(box->Sumator()->Count(), 0) << box->SumatorText().toStdString();
+    EXPECT_EQ(box->Zl(), 100);
+    EXPECT_EQ(box->GetLastUpdateBy(), lubExternal);
+    EXPECT_EQ(box->GetImputValue(), QStringLiteral("100"));
+
+    // A row of the person's own beside the rule's stays a row when the rule's goes.
+    box->SumatorAdd(QVariant::fromValue(Currency::FromInt(7)), QStringLiteral("moje"), false);
+    in->Set(5);
+    tree->GlobalSettings()->PerformCalculations();
+    in->Set(0);
+    tree->GlobalSettings()->PerformCalculations();
+    EXPECT_EQ(box->Sumator()->Count(), 2) << box->SumatorText().toStdString();
+    EXPECT_EQ(box->Zl(), 107);
 }
 
 TEST(BoxSums, ClearCalculatedByNodeNumberKeepsOtherRows) {

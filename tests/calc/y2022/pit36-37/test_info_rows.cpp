@@ -827,3 +827,64 @@ TEST_F(InfoRows, ReturnReliefNotTickedLooksAtTheBusinessPartOnlyOnPit36) {
 }
 
 } // namespace
+
+// An amount typed over a domestic part, above the limit the reliefs share, and a PIT-11 that feeds the part
+// filled in after it: read back, the settlement's first reckoning gives the part a row of the PIT-11 that the
+// settled one has not. The row gone, the part holds the person's amount alone, and it is the person's, as in
+// the window where the row never came.
+TEST_F(InfoRows, ATypedDomesticPartStaysThePersonsThroughARowItHadOnlyWhileReadBack) {
+    using TPole = TKwota2Nieujemna* (*)(TPIT11*);
+    using TKraj = TKwota2Nieujemna* (*)(TDodatkoweInformacjePodatnika*);
+    struct TPrzypadek {
+        const char* Nazwa;
+        TPole Przychod;
+        TKraj Kraj;
+    };
+    const TPrzypadek przypadki[] = {
+        {"trainee", [](TPIT11* f) { return f->PIT11_PrakAbsStazUcznDo26Lat->Przychod; },
+         [](TDodatkoweInformacjePodatnika* i) {
+             return i->PIT36PIT37_PrzychZwolnOdPodatPrakAbsStazUczn
+                 ->PIT36PIT37_ppPkt148PrzychZwolnOdPodatPrakAbsStazUcznKraj;
+         }},
+        {"employment, young", [](TPIT11* f) { return f->PIT11_SPDo26LatKraj->PIT11_PrzychodSPDo26LatKraj; },
+         [](TDodatkoweInformacjePodatnika* i) {
+             return i->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt148Kraj;
+         }},
+        {"employment, return", [](TPIT11* f) { return f->SPKraj->PIT11_PrzychodSPKrajPowrotZZagr; },
+         [](TDodatkoweInformacjePodatnika* i) {
+             return i->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt152Kraj;
+         }},
+        {"employment, senior",
+         [](TPIT11* f) { return f->PIT11_SPWiekEmerytalnyKraj->PIT11_PrzychodSPWiekEmerytalnyKraj; },
+         [](TDodatkoweInformacjePodatnika* i) {
+             return i->PIT36PIT37_PrzychZwolnOdPodatStosPrac->Pkt154Kraj;
+         }},
+        {"mandate, young", [](TPIT11* f) { return f->PIT11_UmowaZlecDo26Lat->PIT11_PrzychodUmowaZlecKraj; },
+         [](TDodatkoweInformacjePodatnika* i) {
+             return i->PIT36PIT37_PrzychZwolnOdPodatUmZlecArt13Pkt8->Pkt148Kraj;
+         }},
+        {"maternity, young", [](TPIT11* f) { return f->PIT11_ZasilkiMacierzynskieDo26Lat->Przychod; },
+         [](TDodatkoweInformacjePodatnika* i) {
+             return i->PIT36PIT37_PrzychZwolnOdPodatZZasilkuMacierzyn->Pkt148Kraj;
+         }},
+    };
+    for (const TPrzypadek& p : przypadki)
+        for (bool pit36 : {true, false}) {
+            SCOPED_TRACE(std::string(p.Nazwa) + (pit36 ? ", joint PIT-36" : ", PIT-37"));
+            TPITSkala* r = Zeznanie(pit36, pit36 ? rroMalzonkowRazem : rroPodatnika);
+            TPIT11* f = PIT11(r);
+            f->SetVersion(QStringLiteral("29"));
+            TKwota2Nieujemna* kraj = p.Kraj(Info(r));
+            kraj->SetValue(Gr(999999999));
+            PrzeliczPrzelacznikUstawien(r, false);
+            for (int zl : {0, 760}) {
+                p.Przychod(f)->SetValue(Zl(zl));
+                PrzeliczPrzelacznikUstawien(r, false);
+            }
+            ASSERT_EQ(kraj->GetLastUpdateBy(), lubExternal) << Wiersze(kraj);
+            pugi::xml_document doc;
+            TKwota2Nieujemna* kopia = p.Kraj(Info(static_cast<TPITSkala*>(Kopia(Zestaw(r), doc)->FormAt(0))));
+            EXPECT_EQ(kopia->GetValue(), Gr(999999999)) << Wiersze(kopia);
+            EXPECT_EQ(kopia->GetLastUpdateBy(), lubExternal) << Wiersze(kopia);
+        }
+}

@@ -315,6 +315,12 @@ TEST_F(FreshWalk, ATextMergedIntoTheCurrentFormsLeavesTheBoxesItReachesTheCalcul
          int(3100438 % 97),
          {{cTextImport, 3736053747u}, {cTextImport, 722154623u}},
          "   import into the current forms"},
+        // The trainees' domestic part typed above the limit, then the PIT-11's amount: opened anew, the part
+        // has the PIT-11's row for a while, and is left as typed when it goes.
+        {"a domestic part typed above the limit, then the PIT-11 amount it would take",
+         int(9500358 % 97),
+         {{cAdd, 1997319731u}, {cTextImport, 80932915u}, {cType, 3514439225u}},
+         "type \"760\" into poz. 78"},
         // A PIT-8C's birth date the text locks, then another typed on the PIT-16A: the person's record
         // follows the typed date, and read back it is not the locked box that gives it.
         {"a birth date a text locks on a PIT-8C, another typed on the PIT-16A",
