@@ -718,20 +718,25 @@ bool PIT36(const TIntfPtr<IDataTransferSet>& pSet, int pOsoba) {
     return z && z->CzyPIT36();
 }
 
+// The first item of a return by its key.
+TDataTransferItem* ElementKlucza(TDataTransferForm_* pW, const QString& pKlucz) {
+    for (int i = 0; pW && i < pW->ItemCount(); ++i)
+        if (TDataTransferItem* item = pW->Item(i)) {
+            // A key is its path's tail: a path that does not end in it is passed by without a key made.
+            const QString analityka = item->GetAnalytic();
+            if (analityka.endsWith(pKlucz) && Klucz(analityka) == pKlucz) return item;
+        }
+    return nullptr;
+}
+
 bool MaPole(const TIntfPtr<IDataTransferSet>& pSet, const TMiejsce& pMiejsce) {
-    TDataTransferForm_* w = Opakowanie(pSet, pMiejsce.first ? kogo_malzonka : kogo_podatnika);
-    for (int i = 0; w && i < w->ItemCount(); ++i)
-        if (TDataTransferItem* item = w->Item(i); item && Klucz(item->GetAnalytic()) == pMiejsce.second)
-            return true;
-    return false;
+    return ElementKlucza(Opakowanie(pSet, pMiejsce.first ? kogo_malzonka : kogo_podatnika), pMiejsce.second);
 }
 
 // The box of a return's item by its key.
 TPoleFormularza* PoleKlucza(TDataTransferForm_* pW, const QString& pKlucz) {
-    for (int i = 0; pW && i < pW->ItemCount(); ++i)
-        if (TDataTransferItem* item = pW->Item(i); item && Klucz(item->GetAnalytic()) == pKlucz)
-            return item->PFBox();
-    return nullptr;
+    TDataTransferItem* item = ElementKlucza(pW, pKlucz);
+    return item ? item->PFBox() : nullptr;
 }
 
 // The box of the same place in another form: the same classes down from the form, a person's part of a pair
@@ -2099,8 +2104,14 @@ TDataTransferForm_* NowyZalacznik(const TIntfPtr<IDataTransferSet>& pSet, const 
 std::vector<std::pair<QString, QString>> NumerNajpierw(TDataTransferForm_* pZal,
                                                        const std::map<QString, QString>& pWpisane) {
     std::vector<std::pair<QString, QString>> w(pWpisane.begin(), pWpisane.end());
-    const auto numer = [pZal](const std::pair<QString, QString>& pWpis) {
-        TPoleFormularza* p = PoleKlucza(pZal, pWpis.first);
+    // Nothing changes the annex while its boxes are looked up: its keys are read once, the first item of a
+    // key standing for it.
+    std::map<QString, TDataTransferItem*> pozycje;
+    for (int i = 0; pZal && i < pZal->ItemCount(); ++i)
+        if (TDataTransferItem* item = pZal->Item(i)) pozycje.try_emplace(Klucz(item->GetAnalytic()), item);
+    const auto numer = [&pozycje](const std::pair<QString, QString>& pWpis) {
+        const auto it = pozycje.find(pWpis.first);
+        TPoleFormularza* p = it != pozycje.end() ? it->second->PFBox() : nullptr;
         return p && p->ClassName().endsWith(QLatin1String("_NrZalacznika"));
     };
     std::stable_partition(w.begin(), w.end(), numer);
