@@ -431,7 +431,7 @@ TPoleFormularza* TPoleFormularza::LikeBoxOutOfStep() {
     return nullptr;
 }
 
-void TPoleFormularza::ReckonSynchronized() {
+void TPoleFormularza::ReckonInStep() {
     // A box that is not locked takes its partners' value on their edit, so it never stands out of step.
     if (!FGlobalSettings->SynchronizationEnabled() || !FSynchronization || !IsLockedForSynchro()) return;
     const bool synchronized = !LikeBoxOutOfStep();

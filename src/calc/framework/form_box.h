@@ -74,7 +74,7 @@ public:
     bool BrakDanychUzytkownika() override;
     void SetSynchronization(bool v) override;
     void PerformSynchro(TFormNode* pObject) override;
-    void ReckonSynchronized() override;
+    void ReckonInStep() override;
     // A like box that follows an edit (not locked, of the box's context) and holds another value, or nullptr:
     // those partners hold the value edited last, any of them (the person's record) one a value read passed
     // on.

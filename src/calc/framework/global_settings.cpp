@@ -105,6 +105,9 @@ void TGlobalSettings::PerformCalculations() {
         }
         if (PassOnHeldValues()) found = true;
     } while (found);
+    // A locked box an edit left out of step is so only while its like boxes hold another value: a rule that
+    // writes them back to its value (or away from it) changes that as the settlement opened anew finds it.
+    ReckonInStep();
     FCalculation = false;
     CheckStateChanged();
     while (!FUpdatedObjectSet.IsEmpty()) {
@@ -281,6 +284,11 @@ bool TGlobalSettings::PassOnHeldValues() {
 void TGlobalSettings::ReckonSynchronized() {
     for (int i = 0; i < FSychroRegistry.Count(); ++i)
         if (TFormNode* n = FSychroRegistry.Item(i); n->Synchronization()) n->ReckonSynchronized();
+}
+
+void TGlobalSettings::ReckonInStep() {
+    for (int i = 0; i < FSychroRegistry.Count(); ++i)
+        if (TFormNode* n = FSychroRegistry.Item(i); n->Synchronization()) n->ReckonInStep();
 }
 
 void TGlobalSettings::GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects) {

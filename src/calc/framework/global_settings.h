@@ -97,6 +97,8 @@ public:
     void GetSychroObjects(const QString& pSychType, std::vector<TFormNode*>& vObjects);
     // Every registered node held to its like boxes again, from the values it and they hold now.
     void ReckonSynchronized();
+    // Every locked box held to its like boxes as they now stand (after a calculation wrote to them).
+    void ReckonInStep();
     // The registered nodes of a braced type in registration order, and those of them under pBranch (a child
     // of the root); false when the type needs the scan of the whole registry (GetSychroObjects).
     bool SychroGroupOf(const QString& pSychType, const TFormNode* pBranch, const TNodeList*& vMembers,

@@ -276,7 +276,9 @@ public:
     virtual QString SynchroTypes() { return QString(); }
     virtual void PerformSynchro(TFormNode* pObject) {}
     // Whether the node still agrees with its like boxes, nothing copied (values read back).
-    virtual void ReckonSynchronized() {}
+    virtual void ReckonSynchronized() { ReckonInStep(); }
+    // The same, for the node alone: what a calculation wrote to its like boxes since the edit that held it.
+    virtual void ReckonInStep() {}
     virtual void Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept);
 
     // --- node XML snapshot (elements "node" + number; see node_xml.cpp) ---

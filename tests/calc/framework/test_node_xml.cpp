@@ -392,6 +392,14 @@ class TSynchroDate : public TPFData {
 public:
     using TPFData::TPFData;
     QString SynchroTypes() override { return QStringLiteral("{22222222-3333-4444-5555-666666666666}"); }
+    // A rule that writes the date, when set.
+    QDate Rule;
+
+protected:
+    void DoCalculate() override {
+        TPFData::DoCalculate();
+        if (Rule.isValid()) SetDate(Rule);
+    }
 };
 
 class TSynchroForm : public TFormularz {
@@ -481,4 +489,48 @@ TEST(NodeXml, ALockedBoxOutOfStepWithItsLikeBoxesIsSoReadBack) {
             for (size_t i = 0; i < 3; ++i)
                 EXPECT_EQ(TSynchroSample::Finding(target.Date(i)), i == h && c.OutOfStep) << i;
         }
+}
+
+// A locked box out of step with its like boxes is so only while they hold another value: a rule that writes
+// them back to its date brings it into step, one that writes another date to them takes it out, in the window
+// as in the branch read back.
+TEST(NodeXml, ALockedBoxFollowsWhatARuleWritesToItsLikeBoxes) {
+    const QDate held(2022, 1, 1);
+    struct TCase {
+        const char* Name;
+        QDate Locked; // the locked box's date, its like boxes emptied by an edit
+        QDate Rule;
+        bool OutOfStep;
+    };
+    for (const TCase& c : {TCase{"emptied, its date written back", held, held, false},
+                           TCase{"empty, a date written", QDate(), held, true}}) {
+        SCOPED_TRACE(c.Name);
+        TSynchroSample source;
+        TSynchroDate* heldBox = source.Date(0);
+        if (c.Locked.isValid()) heldBox->SetDate(c.Locked);
+        heldBox->SetCalcLockByUser(true);
+        source.Date(1)->SetEmpty(true);
+        source.Set->GlobalSettings()->PerformCalculations();
+        ASSERT_TRUE(source.Date(2)->GetEmpty());
+        ASSERT_EQ(TSynchroSample::Finding(heldBox), c.Locked.isValid());
+        // The next edit ends the typed box's short lock, and its rule writes it again.
+        source.Set->GlobalSettings()->SetShortLockField(nullptr);
+        for (size_t i = 1; i < 3; ++i) {
+            source.Date(i)->Rule = c.Rule;
+            source.Date(i)->SetToCalculate(true);
+        }
+        source.Set->GlobalSettings()->PerformCalculations();
+        ASSERT_EQ(source.Date(1)->GetDate(), c.Rule);
+        ASSERT_EQ(source.Date(2)->GetDate(), c.Rule);
+        EXPECT_EQ(heldBox->GetSynchronized(), !c.OutOfStep);
+        EXPECT_EQ(TSynchroSample::Finding(heldBox), c.OutOfStep);
+        pugi::xml_document doc;
+        SaveNodeSnapshot(source.Set, doc);
+
+        TSynchroSample target;
+        target.Set->LoadFromNode(doc.document_element());
+        target.Set->GlobalSettings()->PerformCalculations();
+        EXPECT_EQ(target.Date(0)->GetSynchronized(), !c.OutOfStep);
+        EXPECT_EQ(TSynchroSample::Finding(target.Date(0)), c.OutOfStep);
+    }
 }

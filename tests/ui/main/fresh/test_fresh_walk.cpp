@@ -398,4 +398,17 @@ TEST_F(FreshWalk, ARefusedDateOverThePESELsLeavesThePersonThePESELsDate) {
     });
 }
 
+// The same refused date, then any edit: the PIT-16A's box takes the PESEL's date again by its rule, and the
+// PIT-8C's locked date, out of step while the box was empty, is in step again in the window as opened anew.
+TEST_F(FreshWalk, ALockedDateIsInStepAgainOnceTheRefusedBoxTakesThePESELsDate) {
+    WalkCases({{"an edit after a date the PIT-16A refuses",
+                int(9502097 % 97),
+                {{cSwap, 1636451967u},
+                 {cTextImport, 1145835296u},
+                 {cSend, 93114338u},
+                 {cType, 407663726u},
+                 {cType, 1066434868u}},
+                "type \"3000\" into poz. 23"}});
+}
+
 } // namespace test_fresh_walk
