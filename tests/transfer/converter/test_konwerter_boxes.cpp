@@ -2102,20 +2102,34 @@ TDataTransferForm_* NowyZalacznik(const TIntfPtr<IDataTransferSet>& pSet, const 
     return p;
 }
 
+// The items of a form by key, the first item of a key standing for it, as ElementKlucza finds them. Items are
+// only ever added to a form, each with its path for good: a look-up reads only the items added since the
+// last.
+class TKluczeFormy {
+public:
+    explicit TKluczeFormy(TDataTransferForm_* pW) : FW(pW) {}
+    TPoleFormularza* Pole(const QString& pKlucz) {
+        for (const int ile = FW ? FW->ItemCount() : 0; FCzytane < ile; ++FCzytane)
+            if (TDataTransferItem* item = FW->Item(FCzytane))
+                FPozycje.try_emplace(Klucz(item->GetAnalytic()), item);
+        const auto it = FPozycje.find(pKlucz);
+        return it != FPozycje.end() ? it->second->PFBox() : nullptr;
+    }
+
+private:
+    TDataTransferForm_* FW;
+    int FCzytane = 0;
+    std::map<QString, TDataTransferItem*> FPozycje;
+};
+
 // What was typed in an annex, its number first: the number says whether the annex's rows are computed at all
 // (a PIT/O other than the first computes none), and the walk types it before the rows, as it stands before
 // them in the annex.
-std::vector<std::pair<QString, QString>> NumerNajpierw(TDataTransferForm_* pZal,
+std::vector<std::pair<QString, QString>> NumerNajpierw(TKluczeFormy& pZal,
                                                        const std::map<QString, QString>& pWpisane) {
     std::vector<std::pair<QString, QString>> w(pWpisane.begin(), pWpisane.end());
-    // Nothing changes the annex while its boxes are looked up: its keys are read once, the first item of a
-    // key standing for it.
-    std::map<QString, TDataTransferItem*> pozycje;
-    for (int i = 0; pZal && i < pZal->ItemCount(); ++i)
-        if (TDataTransferItem* item = pZal->Item(i)) pozycje.try_emplace(Klucz(item->GetAnalytic()), item);
-    const auto numer = [&pozycje](const std::pair<QString, QString>& pWpis) {
-        const auto it = pozycje.find(pWpis.first);
-        TPoleFormularza* p = it != pozycje.end() ? it->second->PFBox() : nullptr;
+    const auto numer = [&pZal](const std::pair<QString, QString>& pWpis) {
+        TPoleFormularza* p = pZal.Pole(pWpis.first);
         return p && p->ClassName().endsWith(QLatin1String("_NrZalacznika"));
     };
     std::stable_partition(w.begin(), w.end(), numer);
@@ -2140,12 +2154,13 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
             continue;
         }
         std::set<QString> gotowe, przyjete;
-        const std::vector<std::pair<QString, QString>> kolejne = NumerNajpierw(a, wpisane);
+        TKluczeFormy klucze(a);
+        const std::vector<std::pair<QString, QString>> kolejne = NumerNajpierw(klucze, wpisane);
         for (bool nowe = true; nowe;) {
             nowe = false;
             for (const auto& [klucz, tekst] : kolejne) {
                 if (gotowe.count(klucz) || pLiczy.count({m, klucz})) continue;
-                TPoleFormularza* q = PoleKlucza(a, klucz);
+                TPoleFormularza* q = klucze.Pole(klucz);
                 if (!q || !DoWpisania(a, q)) continue;
                 Ustaw(q, tekst);
                 Licz(set);
@@ -2159,7 +2174,7 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
         for (int runda = 0; runda < 3; ++runda) {
             bool zmiana = false;
             for (auto it = przyjete.begin(); it != przyjete.end();) {
-                TPoleFormularza* q = PoleKlucza(a, *it);
+                TPoleFormularza* q = klucze.Pole(*it);
                 if (!q || Tekst(q) == wpisane.at(*it)) {
                     ++it;
                     continue;
