@@ -5,6 +5,9 @@
 //   BM_ConverterJointToSeparateEachChange: 3 -> 4 after each change of his housing loan interest, as the
 //     summary converts, with hers typed and the spouses' own returns before the join recorded as PIT-37:
 //     what each person's data needs is tried on scratch sets, and her data stays the same.
+//   BM_ConverterOwnReturnsToJoint: 4 -> 3, the spouses' two own PIT-37 returns with their revenue joined, as
+//     the annex edit walks join a small settlement once for every box: the join looks up the amounts both
+//     returns bring in each return.
 
 #include "bench_output.h"
 #include "calc/framework/amount_boxes.h"
@@ -120,5 +123,30 @@ void BM_ConverterJointToSeparateEachChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConverterJointToSeparateEachChange)->Unit(benchmark::kMillisecond);
+
+void BM_ConverterOwnReturnsToJoint(benchmark::State& state) {
+    RejestrujKonwerterZestawu();
+    IDataTransferSet* raw = nullptr;
+    CreateDataTransferSet(&raw, rrMalzonkowOsobno);
+    TIntfPtr<IDataTransferSet> set = TIntfPtr<IDataTransferSet>::Adopt(raw);
+    int kwota = 170000;
+    for (TKogoDanePIT kogo : {kogo_podatnika, kogo_malzonka}) {
+        TIntfPtr<IDataTransferPITSkala> pit37 = set->GetPITSkala(kogo, true, rp_PIT37);
+        auto* form = dynamic_cast<TDataTransferForm*>(pit37.Get());
+        TDataTransferItem* item =
+            form ? form->FindItemByAnalyticObj(QStringLiteral("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP."
+                                                              "PIT36PIT37_ppPrzychSPKraj.Kwota"))
+                 : nullptr;
+        if (auto* przychod = item ? dynamic_cast<TPFKwotowe*>(item->PFBox()) : nullptr)
+            przychod->SetValue(Currency::FromInt(kwota));
+        kwota -= 80000;
+    }
+    set->Calculate();
+    if (RycoBench::WritingOutput())
+        Zapisz(QStringLiteral("converter_own_returns_to_joint"), Konwertuj(set, rrMalzonkowRazem));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowRazem).Get());
+}
+BENCHMARK(BM_ConverterOwnReturnsToJoint)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_converter_cpp

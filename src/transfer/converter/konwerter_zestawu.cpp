@@ -2180,11 +2180,16 @@ void TKonwerterZestawu::PolaczTekstyMalzonka(TPITSkala* pMal, TPITSkala* pCel, p
 
 void TKonwerterZestawu::PolaczKwotyWspolne(TPITSkala* pPod, TPITSkala* pMal, TPITSkala* pCel) {
     // Only typed amounts add up: a figure one return computed is no amount of the person's.
-    for (const char* klasa : cKwotyWspolne) {
-        auto* cel = dynamic_cast<TPFKwotowe*>(Znajdz(pCel, klasa));
-        auto* mal = dynamic_cast<TPFKwotowe*>(Znajdz(pMal, klasa));
+    // Setting the amounts adds no box: each return's boxes are found in one walk of it.
+    const std::vector<TFormNode*> cele = ZnajdzKazda(pCel, cKwotyWspolne),
+                                  jej = ZnajdzKazda(pMal, cKwotyWspolne),
+                                  jego = pPod ? ZnajdzKazda(pPod, cKwotyWspolne) : std::vector<TFormNode*>();
+    for (size_t i = 0; i < std::size(cKwotyWspolne); ++i) {
+        const char* klasa = cKwotyWspolne[i];
+        auto* cel = dynamic_cast<TPFKwotowe*>(cele[i]);
+        auto* mal = dynamic_cast<TPFKwotowe*>(jej[i]);
         if (!cel || !mal || cel->GetIsResultField()) continue;
-        auto* pod = pPod ? dynamic_cast<TPFKwotowe*>(Znajdz(pPod, klasa)) : nullptr;
+        auto* pod = pPod ? dynamic_cast<TPFKwotowe*>(jego[i]) : nullptr;
         if (QLatin1String(klasa) == QLatin1String("TPIT36PIT37_DoliczeniaDoPodatku")) {
             KopiujDoliczeniaDoPodatku(mal, cel);
         } else if (Wpisana(mal)) {

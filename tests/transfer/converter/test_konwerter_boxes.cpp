@@ -1897,6 +1897,10 @@ struct TStartZalacznikow {
     bool ZwrotUlgi = false;
     // The joint return's annexes edited between the road's join and its split, each typed box in turn.
     bool Edycje = false;
+    // A walk too long for one case goes in parts, each a case of its own that CTest spreads over the cores:
+    // part Czesc of Czesci takes every Czesci-th edit of each annex from its Czesc-th; the start's own
+    // checks, of no edit, are the first part's.
+    int Czesc = 0, Czesci = 1;
 };
 
 // The additional refund of the child relief: each person's relief above the tax deducted, the refund due and
@@ -2098,20 +2102,34 @@ TDataTransferForm_* NowyZalacznik(const TIntfPtr<IDataTransferSet>& pSet, const 
     return p;
 }
 
+// The items of a form by key, the first item of a key standing for it, as ElementKlucza finds them. Items are
+// only ever added to a form, each with its path for good: a look-up reads only the items added since the
+// last.
+class TKluczeFormy {
+public:
+    explicit TKluczeFormy(TDataTransferForm_* pW) : FW(pW) {}
+    TPoleFormularza* Pole(const QString& pKlucz) {
+        for (const int ile = FW ? FW->ItemCount() : 0; FCzytane < ile; ++FCzytane)
+            if (TDataTransferItem* item = FW->Item(FCzytane))
+                FPozycje.try_emplace(Klucz(item->GetAnalytic()), item);
+        const auto it = FPozycje.find(pKlucz);
+        return it != FPozycje.end() ? it->second->PFBox() : nullptr;
+    }
+
+private:
+    TDataTransferForm_* FW;
+    int FCzytane = 0;
+    std::map<QString, TDataTransferItem*> FPozycje;
+};
+
 // What was typed in an annex, its number first: the number says whether the annex's rows are computed at all
 // (a PIT/O other than the first computes none), and the walk types it before the rows, as it stands before
 // them in the annex.
-std::vector<std::pair<QString, QString>> NumerNajpierw(TDataTransferForm_* pZal,
+std::vector<std::pair<QString, QString>> NumerNajpierw(TKluczeFormy& pZal,
                                                        const std::map<QString, QString>& pWpisane) {
     std::vector<std::pair<QString, QString>> w(pWpisane.begin(), pWpisane.end());
-    // Nothing changes the annex while its boxes are looked up: its keys are read once, the first item of a
-    // key standing for it.
-    std::map<QString, TDataTransferItem*> pozycje;
-    for (int i = 0; pZal && i < pZal->ItemCount(); ++i)
-        if (TDataTransferItem* item = pZal->Item(i)) pozycje.try_emplace(Klucz(item->GetAnalytic()), item);
-    const auto numer = [&pozycje](const std::pair<QString, QString>& pWpis) {
-        const auto it = pozycje.find(pWpis.first);
-        TPoleFormularza* p = it != pozycje.end() ? it->second->PFBox() : nullptr;
+    const auto numer = [&pZal](const std::pair<QString, QString>& pWpis) {
+        TPoleFormularza* p = pZal.Pole(pWpis.first);
         return p && p->ClassName().endsWith(QLatin1String("_NrZalacznika"));
     };
     std::stable_partition(w.begin(), w.end(), numer);
@@ -2136,12 +2154,13 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
             continue;
         }
         std::set<QString> gotowe, przyjete;
-        const std::vector<std::pair<QString, QString>> kolejne = NumerNajpierw(a, wpisane);
+        TKluczeFormy klucze(a);
+        const std::vector<std::pair<QString, QString>> kolejne = NumerNajpierw(klucze, wpisane);
         for (bool nowe = true; nowe;) {
             nowe = false;
             for (const auto& [klucz, tekst] : kolejne) {
                 if (gotowe.count(klucz) || pLiczy.count({m, klucz})) continue;
-                TPoleFormularza* q = PoleKlucza(a, klucz);
+                TPoleFormularza* q = klucze.Pole(klucz);
                 if (!q || !DoWpisania(a, q)) continue;
                 Ustaw(q, tekst);
                 Licz(set);
@@ -2155,7 +2174,7 @@ TIntfPtr<IDataTransferSet> WprostZalacznikow(const TIntfPtr<IDataTransferSet>& p
         for (int runda = 0; runda < 3; ++runda) {
             bool zmiana = false;
             for (auto it = przyjete.begin(); it != przyjete.end();) {
-                TPoleFormularza* q = PoleKlucza(a, *it);
+                TPoleFormularza* q = klucze.Pole(*it);
                 if (!q || Tekst(q) == wpisane.at(*it)) {
                     ++it;
                     continue;
@@ -2244,6 +2263,8 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
     for (auto [rodzaj, osobowa] : RodzajeList(Opakowanie(wzor, zwrot)))
         for (bool liczone : {false, true}) {
             if (osobowa == pWspolne || (!osobowa && pOsoba)) continue; // a shared list is walked once
+            const bool wlasne = pStart.Czesc == 0;                     // the start's own checks
+            if (liczone && !wlasne && pStart.Edycje) continue; // a start the program computes has no edits
             TIntfPtr<IDataTransferSet> set = pStart.Utworz();
             TDataTransferForm_* w = Opakowanie(set, zwrot);
             // A PIT/BR follows the person's PIT/B, a PIT/2K a PIT/D.
@@ -2270,7 +2291,7 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
             for (size_t k = 0; k < kopie.size(); ++k)
                 WpiszZalacznik(set, kopie[k], int(k), liczone, liczone ? nullptr : &nieWlaczone);
             for (const QString& k : nieWlaczone)
-                if (RegulaNieWlaczonego(k).isEmpty())
+                if (wlasne && RegulaNieWlaczonego(k).isEmpty())
                     pBledy.push_back(nazwa + " " + k.toStdString() + ": nie wpisane i bez reguły");
             // The SSE-R's own annexes, typed after it.
             if (rodzaj == SSER)
@@ -2288,7 +2309,7 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                 pPol += int(wpisane.size());
             if (przed.empty()) pBledy.push_back(nazwa + ": nic nie przyjęło wpisu");
             // The child relief the tax leaves unused is paid back: the difference and the refund.
-            if (pStart.ZwrotUlgi && rodzaj == PITO) {
+            if (wlasne && pStart.ZwrotUlgi && rodzaj == PITO) {
                 const TStan zwrot = ZwrotUlgiNaDzieci(set);
                 for (const char* k : {"Podatnik.PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod.Kwota",
                                       "PIT36PIT37_PrzyslugKwRoznicy.Kwota"}) {
@@ -2299,11 +2320,11 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                                          t.toStdString() + "'");
                 }
             }
-            if (kopie.size() > 1 && Wpisane(kopie[0]) == Wpisane(kopie[1]))
+            if (wlasne && kopie.size() > 1 && Wpisane(kopie[0]) == Wpisane(kopie[1]))
                 pBledy.push_back(nazwa + ": obie kopie mają te same wartości");
             // The same data typed straight into the start's own kind computes the start's figures: the
             // comparison below reads what the conversion changed, not how the data was typed.
-            {
+            if (wlasne) {
                 std::vector<std::string> nieWpisane;
                 TIntfPtr<IDataTransferSet> wprost =
                     WprostZalacznikow(set, set, pStart.Rodzaj, pStart.Rodzaj, przed, {}, nieWpisane);
@@ -2315,7 +2336,10 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                 RozneZalaczniki(WszystkieZalaczniki(set, Wyliczone), WszystkieZalaczniki(wprost, Wyliczone),
                                 nazwa + " wpisany wprost w swój rodzaj liczy", "wpisane wprost", pBledy);
             }
-            for (const auto& drogaEdycji : DrogiZalacznikow(pStart, przed, osobowe, liczone)) {
+            const auto drogi = DrogiZalacznikow(pStart, przed, osobowe, liczone);
+            for (size_t nrDrogi = size_t(pStart.Czesc); nrDrogi < drogi.size();
+                 nrDrogi += size_t(pStart.Czesci)) {
+                const auto& drogaEdycji = drogi[nrDrogi];
                 const int na = drogaEdycji.first;
                 const std::shared_ptr<TEdycjaZal>& edycja = drogaEdycji.second;
                 std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
@@ -2327,16 +2351,19 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                 if (!cel) continue;
                 // A box the joint return gives no edit is walked on the road without one.
                 if (edycja && !Edytowany(edycja.get())) continue;
+                // What the road gives, read once: nothing below changes it.
+                const TZalaczniki jest = WszystkieZalaczniki(cel),
+                                  wyliczoneCelu = WszystkieZalaczniki(cel, Wyliczone);
+                const TStan liczbyCelu = Liczby(cel);
                 // The settlement's own change of kind gives what the export gives.
                 if (TIntfPtr<IDataTransferSet> r =
                         Cel(set, na, zrobioneRozliczenia, TDroga::Rozliczenie, poLaczeniu)) {
                     const std::string opis = nazwa + " po zmianie rozliczenia na " + std::to_string(na);
-                    RozneZalaczniki(WszystkieZalaczniki(r), WszystkieZalaczniki(cel), opis + " ma", "eksport",
-                                    pBledy);
-                    RozneZalaczniki(WszystkieZalaczniki(r, Wyliczone), WszystkieZalaczniki(cel, Wyliczone),
-                                    opis + " liczy", "eksport", pBledy);
+                    RozneZalaczniki(WszystkieZalaczniki(r), jest, opis + " ma", "eksport", pBledy);
+                    RozneZalaczniki(WszystkieZalaczniki(r, Wyliczone), wyliczoneCelu, opis + " liczy",
+                                    "eksport", pBledy);
                     Rozne(Stan(r), Stan(cel), opis + " ma", pBledy);
-                    Rozne(Liczby(r), Liczby(cel), opis + " liczy", pBledy);
+                    Rozne(Liczby(r), liczbyCelu, opis + " liczy", pBledy);
                     if (pStart.ZwrotUlgi)
                         Rozne(ZwrotUlgiNaDzieci(r), ZwrotUlgiNaDzieci(cel), opis + " liczy", pBledy);
                 } else {
@@ -2373,7 +2400,6 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                 }
                 DodajEdycje(oczekiwane, edycja.get());
                 ZWyborowPary(oczekiwane, edycja.get());
-                const auto jest = WszystkieZalaczniki(cel);
                 for (const auto& [m, wpisane] : oczekiwane) {
                     auto it = jest.find(m);
                     const std::map<QString, QString> po =
@@ -2430,17 +2456,17 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                 for (const std::string& n : nieWpisane)
                     if (n.find("PodatnBezMalzonk") == std::string::npos)
                         pBledy.push_back(droga + ": wpisane wprost nie przyjmuje " + n);
-                Rozne(Liczby(cel), Liczby(wprost), droga + " liczy", pBledy, "wpisane wprost");
+                Rozne(liczbyCelu, Liczby(wprost), droga + " liczy", pBledy, "wpisane wprost");
                 if (pStart.ZwrotUlgi)
                     Rozne(ZwrotUlgiNaDzieci(cel), ZwrotUlgiNaDzieci(wprost), droga + " liczy", pBledy,
                           "wpisane wprost");
                 // Of the annexes where something typed belongs or which the same data typed straight has.
-                TZalaczniki liczbyCelu = WszystkieZalaczniki(cel, Wyliczone),
+                TZalaczniki zWyliczonych = wyliczoneCelu,
                             liczbyWprost = WszystkieZalaczniki(wprost, Wyliczone);
-                std::erase_if(liczbyCelu, [&](const auto& z) {
+                std::erase_if(zWyliczonych, [&](const auto& z) {
                     return !oczekiwane.count(z.first) && !liczbyWprost.count(z.first);
                 });
-                RozneZalaczniki(liczbyCelu, liczbyWprost, droga + " liczy", "wpisane wprost", pBledy);
+                RozneZalaczniki(zWyliczonych, liczbyWprost, droga + " liczy", "wpisane wprost", pBledy);
             }
         }
 }
@@ -2458,7 +2484,7 @@ void SprawdzWszystkieZalaczniki(const TStartZalacznikow& pStart, std::initialize
     int pol = 0, drugich = 0;
     for (int osoba : pOsoby)
         SprawdzZalaczniki(pStart, osoba, pWspolne, bledy, pol, drugich);
-    EXPECT_GE(drugich, pWspolne ? 1 : 3);
+    if (pStart.Czesc == 0) EXPECT_GE(drugich, pWspolne ? 1 : 3);
     Zglos(bledy, pol);
 }
 
@@ -4782,20 +4808,36 @@ void ZEdycjiZal(TSprawaZal& pSprawa, const TEdycjaZal* pEdycja, const TMiejsceZa
 // between the join and the split: the edit ends what the join brought to the box, and the value typed there
 // goes on as any value typed on a joint return's annex.
 void SprawdzEdycjeZalacznikow(TStartZalacznikow pStart, bool pWspolne,
-                              std::initializer_list<int> pOsoby = {0}) {
+                              std::initializer_list<int> pOsoby = {0}, int pCzesc = 0, int pCzesci = 1) {
     pStart.Edycje = true;
+    pStart.Czesc = pCzesc;
+    pStart.Czesci = pCzesci;
     SprawdzWszystkieZalaczniki(pStart, pOsoby, pWspolne);
 }
 
-TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJegoPIT37) {
-    SprawdzEdycjeZalacznikow(
-        {"edycja załączników z jego PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 0, {434}}, true);
+// The starts whose edits are walked in two parts.
+const TStartZalacznikow cZJegoPIT37{
+    "edycja załączników z jego PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 0, {434}};
+const TStartZalacznikow cZJejPIT37{
+    "edycja załączników z jej PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 1, {434}};
+const TStartZalacznikow cZJegoPIT36{
+    "edycja załączników z jego PIT-36", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, 0, {434}};
+const TStartZalacznikow cZJejPIT36{
+    "edycja załączników z jej PIT-36", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, 1, {434}};
+
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJegoPIT37Czesc1) {
+    SprawdzEdycjeZalacznikow(cZJegoPIT37, true, {0}, 0, 2);
+}
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJegoPIT37Czesc2) {
+    SprawdzEdycjeZalacznikow(cZJegoPIT37, true, {0}, 1, 2);
 }
 
 // Her shared annexes: the join gives her parts the joint annex's second place, the split gives them back.
-TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJejPIT37) {
-    SprawdzEdycjeZalacznikow(
-        {"edycja załączników z jej PIT-37", [] { return Osobno(rp_PIT37, rp_PIT37); }, 4, 1, {434}}, true);
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJejPIT37Czesc1) {
+    SprawdzEdycjeZalacznikow(cZJejPIT37, true, {0}, 0, 2);
+}
+TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychZJejPIT37Czesc2) {
+    SprawdzEdycjeZalacznikow(cZJejPIT37, true, {0}, 1, 2);
 }
 
 TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychJednegoPodatnikaPIT37) {
@@ -4814,16 +4856,19 @@ TEST(KonwerterKazdePole, EdycjaZalacznikowWspolnychSamotnegoRodzicaPIT37) {
                              true);
 }
 
-TEST(KonwerterKazdePole, EdycjaZalacznikowZJegoPIT36) {
-    SprawdzEdycjeZalacznikow(
-        {"edycja załączników z jego PIT-36", [] { return Osobno(rp_PIT36, rp_PIT37); }, 4, 0, {434}}, false);
+TEST(KonwerterKazdePole, EdycjaZalacznikowZJegoPIT36Czesc1) {
+    SprawdzEdycjeZalacznikow(cZJegoPIT36, false, {0}, 0, 2);
+}
+TEST(KonwerterKazdePole, EdycjaZalacznikowZJegoPIT36Czesc2) {
+    SprawdzEdycjeZalacznikow(cZJegoPIT36, false, {0}, 1, 2);
 }
 
 // The annex lists of a person: her own PIT-36's lists become the joint return's lists of the spouse.
-TEST(KonwerterKazdePole, EdycjaZalacznikowZJejPIT36) {
-    SprawdzEdycjeZalacznikow(
-        {"edycja załączników z jej PIT-36", [] { return Osobno(rp_PIT37, rp_PIT36); }, 4, 1, {434}}, false,
-        {1});
+TEST(KonwerterKazdePole, EdycjaZalacznikowZJejPIT36Czesc1) {
+    SprawdzEdycjeZalacznikow(cZJejPIT36, false, {1}, 0, 2);
+}
+TEST(KonwerterKazdePole, EdycjaZalacznikowZJejPIT36Czesc2) {
+    SprawdzEdycjeZalacznikow(cZJejPIT36, false, {1}, 1, 2);
 }
 
 } // namespace test_konwerter_boxes_cpp

@@ -6,6 +6,7 @@
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace skala_one_box {
@@ -21,9 +22,10 @@ std::span<const char* const> JednoPole() {
     return cJednoPole;
 }
 
-TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa) {
-    if (!pRoot) return nullptr;
-    const QLatin1String klasa(pKlasa);
+namespace {
+// The subtree level by level, nested forms not entered, until pStop says so.
+void Wszerz(TFormNode* pRoot, const std::function<bool(TFormNode*)>& pStop) {
+    if (!pRoot) return;
     std::vector<TFormNode*> poziom{pRoot}, nastepny;
     while (!poziom.empty()) {
         nastepny.clear();
@@ -31,12 +33,38 @@ TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa) {
             for (int i = 0; i < n->ChildCount(); ++i) {
                 TFormNode* c = n->GetChilds(i);
                 if (dynamic_cast<TFormularz*>(c)) continue;
-                if (c->ClassName() == klasa) return c;
+                if (pStop(c)) return;
                 nastepny.push_back(c);
             }
         poziom.swap(nastepny);
     }
-    return nullptr;
+}
+} // namespace
+
+TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa) {
+    const QLatin1String klasa(pKlasa);
+    TFormNode* wynik = nullptr;
+    Wszerz(pRoot, [&](TFormNode* c) {
+        if (c->ClassName() == klasa) wynik = c;
+        return wynik != nullptr;
+    });
+    return wynik;
+}
+
+std::vector<TFormNode*> ZnajdzKazda(TFormNode* pRoot, std::span<const char* const> pKlasy) {
+    std::vector<TFormNode*> wynik(pKlasy.size(), nullptr);
+    std::vector<QLatin1String> klasy(pKlasy.begin(), pKlasy.end());
+    size_t brak = klasy.size();
+    Wszerz(pRoot, [&](TFormNode* c) {
+        const QString klasa = c->ClassName();
+        for (size_t k = 0; k < klasy.size(); ++k)
+            if (!wynik[k] && klasa == klasy[k]) {
+                wynik[k] = c;
+                --brak;
+            }
+        return brak == 0;
+    });
+    return wynik;
 }
 
 TPFKwotowe* PoleJednegoPola(TPITSkala* pZwrot, TKogoDane pPozycja, const char* pKlasa) {

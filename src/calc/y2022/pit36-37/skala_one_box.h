@@ -23,6 +23,8 @@ std::span<const char* const> JednoPole();
 
 // The nearest node of the class in the subtree, level by level (nested forms not entered).
 TFormNode* Znajdz(TFormNode* pRoot, const char* pKlasa);
+// The nearest node of each class, as Znajdz finds it (null: none), in one walk of the subtree.
+std::vector<TFormNode*> ZnajdzKazda(TFormNode* pRoot, std::span<const char* const> pKlasy);
 
 // The box of a one-box amount of a return's part at the position (kdPod: the return's own person).
 TPFKwotowe* PoleJednegoPola(TPITSkala* pZwrot, TKogoDane pPozycja, const char* pKlasa);
