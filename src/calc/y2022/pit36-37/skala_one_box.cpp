@@ -6,7 +6,6 @@
 #include "calc/y2022/pit36-37/taxbase_sections.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace skala_one_box {
@@ -24,7 +23,7 @@ std::span<const char* const> JednoPole() {
 
 namespace {
 // The subtree level by level, nested forms not entered, until pStop says so.
-void Wszerz(TFormNode* pRoot, const std::function<bool(TFormNode*)>& pStop) {
+template <class F> void Wszerz(TFormNode* pRoot, F&& pStop) {
     if (!pRoot) return;
     std::vector<TFormNode*> poziom{pRoot}, nastepny;
     while (!poziom.empty()) {
