@@ -8,6 +8,9 @@
 //   BM_ConverterOwnReturnsToJoint: 4 -> 3, the spouses' two own PIT-37 returns with their revenue joined, as
 //     the annex edit walks join a small settlement once for every box: the join looks up the amounts both
 //     returns bring in each return.
+//   BM_ConverterCopyPIT36Node: the joint PIT-36 of that settlement (its annexes left out) copied node by
+//     node into the PIT-36 of a new joint set, as the converter copies a return (a new target each time,
+//     made outside the timing).
 
 #include "bench_output.h"
 #include "calc/framework/amount_boxes.h"
@@ -148,5 +151,37 @@ void BM_ConverterOwnReturnsToJoint(benchmark::State& state) {
         benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowRazem).Get());
 }
 BENCHMARK(BM_ConverterOwnReturnsToJoint)->Unit(benchmark::kMillisecond);
+
+TPITSkala* Zwrot(const TIntfPtr<IDataTransferPITSkala>& pWrapper) {
+    auto* form = dynamic_cast<TDataTransferForm*>(pWrapper.Get());
+    return form ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
+}
+
+void BM_ConverterCopyPIT36Node(benchmark::State& state) {
+    TIntfPtr<IDataTransferSet> zrodlo = WspolneRozliczenie();
+    TPITSkala* z = Zwrot(zrodlo->GetPITSkala(kogo_podatnika, false, rp_Default));
+    pugi::xml_document doc;
+    auto cel = [] {
+        IDataTransferSet* raw = nullptr;
+        CreateDataTransferSet(&raw, rrMalzonkowRazem);
+        return TIntfPtr<IDataTransferSet>::Adopt(raw);
+    };
+    if (RycoBench::WritingOutput()) {
+        TIntfPtr<IDataTransferSet> set = cel();
+        TKonwerterZestawu::KopiujWezel(z, Zwrot(set->GetPITSkala(kogo_podatnika, true, rp_PIT36)), doc);
+        Zapisz(QStringLiteral("converter_copy_pit36_node"), set);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        TIntfPtr<IDataTransferSet> set = cel();
+        TPITSkala* t = Zwrot(set->GetPITSkala(kogo_podatnika, true, rp_PIT36));
+        state.ResumeTiming();
+        TKonwerterZestawu::KopiujWezel(z, t, doc);
+        state.PauseTiming();
+        set.Reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ConverterCopyPIT36Node)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_converter_cpp

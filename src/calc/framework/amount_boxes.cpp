@@ -222,9 +222,9 @@ void TPFKwotowe::SaveValue(pugi::xml_node& pNode) {
         pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
 }
 
-void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    if (XmlAttr(pNode, "sumator").isEmpty()) {
-        const QString value = XmlAttr(pNode, "value");
+void TPFKwotowe::LoadValue(const TNodeXmlAttrs& pAttrs) {
+    if (TNodeXmlAttrs::Text(pAttrs.Sumator).isEmpty()) {
+        const QString value = TNodeXmlAttrs::Text(pAttrs.Value);
         if (value.isEmpty()) {
             SetEmpty(true);
         } else if (auto amount = amount_boxes_cpp::ReadStoredAmount(value)) {
@@ -235,8 +235,8 @@ void TPFKwotowe::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
             FAddErrorBadFormat = true;
         }
     }
-    if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
-    TPoleFormularza::LoadFromNode(pNode, pOfset);
+    if (pAttrs.IT) SetImputValue(QString::fromUtf8(pAttrs.IT));
+    TPoleFormularza::LoadValue(pAttrs);
 }
 
 bool TPFKwotowe::SetLoadedValue() {

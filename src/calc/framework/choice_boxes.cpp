@@ -309,8 +309,8 @@ void TPFEnum::SaveValue(pugi::xml_node& pNode) {
     pNode.append_attribute("value") = blank ? "" : QByteArray::number(FValue).constData();
 }
 
-void TPFEnum::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = XmlAttr(pNode, "value");
+void TPFEnum::LoadValue(const TNodeXmlAttrs& pAttrs) {
+    const QString value = TNodeXmlAttrs::Text(pAttrs.Value);
     if (value.isEmpty()) {
         SetEmpty(true);
     } else {
@@ -323,7 +323,7 @@ void TPFEnum::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
             FAddErrorBadFormat = true;
         }
     }
-    TPoleFormularza::LoadFromNode(pNode, pOfset);
+    TPoleFormularza::LoadValue(pAttrs);
 }
 
 bool TPFEnum::SetLoadedValue() {

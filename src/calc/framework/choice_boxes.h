@@ -76,7 +76,7 @@ public:
     void SetNull(bool v) override;
     void ClearValue() override { FValue = 0; }
     void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
+    void LoadValue(const TNodeXmlAttrs& pAttrs) override;
     bool SetLoadedValue() override;
     void SetIsResultField(bool v) override;
     void SetLastUpdateBy(TEnumLastUpdateBy v) override;

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 TPoleFormularza::TPoleFormularza(TFormNode* AParent, const QString& ACaption, bool AEnabled)
@@ -471,8 +472,10 @@ void TPoleFormularza::Propagate(TFormNode* pSource, TKogoDane pKogo, const QList
 
 void TPoleFormularza::SaveValue(pugi::xml_node& pNode) {
     TFormNode::SaveValue(pNode);
-    pNode.append_attribute("sumator") = SumatorText().toUtf8().constData();
-    pNode.append_attribute("lastupdateby") = QByteArray::number(int(FLastUpdateBy)).constData();
+    XmlSetAttr(pNode, "sumator", SumatorText());
+    char last[12];
+    *std::to_chars(last, last + sizeof last - 1, int(FLastUpdateBy)).ptr = 0;
+    pNode.append_attribute("lastupdateby") = last;
 }
 
 bool TPoleFormularza::ReplayLoadedValue(const std::function<void()>& pApplyValue) {
@@ -484,19 +487,21 @@ bool TPoleFormularza::ReplayLoadedValue(const std::function<void()>& pApplyValue
     return true;
 }
 
-void TPoleFormularza::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString sumator = XmlAttr(pNode, "sumator");
+void TPoleFormularza::LoadValue(const TNodeXmlAttrs& pAttrs) {
+    const QString sumator = TNodeXmlAttrs::Text(pAttrs.Sumator);
     if (!sumator.isEmpty()) Sumator()->SetValue(sumator);
-    const QString last = XmlAttr(pNode, "lastupdateby");
-    if (!last.isEmpty()) {
-        bool ok = false;
-        const int value = last.toInt(&ok);
+    // Nearly every element holds one digit here, as saving writes it: that reads without a text.
+    const char* l = pAttrs.LastUpdateBy;
+    const bool digit = l && l[0] >= '0' && l[0] <= '9' && !l[1];
+    const QString last = digit ? QString() : TNodeXmlAttrs::Text(l);
+    if (digit || !last.isEmpty()) {
+        bool ok = digit;
+        const int value = digit ? l[0] - '0' : last.toInt(&ok);
         // Through the setter, so a choice passes it to its options: set behind it, the setter skipped them
         // later.
         if (ok && value >= lubUndefined && value <= lubCalculations)
             SetLastUpdateBy(TEnumLastUpdateBy(value));
     }
-    TFormNode::LoadFromNode(pNode, pOfset);
 }
 
 void TPoleFormularza::AddInfo(const TUserMsg& pUserMessage, const QVariantList& Args) {

@@ -81,7 +81,7 @@ public:
     TPoleFormularza* LikeBoxOutOfStep();
     void Propagate(TFormNode* pSource, TKogoDane pKogo, const QList<TFormNode*>* pExcept) override;
     void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
+    void LoadValue(const TNodeXmlAttrs& pAttrs) override;
 
     void AddInfo(const TUserMsg& pUserMessage, const QVariantList& Args);
     void AddInfo(const TUserMsg& pUserMessage);

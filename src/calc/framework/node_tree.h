@@ -32,6 +32,26 @@ namespace pugi {
 class xml_node;
 }
 
+// The attributes of a node's element that the framework's nodes read, found in one pass over the element (the
+// first of a name, as a look-up by name finds it); null where the element has none of the name.
+struct TNodeXmlAttrs {
+    explicit TNodeXmlAttrs(const pugi::xml_node& pNode);
+    // The text of an attribute, empty where the element has none.
+    static QString Text(const char* pBytes) {
+        return pBytes && *pBytes ? QString::fromUtf8(pBytes) : QString();
+    }
+    const char* Locked = nullptr;
+    const char* Calculated = nullptr;
+    const char* Unset = nullptr;
+    const char* BadFormat = nullptr;
+    const char* OutOfRange = nullptr;
+    const char* Typed = nullptr;
+    const char* Sumator = nullptr;
+    const char* LastUpdateBy = nullptr;
+    const char* Value = nullptr;
+    const char* IT = nullptr;
+};
+
 class TGlobalSettings;
 class TFormularz;
 class TCustomZestawFormularzy;
@@ -293,6 +313,8 @@ public:
     // A new document (version 1.0, indented) with the branch; written whole or not at all.
     bool SaveToFile(const QString& pFileName);
     virtual void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0);
+    // The value a box's element keeps, read first by LoadFromNode (a kind reads its own before the box's).
+    virtual void LoadValue(const TNodeXmlAttrs& pAttrs) {}
     virtual void LoadChilds(const pugi::xml_node& pNode, int pOfset = 0);
     // Replays what was remembered while loading (text given to SetAsText, emptiness); boxes add their value.
     virtual bool SetLoadedValue();

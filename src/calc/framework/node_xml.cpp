@@ -1,18 +1,20 @@
 // The node XML snapshot: every node writes an element named "node" + its number, boxes add their value,
-// children nest in child order. Reading matches elements by number through one map per element, and
-// saving reads raw state only, so neither direction runs rules or learns links.
+// children nest in child order. Reading matches elements by number (in one walk when they come in child
+// order, as saving writes them), and saving reads raw state only, so neither direction runs rules or learns
+// links.
 
 #include "calc/framework/node_xml.h"
 
 #include "base/exception.h"
 #include "base/safe_file.h"
-#include "base/xml_attr.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
 #include "calc/framework/node_tree.h"
 
-#include <QHash>
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
@@ -33,6 +35,12 @@ bool ElementNumber(const char* pName, int& pNumber) {
 }
 
 bool ReadFlag(const char* pText, bool& pValue) {
+    // What saving writes, and an absent attribute, read without a text.
+    if (!pText || !*pText) return false;
+    if (std::strcmp(pText, "True") == 0) {
+        pValue = true;
+        return true;
+    }
     const QString t = QString::fromUtf8(pText).trimmed();
     if (t.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) {
         pValue = true;
@@ -52,11 +60,37 @@ bool IsForm(TFormNode* pNode) {
     return pNode && pNode->HasNodeKind(nkFormularz);
 }
 
+// The element of each number, in the elements' order; null when none holds a number.
+using TNumberedElements = std::vector<std::pair<int, pugi::xml_node_struct*>>;
+
 } // namespace node_xml_cpp
 
+TNodeXmlAttrs::TNodeXmlAttrs(const pugi::xml_node& pNode) {
+    // The names in about the order of how often an element carries them.
+    static constexpr std::pair<const char*, const char * TNodeXmlAttrs::*> names[] = {
+        {"lastupdateby", &TNodeXmlAttrs::LastUpdateBy},
+        {"sumator", &TNodeXmlAttrs::Sumator},
+        {"value", &TNodeXmlAttrs::Value},
+        {"IT", &TNodeXmlAttrs::IT},
+        {"calculated", &TNodeXmlAttrs::Calculated},
+        {"unset", &TNodeXmlAttrs::Unset},
+        {"typed", &TNodeXmlAttrs::Typed},
+        {"locked", &TNodeXmlAttrs::Locked},
+        {"badformat", &TNodeXmlAttrs::BadFormat},
+        {"outofrange", &TNodeXmlAttrs::OutOfRange}};
+    for (pugi::xml_attribute a = pNode.first_attribute(); a; a = a.next_attribute()) {
+        const char* n = a.name();
+        for (const auto& [name, slot] : names)
+            if (n[0] == name[0] && std::strcmp(n, name) == 0) {
+                if (!(this->*slot)) this->*slot = a.value();
+                break;
+            }
+    }
+}
+
 pugi::xml_node TFormNode::CreateNode(pugi::xml_node& pParent) {
-    char name[24];
-    std::snprintf(name, sizeof name, "node%d", FID);
+    char name[24] = "node";
+    *std::to_chars(name + 4, name + sizeof name - 1, FID).ptr = 0;
     return pParent.append_child(name);
 }
 
@@ -123,39 +157,68 @@ bool TFormNode::SaveToFile(const QString& pFileName) {
 }
 
 void TFormNode::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    if (const char* locked = XmlAttrBytes(pNode, "locked"); *locked) {
+    const TNodeXmlAttrs attrs(pNode);
+    LoadValue(attrs);
+    if (const char* locked = attrs.Locked; locked && *locked) {
         bool flag = false;
         if (node_xml_cpp::ReadFlag(locked, flag)) SetCalcLockByUser(flag);
     }
     if (auto* box = AsPoleFormularza(this)) {
         bool calculated = false;
-        const bool isCalculated =
-            node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "calculated"), calculated) && calculated;
+        const bool isCalculated = node_xml_cpp::ReadFlag(attrs.Calculated, calculated) && calculated;
         bool unset = false;
-        const bool isUnset = node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "unset"), unset) && unset;
+        const bool isUnset = node_xml_cpp::ReadFlag(attrs.Unset, unset) && unset;
         box->SetLastUpdateBy(isCalculated ? lubCalculations : isUnset ? lubUndefined : lubExternal);
         bool bad = false;
-        if (node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "badformat"), bad) && bad) FAddErrorBadFormat = true;
-        if (bool beyond = false; node_xml_cpp::ReadFlag(XmlAttrBytes(pNode, "outofrange"), beyond) && beyond)
+        if (node_xml_cpp::ReadFlag(attrs.BadFormat, bad) && bad) FAddErrorBadFormat = true;
+        if (bool beyond = false; node_xml_cpp::ReadFlag(attrs.OutOfRange, beyond) && beyond)
             FAddErrorOutOfRange = true;
-        if (const std::optional<QString> typed = XmlAttrIf(pNode, "typed")) SetImputValue(*typed);
+        if (attrs.Typed) SetImputValue(QString::fromUtf8(attrs.Typed));
     }
     LoadChilds(pNode, pOfset);
 }
 
 void TFormNode::LoadChilds(const pugi::xml_node& pNode, int pOfset) {
     if (ChildCount() == 0 || !pNode.first_child()) return;
-    // One pass over the elements; a duplicated number keeps its first element.
-    QHash<int, pugi::xml_node> byNumber;
+    // The numbered elements of every level being read share one list, each level its own end of it.
+    static thread_local node_xml_cpp::TNumberedElements numbered;
+    const size_t base = numbered.size();
+    struct Drop {
+        size_t Base;
+        ~Drop() { numbered.resize(Base); }
+    } drop{base};
+    bool ordered = true;
     for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling()) {
         int number = 0;
-        if (element.type() == pugi::node_element && node_xml_cpp::ElementNumber(element.name(), number))
-            if (!byNumber.contains(number)) byNumber.insert(number, element);
+        if (element.type() == pugi::node_element && node_xml_cpp::ElementNumber(element.name(), number)) {
+            if (numbered.size() > base && numbered.back().first >= number) ordered = false;
+            numbered.emplace_back(number, element.internal_object());
+        }
     }
+    size_t end = numbered.size();
+    if (!ordered) {
+        // Elements out of order: sorted by number, a duplicated number keeps its first element.
+        const auto byNumber = [](const auto& a, const auto& b) { return a.first < b.first; };
+        std::stable_sort(numbered.begin() + std::ptrdiff_t(base), numbered.end(), byNumber);
+        end = size_t(std::unique(numbered.begin() + std::ptrdiff_t(base), numbered.end(),
+                                 [](const auto& a, const auto& b) { return a.first == b.first; }) -
+                     numbered.begin());
+    }
+    // Children mostly come in the elements' order: the element after the last one found is tried first.
+    size_t next = base;
     for (int i = 0; i < ChildCount(); ++i) {
         TFormNode* child = GetChilds(i);
-        const auto it = byNumber.constFind(child->ID() + pOfset);
-        if (it != byNumber.constEnd()) child->LoadFromNode(it.value(), pOfset);
+        const int number = child->ID() + pOfset;
+        size_t at = next;
+        if (at >= end || numbered[at].first != number) {
+            const auto found = std::lower_bound(numbered.begin() + std::ptrdiff_t(base),
+                                                numbered.begin() + std::ptrdiff_t(end), number,
+                                                [](const auto& e, int n) { return e.first < n; });
+            at = size_t(found - numbered.begin());
+            if (at >= end || numbered[at].first != number) continue;
+        }
+        next = at + 1;
+        child->LoadFromNode(pugi::xml_node(numbered[at].second), pOfset);
     }
 }
 

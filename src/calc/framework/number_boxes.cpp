@@ -432,8 +432,8 @@ void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::SaveValue(pugi::xml_node& pNod
 
 // No saved value (an empty text) leaves the box empty; one that cannot be read also marks its format.
 template <class TBox, class TValue, bool KeepsInputText>
-void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString text = XmlAttr(pNode, "value");
+void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::LoadValue(const TNodeXmlAttrs& pAttrs) {
+    const QString text = TNodeXmlAttrs::Text(pAttrs.Value);
     TValue number = 0;
     if (!text.isEmpty() && number_boxes_cpp::ParseSaved(text, number)) {
         static_cast<TBox*>(this)->SetValue(number);
@@ -442,8 +442,8 @@ void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::LoadFromNode(const pugi::xml_n
         if (!text.isEmpty()) FAddErrorBadFormat = true;
     }
     if constexpr (KeepsInputText)
-        if (const std::optional<QString> it = XmlAttrIf(pNode, "IT")) SetImputValue(*it);
-    TPoleFormularza::LoadFromNode(pNode, pOfset);
+        if (pAttrs.IT) SetImputValue(QString::fromUtf8(pAttrs.IT));
+    TPoleFormularza::LoadValue(pAttrs);
 }
 
 template <class TBox, class TValue, bool KeepsInputText>

@@ -113,15 +113,15 @@ void TPFTekst::SaveValue(pugi::xml_node& pNode) {
     pNode.append_attribute("value") = value.toUtf8().constData();
 }
 
-void TPFTekst::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    QString value = XmlAttr(pNode, "value");
+void TPFTekst::LoadValue(const TNodeXmlAttrs& pAttrs) {
+    QString value = TNodeXmlAttrs::Text(pAttrs.Value);
     if (value.isEmpty()) {
         SetEmpty(true);
     } else {
         value.replace(text_boxes_cpp::LineBreakMark, QStringLiteral("\r\n"));
         SetValue(value);
     }
-    TPoleFormularza::LoadFromNode(pNode, pOfset);
+    TPoleFormularza::LoadValue(pAttrs);
 }
 
 bool TPFTekst::SetLoadedValue() {
@@ -249,8 +249,8 @@ void TPFLogiczne::SaveValue(pugi::xml_node& pNode) {
     pNode.append_attribute("value") = on ? "true" : "";
 }
 
-void TPFLogiczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
-    const QString value = XmlAttr(pNode, "value");
+void TPFLogiczne::LoadValue(const TNodeXmlAttrs& pAttrs) {
+    const QString value = TNodeXmlAttrs::Text(pAttrs.Value);
     bool flag = false;
     if (value.isEmpty()) {
         SetEmpty(true);
@@ -261,7 +261,7 @@ void TPFLogiczne::LoadFromNode(const pugi::xml_node& pNode, int pOfset) {
         SetEmpty(true);
         FAddErrorBadFormat = true;
     }
-    TPoleFormularza::LoadFromNode(pNode, pOfset);
+    TPoleFormularza::LoadValue(pAttrs);
 }
 
 bool TPFLogiczne::SetLoadedValue() {

@@ -31,7 +31,7 @@ public:
     bool GetNull() override;
     void SetNull(bool v) override;
     void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
+    void LoadValue(const TNodeXmlAttrs& pAttrs) override;
     bool SetLoadedValue() override;
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;
@@ -76,7 +76,7 @@ public:
     void SetNull(bool v) override;
     TError* ValueNotEqualMessage() override;
     void SaveValue(pugi::xml_node& pNode) override;
-    void LoadFromNode(const pugi::xml_node& pNode, int pOfset = 0) override;
+    void LoadValue(const TNodeXmlAttrs& pAttrs) override;
     bool SetLoadedValue() override;
     QVariant GetAsVariant() override;
     void SetAsVariant(const QVariant& Value) override;

@@ -12,6 +12,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
+#include <vector>
 
 namespace {
 
@@ -284,6 +285,62 @@ TEST(NodeXml, DamagedInputDoesNotCrash) {
     EXPECT_THROW(TFormNode::CreateObj<TPersonForm>(s.Set, kdPod, QString(), true,
                                                    bad.document_element().internal_object()),
                  ERycoError);
+}
+
+// Saving writes the boxes' elements in child order; a file edited by hand may not: they are found by number
+// all the same, and of two with one number the first counts. Attributes: the first of a name counts too.
+TEST(NodeXml, ChildElementsAreFoundByNumberInAnyOrderAndTheFirstOfANumberCounts) {
+    struct TElement {
+        char Box; // A: the amount, T: the text, N: the number, x: a number no box has, c: a comment
+        const char* Value;
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<TElement> Elements;
+        Currency Amount;
+        QString Text;
+        int Number;
+    };
+    const Currency five = Currency::FromInt(5);
+    const std::vector<TCase> cases = {
+        {"in child order", {{'A', "5"}, {'T', "ab"}, {'N', "3"}}, five, "ab", 3},
+        {"reversed", {{'N', "3"}, {'T', "ab"}, {'A', "5"}}, five, "ab", 3},
+        {"a number twice in order", {{'A', "5"}, {'A', "6"}, {'T', "ab"}}, five, "ab", 0},
+        {"a number twice out of order", {{'T', "ab"}, {'A', "5"}, {'N', "3"}, {'A', "6"}}, five, "ab", 3},
+        {"the later of a number first", {{'A', "5"}, {'T', "ab"}, {'N', "3"}, {'T', "cd"}}, five, "ab", 3},
+        {"foreign elements between",
+         {{'x', "1"}, {'A', "5"}, {'c', ""}, {'x', "2"}, {'N', "3"}},
+         five,
+         "",
+         3},
+        {"only the last box", {{'N', "3"}}, Currency(), "", 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSample s;
+        TSampleForm* f = s.F();
+        pugi::xml_document doc;
+        pugi::xml_node root =
+            doc.append_child(QStringLiteral("node%1").arg(s.Set->ID()).toUtf8().constData());
+        pugi::xml_node form = root.append_child(QStringLiteral("node%1").arg(f->ID()).toUtf8().constData());
+        for (const TElement& e : c.Elements) {
+            if (e.Box == 'c') {
+                form.append_child(pugi::node_comment).set_value("x");
+                continue;
+            }
+            const int id = e.Box == 'A'   ? f->Amount->ID()
+                           : e.Box == 'T' ? f->Text->ID()
+                           : e.Box == 'N' ? f->Number->ID()
+                                          : 100000;
+            pugi::xml_node box = form.append_child(QStringLiteral("node%1").arg(id).toUtf8().constData());
+            box.append_attribute("value") = e.Value;
+            box.append_attribute("value") = "9";
+        }
+        LoadNodeSnapshot(s.Set, root);
+        EXPECT_EQ(f->Amount->Value(), c.Amount);
+        EXPECT_EQ(f->Text->Value(), c.Text);
+        EXPECT_EQ(f->Number->Value(), c.Number);
+    }
 }
 
 TEST(NodeXml, SaveToFileWritesAWholeDocument) {
