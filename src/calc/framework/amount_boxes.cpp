@@ -212,14 +212,14 @@ void TPFKwotowe::SaveValue(pugi::xml_node& pNode) {
     const bool empty = FStates.Contains(s_IsEmpty) && !FSumatorHasRows;
     if (!FSumatorHasRows) {
         const QString value = (!enabled || empty) ? QString() : amount_boxes_cpp::MoneyText(FValue);
-        pNode.append_attribute("value") = value.toUtf8().constData();
+        XmlSetAttr(pNode, "value", value);
     }
     // An amount refused keeps its text: it is all the box holds.
     const bool refused = FAddErrorBadFormat || FAddErrorOutOfRange;
     if (!enabled || (empty && !ImputValueEmpty() && !refused))
         pNode.append_attribute("IT") = "";
     else if (!ImputValueEmpty())
-        pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
+        XmlSetAttr(pNode, "IT", GetImputValue());
 }
 
 void TPFKwotowe::LoadValue(const TNodeXmlAttrs& pAttrs) {

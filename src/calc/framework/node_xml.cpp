@@ -7,6 +7,7 @@
 
 #include "base/exception.h"
 #include "base/safe_file.h"
+#include "base/xml_attr.h"
 #include "calc/framework/form_bases.h"
 #include "calc/framework/form_box.h"
 #include "calc/framework/global_settings.h"
@@ -128,7 +129,7 @@ void TFormNode::SaveToNodeConvert(pugi::xml_node& pParent, bool pSaveAttachments
             // whose value save leaves it out has it carried here. A switched-off box gives nothing, as its
             // value save does.
             if (enabled && !ImputValueEmpty() && !element.attribute("IT"))
-                element.append_attribute("typed") = GetImputValue().toUtf8().constData();
+                XmlSetAttr(element, "typed", GetImputValue());
         }
     } else if (FStates.Contains(s_Enabled) && !FStates.Contains(s_IsEmpty)) {
         SaveValue(element);

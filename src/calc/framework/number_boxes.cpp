@@ -426,8 +426,7 @@ void TPFLiczbaBaza<TBox, TValue, KeepsInputText>::SaveValue(pugi::xml_node& pNod
         pNode.append_attribute("value") =
             (blank ? QString() : FloatToStr(FValue, CalcFormatSettings())).toUtf8().constData();
     if constexpr (KeepsInputText)
-        if (FStates.Contains(s_Enabled) && !ImputValueEmpty())
-            pNode.append_attribute("IT") = GetImputValue().toUtf8().constData();
+        if (FStates.Contains(s_Enabled) && !ImputValueEmpty()) XmlSetAttr(pNode, "IT", GetImputValue());
 }
 
 // No saved value (an empty text) leaves the box empty; one that cannot be read also marks its format.

@@ -110,7 +110,7 @@ void TPFTekst::SaveValue(pugi::xml_node& pNode) {
     TPoleFormularza::SaveValue(pNode);
     QString value = FStates.Contains(s_Enabled) ? FValue : QString();
     value.replace(QStringLiteral("\r\n"), QString(text_boxes_cpp::LineBreakMark));
-    pNode.append_attribute("value") = value.toUtf8().constData();
+    XmlSetAttr(pNode, "value", value);
 }
 
 void TPFTekst::LoadValue(const TNodeXmlAttrs& pAttrs) {
