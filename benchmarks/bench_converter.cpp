@@ -8,7 +8,10 @@
 //   BM_ConverterOwnReturnsToJoint: 4 -> 3, the spouses' two own PIT-37 returns with their revenue joined, as
 //     the annex edit walks join a small settlement once for every box: the join looks up the amounts both
 //     returns bring in each return.
+//   BM_SettlementKindChange: 3 -> 4 by the settlement's own change of kind, as the window's kind menu runs
+//     it: the transform's set made the settlement's, the persons' data read into it, its undo state saved.
 
+#include "../tests/settlement/year_fakes.h"
 #include "bench_output.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/node_tree.h"
@@ -148,5 +151,32 @@ void BM_ConverterOwnReturnsToJoint(benchmark::State& state) {
         benchmark::DoNotOptimize(Konwertuj(set, rrMalzonkowRazem).Get());
 }
 BENCHMARK(BM_ConverterOwnReturnsToJoint)->Unit(benchmark::kMillisecond);
+
+void BM_SettlementKindChange(benchmark::State& state) {
+    RegisterTestFormClasses();
+    TFakeCalcModule module;
+    module.Transform = true;
+    TFakeRozliczenieCore core;
+    core.Module = &module;
+    TIntfPtr<IDataTransferSet> set = WspolneRozliczenie();
+    if (RycoBench::WritingOutput()) {
+        TRozliczenie_2022 r(&core, set.Get());
+        r.ConvertRodzajRozliczenia(rrMalzonkowOsobno);
+        const TIntfPtr<IDataTransferSet> po(r.CustomDataTransferSet());
+        Zapisz(QStringLiteral("settlement_kind_change"), po);
+        RycoBench::WriteOutput(QStringLiteral("settlement_kind_change_settlement.xml"), r.GetXML());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto r = std::make_unique<TRozliczenie_2022>(&core, set.Get());
+        state.ResumeTiming();
+        r->ConvertRodzajRozliczenia(rrMalzonkowOsobno);
+        benchmark::DoNotOptimize(r->CustomDataTransferSet());
+        state.PauseTiming();
+        r.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SettlementKindChange)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_converter_cpp
