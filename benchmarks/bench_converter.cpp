@@ -11,7 +11,10 @@
 //   BM_ConverterCopyPIT36Node: the joint PIT-36 of that settlement (its annexes left out) copied node by
 //     node into the PIT-36 of a new joint set, as the converter copies a return (a new target each time,
 //     made outside the timing).
+//   BM_SettlementKindChange: 3 -> 4 by the settlement's own change of kind, as the window's kind menu runs
+//     it: the transform's set made the settlement's, the persons' data read into it, its undo state saved.
 
+#include "../tests/settlement/year_fakes.h"
 #include "bench_output.h"
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/node_tree.h"
@@ -183,5 +186,32 @@ void BM_ConverterCopyPIT36Node(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConverterCopyPIT36Node)->Unit(benchmark::kMillisecond);
+
+void BM_SettlementKindChange(benchmark::State& state) {
+    RegisterTestFormClasses();
+    TFakeCalcModule module;
+    module.Transform = true;
+    TFakeRozliczenieCore core;
+    core.Module = &module;
+    TIntfPtr<IDataTransferSet> set = WspolneRozliczenie();
+    if (RycoBench::WritingOutput()) {
+        TRozliczenie_2022 r(&core, set.Get());
+        r.ConvertRodzajRozliczenia(rrMalzonkowOsobno);
+        const TIntfPtr<IDataTransferSet> po(r.CustomDataTransferSet());
+        Zapisz(QStringLiteral("settlement_kind_change"), po);
+        RycoBench::WriteOutput(QStringLiteral("settlement_kind_change_settlement.xml"), r.GetXML());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto r = std::make_unique<TRozliczenie_2022>(&core, set.Get());
+        state.ResumeTiming();
+        r->ConvertRodzajRozliczenia(rrMalzonkowOsobno);
+        benchmark::DoNotOptimize(r->CustomDataTransferSet());
+        state.PauseTiming();
+        r.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SettlementKindChange)->Unit(benchmark::kMillisecond);
 
 } // namespace bench_converter_cpp

@@ -658,11 +658,10 @@ void TRozliczenie_2022::ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia
         if (!fresh) throw ERycoError(QStringLiteral("Zmiana rodzaju rozliczenia jest niedostępna."));
         SetDataTransferSet(fresh.Get());
         SetRodzaj(Kind);
+        // The transform gives the new set calculated, a first state of it before the persons' data go in: a
+        // summed box holds its rows, not the value carried over as typed (read back, that value became a
+        // typed row beside the rows and doubled the amount).
         LoadFromCalc();
-        // The new set is calculated before the persons' data go in, as a first state of it: a summed box
-        // then holds its rows, not the value the transform carried over as typed (read back, that value
-        // became a typed row beside the rows and doubled the amount).
-        Calculate();
         pugi::xml_document doc;
         const QByteArray u = persons.toUtf8();
         doc.load_buffer(u.constData(), size_t(u.size()));

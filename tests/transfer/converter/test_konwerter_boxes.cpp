@@ -647,9 +647,8 @@ TPoleFormularza* PoleAnalityki(TDataTransferForm_* pW, const QString& pAnalityka
     return nullptr;
 }
 
-// The settlement's own change of kind, the one the window runs: the settlement of the set changes its kind
-// and calculates; its new set.
-TIntfPtr<IDataTransferSet> ZmienRodzaj(const TIntfPtr<IDataTransferSet>& pSet, int pNa) {
+// A settlement around a set, as the window opens one; its own change of kind is the one the window runs.
+std::shared_ptr<TRozliczenie_2022> Rozliczenie(const TIntfPtr<IDataTransferSet>& pSet) {
     static TFakeCalcModule modul;
     static TFakeRozliczenieCore core;
     static const bool gotowe = [] {
@@ -659,38 +658,62 @@ TIntfPtr<IDataTransferSet> ZmienRodzaj(const TIntfPtr<IDataTransferSet>& pSet, i
         return true;
     }();
     (void)gotowe;
-    TRozliczenie_2022 r(&core, pSet.Get());
-    r.ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia(pNa));
-    return TIntfPtr<IDataTransferSet>(r.CustomDataTransferSet());
+    return std::make_shared<TRozliczenie_2022>(&core, pSet.Get());
 }
 
 // The two roads of a change of kind: the export the assistant's engine runs, and the settlement's own.
 enum class TDroga { Eksport, Rozliczenie };
 
+// The conversions a walk made, by road. On the settlement's road also the settlement each set stands in:
+// the window's settlement lives across the kind changes of a road (3, then 4, then 3 is one settlement
+// changing its kind three times).
+struct TZrobione {
+    std::map<int, TIntfPtr<IDataTransferSet>> Zestawy;
+    std::map<int, std::shared_ptr<TRozliczenie_2022>> Rozliczenia;
+    void clear() {
+        Zestawy.clear();
+        Rozliczenia.clear();
+    }
+};
+
 // The converted settlement, calculated as after a change of kind, each kind of a road in turn; a road
-// starts from the conversion made for its first kind when there is one.
+// starts from the conversion made for its first kind when there is one, on the settlement's road with the
+// settlement that made it while that one still stands in it (another road may have taken it on).
 // pPoLaczeniu: what a person does on the joint return before the road goes on from it.
 TIntfPtr<IDataTransferSet>
-Cel(const TIntfPtr<IDataTransferSet>& pSet, int pNa, std::map<int, TIntfPtr<IDataTransferSet>>& pZrobione,
-    TDroga pDroga = TDroga::Eksport,
+Cel(const TIntfPtr<IDataTransferSet>& pSet, int pNa, TZrobione& pZrobione, TDroga pDroga = TDroga::Eksport,
     const std::function<void(const TIntfPtr<IDataTransferSet>&)>& pPoLaczeniu = {}) {
-    const auto zmien = [pDroga](const TIntfPtr<IDataTransferSet>& pZ, int pRodzaj) {
-        if (pDroga == TDroga::Rozliczenie) return ZmienRodzaj(pZ, pRodzaj);
+    const std::vector<int> nogi = Nogi(pNa);
+    TIntfPtr<IDataTransferSet> cel =
+        !pPoLaczeniu && pZrobione.Zestawy.count(nogi[0]) ? pZrobione.Zestawy[nogi[0]] : nullptr;
+    std::shared_ptr<TRozliczenie_2022> r;
+    if (pDroga == TDroga::Rozliczenie) {
+        if (const auto it = pZrobione.Rozliczenia.find(nogi[0]);
+            cel && it != pZrobione.Rozliczenia.end() && it->second->CustomDataTransferSet() == cel.Get())
+            r = it->second;
+        if (!r) r = Rozliczenie(cel ? cel : pSet);
+    }
+    const auto zmien = [&r](const TIntfPtr<IDataTransferSet>& pZ, int pRodzaj) {
+        if (r) {
+            r->ConvertRodzajRozliczenia(TDataTransfer_RodzajRozliczenia(pRodzaj));
+            return TIntfPtr<IDataTransferSet>(r->CustomDataTransferSet());
+        }
         TIntfPtr<IDataTransferSet> c = Konwertuj(pZ, uint8_t(pRodzaj));
         if (c) Licz(c);
         return c;
     };
-    const std::vector<int> nogi = Nogi(pNa);
-    TIntfPtr<IDataTransferSet> cel = !pPoLaczeniu && pZrobione.count(nogi[0]) ? pZrobione[nogi[0]] : nullptr;
     if (!cel) cel = zmien(pSet, nogi[0]);
     for (size_t i = 1; cel && i < nogi.size(); ++i) {
         if (pPoLaczeniu && nogi[i - 1] == 3) {
             pPoLaczeniu(cel);
             Licz(cel);
+            // The window's settlement calculates after the person's edit.
+            if (r) r->Calculate();
         }
         cel = zmien(cel, nogi[i]);
     }
-    pZrobione[pNa] = cel;
+    pZrobione.Zestawy[pNa] = cel;
+    if (r) pZrobione.Rozliczenia[pNa] = r;
     return cel;
 }
 
@@ -944,7 +967,7 @@ void DodajObliczoneDoJednegoPola(const TIntfPtr<IDataTransferSet>& pSet, int pZ,
     if (std::none_of(pWniesione.begin(), pWniesione.end(), wniosla)) return;
     TIntfPtr<IDataTransferSet> przed = pSet;
     if (nogi.size() > 1) {
-        std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+        TZrobione zrobione;
         przed = Cel(pSet, pNa / 10, zrobione);
     }
     if (!przed) return;
@@ -1016,7 +1039,7 @@ void Przejdz(const TStart& pStart, std::vector<std::string>& pBledy, int& pPol,
     const TStan stanStartu = Stan(set);
     const TStan liczbyStartu = Liczby(set);
     std::map<int, TStan> bazaCelu, bazaWprost;
-    std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
+    TZrobione zrobione, zrobioneRozliczenia;
     std::function<void(const TIntfPtr<IDataTransferSet>&)> poLaczeniu; // the edit of the box walked
     // The settlement's own change of kind gives what the export gives: what stands typed and the figures.
     const auto drogi = [&](const TIntfPtr<IDataTransferSet>& pCel, int pNa, const std::string& pNazwa) {
@@ -1566,7 +1589,7 @@ void PrzejdzModel(const TStart& pStart, std::vector<std::string>& pBledy, int& p
         std::map<QString, std::pair<TMiejsce, QString>> poEdycji;
         const auto edycja = EdycjaModelu(pStart, stoi, poEdycji);
         for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
-            std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+            TZrobione zrobione;
             for (int na : pStart.Na) {
                 const std::string opis =
                     (droga == TDroga::Eksport ? " eksportem do " : " rozliczeniem do ") + std::to_string(na);
@@ -2222,8 +2245,7 @@ void RozneZalaczniki(const TZalaczniki& pJest, const TZalaczniki& pMa, const std
 
 // The export's conversion at the end of a road; a road that gives no set is a finding.
 TIntfPtr<IDataTransferSet>
-CelDrogi(const TIntfPtr<IDataTransferSet>& pSet, int pNa,
-         std::map<int, TIntfPtr<IDataTransferSet>>& pZrobione, const std::string& pDroga,
+CelDrogi(const TIntfPtr<IDataTransferSet>& pSet, int pNa, TZrobione& pZrobione, const std::string& pDroga,
          std::vector<std::string>& pBledy,
          const std::function<void(const TIntfPtr<IDataTransferSet>&)>& pPoLaczeniu = {}) {
     TIntfPtr<IDataTransferSet> cel = Cel(pSet, pNa, pZrobione, TDroga::Eksport, pPoLaczeniu);
@@ -2342,7 +2364,7 @@ void SprawdzZalaczniki(const TStartZalacznikow& pStart, int pOsoba, bool pWspoln
                 const auto& drogaEdycji = drogi[nrDrogi];
                 const int na = drogaEdycji.first;
                 const std::shared_ptr<TEdycjaZal>& edycja = drogaEdycji.second;
-                std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
+                TZrobione zrobione, zrobioneRozliczenia;
                 const auto poLaczeniu = PoLaczeniuZal(edycja);
                 TIntfPtr<IDataTransferSet> cel = CelDrogi(
                     set, na, zrobione, nazwa + " po zmianie na " + std::to_string(na), pBledy, poLaczeniu);
@@ -3081,7 +3103,7 @@ void SprawdzForme(const TFormaOsoby& pForma, std::vector<std::string>& pBledy, i
                 pBledy.push_back(nazwa + " " + std::to_string(osoba) +
                                  ": druga kopia nie ma swoich wartości");
         for (int na : start.Na) {
-            std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
+            TZrobione zrobione, zrobioneRozliczenia;
             const std::string droga = nazwa + " po zmianie na " + std::to_string(na);
             TIntfPtr<IDataTransferSet> cel = CelDrogi(set, na, zrobione, droga, pBledy);
             if (!cel) continue;
@@ -3238,7 +3260,7 @@ TEST(KonwerterKazdePole, WyslanieZwrotu) {
         }
         for (int na : start.Na)
             for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
-                std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+                TZrobione zrobione;
                 TIntfPtr<IDataTransferSet> cel = Cel(set, na, zrobione, droga);
                 const std::string opis = start.Nazwa +
                                          (droga == TDroga::Eksport ? " eksportem" : " rozliczeniem") +
@@ -3321,7 +3343,7 @@ TEST(KonwerterKazdePole, TekstyLaczeniaBezWzgleduNaWielkoscLiter) {
                     ++pol;
                 }
             for (TDroga droga : {TDroga::Eksport, TDroga::Rozliczenie}) {
-                std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+                TZrobione zrobione;
                 TIntfPtr<IDataTransferSet> cel = Cel(set, 3, zrobione, droga);
                 ASSERT_TRUE(cel);
                 for (const auto& [gdzie, klasa] : pola) {
@@ -3816,7 +3838,7 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
     // The figures of each road with the annex empty: what a decision's relief reduces.
     std::map<int, TStan> bezDecyzji;
     for (int na : pStart.Na) {
-        std::map<int, TIntfPtr<IDataTransferSet>> zrobione;
+        TZrobione zrobione;
         if (TIntfPtr<IDataTransferSet> cel = Cel(wzor, na, zrobione)) bezDecyzji[na] = Liczby(cel);
     }
     for (const QString& decyzja : Decyzje(zalWzoru, pStart.Rodzaj != 3)) {
@@ -3849,7 +3871,7 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
         ++pPol;
         for (int na : pStart.Na) {
             const std::string droga = opis + " po zmianie na " + std::to_string(na);
-            std::map<int, TIntfPtr<IDataTransferSet>> zrobione, zrobioneRozliczenia;
+            TZrobione zrobione, zrobioneRozliczenia;
             TIntfPtr<IDataTransferSet> cel = CelDrogi(set, na, zrobione, droga, pBledy);
             if (!cel) continue;
             if (TIntfPtr<IDataTransferSet> r = Cel(set, na, zrobioneRozliczenia, TDroga::Rozliczenie))
@@ -3865,7 +3887,7 @@ void SprawdzDecyzjeZalacznika(const TStartDecyzji& pStart, TRyco_2022 pRodzaj,
                     oczekiwane, pRodzaj, z, na, [](int) { return true; }, zapis);
             for (int noga : CalyZOsoba(pRodzaj) || osobowa ? std::vector<int>() : Nogi(na)) {
                 droga1 = droga1 * 10 + noga;
-                std::map<int, TIntfPtr<IDataTransferSet>> poDrodze;
+                TZrobione poDrodze;
                 const int d = droga1 >= 100 ? droga1 : noga;
                 TIntfPtr<IDataTransferSet> po = d == na ? cel : Cel(set, d, poDrodze);
                 oczekiwane = PoZmianie(
