@@ -542,8 +542,14 @@ void TFormNode::SetCalcLockByUser(bool v) {
     if (InCheckPass()) return;
     const bool changed = FStates.Contains(s_CalcLockByUser) != v;
     BeforeWrite(changed, 1);
-    FStates.Set(s_CalcLockByUser, v);
+    SetLockState(s_CalcLockByUser, v);
     if (!InCalculation() && !SynchroTypes().isEmpty()) PerformSynchro(nullptr);
+}
+
+void TFormNode::SetLockState(TFormulDataState pLock, bool v) {
+    const bool was = GetCalcLock();
+    FStates.Set(pLock, v);
+    if (GetCalcLock() != was) FGlobalSettings->FCalcLockedCount += was ? -1 : 1;
 }
 
 void TFormNode::SetShortLock(bool v) {

@@ -287,6 +287,9 @@ void TGlobalSettings::ReckonSynchronized() {
 }
 
 void TGlobalSettings::ReckonInStep() {
+    // Only a locked box can stand out of step, and a box is locked only when a node of the tree is: the
+    // routing of changes runs the calculations once per node taken, so the walk would repeat over and over.
+    if (FCalcLockedCount == 0) return;
     for (int i = 0; i < FSychroRegistry.Count(); ++i)
         if (TFormNode* n = FSychroRegistry.Item(i); n->Synchronization()) n->ReckonInStep();
 }

@@ -73,6 +73,7 @@ void TFormNode::AfterConstruction() {
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
     if (!FStates.Contains(s_ToCalculate)) ++FGlobalSettings->FToCalculateCount;
+    if (GetCalcLock()) --FGlobalSettings->FCalcLockedCount;
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
     BranchPendingLost();
     FSynchronized = true;
@@ -121,6 +122,7 @@ TFormNode::~TFormNode() {
     }
     if (FStates.Contains(s_Initialization)) --settings->FInitializingCount;
     if (FStates.Contains(s_ToCalculate)) --settings->FToCalculateCount;
+    if (GetCalcLock()) --settings->FCalcLockedCount;
     if (FOwnsSettings) delete settings;
 }
 
