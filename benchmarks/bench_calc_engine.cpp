@@ -5,9 +5,9 @@
 //   BM_OneChange:       one segment input changed and the tree brought up to date (touches one segment).
 //   BM_SnapshotSave / BM_SnapshotLoad: the node XML snapshot of a tree of amount boxes, written and read
 //                       back into a freshly built tree (loading must stay linear in the number of nodes).
-//   BM_RouteChanges:    every box of a form, one in ten synchronised, marked changed and the changes taken
-//                       from the form one by one, as the data-transfer set routes them (each take runs the
-//                       calculations first).
+//   BM_RouteChanges:    every box of a form, one in ten synchronised and one locked, marked changed and the
+//                       changes taken from the form one by one, as the data-transfer set routes them (each
+//                       take runs the calculations first).
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_bases.h"
@@ -207,6 +207,7 @@ protected:
         for (int k = 0; k < FBoxes; ++k) {
             auto* box = CreateObj<TBenchBox>(this, QString::number(k));
             if (k % 10 == 0) box->SetSynchronization(true);
+            if (k == 1) box->SetCalcLock(true);
         }
     }
 

@@ -549,7 +549,11 @@ void TFormNode::SetCalcLockByUser(bool v) {
 void TFormNode::SetLockState(TFormulDataState pLock, bool v) {
     const bool was = GetCalcLock();
     FStates.Set(pLock, v);
-    if (GetCalcLock() != was) FGlobalSettings->FCalcLockedCount += was ? -1 : 1;
+    if (GetCalcLock() == was) return;
+    if (was)
+        FGlobalSettings->FCalcLocked.Remove(this);
+    else
+        FGlobalSettings->FCalcLocked.Append(this);
 }
 
 void TFormNode::SetShortLock(bool v) {

@@ -68,8 +68,6 @@ public:
     bool AnyInitializing() const { return FInitializingCount != 0; }
     // Nodes of the tree marked to be calculated: none means a pass over the changed nodes finds nothing.
     int64_t ToCalculateCount() const { return FToCalculateCount; }
-    // Nodes of the tree locked against the calculation: none means no box is locked for the synchronisation.
-    int64_t CalcLockedCount() const { return FCalcLockedCount; }
 
     void ClearLogs();
     QStringList& CircularReferenceLog() { return FCircularReferenceLog; }
@@ -235,8 +233,9 @@ private:
     uint64_t FLinkEpoch = 1;
     int FInitializingCount = 0;
     int64_t FToCalculateCount = 0;
-    // Nodes of the tree locked against the calculation (by the user or a rule).
-    int64_t FCalcLockedCount = 0;
+    // The nodes of the tree locked against the calculation (by the user or a rule).
+    TNodeList FCalcLocked;
+    bool LockedForSynchro() const;
     bool FCalculation = true;
     bool FLoading = false;
     bool FLoadingData = false;

@@ -73,7 +73,7 @@ void TFormNode::AfterConstruction() {
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
     if (!FStates.Contains(s_ToCalculate)) ++FGlobalSettings->FToCalculateCount;
-    if (GetCalcLock()) --FGlobalSettings->FCalcLockedCount;
+    if (GetCalcLock()) FGlobalSettings->FCalcLocked.Remove(this);
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
     BranchPendingLost();
     FSynchronized = true;
@@ -104,6 +104,7 @@ TFormNode::~TFormNode() {
         settings->ForgetStructureReader(this);
         settings->ForgetAfterDataRead(this);
         ReleaseLinks();
+        if (GetCalcLock()) settings->FCalcLocked.Remove(this);
     }
     FreeChilds();
     FErrors.reset();
@@ -122,7 +123,6 @@ TFormNode::~TFormNode() {
     }
     if (FStates.Contains(s_Initialization)) --settings->FInitializingCount;
     if (FStates.Contains(s_ToCalculate)) --settings->FToCalculateCount;
-    if (GetCalcLock()) --settings->FCalcLockedCount;
     if (FOwnsSettings) delete settings;
 }
 

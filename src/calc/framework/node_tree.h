@@ -571,7 +571,7 @@ private:
     friend class TGlobalSettings;
     friend class TSumator;
     void InitNode(const QString& ACaption, bool AEnabled);
-    // Sets a lock bit, keeping the settings' count of locked nodes.
+    // Sets a lock bit, keeping the settings' list of locked nodes.
     void SetLockState(TFormulDataState pLock, bool v);
     void ReleaseLinks();
     void ClearWeakHandle();

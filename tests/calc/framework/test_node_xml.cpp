@@ -535,9 +535,9 @@ TEST(NodeXml, ALockedBoxFollowsWhatARuleWritesToItsLikeBoxes) {
     }
 }
 
-// However the box was locked (by the user or by a rule), and after a like box that was never locked left the
-// form, a rule that writes another date to its like boxes takes it out of step, and one that writes its date
-// back brings it into step.
+// However the box was locked (by the user or by a rule), and after a locked like box left the form, a rule
+// that writes another date to its like boxes takes it out of step, and one that writes its date back brings
+// it into step.
 TEST(NodeXml, ABoxLockedByTheUserOrARuleFollowsWhatARuleWritesToItsLikeBoxes) {
     const QDate held(2022, 1, 1);
     const QDate written(1980, 5, 15);
@@ -547,7 +547,7 @@ TEST(NodeXml, ABoxLockedByTheUserOrARuleFollowsWhatARuleWritesToItsLikeBoxes) {
         bool FreeLikeBox;
     };
     for (const TCase& c : {TCase{"locked by the user", true, false}, TCase{"locked by a rule", false, false},
-                           TCase{"locked by a rule, a like box freed", false, true}}) {
+                           TCase{"locked by a rule, a locked like box freed", false, true}}) {
         SCOPED_TRACE(c.Name);
         TSynchroSample sample;
         TSynchroDate* heldBox = sample.Date(0);
@@ -556,6 +556,7 @@ TEST(NodeXml, ABoxLockedByTheUserOrARuleFollowsWhatARuleWritesToItsLikeBoxes) {
         ASSERT_EQ(sample.Date(1)->GetDate(), held);
         c.ByUser ? heldBox->SetCalcLockByUser(true) : heldBox->SetCalcLock(true);
         if (c.FreeLikeBox) {
+            sample.Date(2)->SetCalcLock(true);
             sample.Date(2)->Free();
             sample.Set->Form->Dates[2] = nullptr;
         }
