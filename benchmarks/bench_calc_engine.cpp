@@ -5,6 +5,9 @@
 //   BM_OneChange:       one segment input changed and the tree brought up to date (touches one segment).
 //   BM_SnapshotSave / BM_SnapshotLoad: the node XML snapshot of a tree of amount boxes, written and read
 //                       back into a freshly built tree (loading must stay linear in the number of nodes).
+//   BM_RouteChanges:    every box of a form, one in ten synchronised and one locked, marked changed and the
+//                       changes taken from the form one by one, as the data-transfer set routes them (each
+//                       take runs the calculations first).
 
 #include "calc/framework/amount_boxes.h"
 #include "calc/framework/form_bases.h"
@@ -195,10 +198,52 @@ void BM_SnapshotLoad(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+class TRouteForm : public TFormularz {
+public:
+    TRouteForm(TFormNode* AParent, int pBoxes) : TFormularz(AParent), FBoxes(pBoxes) {}
+
+protected:
+    void InitializeChilds() override {
+        for (int k = 0; k < FBoxes; ++k) {
+            auto* box = CreateObj<TBenchBox>(this, QString::number(k));
+            if (k % 10 == 0) box->SetSynchronization(true);
+            if (k == 1) box->SetCalcLock(true);
+        }
+    }
+
+private:
+    int FBoxes;
+};
+
+void BM_RouteChanges(benchmark::State& state) {
+    const int boxes = static_cast<int>(state.range(0));
+    TBenchSet* root = TFormNode::CreateObj<TBenchSet>();
+    auto* form = TFormNode::CreateObj<TRouteForm>(root, boxes);
+    root->GlobalSettings()->PerformCalculations();
+    while (root->GetNextModifedObject())
+        while (form->GetNextModifedObject()) {
+        }
+    int taken = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->InvalidateBranch();
+        state.ResumeTiming();
+        taken = 0;
+        while (TFormNode* node = root->GetNextModifedObject())
+            if (node == form)
+                while (form->GetNextModifedObject())
+                    ++taken;
+    }
+    if (taken != boxes) state.SkipWithError("not every change routed");
+    root->Free();
+    state.SetItemsProcessed(state.iterations() * boxes);
+}
+
 BENCHMARK(BM_Build)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapshotSave)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SnapshotLoad)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullCalculation)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneChange)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RouteChanges)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace bench_calc_engine

@@ -542,8 +542,18 @@ void TFormNode::SetCalcLockByUser(bool v) {
     if (InCheckPass()) return;
     const bool changed = FStates.Contains(s_CalcLockByUser) != v;
     BeforeWrite(changed, 1);
-    FStates.Set(s_CalcLockByUser, v);
+    SetLockState(s_CalcLockByUser, v);
     if (!InCalculation() && !SynchroTypes().isEmpty()) PerformSynchro(nullptr);
+}
+
+void TFormNode::SetLockState(TFormulDataState pLock, bool v) {
+    const bool was = GetCalcLock();
+    FStates.Set(pLock, v);
+    if (GetCalcLock() == was) return;
+    if (was)
+        FGlobalSettings->FCalcLocked.Remove(this);
+    else
+        FGlobalSettings->FCalcLocked.Append(this);
 }
 
 void TFormNode::SetShortLock(bool v) {

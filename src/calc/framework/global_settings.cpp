@@ -286,7 +286,21 @@ void TGlobalSettings::ReckonSynchronized() {
         if (TFormNode* n = FSychroRegistry.Item(i); n->Synchronization()) n->ReckonSynchronized();
 }
 
+bool TGlobalSettings::LockedForSynchro() const {
+    // More locked nodes than registered boxes: the walk over the registry costs less than the answer.
+    if (FCalcLocked.Count() > FSychroRegistry.Count()) return true;
+    // A registered box is locked for the synchronisation by its own lock or by one of its options'.
+    for (int i = 0; i < FCalcLocked.Count(); ++i)
+        if (const TFormNode* n = FCalcLocked.Item(i);
+            FSychroRegistry.Contains(n) || (n->Parent() && FSychroRegistry.Contains(n->Parent())))
+            return true;
+    return false;
+}
+
 void TGlobalSettings::ReckonInStep() {
+    // Only a registered box locked for the synchronisation can stand out of step: the routing of changes runs
+    // the calculations once per node taken, and the walk over the registry would repeat each time.
+    if (!LockedForSynchro()) return;
     for (int i = 0; i < FSychroRegistry.Count(); ++i)
         if (TFormNode* n = FSychroRegistry.Item(i); n->Synchronization()) n->ReckonInStep();
 }

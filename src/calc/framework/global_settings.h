@@ -233,6 +233,9 @@ private:
     uint64_t FLinkEpoch = 1;
     int FInitializingCount = 0;
     int64_t FToCalculateCount = 0;
+    // The nodes of the tree locked against the calculation (by the user or a rule).
+    TNodeList FCalcLocked;
+    bool LockedForSynchro() const;
     bool FCalculation = true;
     bool FLoading = false;
     bool FLoadingData = false;

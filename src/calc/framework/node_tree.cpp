@@ -73,6 +73,7 @@ void TFormNode::AfterConstruction() {
     FAddErrorValueNotEqual = FAddErrorBadFormat = FAddErrorOutOfRange = false;
     FAddErrorSumatorBadFormat = FAddErrorSumatorItemOutOfRange = FAddErrorSumatorSumOutOfRange = false;
     if (!FStates.Contains(s_ToCalculate)) ++FGlobalSettings->FToCalculateCount;
+    if (GetCalcLock()) FGlobalSettings->FCalcLocked.Remove(this);
     FStates = TFormulDataStates{s_Enabled, s_ToCalculate, s_IsEmpty};
     BranchPendingLost();
     FSynchronized = true;
@@ -103,6 +104,7 @@ TFormNode::~TFormNode() {
         settings->ForgetStructureReader(this);
         settings->ForgetAfterDataRead(this);
         ReleaseLinks();
+        if (GetCalcLock()) settings->FCalcLocked.Remove(this);
     }
     FreeChilds();
     FErrors.reset();

@@ -383,7 +383,7 @@ public:
     // --- locks ---
     virtual void SetCalcLockByUser(bool v);
     bool GetCalcLockByUser() const { return FStates.Contains(s_CalcLockByUser); }
-    virtual void SetCalcLock(bool v) { FStates.Set(s_CalcLock, v); }
+    virtual void SetCalcLock(bool v) { SetLockState(s_CalcLock, v); }
     bool GetCalcLock() const { return FStates.Contains(s_CalcLock) || FStates.Contains(s_CalcLockByUser); }
     virtual void SetShortLock(bool v);
     bool ShortLock() const { return FShortLock; }
@@ -593,6 +593,8 @@ private:
     friend class TGlobalSettings;
     friend class TSumator;
     void InitNode(const QString& ACaption, bool AEnabled);
+    // Sets a lock bit, keeping the settings' list of locked nodes.
+    void SetLockState(TFormulDataState pLock, bool v);
     void ReleaseLinks();
     void ClearWeakHandle();
     // A node of the branch lost its pending marks (or a node joined it): the branch and its ancestors are no

@@ -591,3 +591,45 @@ TEST(NodeXml, ALockedBoxFollowsWhatARuleWritesToItsLikeBoxes) {
         EXPECT_EQ(TSynchroSample::Finding(target.Date(0)), c.OutOfStep);
     }
 }
+
+// However the box was locked (by the user or by a rule), and after a locked like box left the form, a rule
+// that writes another date to its like boxes takes it out of step, and one that writes its date back brings
+// it into step.
+TEST(NodeXml, ABoxLockedByTheUserOrARuleFollowsWhatARuleWritesToItsLikeBoxes) {
+    const QDate held(2022, 1, 1);
+    const QDate written(1980, 5, 15);
+    struct TCase {
+        const char* Name;
+        bool ByUser;
+        bool FreeLikeBox;
+    };
+    for (const TCase& c : {TCase{"locked by the user", true, false}, TCase{"locked by a rule", false, false},
+                           TCase{"locked by a rule, a locked like box freed", false, true}}) {
+        SCOPED_TRACE(c.Name);
+        TSynchroSample sample;
+        TSynchroDate* heldBox = sample.Date(0);
+        heldBox->SetDate(held);
+        sample.Set->GlobalSettings()->PerformCalculations();
+        ASSERT_EQ(sample.Date(1)->GetDate(), held);
+        c.ByUser ? heldBox->SetCalcLockByUser(true) : heldBox->SetCalcLock(true);
+        if (c.FreeLikeBox) {
+            sample.Date(2)->SetCalcLock(true);
+            sample.Date(2)->Free();
+            sample.Set->Form->Dates[2] = nullptr;
+        }
+        sample.Set->GlobalSettings()->SetShortLockField(nullptr);
+        sample.Date(1)->Rule = written;
+        sample.Date(1)->SetToCalculate(true);
+        sample.Set->GlobalSettings()->PerformCalculations();
+        ASSERT_EQ(sample.Date(1)->GetDate(), written);
+        ASSERT_EQ(heldBox->GetDate(), held);
+        EXPECT_FALSE(heldBox->GetSynchronized());
+        EXPECT_TRUE(TSynchroSample::Finding(heldBox));
+
+        sample.Date(1)->Rule = held;
+        sample.Date(1)->SetToCalculate(true);
+        sample.Set->GlobalSettings()->PerformCalculations();
+        EXPECT_TRUE(heldBox->GetSynchronized());
+        EXPECT_FALSE(TSynchroSample::Finding(heldBox));
+    }
+}
