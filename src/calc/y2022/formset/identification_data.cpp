@@ -101,10 +101,11 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {
     }
     if (!NrIdent->IsPESEL() || DataUrodzenia->GetCalcLock() || !CheckPESEL(nr)) return;
     // A number that follows the person's record and differs from it is one the record has left behind (values
-    // merged in reach the record first): the date waits for the number the record gives.
+    // merged in reach the record first, each emptied on its way in): the date waits for the number the record
+    // gives.
     if (TDaneIdentyfikacyjnePodatnika* rec = RekordOsoby(this, GetKogoDane());
-        rec && NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->Synchronization() && NiePuste(rec->NrIdent) &&
-        rec->NrIdent->GetValue() != nr)
+        rec && NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->Synchronization() &&
+        (NiePuste(rec->NrIdent) || rec->NrIdent->ShortLock()) && rec->NrIdent->GetValue() != nr)
         return;
     // A valid checksum over an impossible date writes nothing.
     QDate date = PESELToDate(nr);

@@ -411,4 +411,26 @@ TEST_F(FreshWalk, ALockedDateIsInStepAgainOnceTheRefusedBoxTakesThePESELsDate) {
                 "type \"3000\" into poz. 23"}});
 }
 
+// The spouse's PESEL and a birth date of another century typed on her DSF-1, then her identifier changed to
+// one that is no PESEL by a text import, the return's form swapped and the DSF-1 deleted: her record keeps
+// the date she typed, in the window as in the settlement opened anew.
+TEST_F(FreshWalk, ATypedBirthDateStaysOnceTheIdentifierIsNoPESEL) {
+    WalkCases({{"a DSF-1 of the spouse deleted after its identifier was imported",
+                int(16002242 % 97),
+                {{cSummaryKind, 701021462u},
+                 {cDelete, 559510449u},
+                 {cSummaryKind, 62275348u},
+                 {cDelete, 3360870219u},
+                 {cAdd, 116936556u},
+                 {cDelete, 2227913997u},
+                 {cSend, 1268263283u},
+                 {cSwap, 643141785u},
+                 {cTextImport, 4168430125u},
+                 {cSwap, 2034638935u},
+                 {cType, 3486175304u},
+                 {cUndo, 1420524378u},
+                 {cDelete, 165096835u}},
+                "delete DSF-1"}});
+}
+
 } // namespace test_fresh_walk
