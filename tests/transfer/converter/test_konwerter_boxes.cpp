@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -3218,6 +3219,38 @@ std::string Wyslanie(const TIntfPtr<IDataTransferSet>& pSet, int pOsoba, bool pZ
            (zwrot && zwrot->NrDokumentu ? Tekst(zwrot->NrDokumentu).toStdString() : std::string()) + "'";
 }
 
+// The receipt annexes each person's return holds at the end of the settlement's own road, from a start whose
+// returns are filed with two receipt annexes each. A change that keeps the person's own return keeps them;
+// one that makes new returns gives each filed return's receipts to its person's new return, else to the first
+// (a join's to the joint one), one filing to a return, and those new returns are not the ones sent: their
+// receipts go no further with the next change that makes new returns.
+std::array<int, 2> PokwitowaniaRozliczenia(int pZ, int pDroga, const std::array<bool, 2>& pWyslane) {
+    std::array<bool, 2> wyslane = pWyslane, zwrot = pWyslane;
+    std::array<int, 2> upo{pWyslane[0] ? 2 : 0, pWyslane[1] ? 2 : 0};
+    for (int z = pZ; int na : Nogi(pDroga)) {
+        const std::array<bool, 2> nowe{true, na == 4};
+        if (ZmianaZachowujeZwrot(z, na)) {
+            for (int o : {0, 1})
+                if (!nowe[o] || !zwrot[o]) wyslane[o] = false, upo[o] = 0;
+        } else {
+            std::array<int, 2> dane{0, 0};
+            std::array<bool, 2> zajety{false, false};
+            for (int o : {0, 1}) {
+                if (!wyslane[o]) continue;
+                const int gdzie = nowe[o] ? o : 0;
+                if (zajety[gdzie]) continue;
+                zajety[gdzie] = true;
+                dane[gdzie] = upo[o];
+            }
+            upo = dane;
+            wyslane = {false, false};
+        }
+        zwrot = nowe;
+        z = na;
+    }
+    return upo;
+}
+
 // Each own return of a start filed (its receipt's data, two receipt annexes, its reference): after each road,
 // on the export's and the settlement's change of kind, the return of the same person holds them where the
 // road keeps the return it was, and none of them where the road makes a new one.
@@ -3275,12 +3308,15 @@ TEST(KonwerterKazdePole, WyslanieZwrotu) {
                     const bool zachowany = !wyslane[osoba].empty() && ZachowujeZwrot(start.Rodzaj, na);
                     // The settlement keeps the receipt annexes of a filing under the person's return as the
                     // filing's own record, by its rule of the filings (not the converter's): the new return
-                    // is not the one sent, so neither the receipt's data nor the reference go with it. Its
-                    // receipt annexes are compared on the export's road.
-                    std::string ma = Wyslanie(cel, osoba, droga == TDroga::Eksport);
-                    const std::string oczekiwane = zachowany
-                                                       ? Wyslanie(set, osoba, droga == TDroga::Eksport)
-                                                       : Wyslanie(nullptr, osoba, droga == TDroga::Eksport);
+                    // is not the one sent, so neither the receipt's data nor the reference go with it.
+                    const std::string ma = Wyslanie(cel, osoba);
+                    std::string oczekiwane = zachowany ? Wyslanie(set, osoba) : Wyslanie(nullptr, osoba);
+                    if (droga == TDroga::Rozliczenie && !zachowany)
+                        oczekiwane =
+                            "UPO '', załączników UPO " +
+                            std::to_string(PokwitowaniaRozliczenia(
+                                start.Rodzaj, na, {!wyslane[0].empty(), !wyslane[1].empty()})[osoba]) +
+                            ", numer ''";
                     if (ma != oczekiwane)
                         bledy.push_back(opis + " zwrot " + std::to_string(osoba) + ": " + ma + " zamiast " +
                                         oczekiwane);
