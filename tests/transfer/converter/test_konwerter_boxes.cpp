@@ -3253,7 +3253,8 @@ std::array<int, 2> PokwitowaniaRozliczenia(int pZ, int pDroga, const std::array<
 
 // Each own return of a start filed (its receipt's data, two receipt annexes, its reference): after each road,
 // on the export's and the settlement's change of kind, the return of the same person holds them where the
-// road keeps the return it was, and none of them where the road makes a new one.
+// road keeps the return it was; where the road makes a new one, none of them on the export's road, and on the
+// settlement's the receipt annexes its rule of the filings keeps (PokwitowaniaRozliczenia).
 TEST(KonwerterKazdePole, WyslanieZwrotu) {
     struct TStartWyslania {
         std::string Nazwa;
